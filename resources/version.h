@@ -1,0 +1,3 @@
+// Shared numbers of the version blocks.
+#pragma once
+#define QUILLORY_COMPANY "Quillory Software"

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Configures and builds one of the project's builds: i686 (the product and its Wine tests), native
+# (portable code under sanitizers, with fuzz targets) or x86_64 (a warning-free compile check).
+set -euo pipefail
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+kind=${1:-i686}
+dir="$top/build/$kind"
+case "$kind" in
+  i686) args=(-DCMAKE_TOOLCHAIN_FILE="$top/cmake/i686-mingw.cmake" -DCMAKE_BUILD_TYPE=Release) ;;
+  x86_64) args=(-DCMAKE_TOOLCHAIN_FILE="$top/cmake/x86_64-mingw.cmake" -DCMAKE_BUILD_TYPE=Release
+                -DQUILLORY_WERROR=ON) ;;
+  native) args=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug) ;;
+  *) echo "build.sh: unknown build '$kind'" >&2; exit 2 ;;
+esac
+if [ ! -f "$dir/CMakeCache.txt" ]; then
+  cmake -S "$top" -B "$dir" "${args[@]}" >/dev/null
+fi
+cmake --build "$dir" -j"$(nproc)" ${2:+--target "$2"}

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Sets up the machine, builds the editor and starts it under Wine: on $DISPLAY when there is one,
+# else in a Wine virtual desktop on a private Xvfb. Arguments are passed to the editor.
+set -euo pipefail
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+"$top/scripts/setup.sh"
+"$top/scripts/build.sh" i686
+source "$top/scripts/wine-env.sh"
+# The display prefix is a copy of the test prefix with the X11 driver in place of the null one.
+export WINEPREFIX="$top/build/wineprefix-x11"
+if [ ! -f "$WINEPREFIX/.quillory-ready" ]; then
+  rm -rf "$WINEPREFIX"
+  cp -a "$top/build/wineprefix" "$WINEPREFIX"
+  rm -f "$WINEPREFIX/.quillory-ready"
+  wine reg delete 'HKCU\Software\Wine\Drivers' /v Graphics /f </dev/null >/dev/null 2>&1 || true
+  wineserver -w
+  touch "$WINEPREFIX/.quillory-ready"
+fi
+exe="$top/build/i686/bin/quillory.exe"
+xvfb_pid=""
+cleanup() {
+  wineserver -k 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+if [ -n "${DISPLAY:-}" ]; then
+  wine "$exe" "$@"
+else
+  display=:${QUILLORY_DISPLAY:-87}
+  Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  sleep 1
+  echo "run-editor: the editor runs on the private display $display (take a picture with:" \
+       "DISPLAY=$display import -window root shot.png)"
+  DISPLAY=$display wine explorer /desktop=Quillory,1024x768 "$exe" "$@"
+fi

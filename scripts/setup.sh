@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Prepares this machine to build and run the editor: Debian packages (with the i386 architecture for
+# 32-bit Wine), a private Wine prefix under build/, and the cross build itself. Every step is skipped
+# quickly when it is already done.
+set -euo pipefail
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="$top/build"
+mkdir -p "$build"
+
+packages=(wine wine64 wine32:i386 g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
+          binutils-mingw-w64-i686 cmake make googletest xvfb xauth x11-utils xdotool imagemagick
+          clang libclang-rt-14-dev)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "setup: installing ${missing[*]}"
+  sudo_cmd=""
+  [ "$(id -u)" = 0 ] || sudo_cmd="sudo"
+  dpkg --print-foreign-architectures | grep -q i386 || $sudo_cmd dpkg --add-architecture i386
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo_cmd apt-get update -q
+  $sudo_cmd apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# The Wine prefix belongs to the project, never to ~/.wine.
+source "$top/scripts/wine-env.sh"
+if [ ! -f "$WINEPREFIX/.quillory-ready" ]; then
+  echo "setup: preparing the Wine prefix in $WINEPREFIX"
+  rm -rf "$WINEPREFIX"
+  mkdir -p "$WINEPREFIX"
+  wine wineboot -i </dev/null >/dev/null 2>&1 || true
+  # Windows, rich-edit controls and GDI work without a display on the null graphics driver: the
+  # tests use this prefix. The editor's run script copies it and switches the copy to X11.
+  wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f </dev/null >/dev/null 2>&1
+  # Without a window manager, every hide of a managed window would cost two seconds.
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
+  wineserver -w || true
+  touch "$WINEPREFIX/.quillory-ready"
+fi
+
