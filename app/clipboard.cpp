@@ -1,0 +1,53 @@
+// The clipboard: the viewer chain that keeps Paste and Paste New in step, Auto-paste, and the
+// paste commands.
+#include <richedit.h>
+
+#include "edit/myr.h"
+#include "main_window.h"
+
+void TForm1::WMDrawClipboard() {
+  const bool textAvailable = IsClipboardFormatAvailable(CF_TEXT);
+  mnuPasteNew->SetEnabled(textAvailable);
+  btnPasteNew->SetEnabled(textAvailable);
+  mnpPasteNew->SetEnabled(textAvailable);
+  const bool canPaste = textAvailable && pc1->PageCount() > 0;
+  btnPaste->SetEnabled(canPaste);
+  mnpPaste->SetEnabled(canPaste);
+  mnuPaste->SetEnabled(canPaste);
+  if (mnuAP->Checked() && btnPaste->Enabled() && pc1->PageCount() > 0) {
+    TmyR* editor = ActiveEditor();
+    if (editor && editor->PlainText) {
+      mnuPasteClick(this);
+      editor->SetSelText("\r\n");
+    }
+  }
+  if (NextClipboardViewer) SendMessageA(NextClipboardViewer, WM_DRAWCLIPBOARD, 0, 0);
+}
+
+void TForm1::mnuPasteClick(Component*) {
+  if (pc1->PageCount() == 0) return;
+  CurEditor = ActiveEditor();
+  if (CurEditor->PlainText) {
+    REPASTESPECIAL special{};
+    SendMessageA(CurEditor->Handle(), EM_PASTESPECIAL, CF_TEXT,
+                 reinterpret_cast<LPARAM>(&special));
+  } else {
+    SendMessageA(CurEditor->Handle(), WM_PASTE, 0, 0);
+  }
+}
+
+void TForm1::mnuPasteNewClick(Component* sender) {
+  const int number = UntitledCount++;
+  AddDocumentTab("Untitled" + std::to_string(number), true, 0, false, false);
+  mnuPasteClick(sender);
+}
+
+void TForm1::mnuAcapClick(Component* sender) {
+  auto* item = static_cast<ui::MenuItem*>(sender);
+  item->SetChecked(!item->Checked());
+  const int pasteImage = mnuAP->Checked() ? 27 : 9;
+  btnPaste->SetImageIndex(pasteImage);
+  mnuPaste->ImageIndex = pasteImage;
+  mnpPaste->ImageIndex = pasteImage;
+  UpdateSelectionCommands();
+}

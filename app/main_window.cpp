@@ -1,0 +1,287 @@
+#include "main_window.h"
+
+#include <shellapi.h>
+#include <shlobj.h>
+
+#include "edit/myr.h"
+#include "file_checks.h"
+#include "images.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr char kOpenFilter[] =
+    "Text Files (*.txt)|*.txt|HTML Files (*.htm(l),*.shtm(l))|*.htm; *.html; *.shtm; "
+    "*.shtml|C,C++ Files (*.cpp,*.c,*.cxx)|*.cpp; *.cxx; *.c|Header Files (*.h,*.hpp)|*.h; "
+    "*.hpp|CSS Files (*.css)|*.css|Java Files (*.js,*.java)|*.js; *.java|VBS Files "
+    "(*.vbs)|*.vbs|RTF Files (*.rtf)|*.rtf|PHP Files (*.php,*.php3,*.php4)|*.php; *.php3; "
+    "*.php4|Perl Files (*.pl,*.pm,*.cgi)|*.pl; *.pm; *.cgi|Ini Files (*.ini)|*.ini|Delphi Files "
+    "(*.pas,*.dpr,*.dpk,*.inc)|*.pas; *.dpr; *.dpk; *.inc|All Files (*.*)|*.*";
+constexpr char kSaveFilter[] =
+    "Text Files (*.txt)|*.txt|HTML Files (*.htm(l),*.shtm(l))|*.htm; *.html; *.shtm; "
+    "*.shtml|C,C++ Files (*.cpp,*.c,*.cxx)|*.cpp; *.cxx; *.c|Header Files (*.h,*.hpp)|*.h; "
+    "*.hpp|CSS Files (*.css)|*.css|Java Scripts (*.js)|*.js|VBS Files (*.vbs)|*.vbs|RTF Files "
+    "(*.rtf)|*.rtf|PHP Files (*.php,*.php3,*.php4)|*.php; *.php3; *.php4|Perl Files "
+    "(*.pl,*.pm,*.cgi)|*.pl; *.pm; *.cgi|Ini Files (*.ini)|*.ini|Delphi Files "
+    "(*.pas,*.dpr,*.dpk,*.inc)|*.pas; *.dpr; *.dpk; *.inc|All Files (*.*)|*.*";
+
+enum MenuFlags : unsigned { kChecked = 1, kHidden = 2, kRadio = 4, kDisabled = 8 };
+
+// One row per menu item; `level` nests it under the nearest row above with a smaller level.
+struct MenuRow {
+  int level;
+  ui::MenuItem* TForm1::*field;
+  const char* name;
+  const char* caption;
+  ui::ShortCut shortcut;
+  const char* hint;
+  TForm1::Handler onClick;
+  unsigned flags;
+  int group;
+};
+
+const MenuRow kMainMenu[] = {
+    {0, &TForm1::File1, "File1", "&File", 0, "", nullptr, 0, 0},
+    {1, &TForm1::mnuReOpen, "mnuReOpen", "&Recent Files", 0, "", nullptr, 0, 0},
+    {2, &TForm1::mnuShortPathName, "mnuShortPathName", "&Short Name", 0,
+     "Short Name|Show the recent files by their short names", &TForm1::TtoggleChecks, 0, 0},
+    {0, &TForm1::mnuEdit, "mnuEdit", "&Edit", 0, "", nullptr, 0, 0},
+    {1, &TForm1::mnuPaste, "mnuPaste", "&Paste", ui::scCtrl | 'V',
+     "Paste (Ctrl+V)|Paste what is in the Clipboard into current cursor position",
+     &TForm1::mnuPasteClick, kDisabled, 0},
+    {1, &TForm1::mnuPasteNew, "mnuPasteNew", "Past&e New", 0,
+     "Paste New|Create a new document and paste into it", &TForm1::mnuPasteNewClick, kDisabled, 0},
+    {0, &TForm1::mnuSearch, "mnuSearch", "&Search", 0, "", nullptr, 0, 0},
+    {0, &TForm1::mnuView, "mnuView", "&View", 0, "", nullptr, 0, 0},
+    {0, &TForm1::Options1, "Options1", "&Options", 0, "", nullptr, 0, 0},
+    {1, &TForm1::mnuFp, "mnuFp", "&Full Path on Title Bar", 0,
+     "Full Path on Title Bar|Show the full path of the current file on the title bar",
+     &TForm1::mnuFpClick, kChecked, 0},
+    {1, &TForm1::mnuAutoCopyPaste, "mnuAutoCopyPaste", "Aut&o-copy/-paste", 0, "", nullptr, 0, 0},
+    {2, &TForm1::mnuAC, "mnuAC", "Auto-&copy", 0,
+     "Auto-copy|Copy every selection to the Clipboard", &TForm1::mnuAcapClick, kRadio, 1},
+    {2, &TForm1::mnuAP, "mnuAP", "Auto-&paste", 0,
+     "Auto-paste|Paste every new Clipboard text into the current document", &TForm1::mnuAcapClick,
+     kRadio, 1},
+    {0, &TForm1::Html1, "Html1", "H&tml", 0, "", nullptr, 0, 0},
+    {0, &TForm1::Help1, "Help1", "&Help", 0, "", nullptr, 0, 0},
+};
+
+const MenuRow kEditorPopup[] = {
+    {0, &TForm1::mnpPaste, "mnpPaste", "&Paste", ui::scCtrl | 'V', "", &TForm1::mnuPasteClick,
+     kDisabled, 0},
+    {0, &TForm1::mnpPasteNew, "mnpPasteNew", "Paste Ne&w", 0, "", &TForm1::mnuPasteNewClick,
+     kDisabled, 0},
+};
+
+template <size_t N>
+void BuildMenu(TForm1& form, ui::Menu& menu, const MenuRow (&rows)[N]) {
+  std::vector<ui::MenuItem*> parents{&menu};
+  for (const MenuRow& row : rows) {
+    parents.resize(static_cast<size_t>(row.level) + 1);
+    auto item = std::make_unique<ui::MenuItem>();
+    item->Name = row.name;
+    item->SetCaption(row.caption);
+    item->SetShortCut(row.shortcut);
+    item->Hint = row.hint;
+    item->SetRadioItem(row.flags & kRadio);
+    item->SetGroupIndex(row.group);
+    item->SetChecked(row.flags & kChecked);
+    item->SetVisible(!(row.flags & kHidden));
+    item->SetEnabled(!(row.flags & kDisabled));
+    if (row.onClick) {
+      const TForm1::Handler handler = row.onClick;
+      item->OnClick = [&form, handler](Component* sender) { (form.*handler)(sender); };
+    }
+    ui::MenuItem* added = parents.back()->Add(std::move(item));
+    if (row.field) form.*(row.field) = added;
+    parents.push_back(added);
+  }
+}
+
+}  // namespace
+
+TForm1::TForm1() {
+  Name = "Form1";
+  BuildImageLists();
+  BuildComponents();
+  BuildMenus();
+  OnCreate = [this](Component* sender) { FormCreate(sender); };
+  OnShow = [this](Component* sender) { FormShow(sender); };
+
+  OptionFlags.WrapNewDocuments = 1;
+  TheScreen().SetCursors(BusyCursor, LoadCursorA(GetModuleHandleA(nullptr), "CRLOAD"));
+  NextClipboardViewer = SetClipboardViewer(Handle());
+  OpenDialog1.Filter = kOpenFilter;
+  SaveDialog1.Filter = kSaveFilter;
+}
+
+TForm1::~TForm1() {
+  ChangeClipboardChain(Handle(), NextClipboardViewer);
+  if (Form1 == this) Form1 = nullptr;
+}
+
+void TForm1::BuildImageLists() {
+  imlMain = std::make_unique<ui::ImageList>(16, 16);
+  FillMainImages(*imlMain);
+  imlHtml = std::make_unique<ui::ImageList>(16, 16);
+  imlClr = std::make_unique<ui::ImageList>(16, 16);
+}
+
+void TForm1::BuildComponents() {
+  SetCaption("Quillory");
+  Hint = "|Ready - Press [F1] for help";
+  SetBounds(52, 100, 640, 380);
+  SetClientSize(632, 316);
+
+  ToolBar1 = Add<ui::ToolBar>();
+  ToolBar1->Name = "ToolBar1";
+  ToolBar1->SetImages(imlMain.get());
+  btnPasteNew = ToolBar1->AddButton("btnPasteNew", 0, "Paste New|Create a new document and paste into it");
+  btnPaste = ToolBar1->AddButton(
+      "btnPaste", 9, "Paste (Ctrl+V)|Paste what is in the Clipboard into current cursor position");
+  btnPasteNew->OnClick = [this](Component* sender) { mnuPasteNewClick(sender); };
+  btnPaste->OnClick = [this](Component* sender) { mnuPasteClick(sender); };
+  btnPaste->SetEnabled(false);
+  btnPasteNew->SetEnabled(false);
+
+  HtmlBar = Add<ui::ToolBar>();
+  HtmlBar->Name = "HtmlBar";
+  HtmlBar->SetImages(imlHtml.get());
+  HtmlBar->SetVisible(false);
+
+  StatusBar1 = Add<ui::StatusBar>();
+  StatusBar1->Name = "StatusBar1";
+  StatusBar1->SetPanels({{"", 20, true},
+                         {"", 250},
+                         {"", 70},
+                         {"", 56},
+                         {"", 32},
+                         {"", 35},
+                         {"", 32},
+                         {"TXT", 30},
+                         {"File Size", 80},
+                         {"", 35}});
+  StatusBar1->OnDrawPanel = [this](ui::StatusBar*, int panel, const RECT& rect, HDC dc) {
+    if (panel == 0) imlMain->Draw(dc, rect.left, rect.top, ImeIndicator);
+  };
+
+  pc0 = Add<ui::PageControl>();
+  pc0->Name = "pc0";
+  pc0->SetBounds(0, 0, 153, 100);
+  pc0->SetAlign(ui::Align::Left);
+  tsClips = pc0->NewPage();
+  tsClips->Name = "tsClips";
+  tsClips->SetCaption("Clips");
+  tsFolders = pc0->NewPage();
+  tsFolders->Name = "tsFolders";
+  tsFolders->SetCaption("Folders");
+  pc0->SetActivePageIndex(0);
+  pc0->SetVisible(false);
+
+  lll = Add<ui::Label>();
+  lll->Name = "lll";
+  ui::Font editorFont;
+  editorFont.Name = "Fixedsys";
+  editorFont.Size = 10;
+  lll->SetFont(editorFont);
+
+  pc1 = Add<ui::PageControl>();
+  pc1->Name = "pc1";
+  pc1->SetImages(imlMain.get());
+  pc1->SetAlign(ui::Align::Client);
+  ui::Font pageFont = pc1->GetFont();
+  pageFont.Color = ui::clWindow;  // the editor background colour lives here
+  pc1->SetFont(pageFont);
+  pc1->OnChange = [this](Component* sender) { pc1Change(sender); };
+  pc1->SetVisible(false);
+}
+
+void TForm1::BuildMenus() {
+  MainMenu1 = std::make_unique<ui::MainMenu>();
+  MainMenu1->Name = "MainMenu1";
+  BuildMenu(*this, *MainMenu1, kMainMenu);
+  SetMenu(MainMenu1.get());
+  mnpMain = std::make_unique<ui::PopupMenu>();
+  mnpMain->Name = "mnpMain";
+  mnpMain->Owner = Handle();
+  BuildMenu(*this, *mnpMain, kEditorPopup);
+  pc1->Popup = mnpMain.get();
+}
+
+std::string TForm1::ProgramFolder() const { return ExtractFilePath(App().ExeName()); }
+
+void TForm1::FormCreate(Component*) {
+  MruList = std::make_unique<ui::StringList>();
+  for (int i = 0; i < MruCount; ++i) MruList->Add("");
+  UntitledCount = 1;
+  DragAcceptFiles(Handle(), TRUE);
+}
+
+void TForm1::FormShow(Component*) {}
+
+LRESULT TForm1::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_SYSCOMMAND: {
+      LRESULT result = 0;
+      WMSysCommand(static_cast<UINT>(wparam), result);
+      break;
+    }
+    case WM_DROPFILES:
+      WMDropFiles(reinterpret_cast<HDROP>(wparam));
+      return 0;
+    case WM_DRAWCLIPBOARD:
+      WMDrawClipboard();
+      return 0;
+    case WM_CHANGECBCHAIN:
+      WMChangeCBChain(reinterpret_cast<HWND>(wparam), reinterpret_cast<HWND>(lparam));
+      return 0;
+  }
+  return ui::Form::WndProc(message, wparam, lparam);
+}
+
+void TForm1::WMSysCommand(UINT code, LRESULT& result) {
+  switch (code & 0xFFF0) {
+    case SC_MINIMIZE:
+      result = 0;
+      ShowWindow(App().Handle(), SW_MINIMIZE);
+      break;
+    case SC_RESTORE:
+      result = 0;
+      if (IsIconic(App().Handle())) ShowWindow(App().Handle(), SW_RESTORE);
+      SetForegroundWindow(Handle());
+      break;
+  }
+}
+
+void TForm1::WMDropFiles(HDROP drop) {
+  DeletePreviewPage();
+  const UINT count = DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
+  for (UINT i = 0; i < count; ++i) {
+    char path[MAX_PATH + 1] = {};
+    DragQueryFileA(drop, i, path, sizeof(path));
+    try {
+      OpenDialog1.FileName = path;
+      OpenFile(path, true);
+      SHAddToRecentDocs(SHARD_PATHA, path);
+    } catch (...) {
+      // One file that fails to open does not stop the others.
+    }
+  }
+  DragFinish(drop);
+}
+
+void TForm1::WMChangeCBChain(HWND leaving, HWND next) {
+  if (leaving == NextClipboardViewer) NextClipboardViewer = next;
+  else if (NextClipboardViewer)
+    SendMessageA(NextClipboardViewer, WM_CHANGECBCHAIN, reinterpret_cast<WPARAM>(leaving),
+                 reinterpret_cast<LPARAM>(next));
+}
+
+TForm1* CreateMainWindow() {
+  Form1 = new TForm1();
+  App().SetMainForm(Form1);
+  Form1->DoCreate();
+  return Form1;
+}

@@ -1,0 +1,189 @@
+// The main window: it holds the documents, the shared option bits and every command of the editor.
+#pragma once
+#include <windows.h>
+#include <shellapi.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "application.h"
+#include "dialogs.h"
+#include "form.h"
+#include "image_list.h"
+#include "ini_file.h"
+#include "label.h"
+#include "menu.h"
+#include "page_control.h"
+#include "rich_edit.h"
+#include "status_bar.h"
+#include "string_list.h"
+#include "tool_bar.h"
+
+class TmyR;
+
+using ui::App;
+using ui::Component;
+using ui::TheScreen;
+
+// The option and state bits that every subsystem reads.
+struct TOptionFlags {
+  unsigned ColorPopupForBackground : 1;
+  unsigned NumLockOn : 1;
+  unsigned CapsLockOn : 1;
+  unsigned ShiftSpaceDown : 1;
+  unsigned OneClickInsert : 1;
+  unsigned BackupBeforeSave : 1;
+  unsigned ConfirmCloseAll : 1;
+  unsigned DeletePermanently : 1;
+  unsigned TrimTrailingOnEnter : 1;
+  unsigned TrimTrailingOnSave : 1;
+  unsigned WrapNewDocuments : 1;
+  unsigned WarnOnRtfSave : 1;
+};
+
+class TForm1 : public ui::Form {
+ public:
+  using Handler = void (TForm1::*)(Component* sender);
+
+  TForm1();
+  ~TForm1() override;
+
+  // --- components ---
+  ui::ToolBar* ToolBar1 = nullptr;
+  ui::ToolBar* HtmlBar = nullptr;
+  ui::PageControl* pc0 = nullptr;
+  ui::TabSheet* tsClips = nullptr;
+  ui::TabSheet* tsFolders = nullptr;
+  ui::PageControl* pc1 = nullptr;
+  ui::Label* lll = nullptr;
+  ui::StatusBar* StatusBar1 = nullptr;
+  std::unique_ptr<ui::MainMenu> MainMenu1;
+  std::unique_ptr<ui::PopupMenu> mnpMain;
+  ui::OpenDialog OpenDialog1;
+  ui::SaveDialog SaveDialog1;
+  std::unique_ptr<ui::ImageList> imlMain;
+  std::unique_ptr<ui::ImageList> imlHtml;
+  std::unique_ptr<ui::ImageList> imlClr;
+
+  // Main menu items.
+  ui::MenuItem* File1 = nullptr;
+  ui::MenuItem* mnuReOpen = nullptr;
+  ui::MenuItem* mnuShortPathName = nullptr;
+  ui::MenuItem* mnuEdit = nullptr;
+  ui::MenuItem* mnuPaste = nullptr;
+  ui::MenuItem* mnuPasteNew = nullptr;
+  ui::MenuItem* mnuSearch = nullptr;
+  ui::MenuItem* mnuView = nullptr;
+  ui::MenuItem* Options1 = nullptr;
+  ui::MenuItem* mnuFp = nullptr;
+  ui::MenuItem* mnuAutoCopyPaste = nullptr;
+  ui::MenuItem* mnuAC = nullptr;
+  ui::MenuItem* mnuAP = nullptr;
+  ui::MenuItem* Html1 = nullptr;
+  ui::MenuItem* Help1 = nullptr;
+  // Editor popup items.
+  ui::MenuItem* mnpPaste = nullptr;
+  ui::MenuItem* mnpPasteNew = nullptr;
+  // Tool buttons.
+  ui::ToolButton* btnPaste = nullptr;
+  ui::ToolButton* btnPasteNew = nullptr;
+
+  // --- fields, in declaration order ---
+  uint8_t CaretChar = 0;
+  uint8_t CaretLeadByte = 0;
+  std::unique_ptr<ui::IniFile> IniFile;
+  uint8_t ImeIndicator = 43;
+  char BackupExt[23] = ".bak";
+  HWND NextClipboardViewer = nullptr;
+  std::unique_ptr<ui::StringList> MruList;
+  ui::Control* PromptEdit = nullptr;
+  ui::Label* PromptModeLabel = nullptr;
+  ui::Label* VersionLabel = nullptr;
+  ui::Control* ResultSplitter = nullptr;
+  ui::Control* ResultBox = nullptr;
+  int32_t PageCounter = 0;
+  int32_t UntitledCount = 0;
+  int32_t CaretColumn = 0;
+  int32_t MruCount = 15;
+  int32_t ResultLibrary = 0;
+  int32_t CaretLine = 0;
+  int32_t LastLine = 0;
+  int32_t PromptNumber = 0;
+  TOptionFlags OptionFlags{};
+  std::string LastFile;
+  std::string LastFindText;
+  std::unique_ptr<ui::PopupMenu> HeadingsMenu, FontPlusMenu, CharsMenu, ListsMenu, FormElementsMenu;
+  std::unique_ptr<ui::PopupMenu> TabMenu;
+  std::unique_ptr<ui::PopupMenu> FormMenu;
+  ui::MenuItem* mnpHideMenu2 = nullptr;
+  int16_t BusyCursor = 6;
+  const std::string HtmlBarClipFile = "hbctt.ini";
+  const std::string PreviewTempFile = "tp~_~$0.htm";
+  int32_t BuiltinClipLast = 6;
+  int32_t UserClipBase = 7;
+  TmyR* CurEditor = nullptr;
+  bool ImageRecognised = false;
+  std::string DesignatedBrowser;
+
+  // --- start-up ---
+  void FormCreate(Component* sender);
+  void FormShow(Component* sender);
+
+  // --- window messages of the main window ---
+  LRESULT WndProc(UINT message, WPARAM wparam, LPARAM lparam) override;
+  void WMSysCommand(UINT code, LRESULT& result);
+  void WMDropFiles(HDROP drop);
+  void WMDrawClipboard();
+  void WMChangeCBChain(HWND leaving, HWND next);
+
+  // --- documents ---
+  void AddDocumentTab(const std::string& name, bool isNew, int imageIndex, bool isRtf,
+                      bool isBinary);
+  void OpenInBlankTab(const std::string& name);
+  void SetWindowTitle(const std::string& name);
+  void OpenFile(const std::string& name, bool addToRecent);
+  // The editor of the active page, or nullptr without documents.
+  TmyR* ActiveEditor() const;
+  TmyR* EditorOfPage(int index) const;
+  // Deletes a stale preview page in the current document's folder.
+  void DeletePreviewPage();
+
+  // --- recent files ---
+  int FindMruEntry(const std::string& fileName) const;
+  void DeleteMruEntry(int index);
+  void InsertMruEntry(const std::string& fileName);
+
+  // --- command states and status panels ---
+  void UpdateCommandStates();
+  void UpdateSelectionCommands();
+  void UpdateCaretPosition();
+  void UpdateDocumentPanels(int pageIndex);
+  void ShowInsertMode();
+  void EditorChange(Component* sender);
+  void EditorSelectionChange(Component* sender);
+  void EditorKeyDown(Component* sender, WORD& key, unsigned shift);
+  void EditorKeyPress(Component* sender, char& key);
+  void EditorMouseDown(ui::Control* sender, ui::MouseButton button, unsigned shift, int x, int y);
+  void pc1Change(Component* sender);
+
+  // --- editing ---
+  void mnuPasteClick(Component* sender);
+  void mnuPasteNewClick(Component* sender);
+  void mnuAcapClick(Component* sender);
+  void mnuFpClick(Component* sender);
+  void TtoggleChecks(Component* sender);
+
+  // The program folder (the settings, the HTML bar strings and the preview page live there).
+  std::string ProgramFolder() const;
+
+ private:
+  void BuildComponents();
+  void BuildMenus();
+  void BuildImageLists();
+};
+
+extern TForm1* Form1;
+
+// Starts the program: the entry routine's work, apart from the message loop.
+TForm1* CreateMainWindow();

@@ -1,0 +1,10 @@
+#include "paths.h"
+
+#include <windows.h>
+
+std::string MakeShortPath(const std::string& path) {
+  char buffer[MAX_PATH] = {};
+  const DWORD length = GetShortPathNameA(path.c_str(), buffer, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return path;
+  return buffer;
+}

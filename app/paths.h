@@ -1,0 +1,6 @@
+// Path helpers that ask the system.
+#pragma once
+#include <string>
+
+// The short (8.3) form of a path, or the path itself when the system gives none that fits.
+std::string MakeShortPath(const std::string& path);

@@ -1,0 +1,20 @@
+// View options: check items and the title bar.
+#include "edit/myr.h"
+#include "main_window.h"
+
+void TForm1::TtoggleChecks(Component* sender) {
+  auto* item = static_cast<ui::MenuItem*>(sender);
+  item->SetChecked(!item->Checked());
+  if (item == mnuShortPathName) {
+    if (pc1->PageCount() == 0) SetWindowTitle("");
+    else if (TmyR* editor = ActiveEditor())
+      SetWindowTitle(editor->FileName.empty() ? pc1->ActivePage()->Caption() : editor->FileName);
+  }
+}
+
+void TForm1::mnuFpClick(Component*) {
+  mnuFp->SetChecked(!mnuFp->Checked());
+  if (pc1->PageCount() == 0) return;
+  if (TmyR* editor = ActiveEditor(); editor && !editor->FileName.empty())
+    SetWindowTitle(editor->FileName);
+}

@@ -1,0 +1,183 @@
+#include "application.h"
+
+#include <algorithm>
+
+#include "component.h"
+#include "form.h"
+#include "menu.h"
+#include "prompts.h"
+
+namespace ui {
+
+namespace {
+constexpr char kAppClass[] = "QuilloryApplication";
+
+LRESULT CALLBACK AppWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  try {
+    switch (message) {
+      case WM_COMMAND:
+        if (lparam == 0 && MenuItem::DispatchCommand(LOWORD(wparam))) return 0;
+        break;
+      case WM_INITMENUPOPUP:
+        MenuItem::DispatchInitPopup(reinterpret_cast<HMENU>(wparam));
+        return 0;
+      case WM_SYSCOMMAND:
+        // Restoring the program from the task bar brings its main window back too.
+        if ((wparam & 0xFFF0) == SC_RESTORE) {
+          const LRESULT result = DefWindowProcA(window, message, wparam, lparam);
+          if (Form* main = App().MainForm(); main && main->Handle())
+            SetForegroundWindow(main->Handle());
+          return result;
+        }
+        break;
+      case WM_CLOSE:
+        if (Form* main = App().MainForm()) {
+          main->Close();
+          return 0;
+        }
+        break;
+    }
+  } catch (...) {
+    App().HandleException(std::current_exception());
+    return 0;
+  }
+  return DefWindowProcA(window, message, wparam, lparam);
+}
+}  // namespace
+
+Application& App() {
+  static Application application;
+  return application;
+}
+
+Screen& TheScreen() {
+  static Screen screen;
+  return screen;
+}
+
+void Guarded(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (...) {
+    App().HandleException(std::current_exception());
+  }
+}
+
+Application::Application() = default;
+
+Application::~Application() {
+  if (handle_) DestroyWindow(handle_);
+}
+
+void Application::Initialize() {
+  if (handle_) return;
+  WNDCLASSEXA wc{};
+  wc.cbSize = sizeof(wc);
+  wc.lpfnWndProc = AppWndProc;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.hIcon = LoadIconA(GetModuleHandleA(nullptr), "MAINICON");
+  wc.lpszClassName = kAppClass;
+  RegisterClassExA(&wc);
+  // A zero-sized window that carries the program's task-bar button; every form is owned by it.
+  handle_ = CreateWindowExA(0, kAppClass, title_.c_str(),
+                            WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
+                            GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0,
+                            0, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+}
+
+void Application::SetTitle(const std::string& title) {
+  title_ = title;
+  if (handle_) SetWindowTextA(handle_, title.c_str());
+}
+
+std::string Application::ExeName() const {
+  if (!exe_name_.empty()) return exe_name_;
+  char path[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, path, MAX_PATH);
+  return path;
+}
+
+bool Application::PreTranslate(MSG& msg) {
+  for (HWND dialog : modeless_)
+    if (IsWindow(dialog) && IsDialogMessageA(dialog, &msg)) return false;
+  if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) {
+    // Menu shortcuts of the form that has the focus, as long as it shows its menu.
+    HWND root = GetAncestor(msg.hwnd, GA_ROOT);
+    if (auto* form = dynamic_cast<Form*>(Control::FromHandle(root))) {
+      if (form->Menu && GetMenu(root) && form->IsEnabledForInput()) {
+        bool handled = false;
+        Guarded([&] { handled = form->Menu->IsShortCut(ShortCutFromKey(msg.wParam)); });
+        if (handled) return false;
+      }
+    }
+  }
+  return true;
+}
+
+void Application::Run() {
+  MSG msg;
+  while (!terminated_ && GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    if (!PreTranslate(msg)) continue;
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+  terminated_ = true;
+}
+
+void Application::ProcessMessages() {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      terminated_ = true;
+      break;
+    }
+    if (!PreTranslate(msg)) continue;
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}
+
+void Application::Terminate() {
+  terminated_ = true;
+  PostQuitMessage(0);
+}
+
+void Application::AddModelessDialog(HWND dialog) { modeless_.push_back(dialog); }
+
+void Application::RemoveModelessDialog(HWND dialog) {
+  modeless_.erase(std::remove(modeless_.begin(), modeless_.end(), dialog), modeless_.end());
+}
+
+void Application::ShowException(const std::exception& error) {
+  if (dynamic_cast<const Abort*>(&error)) return;
+  std::string text = error.what();
+  if (!text.empty() && text.back() != '.') text += '.';
+  ShowMessageBox(text, title_, MB_OK | MB_ICONSTOP);
+}
+
+void Application::HandleException(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    ShowException(e);
+  } catch (...) {
+    ShowException(Error("Unknown error"));
+  }
+}
+
+HCURSOR Screen::Cursors(int id) const {
+  auto it = cursors_.find(id);
+  if (it != cursors_.end()) return it->second;
+  if (id == crHourGlass) return LoadCursor(nullptr, IDC_WAIT);
+  return LoadCursor(nullptr, IDC_ARROW);
+}
+
+void Screen::SetCursor(int id) {
+  cursor_ = id;
+  ::SetCursor(Cursors(id));
+}
+
+CursorRestorer::CursorRestorer() : saved_(TheScreen().Cursor()) {}
+CursorRestorer::~CursorRestorer() { TheScreen().SetCursor(saved_); }
+
+}  // namespace ui

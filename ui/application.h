@@ -1,0 +1,103 @@
+// The application object and the screen: title, hidden application window, message loop, exception
+// display and the table of screen cursors.
+#pragma once
+#include <windows.h>
+
+#include <exception>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+class Form;
+
+class Application {
+ public:
+  Application();
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  // Creates the hidden application window that owns every form and carries the task-bar button.
+  void Initialize();
+  HWND Handle() const { return handle_; }
+
+  const std::string& Title() const { return title_; }
+  void SetTitle(const std::string& title);
+
+  // Full path of the program; tests point it into a temporary program folder.
+  std::string ExeName() const;
+  void SetExeName(const std::string& path) { exe_name_ = path; }
+
+  Form* MainForm() const { return main_form_; }
+  void SetMainForm(Form* form) { main_form_ = form; }
+
+  // Runs the message loop until Terminate or WM_QUIT.
+  void Run();
+  void Terminate();
+  bool Terminated() const { return terminated_; }
+  // Handles every message waiting now, then returns.
+  void ProcessMessages();
+  // Routes one message as the loop does (shortcuts, modeless dialogs); false when it was consumed.
+  bool PreTranslate(MSG& msg);
+
+  // Modeless dialogs (find and replace) whose keys the loop routes through IsDialogMessage.
+  void AddModelessDialog(HWND dialog);
+  void RemoveModelessDialog(HWND dialog);
+
+  // Shows an exception to the user and keeps the program running; an Abort is silent.
+  void ShowException(const std::exception& error);
+  void HandleException(std::exception_ptr error);
+
+  // Called with the long part of a hint whenever the hint under the mouse changes.
+  std::function<void(const std::string& hint)> OnHint;
+
+ private:
+  HWND handle_ = nullptr;
+  std::string title_;
+  std::string exe_name_;
+  Form* main_form_ = nullptr;
+  bool terminated_ = false;
+  std::vector<HWND> modeless_;
+};
+
+// Cursor ids as the framework numbers them; positive ids are the program's own.
+constexpr int crDefault = 0;
+constexpr int crHourGlass = -11;
+
+class Screen {
+ public:
+  // The cursor with this id (crDefault: the arrow); the program's own cursors once installed.
+  HCURSOR Cursors(int id) const;
+  void SetCursors(int id, HCURSOR cursor) { cursors_[id] = cursor; }
+
+  int Cursor() const { return cursor_; }
+  // Shows the cursor over every window of the program until it is set back to crDefault.
+  void SetCursor(int id);
+
+  int Width() const { return GetSystemMetrics(SM_CXSCREEN); }
+  int Height() const { return GetSystemMetrics(SM_CYSCREEN); }
+
+ private:
+  std::map<int, HCURSOR> cursors_;
+  int cursor_ = crDefault;
+};
+
+// Remembers the screen cursor and puts it back on every way out of a scope.
+class CursorRestorer {
+ public:
+  CursorRestorer();
+  ~CursorRestorer();
+  CursorRestorer(const CursorRestorer&) = delete;
+  CursorRestorer& operator=(const CursorRestorer&) = delete;
+
+ private:
+  int saved_;
+};
+
+Application& App();
+ui::Screen& TheScreen();
+
+}  // namespace ui

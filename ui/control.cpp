@@ -1,0 +1,404 @@
+#include "control.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "application.h"
+#include "menu.h"
+
+namespace ui {
+
+namespace {
+constexpr char kWindowClass[] = "QuilloryWindow";
+constexpr char kObjectProp[] = "QuilloryObject";
+
+void RegisterWindowClass() {
+  static bool registered = false;
+  if (registered) return;
+  WNDCLASSEXA wc{};
+  wc.cbSize = sizeof(wc);
+  wc.style = CS_DBLCLKS;
+  wc.lpfnWndProc = ObjectWndProc;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  wc.hIcon = LoadIconA(GetModuleHandleA(nullptr), "MAINICON");
+  wc.lpszClassName = kWindowClass;
+  RegisterClassExA(&wc);
+  registered = true;
+}
+
+// While the screen shows a cursor of its own, every window of ours shows it.
+bool ApplyScreenCursor() {
+  if (TheScreen().Cursor() == crDefault) return false;
+  ::SetCursor(TheScreen().Cursors(TheScreen().Cursor()));
+  return true;
+}
+
+LRESULT DispatchGuarded(Control* control, UINT message, WPARAM wparam, LPARAM lparam) {
+  LRESULT result = 0;
+  try {
+    result = control->WndProc(message, wparam, lparam);
+  } catch (...) {
+    App().HandleException(std::current_exception());
+  }
+  return result;
+}
+}  // namespace
+
+COLORREF ColorToRGB(Color color) {
+  if (static_cast<unsigned>(color) & 0x80000000u)
+    return GetSysColor(static_cast<int>(static_cast<unsigned>(color) & 0xFF));
+  return static_cast<COLORREF>(color);
+}
+
+HFONT Font::Create() const {
+  HDC screen = GetDC(nullptr);
+  const int height = -MulDiv(Size, GetDeviceCaps(screen, LOGPIXELSY), 72);
+  ReleaseDC(nullptr, screen);
+  return CreateFontA(height, 0, 0, 0, Bold ? FW_BOLD : FW_NORMAL, Italic, Underline, StrikeOut,
+                     Charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                     DEFAULT_PITCH | FF_DONTCARE, Name.c_str());
+}
+
+unsigned CurrentShiftState() {
+  unsigned state = 0;
+  if (GetKeyState(VK_SHIFT) < 0) state |= ssShift;
+  if (GetKeyState(VK_CONTROL) < 0) state |= ssCtrl;
+  if (GetKeyState(VK_MENU) < 0) state |= ssAlt;
+  return state;
+}
+
+LRESULT CALLBACK ObjectWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    auto* create = reinterpret_cast<CREATESTRUCTA*>(lparam);
+    auto* control = static_cast<Control*>(create->lpCreateParams);
+    control->handle_ = window;
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(control));
+    SetPropA(window, kObjectProp, control);
+  }
+  auto* control = reinterpret_cast<Control*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  if (!control) return DefWindowProcA(window, message, wparam, lparam);
+  if (message == WM_NCDESTROY) {
+    const LRESULT result = DefWindowProcA(window, message, wparam, lparam);
+    control->Detach();
+    return result;
+  }
+  return DispatchGuarded(control, message, wparam, lparam);
+}
+
+LRESULT CALLBACK ObjectSubclassProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
+                                    UINT_PTR, DWORD_PTR data) {
+  auto* control = reinterpret_cast<Control*>(data);
+  if (message == WM_NCDESTROY) {
+    const LRESULT result = DefSubclassProc(window, message, wparam, lparam);
+    control->Detach();
+    return result;
+  }
+  return DispatchGuarded(control, message, wparam, lparam);
+}
+
+Control::Control(Control* parent) : parent_(parent) {
+  if (parent_) parent_->controls_.push_back(this);
+}
+
+Control::~Control() {
+  // Children first, while this window can still take their farewell notifications.
+  owned_.clear();
+  if (handle_) DestroyWindow(handle_);
+  if (hfont_) DeleteObject(hfont_);
+  if (parent_) {
+    auto& siblings = parent_->controls_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  }
+}
+
+void Control::Detach() {
+  if (!handle_) return;
+  RemovePropA(handle_, kObjectProp);
+  if (subclassed_) RemoveWindowSubclass(handle_, ObjectSubclassProc, 1);
+  else SetWindowLongPtrA(handle_, GWLP_USERDATA, 0);
+  handle_ = nullptr;
+}
+
+void Control::Remove(Control* child) {
+  auto it = std::find_if(owned_.begin(), owned_.end(),
+                         [child](const std::unique_ptr<Control>& c) { return c.get() == child; });
+  if (it == owned_.end()) return;
+  std::unique_ptr<Control> doomed = std::move(*it);
+  owned_.erase(it);
+  doomed.reset();
+  Realign();
+}
+
+void Control::CreateHandle(const char* className, DWORD style, DWORD exStyle, HWND parentWindow,
+                           const char* text) {
+  // A control lives inside its parent; a top-level window only names its owner.
+  if (parent_) {
+    if (!parentWindow) parentWindow = parent_->Handle();
+    style |= WS_CHILD;
+  }
+  if (visible_) style |= WS_VISIBLE;
+  if (!className) {
+    RegisterWindowClass();
+    CreateWindowExA(exStyle, kWindowClass, text, style, 0, 0, 0, 0, parentWindow, nullptr,
+                    GetModuleHandleA(nullptr), this);
+  } else {
+    handle_ = CreateWindowExA(exStyle, className, text, style, 0, 0, 0, 0, parentWindow, nullptr,
+                              GetModuleHandleA(nullptr), nullptr);
+    if (handle_) {
+      subclassed_ = true;
+      SetPropA(handle_, kObjectProp, this);
+      SetWindowSubclass(handle_, ObjectSubclassProc, 1, reinterpret_cast<DWORD_PTR>(this));
+    }
+  }
+  if (!handle_) throw Error("Could not create a window of class " +
+                            std::string(className ? className : kWindowClass));
+  ApplyFont();
+}
+
+LRESULT Control::DefaultProc(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (subclassed_) return DefSubclassProc(handle_, message, wparam, lparam);
+  return DefWindowProcA(handle_, message, wparam, lparam);
+}
+
+Control* Control::FromHandle(HWND window) {
+  return window ? static_cast<Control*>(GetPropA(window, kObjectProp)) : nullptr;
+}
+
+bool Control::ReflectToChild(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) {
+  switch (message) {
+    case WM_COMMAND:
+      if (lparam) {
+        if (Control* child = FromHandle(reinterpret_cast<HWND>(lparam)))
+          return child->HandleCommand(HIWORD(wparam), LOWORD(wparam), result);
+      }
+      return false;
+    case WM_NOTIFY: {
+      auto* header = reinterpret_cast<NMHDR*>(lparam);
+      if (Control* child = FromHandle(header->hwndFrom)) return child->HandleNotify(header, result);
+      return false;
+    }
+    case WM_DRAWITEM: {
+      auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lparam);
+      if (item->CtlType == ODT_MENU) return false;
+      if (Control* child = FromHandle(item->hwndItem)) {
+        result = TRUE;
+        return child->HandleDrawItem(item);
+      }
+      return false;
+    }
+  }
+  return false;
+}
+
+LRESULT Control::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
+  LRESULT result = 0;
+  switch (message) {
+    case WM_COMMAND:
+      if (lparam == 0 && HIWORD(wparam) == 0 && MenuItem::DispatchCommand(LOWORD(wparam))) return 0;
+      if (ReflectToChild(message, wparam, lparam, result)) return result;
+      break;
+    case WM_INITMENUPOPUP:
+      MenuItem::DispatchInitPopup(reinterpret_cast<HMENU>(wparam));
+      return 0;
+    case WM_NOTIFY:
+    case WM_DRAWITEM:
+      if (ReflectToChild(message, wparam, lparam, result)) return result;
+      break;
+    case WM_SETCURSOR:
+      if (ApplyScreenCursor()) return TRUE;
+      break;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+      if (OnMouseDown) {
+        const MouseButton button = message == WM_LBUTTONDOWN   ? MouseButton::Left
+                                   : message == WM_RBUTTONDOWN ? MouseButton::Right
+                                                               : MouseButton::Middle;
+        OnMouseDown(this, button, CurrentShiftState(), static_cast<short>(LOWORD(lparam)),
+                    static_cast<short>(HIWORD(lparam)));
+      }
+      break;
+    case WM_CONTEXTMENU:
+      if (Popup) {
+        POINT at{static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))};
+        if (at.x == -1 && at.y == -1) {
+          at = {0, 0};
+          ClientToScreen(handle_, &at);
+        }
+        Popup->Popup(at.x, at.y, this);
+        return 0;
+      }
+      break;
+    case WM_SIZE:
+      if (!subclassed_) Realign();
+      break;
+  }
+  return DefaultProc(message, wparam, lparam);
+}
+
+bool Control::HandleNotify(NMHDR*, LRESULT&) { return false; }
+bool Control::HandleCommand(WORD, WORD, LRESULT&) { return false; }
+bool Control::HandleDrawItem(DRAWITEMSTRUCT*) { return false; }
+
+void Control::SetAlign(Align align) {
+  align_ = align;
+  if (parent_) parent_->Realign();
+}
+
+void Control::SetBounds(int left, int top, int width, int height) {
+  if (handle_) MoveWindow(handle_, left, top, width, height, TRUE);
+}
+
+RECT Control::BoundsRect() const {
+  RECT r{};
+  if (!handle_) return r;
+  GetWindowRect(handle_, &r);
+  HWND parentWindow = GetParent(handle_);
+  if (parentWindow && (GetWindowLongA(handle_, GWL_STYLE) & WS_CHILD)) {
+    MapWindowPoints(nullptr, parentWindow, reinterpret_cast<POINT*>(&r), 2);
+  }
+  return r;
+}
+
+int Control::Width() const {
+  const RECT r = BoundsRect();
+  return r.right - r.left;
+}
+
+int Control::Height() const {
+  const RECT r = BoundsRect();
+  return r.bottom - r.top;
+}
+
+void Control::SetWidth(int width) {
+  const RECT r = BoundsRect();
+  SetBounds(r.left, r.top, width, r.bottom - r.top);
+  if (parent_) parent_->Realign();
+}
+
+void Control::SetHeight(int height) {
+  const RECT r = BoundsRect();
+  SetBounds(r.left, r.top, r.right - r.left, height);
+  if (parent_) parent_->Realign();
+}
+
+RECT Control::ClientRect() const {
+  RECT r{};
+  if (handle_) GetClientRect(handle_, &r);
+  return r;
+}
+
+void Control::SetVisible(bool visible) {
+  const bool changed = visible_ != visible;
+  visible_ = visible;
+  if (handle_) ShowWindow(handle_, visible ? SW_SHOW : SW_HIDE);
+  // Only aligned controls change their siblings' layout.
+  if (changed && parent_ && align_ != Align::None) parent_->Realign();
+}
+
+bool Control::Enabled() const { return handle_ && IsWindowEnabled(handle_); }
+
+void Control::SetEnabled(bool enabled) {
+  if (handle_) EnableWindow(handle_, enabled);
+}
+
+void Control::SetFont(const Font& font) {
+  font_ = font;
+  ApplyFont();
+  FontChanged();
+}
+
+void Control::ApplyFont() {
+  if (!handle_) return;
+  HFONT old = hfont_;
+  hfont_ = font_.Create();
+  SendMessageA(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(hfont_), TRUE);
+  if (old) DeleteObject(old);
+}
+
+void Control::FontChanged() {}
+
+std::string Control::Text() const {
+  if (!handle_) return {};
+  std::string text(static_cast<size_t>(GetWindowTextLengthA(handle_)) + 1, '\0');
+  text.resize(static_cast<size_t>(GetWindowTextA(handle_, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+void Control::SetText(const std::string& text) {
+  if (handle_) SetWindowTextA(handle_, text.c_str());
+}
+
+void Control::Invalidate(bool erase) {
+  if (handle_) InvalidateRect(handle_, nullptr, erase);
+}
+
+void Control::Update() {
+  if (handle_) UpdateWindow(handle_);
+}
+
+void Control::SetRedraw(bool on) {
+  if (handle_) SendMessageA(handle_, WM_SETREDRAW, on, 0);
+}
+
+void Control::SetFocus() {
+  if (handle_) ::SetFocus(handle_);
+}
+
+bool Control::Focused() const { return handle_ && GetFocus() == handle_; }
+
+void Control::Realign() {
+  if (!handle_) return;
+  RECT area = ClientRect();
+  // Top and bottom bars take the full width first, then the side panes, then the client control.
+  const Align order[] = {Align::Top, Align::Bottom, Align::Left, Align::Right, Align::Client};
+  for (Align kind : order) {
+    for (Control* child : controls_) {
+      if (child->align_ != kind || !child->visible_ || !child->handle_) continue;
+      const int w = child->Width(), h = child->Height();
+      switch (kind) {
+        case Align::Top:
+          child->SetBounds(area.left, area.top, area.right - area.left, h);
+          area.top += h;
+          break;
+        case Align::Bottom:
+          child->SetBounds(area.left, area.bottom - h, area.right - area.left, h);
+          area.bottom -= h;
+          break;
+        case Align::Left:
+          child->SetBounds(area.left, area.top, w, area.bottom - area.top);
+          area.left += w;
+          break;
+        case Align::Right:
+          child->SetBounds(area.right - w, area.top, w, area.bottom - area.top);
+          area.right -= w;
+          break;
+        case Align::Client:
+          child->SetBounds(area.left, area.top, std::max(0L, area.right - area.left),
+                           std::max(0L, area.bottom - area.top));
+          break;
+        case Align::None:
+          break;
+      }
+    }
+  }
+}
+
+Panel::Panel(Control* parent, DWORD style) : Control(parent) {
+  CreateHandle(nullptr, style | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0);
+}
+
+LRESULT Panel::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_ERASEBKGND) {
+    RECT r = ClientRect();
+    HBRUSH brush = CreateSolidBrush(ColorToRGB(BackColor));
+    FillRect(reinterpret_cast<HDC>(wparam), &r, brush);
+    DeleteObject(brush);
+    return 1;
+  }
+  return Control::WndProc(message, wparam, lparam);
+}
+
+}  // namespace ui

@@ -1,0 +1,154 @@
+// Windowed controls: the base class that binds an object to its window, lays out aligned children
+// and routes notifications back to the control that raised them.
+#pragma once
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "component.h"
+
+namespace ui {
+
+class PopupMenu;
+
+LRESULT CALLBACK ObjectWndProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK ObjectSubclassProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+
+// Colours as the settings file stores them: 0x00BBGGRR, or 0x80000000 plus a system colour index.
+using Color = int;
+constexpr Color clWindow = static_cast<Color>(0x80000000u | COLOR_WINDOW);
+constexpr Color clWindowText = static_cast<Color>(0x80000000u | COLOR_WINDOWTEXT);
+constexpr Color clBtnFace = static_cast<Color>(0x80000000u | COLOR_BTNFACE);
+COLORREF ColorToRGB(Color color);
+
+struct Font {
+  std::string Name = "MS Sans Serif";
+  int Size = 8;  // points
+  Color Color = clWindowText;
+  bool Bold = false;
+  bool Italic = false;
+  bool Underline = false;
+  bool StrikeOut = false;
+  BYTE Charset = DEFAULT_CHARSET;
+
+  // A new GDI font for these attributes; the caller owns it.
+  HFONT Create() const;
+  bool operator==(const Font&) const = default;
+};
+
+enum class Align { None, Top, Bottom, Left, Right, Client };
+
+// Keyboard and mouse state as event handlers see it.
+enum ShiftState : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32 };
+unsigned CurrentShiftState();
+
+enum class MouseButton { Left, Right, Middle };
+
+class Control : public Component {
+ public:
+  explicit Control(Control* parent);
+  ~Control() override;
+
+  HWND Handle() const { return handle_; }
+  Control* Parent() const { return parent_; }
+  // The child controls in creation order.
+  const std::vector<Control*>& Controls() const { return controls_; }
+
+  // Creates a child control that this control owns.
+  template <class T, class... Args>
+  T* Add(Args&&... args) {
+    auto child = std::make_unique<T>(this, std::forward<Args>(args)...);
+    T* raw = child.get();
+    owned_.push_back(std::move(child));
+    return raw;
+  }
+  // Destroys an owned child control and its window.
+  void Remove(Control* child);
+
+  Align GetAlign() const { return align_; }
+  void SetAlign(Align align);
+  void SetBounds(int left, int top, int width, int height);
+  RECT BoundsRect() const;
+  int Left() const { return BoundsRect().left; }
+  int Top() const { return BoundsRect().top; }
+  int Width() const;
+  int Height() const;
+  void SetWidth(int width);
+  void SetHeight(int height);
+  RECT ClientRect() const;
+
+  bool Visible() const { return visible_; }
+  void SetVisible(bool visible);
+  bool Enabled() const;
+  void SetEnabled(bool enabled);
+
+  const Font& GetFont() const { return font_; }
+  void SetFont(const Font& font);
+
+  std::string Text() const;
+  void SetText(const std::string& text);
+
+  std::string Hint;
+  PopupMenu* Popup = nullptr;
+
+  void Invalidate(bool erase = true);
+  void Update();
+  void SetRedraw(bool on);
+  void SetFocus();
+  bool Focused() const;
+
+  // Lays out the aligned children inside the client area.
+  virtual void Realign();
+
+  // Finds the control bound to a window of ours, or nullptr.
+  static Control* FromHandle(HWND window);
+
+  std::function<void(Control* sender, MouseButton button, unsigned shift, int x, int y)> OnMouseDown;
+
+  // Message handling: the default passes the message on to the window's own procedure.
+  virtual LRESULT WndProc(UINT message, WPARAM wparam, LPARAM lparam);
+  // A notification that this control raised, reflected from its parent's window. True = handled.
+  virtual bool HandleNotify(NMHDR* header, LRESULT& result);
+  virtual bool HandleCommand(WORD code, WORD id, LRESULT& result);
+  virtual bool HandleDrawItem(DRAWITEMSTRUCT* item);
+
+ protected:
+  // Creates the window: our own class when className is null, else a standard control that we
+  // subclass.
+  void CreateHandle(const char* className, DWORD style, DWORD exStyle, HWND parent = nullptr,
+                    const char* text = "");
+  LRESULT DefaultProc(UINT message, WPARAM wparam, LPARAM lparam);
+  virtual void FontChanged();
+  void ApplyFont();
+  // Reflects WM_COMMAND, WM_NOTIFY and WM_DRAWITEM to the child that raised them.
+  bool ReflectToChild(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result);
+
+  Font font_;
+  bool subclassed_ = false;
+  bool visible_ = true;
+
+ private:
+  friend LRESULT CALLBACK ObjectWndProc(HWND, UINT, WPARAM, LPARAM);
+  friend LRESULT CALLBACK ObjectSubclassProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+  void Detach();
+
+  HWND handle_ = nullptr;
+  Control* parent_ = nullptr;
+  Align align_ = Align::None;
+  HFONT hfont_ = nullptr;
+  std::vector<Control*> controls_;
+  std::vector<std::unique_ptr<Control>> owned_;
+};
+
+// A plain container window of our own class (tab sheets, panels).
+class Panel : public Control {
+ public:
+  explicit Panel(Control* parent, DWORD style = 0);
+  LRESULT WndProc(UINT message, WPARAM wparam, LPARAM lparam) override;
+  Color BackColor = clBtnFace;
+};
+
+}  // namespace ui

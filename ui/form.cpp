@@ -1,0 +1,135 @@
+#include "form.h"
+
+#include "application.h"
+#include "prompts.h"
+
+namespace ui {
+
+Form::Form() : Control(nullptr) {
+  App().Initialize();
+  visible_ = false;
+  CreateHandle(nullptr, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT,
+               App().Handle());
+  SetBounds(100, 100, 400, 300);
+}
+
+Form::~Form() {
+  if (App().MainForm() == this) App().SetMainForm(nullptr);
+}
+
+void Form::SetClientSize(int width, int height) {
+  RECT r{0, 0, width, height};
+  const DWORD style = static_cast<DWORD>(GetWindowLongA(Handle(), GWL_STYLE));
+  const DWORD exStyle = static_cast<DWORD>(GetWindowLongA(Handle(), GWL_EXSTYLE));
+  AdjustWindowRectEx(&r, style, Menu && GetMenu(Handle()) != nullptr, exStyle);
+  SetWindowPos(Handle(), nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Form::SetMenu(MainMenu* menu) {
+  if (menu) {
+    Menu = menu;
+    menu->Window = Handle();
+    ::SetMenu(Handle(), menu->Handle());
+  } else {
+    ::SetMenu(Handle(), nullptr);
+  }
+}
+
+void Form::DoCreate() {
+  if (OnCreate) OnCreate(this);
+}
+
+void Form::Show() {
+  if (!shown_once_) {
+    shown_once_ = true;
+    if (OnShow) OnShow(this);
+  }
+  visible_ = true;
+  ShowWindow(Handle(), SW_SHOW);
+  Realign();
+}
+
+void Form::Hide() {
+  visible_ = false;
+  ShowWindow(Handle(), SW_HIDE);
+}
+
+bool Form::IsMainForm() const { return App().MainForm() == this; }
+
+bool Form::Close() {
+  if (modal_) {
+    ModalResult = mrCancel;
+    return true;
+  }
+  bool canClose = true;
+  if (OnCloseQuery) OnCloseQuery(this, canClose);
+  if (!canClose) return false;
+  CloseAction action = CloseAction::Hide;
+  if (OnClose) OnClose(this, action);
+  if (action == CloseAction::None) return false;
+  if (action == CloseAction::Minimize) {
+    ShowWindow(Handle(), SW_MINIMIZE);
+    return false;
+  }
+  Hide();
+  if (IsMainForm()) App().Terminate();
+  return true;
+}
+
+int Form::ShowModal() {
+  PromptRequest request;
+  request.kind = PromptKind::Form;
+  request.caption = Caption();
+  request.dialog = this;
+  return static_cast<int>(ShowPrompt(request));
+}
+
+INT_PTR Form::ShowModalForReal() {
+  HWND owner = GetActiveWindow();
+  if (owner) EnableWindow(owner, FALSE);
+  modal_ = true;
+  ModalResult = mrNone;
+  Show();
+  MSG msg;
+  while (ModalResult == mrNone && GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    if (!App().PreTranslate(msg)) continue;
+    if (IsDialogMessageA(Handle(), &msg)) continue;
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+  modal_ = false;
+  if (owner) EnableWindow(owner, TRUE);
+  Hide();
+  if (owner) SetActiveWindow(owner);
+  return ModalResult;
+}
+
+LRESULT Form::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_CLOSE:
+      Close();
+      return 0;
+    case WM_SYSCOMMAND:
+      // The main window goes to the task bar with the whole program: its owner, the application
+      // window, is minimized and hides it.
+      if ((wparam & 0xFFF0) == SC_MINIMIZE && IsMainForm()) {
+        ShowWindow(App().Handle(), SW_MINIMIZE);
+        return 0;
+      }
+      break;
+    case WM_SIZE: {
+      Realign();
+      if (OnResize) OnResize(this);
+      return 0;
+    }
+    case WM_ERASEBKGND: {
+      RECT r = ClientRect();
+      FillRect(reinterpret_cast<HDC>(wparam), &r, GetSysColorBrush(COLOR_BTNFACE));
+      return 1;
+    }
+  }
+  return Control::WndProc(message, wparam, lparam);
+}
+
+}  // namespace ui

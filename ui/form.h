@@ -1,0 +1,67 @@
+// Top-level windows: the main window and the dialogs.
+#pragma once
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include "control.h"
+#include "menu.h"
+
+namespace ui {
+
+enum class CloseAction { None, Hide, Free, Minimize };
+
+constexpr int mrNone = 0;
+constexpr int mrOk = IDOK;
+constexpr int mrCancel = IDCANCEL;
+constexpr int mrYes = IDYES;
+constexpr int mrNo = IDNO;
+
+class Form : public Control {
+ public:
+  Form();
+  ~Form() override;
+
+  std::string Caption() const { return Text(); }
+  void SetCaption(const std::string& caption) { SetText(caption); }
+  void SetClientSize(int width, int height);
+
+  // The menu bar; SetMenu(nullptr) hides it, the shortcuts then no longer work.
+  MainMenu* Menu = nullptr;
+  void SetMenu(MainMenu* menu);
+
+  // Runs OnCreate: called once the derived form is fully constructed.
+  void DoCreate();
+  // Shows the form, running OnShow before it first becomes visible.
+  void Show();
+  void Hide();
+  // Asks OnCloseQuery, then runs OnClose; true when the form closed.
+  bool Close();
+  bool Showing() const { return handle_visible(); }
+  bool IsEnabledForInput() const { return IsWindowEnabled(Handle()); }
+  bool IsMainForm() const;
+
+  // Shows the form modally through the prompt seam; returns the modal result.
+  int ShowModal();
+  INT_PTR ShowModalForReal();
+  int ModalResult = mrNone;
+
+  NotifyEvent OnCreate;
+  NotifyEvent OnShow;
+  NotifyEvent OnResize;
+  std::function<void(Component* sender, bool& canClose)> OnCloseQuery;
+  std::function<void(Component* sender, CloseAction& action)> OnClose;
+
+  // Message handling of the form, overridable as a message map.
+  LRESULT WndProc(UINT message, WPARAM wparam, LPARAM lparam) override;
+
+ protected:
+  bool handle_visible() const { return Handle() && IsWindowVisible(Handle()); }
+
+ private:
+  bool shown_once_ = false;
+  bool modal_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,28 @@
+// A list of equally sized images (menu, tool bar, tab and status images).
+#pragma once
+#include <windows.h>
+#include <commctrl.h>
+
+namespace ui {
+
+class ImageList {
+ public:
+  ImageList(int width, int height);
+  ~ImageList();
+  ImageList(const ImageList&) = delete;
+  ImageList& operator=(const ImageList&) = delete;
+
+  HIMAGELIST Handle() const { return handle_; }
+  int Count() const { return ImageList_GetImageCount(handle_); }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // Adds an image drawn on a bitmap, with `transparent` as its see-through colour.
+  int AddMasked(HBITMAP bitmap, COLORREF transparent);
+  void Draw(HDC dc, int x, int y, int index, bool enabled = true) const;
+
+ private:
+  HIMAGELIST handle_;
+  int width_, height_;
+};
+
+}  // namespace ui

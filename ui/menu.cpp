@@ -1,0 +1,248 @@
+#include "menu.h"
+
+#include <map>
+
+#include "application.h"
+#include "control.h"
+
+namespace ui {
+
+namespace {
+UINT next_id = 100;
+std::map<UINT, MenuItem*>& CommandTable() {
+  static std::map<UINT, MenuItem*> table;
+  return table;
+}
+
+std::string KeyName(unsigned key) {
+  if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) return std::string(1, char(key));
+  if (key >= VK_F1 && key <= VK_F24) {
+    char name[4] = {'F', 0, 0, 0};
+    const unsigned number = key - VK_F1 + 1;
+    if (number >= 10) name[1] = static_cast<char>('0' + number / 10);
+    name[number >= 10 ? 2 : 1] = static_cast<char>('0' + number % 10);
+    return name;
+  }
+  switch (key) {
+    case VK_BACK: return "BkSp";
+    case VK_TAB: return "Tab";
+    case VK_RETURN: return "Enter";
+    case VK_ESCAPE: return "Esc";
+    case VK_SPACE: return "Space";
+    case VK_PRIOR: return "PgUp";
+    case VK_NEXT: return "PgDn";
+    case VK_END: return "End";
+    case VK_HOME: return "Home";
+    case VK_LEFT: return "Left";
+    case VK_UP: return "Up";
+    case VK_RIGHT: return "Right";
+    case VK_DOWN: return "Down";
+    case VK_INSERT: return "Ins";
+    case VK_DELETE: return "Del";
+  }
+  return {};
+}
+}  // namespace
+
+std::string ShortCutToText(ShortCut shortcut) {
+  const std::string key = KeyName(shortcut & 0xFF);
+  if (key.empty()) return {};
+  std::string text;
+  if (shortcut & scShift) text += "Shift+";
+  if (shortcut & scCtrl) text += "Ctrl+";
+  if (shortcut & scAlt) text += "Alt+";
+  return text + key;
+}
+
+ShortCut ShortCutFromKey(WPARAM virtualKey) {
+  ShortCut shortcut = static_cast<ShortCut>(virtualKey & 0xFF);
+  if (GetKeyState(VK_SHIFT) < 0) shortcut |= scShift;
+  if (GetKeyState(VK_CONTROL) < 0) shortcut |= scCtrl;
+  if (GetKeyState(VK_MENU) < 0) shortcut |= scAlt;
+  return shortcut;
+}
+
+MenuItem::~MenuItem() {
+  if (id_) CommandTable().erase(id_);
+  items_.clear();
+  if (handle_) DestroyMenu(handle_);
+}
+
+MenuItem* MenuItem::Add(std::unique_ptr<MenuItem> item) {
+  Insert(Count(), std::move(item));
+  return items_.back().get();
+}
+
+MenuItem* MenuItem::Add(const std::string& name, const std::string& caption) {
+  auto item = std::make_unique<MenuItem>();
+  item->Name = name;
+  item->caption_ = caption;
+  return Add(std::move(item));
+}
+
+void MenuItem::Insert(int index, std::unique_ptr<MenuItem> item) {
+  item->parent_ = this;
+  if (!item->id_) {
+    item->id_ = next_id++;
+    CommandTable()[item->id_] = item.get();
+  }
+  const bool new_submenu = !handle_;
+  if (new_submenu) handle_ = top_level_bar_ ? CreateMenu() : CreatePopupMenu();
+  items_.insert(items_.begin() + index, std::move(item));
+  Changed();
+  if (new_submenu && parent_) parent_->Changed();
+}
+
+void MenuItem::Delete(int index) {
+  items_.erase(items_.begin() + index);
+  Changed();
+}
+
+void MenuItem::Clear() {
+  items_.clear();
+  Changed();
+}
+
+int MenuItem::MenuIndex() const {
+  if (!parent_) return -1;
+  for (int i = 0; i < parent_->Count(); ++i)
+    if (parent_->Items(i) == this) return i;
+  return -1;
+}
+
+void MenuItem::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  if (parent_) parent_->Changed();
+}
+
+void MenuItem::SetShortCut(ShortCut shortcut) {
+  shortcut_ = shortcut;
+  if (parent_) parent_->Changed();
+}
+
+void MenuItem::SetChecked(bool checked) {
+  if (checked && radio_ && parent_) {
+    for (auto& sibling : parent_->items_)
+      if (sibling.get() != this && sibling->radio_ && sibling->group_ == group_)
+        sibling->checked_ = false;
+  }
+  checked_ = checked;
+  if (parent_) parent_->Changed();
+}
+
+void MenuItem::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (parent_) parent_->Changed();
+}
+
+void MenuItem::SetVisible(bool visible) {
+  if (visible_ == visible) return;
+  visible_ = visible;
+  if (parent_) parent_->Changed();
+}
+
+void MenuItem::SetRadioItem(bool radio) {
+  radio_ = radio;
+  if (parent_) parent_->Changed();
+}
+
+void MenuItem::Click() {
+  if (OnClick) OnClick(this);
+}
+
+void MenuItem::Changed() { Rebuild(); }
+
+void MenuItem::Rebuild() {
+  if (!handle_) return;
+  while (GetMenuItemCount(handle_) > 0) RemoveMenu(handle_, 0, MF_BYPOSITION);
+  for (auto& item : items_) {
+    if (!item->visible_) continue;
+    MENUITEMINFOA info{};
+    info.cbSize = sizeof(info);
+    if (item->IsSeparator()) {
+      info.fMask = MIIM_FTYPE;
+      info.fType = MFT_SEPARATOR;
+    } else {
+      std::string text = item->caption_;
+      const std::string keys = ShortCutToText(item->shortcut_);
+      if (!keys.empty()) text += "\t" + keys;
+      info.fMask = MIIM_FTYPE | MIIM_STRING | MIIM_STATE | MIIM_ID;
+      info.fType = MFT_STRING | (item->radio_ ? MFT_RADIOCHECK : 0);
+      info.fState = (item->enabled_ ? MFS_ENABLED : MFS_DISABLED) |
+                    (item->checked_ ? MFS_CHECKED : MFS_UNCHECKED);
+      info.wID = item->id_;
+      info.dwTypeData = text.data();
+      if (item->handle_) {
+        info.fMask |= MIIM_SUBMENU;
+        info.hSubMenu = item->handle_;
+      }
+    }
+    InsertMenuItemA(handle_, GetMenuItemCount(handle_), TRUE, &info);
+  }
+}
+
+MenuItem* MenuItem::FindShortCut(ShortCut shortcut) {
+  for (auto& item : items_) {
+    if (item->shortcut_ == shortcut && !item->handle_) return item.get();
+    if (MenuItem* found = item->FindShortCut(shortcut)) return found;
+  }
+  return nullptr;
+}
+
+MenuItem* MenuItem::FromCommand(UINT id) {
+  auto it = CommandTable().find(id);
+  return it == CommandTable().end() ? nullptr : it->second;
+}
+
+bool MenuItem::DispatchCommand(UINT id) {
+  MenuItem* item = FromCommand(id);
+  if (!item) return false;
+  item->Click();
+  return true;
+}
+
+bool MenuItem::DispatchInitPopup(HMENU menu) {
+  for (auto& [id, item] : CommandTable()) {
+    if (item->handle_ == menu) {
+      item->Click();
+      return true;
+    }
+  }
+  return false;
+}
+
+bool Menu::IsShortCut(ShortCut shortcut) {
+  MenuItem* item = FindShortCut(shortcut);
+  if (!item) return false;
+  // The submenus on the way open in spirit: their handlers bring the item's state up to date.
+  std::vector<MenuItem*> chain;
+  for (MenuItem* p = item->Parent(); p && p != this; p = p->Parent()) chain.insert(chain.begin(), p);
+  for (MenuItem* p : chain) p->Click();
+  if (!item->Enabled()) return false;
+  item->Click();
+  return true;
+}
+
+MainMenu::MainMenu() {
+  top_level_bar_ = true;
+  handle_ = CreateMenu();
+}
+
+void MainMenu::Changed() {
+  Rebuild();
+  if (Window && GetMenu(Window) == handle_) DrawMenuBar(Window);
+}
+
+PopupMenu::PopupMenu() { handle_ = CreatePopupMenu(); }
+
+void PopupMenu::Popup(int x, int y, Control* component) {
+  PopupComponent = component;
+  if (OnPopup) OnPopup(this);
+  HWND owner = Owner ? Owner : App().Handle();
+  SetForegroundWindow(owner);
+  TrackPopupMenu(handle_, TPM_LEFTALIGN | TPM_RIGHTBUTTON, x, y, 0, owner, nullptr);
+  PostMessageA(owner, WM_NULL, 0, 0);
+}
+
+}  // namespace ui

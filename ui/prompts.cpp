@@ -1,0 +1,61 @@
+#include "prompts.h"
+
+#include "application.h"
+#include "dialogs.h"
+#include "form.h"
+
+namespace ui {
+
+namespace {
+PromptHandler* installed = nullptr;
+
+HWND PromptOwner() {
+  HWND active = GetActiveWindow();
+  if (active) return active;
+  if (Form* main = App().MainForm()) return main->Handle();
+  return App().Handle();
+}
+
+INT_PTR ShowForReal(PromptRequest& request) {
+  switch (request.kind) {
+    case PromptKind::Message:
+      return MessageBoxA(PromptOwner(), request.text.c_str(), request.caption.c_str(),
+                         request.flags);
+    case PromptKind::OpenFile:
+    case PromptKind::SaveFile:
+      return static_cast<FileDialog*>(request.dialog)->ExecuteForReal(PromptOwner());
+    case PromptKind::Form:
+      return static_cast<Form*>(request.dialog)->ShowModalForReal();
+    default:
+      return 0;
+  }
+}
+}  // namespace
+
+PromptHandler* SetPromptHandler(PromptHandler* handler) {
+  PromptHandler* old = installed;
+  installed = handler;
+  return old;
+}
+
+INT_PTR ShowPrompt(PromptRequest& request) {
+  if (installed) return installed->Answer(request);
+  return ShowForReal(request);
+}
+
+int ShowMessageBox(const std::string& text, const std::string& caption, UINT flags) {
+  PromptRequest request;
+  request.kind = PromptKind::Message;
+  request.caption = caption;
+  request.text = text;
+  request.flags = flags;
+  return static_cast<int>(ShowPrompt(request));
+}
+
+void ShowMessage(const std::string& text) { ShowMessageBox(text, App().Title(), MB_OK); }
+
+void CenterMousePointer() {
+  SetCursorPos(GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2);
+}
+
+}  // namespace ui

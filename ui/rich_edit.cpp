@@ -1,0 +1,299 @@
+#include "rich_edit.h"
+
+#include <richedit.h>
+
+#include <algorithm>
+
+#include "component.h"
+
+namespace ui {
+
+namespace {
+// Pieces of about this size load much faster than one large replacement.
+constexpr size_t kLoadPiece = 1 << 20;
+
+struct StreamBuffer {
+  const std::string* in = nullptr;
+  size_t pos = 0;
+  std::string* out = nullptr;
+};
+
+DWORD CALLBACK StreamInCallback(DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* done) {
+  auto* stream = reinterpret_cast<StreamBuffer*>(cookie);
+  size_t n = std::min(static_cast<size_t>(size), stream->in->size() - stream->pos);
+  // A chunk that ended between CR and LF would make the control count an extra line.
+  if (n > 1 && stream->pos + n < stream->in->size() && (*stream->in)[stream->pos + n - 1] == '\r')
+    --n;
+  std::copy_n(stream->in->data() + stream->pos, n, buffer);
+  stream->pos += n;
+  *done = static_cast<LONG>(n);
+  return 0;
+}
+
+DWORD CALLBACK StreamOutCallback(DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* done) {
+  auto* stream = reinterpret_cast<StreamBuffer*>(cookie);
+  stream->out->append(reinterpret_cast<const char*>(buffer), static_cast<size_t>(size));
+  *done = size;
+  return 0;
+}
+
+std::string ReadWholeFile(const std::string& path) {
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) throw Error("Cannot open file \"" + path + "\"");
+  std::string data;
+  const DWORD size = GetFileSize(file, nullptr);
+  bool ok = size != INVALID_FILE_SIZE;
+  if (ok) {
+    data.resize(size);
+    DWORD read = 0;
+    ok = size == 0 || (ReadFile(file, data.data(), size, &read, nullptr) && read == size);
+  }
+  CloseHandle(file);
+  if (!ok) throw Error("Cannot read file \"" + path + "\"");
+  return data;
+}
+
+void WriteWholeFile(const std::string& path, const std::string& data) {
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) throw Error("Cannot create file \"" + path + "\"");
+  DWORD written = 0;
+  const bool ok = data.empty() || (WriteFile(file, data.data(), static_cast<DWORD>(data.size()),
+                                             &written, nullptr) &&
+                                   written == data.size());
+  const bool closed = CloseHandle(file);
+  if (!ok || !closed) throw Error("Cannot write file \"" + path + "\"");
+}
+}  // namespace
+
+int RichEditLines::Count() const {
+  HWND h = edit_.Handle();
+  int count = static_cast<int>(SendMessageA(h, EM_GETLINECOUNT, 0, 0));
+  const LRESULT last = SendMessageA(h, EM_LINEINDEX, count - 1, 0);
+  if (SendMessageA(h, EM_LINELENGTH, last, 0) == 0) --count;
+  return count;
+}
+
+std::string RichEditLines::operator[](int index) const {
+  HWND h = edit_.Handle();
+  const int start = static_cast<int>(SendMessageA(h, EM_LINEINDEX, index, 0));
+  if (start < 0) return {};
+  const int length = static_cast<int>(SendMessageA(h, EM_LINELENGTH, start, 0));
+  return edit_.GetRange(start, start + length);
+}
+
+void RichEditLines::LoadFromFile(const std::string& path) {
+  const std::string data = ReadWholeFile(path);
+  const DWORD mask = edit_.SetEventMask(0);
+  try {
+    if (edit_.PlainText) {
+      edit_.Clear();
+      // Pieces cut after a line feed, appended at the end: one replacement of several megabytes
+      // takes the control minutes.
+      size_t pos = 0;
+      while (pos < data.size()) {
+        size_t end = std::min(pos + kLoadPiece, data.size());
+        if (end < data.size()) {
+          const size_t lf = data.rfind('\n', end - 1);
+          if (lf != std::string::npos && lf >= pos) end = lf + 1;
+        }
+        std::string piece = data.substr(pos, end - pos);
+        // The control takes NUL-terminated text: a byte 0 would end the piece early.
+        std::replace(piece.begin(), piece.end(), '\0', ' ');
+        SendMessageA(edit_.Handle(), EM_SETSEL, -1, -1);
+        SendMessageA(edit_.Handle(), EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(piece.c_str()));
+        pos = end;
+      }
+    } else {
+      edit_.StreamIn(data, SF_RTF);
+    }
+  } catch (...) {
+    edit_.SetEventMask(mask);
+    throw;
+  }
+  edit_.Select(0, 0);
+  edit_.SetEventMask(mask);
+}
+
+void RichEditLines::SaveToFile(const std::string& path) const {
+  WriteWholeFile(path, edit_.PlainText ? edit_.GetRange(0, edit_.TextLength())
+                                       : edit_.StreamOut(SF_RTF));
+}
+
+RichEdit::RichEdit(Control* parent) : Control(parent) {
+  // The control's window class exists only once its library is loaded.
+  static HMODULE library = LoadLibraryA("RICHED32.DLL");
+  if (!library) throw Error("Cannot load RICHED32.DLL");
+  CreateHandle("RICHEDIT",
+               WS_VSCROLL | WS_HSCROLL | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL |
+                   ES_AUTOHSCROLL | ES_NOHIDESEL | ES_SAVESEL,
+               WS_EX_CLIENTEDGE);
+  SetEventMask(ENM_CHANGE | ENM_SELCHANGE);
+}
+
+int RichEdit::SelStart() const {
+  CHARRANGE range{};
+  SendMessageA(Handle(), EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&range));
+  return std::min<int>(range.cpMin, TextLength());
+}
+
+int RichEdit::SelLength() const {
+  CHARRANGE range{};
+  SendMessageA(Handle(), EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&range));
+  // Select-all reports an end past the text: clamp it.
+  const int length = TextLength();
+  return std::min<int>(range.cpMax, length) - std::min<int>(range.cpMin, length);
+}
+
+void RichEdit::Select(int start, int end) {
+  CHARRANGE range{start, end};
+  SendMessageA(Handle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+  SendMessageA(Handle(), EM_SCROLLCARET, 0, 0);
+}
+
+void RichEdit::SetSelStart(int position) { Select(position, position); }
+
+void RichEdit::SetSelLength(int length) {
+  const int start = SelStart();
+  Select(start, start + length);
+}
+
+std::string RichEdit::SelText() const {
+  const int start = SelStart();
+  return GetRange(start, start + SelLength());
+}
+
+void RichEdit::SetSelText(const std::string& text) {
+  SendMessageA(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+int RichEdit::TextLength() const { return GetWindowTextLengthA(Handle()); }
+
+std::string RichEdit::GetRange(int start, int end) const {
+  if (end <= start) return {};
+  std::string text(static_cast<size_t>(end - start) + 1, '\0');
+  TEXTRANGEA range{{start, end}, text.data()};
+  const LRESULT copied = SendMessageA(Handle(), EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range));
+  text.resize(static_cast<size_t>(std::max<LRESULT>(copied, 0)));
+  return text;
+}
+
+bool RichEdit::Modified() const { return SendMessageA(Handle(), EM_GETMODIFY, 0, 0) != 0; }
+
+void RichEdit::SetModified(bool modified) { SendMessageA(Handle(), EM_SETMODIFY, modified, 0); }
+
+void RichEdit::SetWordWrap(bool wrap) {
+  word_wrap_ = wrap;
+  // A zero line width wraps at the window's edge; 1 switches wrapping off, and the window stays.
+  SendMessageA(Handle(), EM_SETTARGETDEVICE, 0, wrap ? 0 : 1);
+}
+
+void RichEdit::Clear() { SetWindowTextA(Handle(), ""); }
+
+void RichEdit::SetDefaultFontName(const std::string& name) {
+  CHARFORMATA format{};
+  format.cbSize = sizeof(format);
+  format.dwMask = CFM_FACE;
+  lstrcpynA(format.szFaceName, name.c_str(), LF_FACESIZE);
+  SendMessageA(Handle(), EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
+}
+
+void RichEdit::FontChanged() {
+  CHARFORMATA format{};
+  format.cbSize = sizeof(format);
+  format.dwMask = CFM_FACE | CFM_SIZE | CFM_COLOR | CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE |
+                  CFM_STRIKEOUT | CFM_CHARSET;
+  lstrcpynA(format.szFaceName, font_.Name.c_str(), LF_FACESIZE);
+  format.yHeight = font_.Size * 20;
+  format.crTextColor = ColorToRGB(font_.Color);
+  format.bCharSet = font_.Charset;
+  format.dwEffects = (font_.Bold ? CFE_BOLD : 0) | (font_.Italic ? CFE_ITALIC : 0) |
+                     (font_.Underline ? CFE_UNDERLINE : 0) | (font_.StrikeOut ? CFE_STRIKEOUT : 0);
+  SendMessageA(Handle(), EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
+  // A plain-text document shows all of its text in the editor font.
+  if (PlainText) SendMessageA(Handle(), EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
+}
+
+void RichEdit::SetBackColor(Color color) {
+  back_color_ = color;
+  SendMessageA(Handle(), EM_SETBKGNDCOLOR, 0, static_cast<LPARAM>(ColorToRGB(color)));
+}
+
+DWORD RichEdit::EventMask() const {
+  return static_cast<DWORD>(SendMessageA(Handle(), EM_GETEVENTMASK, 0, 0));
+}
+
+DWORD RichEdit::SetEventMask(DWORD mask) {
+  return static_cast<DWORD>(SendMessageA(Handle(), EM_SETEVENTMASK, 0, static_cast<LPARAM>(mask)));
+}
+
+void RichEdit::HideSelection(bool hide) { SendMessageA(Handle(), EM_HIDESELECTION, hide, 0); }
+
+int RichEdit::LineFromChar(int position) const {
+  return static_cast<int>(SendMessageA(Handle(), EM_EXLINEFROMCHAR, 0, position));
+}
+
+int RichEdit::LineIndex(int line) const {
+  return static_cast<int>(SendMessageA(Handle(), EM_LINEINDEX, line, 0));
+}
+
+void RichEdit::StreamIn(const std::string& data, UINT format) {
+  StreamBuffer buffer;
+  buffer.in = &data;
+  EDITSTREAM stream{reinterpret_cast<DWORD_PTR>(&buffer), 0, StreamInCallback};
+  SendMessageA(Handle(), EM_STREAMIN, format, reinterpret_cast<LPARAM>(&stream));
+  if (stream.dwError) throw Error("The text could not be read");
+}
+
+std::string RichEdit::StreamOut(UINT format) const {
+  std::string out;
+  StreamBuffer buffer;
+  buffer.out = &out;
+  EDITSTREAM stream{reinterpret_cast<DWORD_PTR>(&buffer), 0, StreamOutCallback};
+  SendMessageA(Handle(), EM_STREAMOUT, format, reinterpret_cast<LPARAM>(&stream));
+  return out;
+}
+
+LRESULT RichEdit::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      if (OnKeyDown) {
+        WORD key = static_cast<WORD>(wparam);
+        OnKeyDown(this, key, CurrentShiftState());
+        if (key == 0) return 0;
+        wparam = key;
+      }
+      break;
+    case WM_CHAR:
+      if (OnKeyPress) {
+        char key = static_cast<char>(wparam);
+        OnKeyPress(this, key);
+        if (key == 0) return 0;
+        wparam = static_cast<unsigned char>(key);
+      }
+      break;
+  }
+  return Control::WndProc(message, wparam, lparam);
+}
+
+bool RichEdit::HandleNotify(NMHDR* header, LRESULT& result) {
+  if (header->code == EN_SELCHANGE) {
+    if (OnSelectionChange) OnSelectionChange(this);
+    result = 0;
+    return true;
+  }
+  return false;
+}
+
+bool RichEdit::HandleCommand(WORD code, WORD, LRESULT& result) {
+  if (code == EN_CHANGE) {
+    if (OnChange) OnChange(this);
+    result = 0;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace ui

@@ -1,0 +1,63 @@
+#include "status_bar.h"
+
+#include <commctrl.h>
+
+namespace ui {
+
+StatusBar::StatusBar(Control* parent) : Control(parent) {
+  CreateHandle(STATUSCLASSNAMEA, SBARS_SIZEGRIP | CCS_BOTTOM, 0);
+  SetAlign(Align::Bottom);
+}
+
+void StatusBar::SetPanels(const std::vector<Panel>& panels) {
+  panels_ = panels;
+  ApplyParts();
+  for (int i = 0; i < PanelCount(); ++i) ApplyText(i);
+}
+
+void StatusBar::SetPanelText(int index, const std::string& text) {
+  if (index < 0 || index >= PanelCount()) return;
+  panels_[static_cast<size_t>(index)].Text = text;
+  ApplyText(index);
+}
+
+void StatusBar::SetPanelWidth(int index, int width) {
+  if (index < 0 || index >= PanelCount()) return;
+  panels_[static_cast<size_t>(index)].Width = width;
+  ApplyParts();
+}
+
+void StatusBar::SetSimpleText(const std::string& text) {
+  SendMessageA(Handle(), SB_SETTEXTA, 255 | SBT_NOBORDERS, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+void StatusBar::SetSimple(bool simple) { SendMessageA(Handle(), SB_SIMPLE, simple, 0); }
+
+void StatusBar::ApplyParts() {
+  std::vector<int> edges;
+  int right = 0;
+  for (const Panel& panel : panels_) {
+    right += panel.Width;
+    edges.push_back(right);
+  }
+  if (!edges.empty()) edges.back() = -1;
+  SendMessageA(Handle(), SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
+}
+
+void StatusBar::ApplyText(int index) {
+  const Panel& panel = panels_[static_cast<size_t>(index)];
+  WPARAM how = static_cast<WPARAM>(index) | (panel.OwnerDraw ? SBT_OWNERDRAW : 0);
+  LPARAM what = panel.OwnerDraw ? static_cast<LPARAM>(index) : reinterpret_cast<LPARAM>(panel.Text.c_str());
+  SendMessageA(Handle(), SB_SETTEXTA, how, what);
+}
+
+bool StatusBar::HandleDrawItem(DRAWITEMSTRUCT* item) {
+  if (OnDrawPanel) OnDrawPanel(this, static_cast<int>(item->itemID), item->rcItem, item->hDC);
+  return true;
+}
+
+LRESULT StatusBar::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
+  return Control::WndProc(message, wparam, lparam);
+}
+
+}  // namespace ui
