@@ -20,11 +20,14 @@ bool WriteAndClose(std::FILE* file, std::string_view bytes) {
   return written && flushed && closed;
 }
 
-// Moves `from` onto `to`, replacing an existing `to` without ever leaving neither of the two files.
+// Moves `from` onto `to`, replacing an existing file `to` without ever leaving neither of the two.
 bool MoveOnto(const std::string& from, const std::string& to) {
   if (std::rename(from.c_str(), to.c_str()) == 0) return true;
+#ifdef _WIN32
   // The C library on Windows refuses to rename onto an existing file, so the old file steps aside
-  // under a second name first and comes back when the new one cannot take its place.
+  // under a second name first and comes back when the new one cannot take its place. Only a file
+  // that opens steps aside: a folder (which never opens there) in the way fails the save.
+  if (!FilePtr(std::fopen(to.c_str(), "rb"))) return false;
   const std::string aside = to + ".replaced";
   std::remove(aside.c_str());
   if (std::rename(to.c_str(), aside.c_str()) != 0) return false;
@@ -34,6 +37,9 @@ bool MoveOnto(const std::string& from, const std::string& to) {
   }
   std::remove(aside.c_str());
   return true;
+#else
+  return false;
+#endif
 }
 
 }  // namespace

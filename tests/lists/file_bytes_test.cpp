@@ -39,6 +39,16 @@ TEST(ReplaceContents, FailsInAFolderThatDoesNotExist) {
   EXPECT_EQ(folder.Listing(), "");
 }
 
+TEST(ReplaceContents, FailsWhenAFolderStandsAtTheFileName) {
+  TempFolder folder;
+  const std::string path = folder.Path("a.ctt");
+  std::filesystem::create_directory(path);
+  Write(folder.Path("a.ctt/inside"), "kept");
+  EXPECT_FALSE(file_bytes::ReplaceContents(path, "new"));
+  EXPECT_EQ(Read(folder.Path("a.ctt/inside")), "kept");
+  EXPECT_EQ(folder.Listing(), "a.ctt");
+}
+
 TEST(ReplaceContents, KeepsTheOldFileWhenTheTemporaryFileCannotBeMade) {
   TempFolder folder;
   const std::string path = folder.Path("a.ctt");

@@ -126,6 +126,8 @@ const LoadCase kLoadCases[] = {
     {"KeyHoldingLineBreaks",
      "#DESC.=x\r\n\r\n#T0$=\r\n<P>\r\n^|\r\n</P>\r\n$\r\n$\r\n#Tend",
      {{"\r\n<P>\r\n^|\r\n</P>\r\n", ""}}},
+    // Two line-end bytes at most end the key line; a third belongs to the text.
+    {"EmptyLineAfterTheKeyLine", "#T0$=k$\r\n\r\nt$\r\n#Tend", {{"k", "\r\nt"}}},
     {"EmptyKey", "#DESC.=x\r\n\r\n#T0$=$\r\n$\r\n#Tend", {{"", ""}}},
     // The text stops short of the byte in front of a "#" ...
     {"TextHoldingHash", "#T0$=k$\r\nab#cd$\r\n#Tend", {{"k", "a"}}},
