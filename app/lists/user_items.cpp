@@ -137,8 +137,9 @@ bool UserItems::LoadFromBytes(std::string_view data) {
         if (data[textStart] != '\r' && data[textStart] != '\n') break;
         ++textStart;
       }
-      // A text ends at its "$", or one byte before a "#": files whose closing "$" went missing
-      // still stop ahead of the next "#T" line (at the cost of the byte before it).
+      // A text ends at its "$", or one byte before a "#" that is not its first byte: a text whose
+      // "$" went missing still stops ahead of the next "#T" line. Existing files are read this way,
+      // so the rule stays even though it also drops the byte in front of the "#".
       size_t textEnd = textStart;
       while (textEnd < n && data[textEnd] != '$' && !(textEnd + 1 < n && data[textEnd + 1] == '#'))
         ++textEnd;
