@@ -1,0 +1,98 @@
+#include "file_bytes.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "test_files.h"
+
+#ifndef _WIN32
+#include <sys/resource.h>
+
+#include <csignal>
+#endif
+
+namespace {
+
+using test_files::Read;
+using test_files::TempFolder;
+using test_files::Write;
+
+TEST(ReplaceContents, CreatesAMissingFileAndLeavesNothingElseBehind) {
+  TempFolder folder;
+  ASSERT_TRUE(file_bytes::ReplaceContents(folder.Path("a.ctt"), std::string("x\0y\r\n", 5)));
+  EXPECT_EQ(Read(folder.Path("a.ctt")), std::string("x\0y\r\n", 5));
+  EXPECT_EQ(folder.Listing(), "a.ctt");
+}
+
+TEST(ReplaceContents, ReplacesAnExistingFileAndLeavesNothingElseBehind) {
+  TempFolder folder;
+  Write(folder.Path("a.ctt"), "the old contents, longer than the new ones");
+  ASSERT_TRUE(file_bytes::ReplaceContents(folder.Path("a.ctt"), "new"));
+  EXPECT_EQ(Read(folder.Path("a.ctt")), "new");
+  EXPECT_EQ(folder.Listing(), "a.ctt");
+}
+
+TEST(ReplaceContents, FailsInAFolderThatDoesNotExist) {
+  TempFolder folder;
+  EXPECT_FALSE(file_bytes::ReplaceContents(folder.Path("missing/a.ctt"), "new"));
+  EXPECT_EQ(folder.Listing(), "");
+}
+
+TEST(ReplaceContents, FailsWhenAFolderStandsAtTheFileName) {
+  TempFolder folder;
+  const std::string path = folder.Path("a.ctt");
+  std::filesystem::create_directory(path);
+  Write(folder.Path("a.ctt/inside"), "kept");
+  EXPECT_FALSE(file_bytes::ReplaceContents(path, "new"));
+  EXPECT_EQ(Read(folder.Path("a.ctt/inside")), "kept");
+  EXPECT_EQ(folder.Listing(), "a.ctt");
+}
+
+TEST(ReplaceContents, KeepsTheOldFileWhenTheTemporaryFileCannotBeMade) {
+  TempFolder folder;
+  const std::string path = folder.Path("a.ctt");
+  Write(path, "old");
+  // A folder in the way of the temporary file makes its creation fail.
+  std::filesystem::create_directory(file_bytes::TemporaryNameFor(path));
+  EXPECT_FALSE(file_bytes::ReplaceContents(path, "new"));
+  EXPECT_EQ(Read(path), "old");
+}
+
+#ifndef _WIN32
+// Runs `body` with files limited to `bytes`, so that writes past the limit fail with EFBIG.
+template <typename Body>
+void WithFileSizeLimit(rlim_t bytes, Body body) {
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limited = old;
+  limited.rlim_cur = bytes;
+  setrlimit(RLIMIT_FSIZE, &limited);
+  body();
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+}
+
+TEST(ReplaceContents, KeepsTheOldFileWhenAWriteFailsHalfway) {
+  TempFolder folder;
+  const std::string path = folder.Path("a.ctt");
+  Write(path, "old");
+  bool saved = true;
+  WithFileSizeLimit(1000,
+                    [&] { saved = file_bytes::ReplaceContents(path, std::string(200000, 'x')); });
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(Read(path), "old");
+  EXPECT_EQ(folder.Listing(), "a.ctt");
+}
+#endif
+
+TEST(ReadAll, ReturnsEveryByteOrNothingForAMissingFile) {
+  TempFolder folder;
+  const std::string bytes("\0\r\n\x80\xff", 5);
+  Write(folder.Path("a"), bytes);
+  EXPECT_EQ(file_bytes::ReadAll(folder.Path("a")), bytes);
+  EXPECT_EQ(file_bytes::ReadAll(folder.Path("missing")), std::nullopt);
+}
+
+}  // namespace
