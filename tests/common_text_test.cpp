@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstring>
 #include <string>
 
@@ -15,6 +17,8 @@ TEST(CommonText, ReplaceCharShowsEveryBackslashAsSlashAndLeavesTheSourceAlone) {
 struct NoextCase {
   const char* name;
   const char* expected;
+  // Names the case in test listings instead of its bytes.
+  friend void PrintTo(const NoextCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
 };
 
 class WithoutExtension : public testing::TestWithParam<NoextCase> {};
@@ -34,6 +38,8 @@ struct MarkCase {
   const char* text;
   const char* before;
   const char* after;
+  // Names the case in test listings instead of its bytes.
+  friend void PrintTo(const MarkCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 };
 
 class CaretMarkPart : public testing::TestWithParam<MarkCase> {};

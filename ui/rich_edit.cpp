@@ -210,9 +210,12 @@ void RichEdit::FontChanged() {
   format.bCharSet = font_.Charset;
   format.dwEffects = (font_.Bold ? CFE_BOLD : 0) | (font_.Italic ? CFE_ITALIC : 0) |
                      (font_.Underline ? CFE_UNDERLINE : 0) | (font_.StrikeOut ? CFE_STRIKEOUT : 0);
+  // A change of font is no edit: the control would otherwise report the text as modified.
+  const bool modified = Modified();
   SendMessageA(Handle(), EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
   // A plain-text document shows all of its text in the editor font.
   if (PlainText) SendMessageA(Handle(), EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
+  SetModified(modified);
 }
 
 void RichEdit::SetBackColor(Color color) {

@@ -1,0 +1,74 @@
+// Times opening large plain-text files in a document of the editor, and the same files in the
+// plain EDIT control for comparison. Prints one row per file size.
+#include <windows.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "edit/myr.h"
+#include "main_window.h"
+
+namespace {
+
+std::string MakeText(size_t bytes) {
+  std::string text;
+  text.reserve(bytes + 100);
+  for (size_t line = 0; text.size() < bytes; ++line)
+    text += "Line " + std::to_string(line) + ": the quick brown fox jumps over the lazy dog.\r\n";
+  text.resize(bytes);
+  return text;
+}
+
+double Seconds(std::chrono::steady_clock::time_point since) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+double TimeEditControl(const std::string& path) {
+  const auto start = std::chrono::steady_clock::now();
+  std::ifstream in(path, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  HWND edit = CreateWindowExA(0, "EDIT", "", WS_OVERLAPPEDWINDOW | ES_MULTILINE | WS_VSCROLL, 0, 0,
+                              600, 400, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  SendMessageA(edit, EM_SETLIMITTEXT, 0, 0);
+  SetWindowTextA(edit, text.c_str());
+  const double seconds = Seconds(start);
+  const int length = GetWindowTextLengthA(edit);
+  DestroyWindow(edit);
+  return length == static_cast<int>(text.size()) ? seconds : -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  char temp[MAX_PATH] = {};
+  GetTempPathA(MAX_PATH, temp);
+  ui::App().Initialize();
+  ui::App().SetTitle("Quillory");
+  ui::App().SetExeName(std::string(temp) + "quillory.exe");
+  TForm1* form = CreateMainWindow();
+  form->Show();
+  const int sizes[] = {1, 5, 20};
+  const bool wrapOff = argc > 1 && std::string(argv[1]) == "--no-wrap";
+  form->OptionFlags.WrapNewDocuments = !wrapOff;
+  std::printf("%-8s %-22s %-22s\n", "size", "document (seconds)", "EDIT control (seconds)");
+  for (int megabytes : sizes) {
+    const std::string path = std::string(temp) + "bench_" + std::to_string(megabytes) + "mb.txt";
+    const std::string text = MakeText(static_cast<size_t>(megabytes) << 20);
+    std::ofstream(path, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
+    const auto start = std::chrono::steady_clock::now();
+    form->OpenFile(path, false);
+    const double document = Seconds(start);
+    TmyR* editor = form->ActiveEditor();
+    const bool complete = editor && editor->TextLength() == static_cast<int>(text.size());
+    const double edit = TimeEditControl(path);
+    std::printf("%-8s %-22.2f %-22.2f%s\n", (std::to_string(megabytes) + " MB").c_str(), document,
+                edit, complete ? "" : "  (document incomplete)");
+    std::fflush(stdout);
+    form->pc1->DeletePage(form->pc1->ActivePage());
+    DeleteFileA(path.c_str());
+  }
+  delete form;
+  return 0;
+}

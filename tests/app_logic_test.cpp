@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "file_checks.h"
+#include "recent_list.h"
+
+namespace {
+
+class ScratchFile {
+ public:
+  explicit ScratchFile(const std::string& bytes) {
+    static int counter = 0;
+    path_ = (std::filesystem::temp_directory_path() /
+             ("qlogic_" + std::to_string(counter++) + "_" +
+              std::to_string(reinterpret_cast<uintptr_t>(this)) + ".bin"))
+                .string();
+    std::ofstream out(path_, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+  ~ScratchFile() { std::filesystem::remove(path_); }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+std::string WithNulAt(size_t size, size_t offset) {
+  std::string bytes(size, 'a');
+  bytes[offset] = '\0';
+  return bytes;
+}
+
+struct BinaryCase {
+  const char* name;
+  std::string bytes;
+  bool binary;
+  // Names the case in test listings instead of its bytes.
+  friend void PrintTo(const BinaryCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
+};
+
+class BinaryFileTest : public testing::TestWithParam<BinaryCase> {};
+
+TEST_P(BinaryFileTest, LooksForAByteZeroInTheFirst8192BytesOnly) {
+  ScratchFile file(GetParam().bytes);
+  EXPECT_EQ(IsBinaryFile(file.path()), GetParam().binary);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BinaryFileTest,
+    testing::Values(BinaryCase{"Empty", "", false}, BinaryCase{"ShortText", "0123456789", false},
+                    BinaryCase{"ShortWithNul", std::string("ab\0cd", 5), true},
+                    BinaryCase{"NulAt8191", WithNulAt(9000, 8191), true},
+                    BinaryCase{"NulAt8192", WithNulAt(9000, 8192), false},
+                    BinaryCase{"NulAtStart", WithNulAt(1, 0), true}),
+    [](const testing::TestParamInfo<BinaryCase>& info) { return info.param.name; });
+
+TEST(BinaryFile, MissingFileIsNotBinary) {
+  EXPECT_FALSE(IsBinaryFile((std::filesystem::temp_directory_path() / "no_such_q.bin").string()));
+}
+
+struct RtfCase {
+  const char* name;
+  std::string bytes;
+  bool rtf;
+  // Names the case in test listings instead of its bytes.
+  friend void PrintTo(const RtfCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
+};
+
+class RtfFileTest : public testing::TestWithParam<RtfCase> {};
+
+TEST_P(RtfFileTest, NeedsTheFiveSignatureBytesExactly) {
+  ScratchFile file(GetParam().bytes);
+  EXPECT_EQ(IsRtfFile(file.path()), GetParam().rtf);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RtfFileTest,
+    testing::Values(RtfCase{"Signature", "{\\rtf", true},
+                    RtfCase{"Document", "{\\rtf1\\ansi hello}", true},
+                    RtfCase{"FourBytes", "{\\rt", false}, RtfCase{"UpperCase", "{\\RTF1", false},
+                    RtfCase{"Empty", "", false}, RtfCase{"LeadingBlank", " {\\rtf1", false}),
+    [](const testing::TestParamInfo<RtfCase>& info) { return info.param.name; });
+
+struct IconCase {
+  const char* name;
+  int icon;
+  // Names the case in test listings instead of its bytes.
+  friend void PrintTo(const IconCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
+};
+
+class TabIconTest : public testing::TestWithParam<IconCase> {};
+
+TEST_P(TabIconTest, ComesFromTheExtensionInLowerCase) {
+  EXPECT_EQ(TabIconForFile(GetParam().name), GetParam().icon) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Extensions, TabIconTest,
+    testing::Values(IconCase{"C:\\a\\page.htm", 33}, IconCase{"C:\\a\\page.HTML", 33},
+                    IconCase{"x.dhtm", 33}, IconCase{"x.dhtml", 33}, IconCase{"x.shtm", 33},
+                    IconCase{"C:\\a\\x.Shtml", 33}, IconCase{"x.rtf", 31}, IconCase{"x.c", 34},
+                    IconCase{"x.cpp", 34}, IconCase{"x.CXX", 34}, IconCase{"x.h", 35},
+                    IconCase{"x.hpp", 35}, IconCase{"x.css", 36}, IconCase{"x.js", 37},
+                    IconCase{"x.java", 37}, IconCase{"C:\\a\\NOTES.TXT", 5}, IconCase{"x.vbs", 5},
+                    IconCase{"x.php", 5}, IconCase{"x.php3", 5}, IconCase{"x.php4", 5},
+                    IconCase{"x.pl", 5}, IconCase{"x.pm", 5}, IconCase{"x.cgi", 5},
+                    IconCase{"x.ini", 5}, IconCase{"x.pas", 41}, IconCase{"x.dpr", 41},
+                    IconCase{"x.dpk", 41}, IconCase{"x.inc", 41}, IconCase{"x.doc", -1},
+                    IconCase{"C:\\a.htm\\noext", -1}, IconCase{"x.html5", -1},
+                    IconCase{"x.", -1}),
+    [](const testing::TestParamInfo<IconCase>& info) { return "Case" + std::to_string(info.index); });
+
+struct LogCase {
+  const char* firstLine;
+  bool stamped;
+  // Names the case in test listings instead of its bytes.
+  friend void PrintTo(const LogCase& c, std::ostream* os) { *os << '"' << c.firstLine << '"'; }
+};
+
+class LogFirstLineTest : public testing::TestWithParam<LogCase> {};
+
+TEST_P(LogFirstLineTest, OnlyUpperCaseDotLogAtTheStartAsksForAStamp) {
+  EXPECT_EQ(IsLogFirstLine(GetParam().firstLine), GetParam().stamped) << GetParam().firstLine;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LogFirstLineTest,
+    testing::Values(LogCase{".LOG", true}, LogCase{".LOG diary", true}, LogCase{".LOGBOOK", true},
+                    LogCase{".log", false}, LogCase{".Log", false}, LogCase{".LO", false},
+                    LogCase{" .LOG", false}, LogCase{"", false}, LogCase{"LOG", false}),
+    [](const testing::TestParamInfo<LogCase>& info) { return "Case" + std::to_string(info.index); });
+
+TEST(FileNames, SplitIntoFolderNameAndExtension) {
+  EXPECT_EQ(ExtractFileName("C:\\a\\b.txt"), "b.txt");
+  EXPECT_EQ(ExtractFilePath("C:\\a\\b.txt"), "C:\\a\\");
+  EXPECT_EQ(ExtractFileExt("C:\\a\\b.tar.gz"), ".gz");
+  EXPECT_EQ(ExtractFileExt("C:\\a.dir\\b"), "");
+  EXPECT_EQ(ExtractFileName("Untitled3"), "Untitled3");
+}
+
+TEST(RecentList, InsertPutsTheFileFirstAndKeepsTheLength) {
+  std::vector<std::string> list = {"a", "b", "", ""};
+  recent_list::Insert(list, "c");
+  EXPECT_EQ(list, (std::vector<std::string>{"c", "a", "b", ""}));
+  recent_list::Insert(list, "d");
+  recent_list::Insert(list, "e");
+  EXPECT_EQ(list, (std::vector<std::string>{"e", "d", "c", "a"}));
+}
+
+TEST(RecentList, InsertRemovesAnOlderEntryOfTheSameFileWhateverItsLetterCase) {
+  std::vector<std::string> list = {"C:\\x.txt", "C:\\y.txt", "C:\\Z.TXT", ""};
+  recent_list::Insert(list, "c:\\z.txt");
+  EXPECT_EQ(list, (std::vector<std::string>{"c:\\z.txt", "C:\\x.txt", "C:\\y.txt", ""}));
+}
+
+TEST(RecentList, FindReturnsTheHighestMatchAndDeleteKeepsTheLength) {
+  std::vector<std::string> list = {"a", "B", "b", "c"};
+  EXPECT_EQ(recent_list::Find(list, "b"), 2);
+  EXPECT_EQ(recent_list::Find(list, "q"), -1);
+  recent_list::Delete(list, 1);
+  EXPECT_EQ(list, (std::vector<std::string>{"a", "b", "c", ""}));
+  recent_list::Delete(list, 7);
+  EXPECT_EQ(list.size(), 4u);
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+#include "harness.h"
+
+#include <shellapi.h>
+#include <shlobj.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "edit/myr.h"
+
+namespace testing_support {
+
+namespace {
+const char* KindName(ui::PromptKind kind) {
+  switch (kind) {
+    case ui::PromptKind::Message: return "message";
+    case ui::PromptKind::OpenFile: return "open dialog";
+    case ui::PromptKind::SaveFile: return "save dialog";
+    case ui::PromptKind::Font: return "font dialog";
+    case ui::PromptKind::Color: return "colour dialog";
+    case ui::PromptKind::Print: return "print dialog";
+    case ui::PromptKind::PrinterSetup: return "printer set-up";
+    case ui::PromptKind::Form: return "form";
+  }
+  return "?";
+}
+}  // namespace
+
+ScriptedPrompts::ScriptedPrompts() : previous_(ui::SetPromptHandler(this)) {}
+
+ScriptedPrompts::~ScriptedPrompts() { ui::SetPromptHandler(previous_); }
+
+void ScriptedPrompts::ExpectMessage(const std::string& text, const std::string& caption,
+                                    int answer) {
+  expected_.push_back({ui::PromptKind::Message, caption, text,
+                       [answer](ui::PromptRequest&) { return static_cast<INT_PTR>(answer); }});
+}
+
+void ScriptedPrompts::Expect(ui::PromptKind kind,
+                             std::function<INT_PTR(ui::PromptRequest&)> answer) {
+  expected_.push_back({kind, "", "", std::move(answer)});
+}
+
+void ScriptedPrompts::VerifyAllShown() {
+  for (const Expectation& e : expected_)
+    ADD_FAILURE() << "expected " << KindName(e.kind) << " never came: " << e.caption << ": "
+                  << e.text;
+  expected_.clear();
+}
+
+INT_PTR ScriptedPrompts::Answer(ui::PromptRequest& request) {
+  shown_.push_back(request.caption + ": " + request.text);
+  if (expected_.empty()) {
+    ADD_FAILURE() << "unexpected " << KindName(request.kind) << ": " << request.caption << ": "
+                  << request.text;
+    return request.kind == ui::PromptKind::Message ? IDCANCEL : 0;
+  }
+  Expectation e = std::move(expected_.front());
+  expected_.pop_front();
+  EXPECT_EQ(KindName(e.kind), std::string(KindName(request.kind)));
+  if (e.kind == ui::PromptKind::Message) {
+    EXPECT_EQ(e.text, request.text);
+    EXPECT_EQ(e.caption, request.caption);
+  }
+  return e.answer(request);
+}
+
+TempFolder::TempFolder() {
+  char base[MAX_PATH] = {};
+  GetTempPathA(MAX_PATH, base);
+  static int counter = 0;
+  for (;;) {
+    path_ = std::string(base) + "qtest" + std::to_string(GetCurrentProcessId()) + "_" +
+            std::to_string(counter++) + "\\";
+    if (CreateDirectoryA(path_.c_str(), nullptr)) break;
+  }
+}
+
+TempFolder::~TempFolder() {
+  std::string from = path_.substr(0, path_.size() - 1);
+  from.push_back('\0');
+  from.push_back('\0');
+  SHFILEOPSTRUCTA op{};
+  op.wFunc = FO_DELETE;
+  op.pFrom = from.c_str();
+  op.fFlags = FOF_NOCONFIRMATION | FOF_NOERRORUI | FOF_SILENT;
+  SHFileOperationA(&op);
+}
+
+std::string TempFolder::Write(const std::string& name, const std::string& bytes) const {
+  const std::string path = path_ + name;
+  std::ofstream out(path, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return path;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void Pump() {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}
+
+void SetClipboardText(const char* text) {
+  for (int attempt = 0; attempt < 50 && !OpenClipboard(nullptr); ++attempt) Sleep(20);
+  EmptyClipboard();
+  if (text) {
+    const size_t size = std::strlen(text) + 1;
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
+    std::memcpy(GlobalLock(memory), text, size);
+    GlobalUnlock(memory);
+    SetClipboardData(CF_TEXT, memory);
+  }
+  CloseClipboard();
+  Pump();
+}
+
+HDROP MakeDrop(const std::vector<std::string>& files) {
+  size_t size = sizeof(DROPFILES) + 1;
+  for (const std::string& f : files) size += f.size() + 1;
+  HGLOBAL memory = GlobalAlloc(GHND, size);
+  auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
+  drop->pFiles = sizeof(DROPFILES);
+  drop->fWide = FALSE;
+  char* names = reinterpret_cast<char*>(drop + 1);
+  for (const std::string& f : files) {
+    std::memcpy(names, f.c_str(), f.size() + 1);
+    names += f.size() + 1;
+  }
+  *names = '\0';
+  GlobalUnlock(memory);
+  return static_cast<HDROP>(memory);
+}
+
+void MainWindowTest::SetUp() {
+  program = std::make_unique<TempFolder>();
+  docs = std::make_unique<TempFolder>();
+  prompts = std::make_unique<ScriptedPrompts>();
+  ui::App().Initialize();
+  ui::App().SetTitle("Quillory");
+  ui::App().SetExeName(program->Path() + "quillory.exe");
+  form = CreateMainWindow();
+  form->Show();
+  Pump();
+}
+
+void MainWindowTest::TearDown() {
+  Pump();
+  delete form;
+  form = nullptr;
+  prompts->VerifyAllShown();
+  prompts.reset();
+  docs.reset();
+  program.reset();
+}
+
+TmyR* MainWindowTest::OpenNew(const std::string& name, const std::string& bytes) {
+  const std::string path = docs->Write(name, bytes);
+  form->OpenFile(path, true);
+  Pump();
+  return form->ActiveEditor();
+}
+
+}  // namespace testing_support

@@ -1,0 +1,85 @@
+// Test support for driving the real main window in-process: a temporary program folder, scripted
+// answers for every prompt, files on disk and the clipboard.
+#pragma once
+#include <windows.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "main_window.h"
+#include "prompts.h"
+
+namespace testing_support {
+
+// Answers prompts in the order the test expects them; any other prompt fails the test.
+class ScriptedPrompts : public ui::PromptHandler {
+ public:
+  struct Expectation {
+    ui::PromptKind kind;
+    std::string caption;
+    std::string text;  // exact text of a message box; empty for dialogs
+    std::function<INT_PTR(ui::PromptRequest&)> answer;
+  };
+
+  ScriptedPrompts();
+  ~ScriptedPrompts() override;
+
+  // A message box with exactly this text and caption, answered with a button id.
+  void ExpectMessage(const std::string& text, const std::string& caption, int answer);
+  void Expect(ui::PromptKind kind, std::function<INT_PTR(ui::PromptRequest&)> answer);
+  // Every prompt shown so far, in order, as "caption: text".
+  const std::vector<std::string>& Shown() const { return shown_; }
+  // Fails the test when expected prompts were never shown.
+  void VerifyAllShown();
+
+  INT_PTR Answer(ui::PromptRequest& request) override;
+
+ private:
+  std::deque<Expectation> expected_;
+  std::vector<std::string> shown_;
+  ui::PromptHandler* previous_;
+};
+
+// A fresh folder under the temporary folder, removed with everything in it.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  const std::string& Path() const { return path_; }  // ends with a backslash
+  // Writes bytes to a file of this folder and returns its full path.
+  std::string Write(const std::string& name, const std::string& bytes) const;
+
+ private:
+  std::string path_;
+};
+
+std::string ReadFile(const std::string& path);
+// Handles every waiting message.
+void Pump();
+// Puts text on the clipboard (or empties it when text is null) as another program would.
+void SetClipboardText(const char* text);
+// A drop handle as the shell makes it for files dropped on a window.
+HDROP MakeDrop(const std::vector<std::string>& files);
+
+// The main window in a temporary program folder, with scripted prompts.
+class MainWindowTest : public testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Opens a new file of the temporary folder through the one road that opens files.
+  TmyR* OpenNew(const std::string& name, const std::string& bytes);
+  TmyR* Active() const { return form->ActiveEditor(); }
+
+  std::unique_ptr<TempFolder> program;
+  std::unique_ptr<TempFolder> docs;
+  std::unique_ptr<ScriptedPrompts> prompts;
+  TForm1* form = nullptr;
+};
+
+}  // namespace testing_support
