@@ -29,6 +29,25 @@ bool HasNone(std::string_view text, char first, char last) {
   return true;
 }
 
+// The capitalizing rule as two steps per position: (a) a capital after a letter, "'" or "-" is
+// lowered; (b) when the byte (after a) is neither a letter nor "'", a small letter after it is
+// raised.
+std::string CapitalizeModel(std::string text) {
+  const auto lower = [](char c) { return c >= 'a' && c <= 'z'; };
+  const auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
+  if (!text.empty() && lower(text[0])) text[0] = static_cast<char>(text[0] - 32);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (i > 0 && (IsLetter(text[i - 1]) || text[i - 1] == '\'' || text[i - 1] == '-') &&
+        upper(text[i])) {
+      text[i] = static_cast<char>(text[i] + 32);
+    }
+    if (!IsLetter(text[i]) && text[i] != '\'' && i + 1 < text.size() && lower(text[i + 1])) {
+      text[i + 1] = static_cast<char>(text[i + 1] - 32);
+    }
+  }
+  return text;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -42,6 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const std::string& result : {upper, lower, inverted, capitalized}) {
     Require(OnlyLetterCaseChanged(text, result));
   }
+  Require(capitalized == CapitalizeModel(std::string(text)));
   Require(HasNone(upper, 'a', 'z') && HasNone(lower, 'A', 'Z'));
   Require(Convert(vokInvertCase, inverted) == text);
   Require(Convert(vokCapitalize, capitalized) == capitalized);

@@ -242,6 +242,20 @@ INSTANTIATE_TEST_SUITE_P(EntityPassedOver, StripHtmlTags,
                                          StripCase{"ByATagAfterText", "a<b&>;", "a;"}),
                          CaseName<StripCase>);
 
+// The copying routines look at several bytes at once; shifting the same text along shows that a
+// line end, tag or entity is found wherever it falls within such a group.
+TEST(CopyingRoutines, GiveTheSameResultWhereverTheTextLiesInMemory) {
+  for (std::size_t shift = 0; shift <= 2 * sizeof(void*); ++shift) {
+    const std::string before(shift, 'x');
+    EXPECT_EQ(Copy(vokTrimBothText, before + "\r\n a  b \r\n\t c\t"), before + "\r\na  b\r\nc");
+    EXPECT_EQ(Copy(vokTrimLeadText, before + "\r\n a  b \r\n\t c\t"), before + "\r\na  b \r\nc\t");
+    EXPECT_EQ(Copy(vokTrimTrailText, before + "\r\n a  b \r\n\t c\t"),
+              before + "\r\n a  b\r\n\t c");
+    EXPECT_EQ(Copy(vokStripHTMLTags, before + "<P>one&amp;two<BR>x<!-- > -->y;z"),
+              before + "\r\none&two\r\nxy;z");
+  }
+}
+
 // The byte after the given length is taken as the end of the text whatever it holds: here it is a
 // line end that, if read, would keep the BR from adding a line break and the blank from being
 // trimmed.
