@@ -258,17 +258,29 @@ char* PLIX_CALL vokStripHTMLTags(const char* source, std::uint32_t length, char*
       // Only "<" and "&" always act, ">" only in a tag or comment and ";" only in an entity; the
       // bytes before the first that acts are written as they are.
       const Word word = LoadWord(in + i);
-      StoreWord(out + o, word);
       Word marks = BytesEqualTo(word, '<') | BytesEqualTo(word, '&');
       if (in_tag || in_comment) marks |= BytesEqualTo(word, '>');
       if (in_entity) marks |= BytesEqualTo(word, ';');
       // The common case advances by a constant, so the next load need not wait for this one.
       if (marks == 0) {
+        StoreWord(out + o, word);
         i += kWordSize;
         o += kWordSize;
         continue;
       }
       const std::uint32_t run = BytesBeforeMark(marks);
+      // Storing the whole word writes the bytes after the one that acts ahead of their turn; the
+      // byte-by-byte writes normally pass over them again before they count. Not so when an entity
+      // removed from inside an open tag or comment has taken the output back before the tag's or
+      // comment's start: its ">" moves the output forward to that start again, and the bytes
+      // written up to there before belong to the result, so then only the bytes before the mark
+      // are written.
+      const bool keep_ahead = (in_tag && tag_start > o) || (in_comment && comment_start > o);
+      if (keep_ahead) {
+        std::memcpy(out + o, in + i, run);
+      } else {
+        StoreWord(out + o, word);
+      }
       i += run;
       o += run;
     }

@@ -242,6 +242,17 @@ INSTANTIATE_TEST_SUITE_P(EntityPassedOver, StripHtmlTags,
                                          StripCase{"ByATagAfterText", "a<b&>;", "a;"}),
                          CaseName<StripCase>);
 
+// An entity removed from inside an open tag or comment takes the output back before the tag's or
+// comment's start; the ">" that closes it moves the output forward to that start again, so the
+// bytes written up to there the first time are part of the result. The text after the ">" is
+// longer than a machine word, so that bytes read ahead of their turn would be written over them.
+INSTANTIATE_TEST_SUITE_P(
+    EntityRemovedInside, StripHtmlTags,
+    testing::Values(StripCase{"ATag", "&a<b#61;>tail text", ">atail text"},
+                    StripCase{"ACommentHoldingGreaterThan", "&abc<!-- > #61;-->tail text",
+                              "-->ctail text"}),
+    CaseName<StripCase>);
+
 // The copying routines look at several bytes at once; shifting the same text along shows that a
 // line end, tag or entity is found wherever it falls within such a group.
 TEST(CopyingRoutines, GiveTheSameResultWhereverTheTextLiesInMemory) {
