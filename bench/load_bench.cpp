@@ -6,9 +6,12 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
+#include <cstdlib>
 
 #include "edit/myr.h"
 #include "main_window.h"
+#include "prompts.h"
 
 namespace {
 
@@ -20,6 +23,15 @@ std::string MakeText(size_t bytes) {
   text.resize(bytes);
   return text;
 }
+
+// A message during a run is printed and answered, so the benchmark never waits for a person.
+class PrintedPrompts : public ui::PromptHandler {
+ public:
+  INT_PTR Answer(ui::PromptRequest& request) override {
+    std::printf("(%s: %s)\n", request.caption.c_str(), request.text.c_str());
+    return request.kind == ui::PromptKind::Message ? IDOK : 0;
+  }
+};
 
 double Seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
@@ -44,13 +56,23 @@ double TimeEditControl(const std::string& path) {
 int main(int argc, char** argv) {
   char temp[MAX_PATH] = {};
   GetTempPathA(MAX_PATH, temp);
+  PrintedPrompts prompts;
+  ui::SetPromptHandler(&prompts);
   ui::App().Initialize();
   ui::App().SetTitle("Quillory");
   ui::App().SetExeName(std::string(temp) + "quillory.exe");
   TForm1* form = CreateMainWindow();
   form->Show();
-  const int sizes[] = {1, 5, 20};
-  const bool wrapOff = argc > 1 && std::string(argv[1]) == "--no-wrap";
+  // Arguments: "--no-wrap", "--document-only" and file sizes in megabytes (default 1, 5 and 20).
+  std::vector<int> sizes;
+  bool wrapOff = false;
+  bool documentOnly = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--no-wrap") wrapOff = true;
+    else if (std::string(argv[i]) == "--document-only") documentOnly = true;
+    else sizes.push_back(std::atoi(argv[i]));
+  }
+  if (sizes.empty()) sizes = {1, 5, 20};
   form->OptionFlags.WrapNewDocuments = !wrapOff;
   std::printf("%-8s %-22s %-22s\n", "size", "document (seconds)", "EDIT control (seconds)");
   for (int megabytes : sizes) {
@@ -62,7 +84,7 @@ int main(int argc, char** argv) {
     const double document = Seconds(start);
     TmyR* editor = form->ActiveEditor();
     const bool complete = editor && editor->TextLength() == static_cast<int>(text.size());
-    const double edit = TimeEditControl(path);
+    const double edit = documentOnly ? 0 : TimeEditControl(path);
     std::printf("%-8s %-22.2f %-22.2f%s\n", (std::to_string(megabytes) + " MB").c_str(), document,
                 edit, complete ? "" : "  (document incomplete)");
     std::fflush(stdout);

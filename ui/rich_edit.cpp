@@ -3,14 +3,39 @@
 #include <richedit.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "component.h"
 
 namespace ui {
 
 namespace {
-// Pieces of about this size load much faster than one large replacement.
-constexpr size_t kLoadPiece = 1 << 20;
+// Pieces of about this size load much faster than one large replacement, and faster than pieces
+// of a megabyte.
+constexpr size_t kLoadPiece = 256 << 10;
+// What the control takes for each character it holds, measured under Wine (about 120 bytes), with
+// a margin. A 32-bit process that runs out of address space inside the control crashes.
+constexpr unsigned long long kMemoryPerChar = 140;
+constexpr unsigned long long kMemoryReserve = 64ull << 20;
+
+// Whether this much address space can still be had: reserved in pieces, then given back. (What
+// the system reports as free leaves out areas that Wine hands out on demand.)
+bool AddressSpaceAvailable(unsigned long long bytes) {
+  std::vector<void*> pieces;
+  unsigned long long total = 0;
+  SIZE_T piece = 64u << 20;
+  while (total < bytes && piece >= (1u << 20)) {
+    void* reserved = VirtualAlloc(nullptr, piece, MEM_RESERVE, PAGE_NOACCESS);
+    if (!reserved) {
+      piece /= 2;
+      continue;
+    }
+    pieces.push_back(reserved);
+    total += piece;
+  }
+  for (void* reserved : pieces) VirtualFree(reserved, 0, MEM_RELEASE);
+  return total >= bytes;
+}
 
 struct StreamBuffer {
   const std::string* in = nullptr;
@@ -85,6 +110,8 @@ std::string RichEditLines::operator[](int index) const {
 
 void RichEditLines::LoadFromFile(const std::string& path) {
   const std::string data = ReadWholeFile(path);
+  if (!AddressSpaceAvailable(data.size() * kMemoryPerChar + kMemoryReserve))
+    throw Error("Not enough memory to load \"" + path + "\"");
   const DWORD mask = edit_.SetEventMask(0);
   try {
     if (edit_.PlainText) {

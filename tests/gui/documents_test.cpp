@@ -363,3 +363,20 @@ TEST_F(DocumentPages, FullPathOptionRetitlesANamedDocumentAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DocumentPages, FileTooLargeForMemoryIsRefusedAndTheProgramGoesOn) {
+  TmyR* first = OpenNew("small.txt", "small");
+  std::string big(32u << 20, 'x');
+  for (size_t i = 80; i < big.size(); i += 81) big[i] = '\n';
+  const std::string path = docs->Write("huge.txt", big);
+  big.clear();
+  prompts->ExpectMessage("Could not open the file :\n\n\"" + path + "\"", "Open - Quillory", IDOK);
+  form->OpenFile(path, true);
+  EXPECT_EQ(form->pc1->PageCount(), 1);
+  EXPECT_EQ(Active(), first);
+  EXPECT_EQ(first->GetRange(0, first->TextLength()), "small");
+}
+
+}  // namespace
