@@ -245,11 +245,11 @@ void TForm1::WMSysCommand(UINT code, LRESULT& result) {
   switch (code & 0xFFF0) {
     case SC_MINIMIZE:
       result = 0;
-      ShowWindow(App().Handle(), SW_MINIMIZE);
+      App().Minimize();
       break;
     case SC_RESTORE:
       result = 0;
-      if (IsIconic(App().Handle())) ShowWindow(App().Handle(), SW_RESTORE);
+      App().Restore();
       SetForegroundWindow(Handle());
       break;
   }

@@ -24,10 +24,10 @@ LRESULT CALLBACK AppWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lpa
       case WM_SYSCOMMAND:
         // Restoring the program from the task bar brings its main window back too.
         if ((wparam & 0xFFF0) == SC_RESTORE) {
-          const LRESULT result = DefWindowProcA(window, message, wparam, lparam);
+          App().Restore();
           if (Form* main = App().MainForm(); main && main->Handle())
             SetForegroundWindow(main->Handle());
-          return result;
+          return 0;
         }
         break;
       case WM_CLOSE:
@@ -140,6 +140,29 @@ void Application::ProcessMessages() {
 void Application::Terminate() {
   terminated_ = true;
   PostQuitMessage(0);
+}
+
+BOOL CALLBACK Application::HideOwnedWindow(HWND window, LPARAM self) {
+  auto* app = reinterpret_cast<Application*>(self);
+  if (window != app->handle_ && GetWindow(window, GW_OWNER) == app->handle_ &&
+      IsWindowVisible(window)) {
+    app->hidden_by_minimize_.push_back(window);
+    ShowWindow(window, SW_HIDE);
+  }
+  return TRUE;
+}
+
+void Application::Minimize() {
+  // Not every window manager hides owned windows with their owner (Wine's null driver does not).
+  EnumThreadWindows(GetCurrentThreadId(), HideOwnedWindow, reinterpret_cast<LPARAM>(this));
+  ShowWindow(handle_, SW_MINIMIZE);
+}
+
+void Application::Restore() {
+  if (IsIconic(handle_)) ShowWindow(handle_, SW_RESTORE);
+  for (HWND window : hidden_by_minimize_)
+    if (IsWindow(window)) ShowWindow(window, SW_SHOW);
+  hidden_by_minimize_.clear();
 }
 
 void Application::AddModelessDialog(HWND dialog) { modeless_.push_back(dialog); }

@@ -43,6 +43,11 @@ class Application {
   // Routes one message as the loop does (shortcuts, modeless dialogs); false when it was consumed.
   bool PreTranslate(MSG& msg);
 
+  // Sends the whole program to the task bar: the application window is minimized and the windows
+  // it owns are hidden with it; Restore brings them back.
+  void Minimize();
+  void Restore();
+
   // Modeless dialogs (find and replace) whose keys the loop routes through IsDialogMessage.
   void AddModelessDialog(HWND dialog);
   void RemoveModelessDialog(HWND dialog);
@@ -61,6 +66,8 @@ class Application {
   Form* main_form_ = nullptr;
   bool terminated_ = false;
   std::vector<HWND> modeless_;
+  std::vector<HWND> hidden_by_minimize_;
+  static BOOL CALLBACK HideOwnedWindow(HWND window, LPARAM self);
 };
 
 // Cursor ids as the framework numbers them; positive ids are the program's own.

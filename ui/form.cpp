@@ -114,7 +114,7 @@ LRESULT Form::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
       // The main window goes to the task bar with the whole program: its owner, the application
       // window, is minimized and hides it.
       if ((wparam & 0xFFF0) == SC_MINIMIZE && IsMainForm()) {
-        ShowWindow(App().Handle(), SW_MINIMIZE);
+        if (!IsIconic(App().Handle())) App().Minimize();
         return 0;
       }
       break;

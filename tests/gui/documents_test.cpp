@@ -380,3 +380,50 @@ TEST_F(DocumentPages, FileTooLargeForMemoryIsRefusedAndTheProgramGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+using MainWindow = MainWindowTest;
+
+TEST_F(MainWindow, MinimizeSendsTheWholeProgramToTheTaskBarAndRestoreBringsItBack) {
+  ASSERT_TRUE(IsWindowVisible(form->Handle()));
+  SendMessageA(form->Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  Pump();
+  EXPECT_TRUE(IsIconic(ui::App().Handle()));
+  EXPECT_FALSE(IsIconic(form->Handle())) << "only the application window is minimized";
+  EXPECT_FALSE(IsWindowVisible(form->Handle())) << "the owner's minimize hides the main window";
+  SendMessageA(form->Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
+  Pump();
+  EXPECT_FALSE(IsIconic(ui::App().Handle()));
+  EXPECT_TRUE(IsWindowVisible(form->Handle()));
+}
+
+TEST_F(MainWindow, BusyCursorIsTheProgramsOwnCursorResourceInSlotSix) {
+  EXPECT_EQ(form->BusyCursor, 6);
+  HCURSOR own = LoadCursorA(GetModuleHandleA(nullptr), "CRLOAD");
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(ui::TheScreen().Cursors(6), own);
+  EXPECT_NE(ui::TheScreen().Cursors(6), LoadCursor(nullptr, IDC_ARROW));
+}
+
+TEST_F(MainWindow, StartsWithTheDefaultsOfItsFieldsAndTheBuiltInFilters) {
+  EXPECT_EQ(form->MruCount, 15);
+  EXPECT_EQ(form->MruList->Count(), 15);
+  EXPECT_TRUE(form->OptionFlags.WrapNewDocuments);
+  EXPECT_EQ(form->ImeIndicator, 43);
+  EXPECT_EQ(form->HtmlBarClipFile, "hbctt.ini");
+  EXPECT_EQ(form->PreviewTempFile, "tp~_~$0.htm");
+  EXPECT_EQ(form->UntitledCount, 1);
+  EXPECT_EQ(form->PageCounter, 0);
+  EXPECT_EQ(form->CurEditor, nullptr);
+  EXPECT_EQ(form->Caption(), "Quillory");
+  EXPECT_EQ(form->OpenDialog1.Filter.substr(0, 29), "Text Files (*.txt)|*.txt|HTML");
+  EXPECT_NE(form->SaveDialog1.Filter.find("|Java Scripts (*.js)|*.js|VBS Files"), std::string::npos);
+  EXPECT_NE(form->OpenDialog1.Filter.find("|Java Files (*.js,*.java)|*.js; *.java|VBS"),
+            std::string::npos);
+  EXPECT_EQ(form->StatusBar1->PanelCount(), 10);
+  EXPECT_EQ(form->StatusBar1->PanelText(7), "TXT");
+  EXPECT_EQ(form->StatusBar1->PanelText(8), "File Size");
+}
+
+}  // namespace
