@@ -6,6 +6,7 @@
 #include "edit/myr.h"
 #include "file_checks.h"
 #include "images.h"
+#include "menu_tables.h"
 
 TForm1* Form1 = nullptr;
 
@@ -26,59 +27,10 @@ constexpr char kSaveFilter[] =
     "(*.pl,*.pm,*.cgi)|*.pl; *.pm; *.cgi|Ini Files (*.ini)|*.ini|Delphi Files "
     "(*.pas,*.dpr,*.dpk,*.inc)|*.pas; *.dpr; *.dpk; *.inc|All Files (*.*)|*.*";
 
-enum MenuFlags : unsigned { kChecked = 1, kHidden = 2, kRadio = 4, kDisabled = 8 };
-
-// One row per menu item; `level` nests it under the nearest row above with a smaller level.
-struct MenuRow {
-  int level;
-  ui::MenuItem* TForm1::*field;
-  const char* name;
-  const char* caption;
-  ui::ShortCut shortcut;
-  const char* hint;
-  TForm1::Handler onClick;
-  unsigned flags;
-  int group;
-};
-
-const MenuRow kMainMenu[] = {
-    {0, &TForm1::File1, "File1", "&File", 0, "", nullptr, 0, 0},
-    {1, &TForm1::mnuReOpen, "mnuReOpen", "&Recent Files", 0, "", nullptr, 0, 0},
-    {2, &TForm1::mnuShortPathName, "mnuShortPathName", "&Short Name", 0,
-     "Short Name|Show the recent files by their short names", &TForm1::TtoggleChecks, 0, 0},
-    {0, &TForm1::mnuEdit, "mnuEdit", "&Edit", 0, "", nullptr, 0, 0},
-    {1, &TForm1::mnuPaste, "mnuPaste", "&Paste", ui::scCtrl | 'V',
-     "Paste (Ctrl+V)|Paste what is in the Clipboard into current cursor position",
-     &TForm1::mnuPasteClick, kDisabled, 0},
-    {1, &TForm1::mnuPasteNew, "mnuPasteNew", "Past&e New", 0,
-     "Paste New|Create a new document and paste into it", &TForm1::mnuPasteNewClick, kDisabled, 0},
-    {0, &TForm1::mnuSearch, "mnuSearch", "&Search", 0, "", nullptr, 0, 0},
-    {0, &TForm1::mnuView, "mnuView", "&View", 0, "", nullptr, 0, 0},
-    {0, &TForm1::Options1, "Options1", "&Options", 0, "", nullptr, 0, 0},
-    {1, &TForm1::mnuFp, "mnuFp", "&Full Path on Title Bar", 0,
-     "Full Path on Title Bar|Show the full path of the current file on the title bar",
-     &TForm1::mnuFpClick, kChecked, 0},
-    {1, &TForm1::mnuAutoCopyPaste, "mnuAutoCopyPaste", "Aut&o-copy/-paste", 0, "", nullptr, 0, 0},
-    {2, &TForm1::mnuAC, "mnuAC", "Auto-&copy", 0,
-     "Auto-copy|Copy every selection to the Clipboard", &TForm1::mnuAcapClick, kRadio, 1},
-    {2, &TForm1::mnuAP, "mnuAP", "Auto-&paste", 0,
-     "Auto-paste|Paste every new Clipboard text into the current document", &TForm1::mnuAcapClick,
-     kRadio, 1},
-    {0, &TForm1::Html1, "Html1", "H&tml", 0, "", nullptr, 0, 0},
-    {0, &TForm1::Help1, "Help1", "&Help", 0, "", nullptr, 0, 0},
-};
-
-const MenuRow kEditorPopup[] = {
-    {0, &TForm1::mnpPaste, "mnpPaste", "&Paste", ui::scCtrl | 'V', "", &TForm1::mnuPasteClick,
-     kDisabled, 0},
-    {0, &TForm1::mnpPasteNew, "mnpPasteNew", "Paste Ne&w", 0, "", &TForm1::mnuPasteNewClick,
-     kDisabled, 0},
-};
-
-template <size_t N>
-void BuildMenu(TForm1& form, ui::Menu& menu, const MenuRow (&rows)[N]) {
+void BuildMenu(TForm1& form, ui::Menu& menu, MenuTable table) {
   std::vector<ui::MenuItem*> parents{&menu};
-  for (const MenuRow& row : rows) {
+  for (size_t i = 0; i < table.count; ++i) {
+    const MenuRow& row = table.rows[i];
     parents.resize(static_cast<size_t>(row.level) + 1);
     auto item = std::make_unique<ui::MenuItem>();
     item->Name = row.name;
@@ -138,13 +90,7 @@ void TForm1::BuildComponents() {
   ToolBar1 = Add<ui::ToolBar>();
   ToolBar1->Name = "ToolBar1";
   ToolBar1->SetImages(imlMain.get());
-  btnPasteNew = ToolBar1->AddButton("btnPasteNew", 0, "Paste New|Create a new document and paste into it");
-  btnPaste = ToolBar1->AddButton(
-      "btnPaste", 9, "Paste (Ctrl+V)|Paste what is in the Clipboard into current cursor position");
-  btnPasteNew->OnClick = [this](Component* sender) { mnuPasteNewClick(sender); };
-  btnPaste->OnClick = [this](Component* sender) { mnuPasteClick(sender); };
-  btnPaste->SetEnabled(false);
-  btnPasteNew->SetEnabled(false);
+  BuildToolBar();
 
   HtmlBar = Add<ui::ToolBar>();
   HtmlBar->Name = "HtmlBar";
@@ -198,15 +144,31 @@ void TForm1::BuildComponents() {
   pc1->SetVisible(false);
 }
 
+void TForm1::BuildToolBar() {
+  size_t count = 0;
+  const ToolButtonRow* rows = MainToolBarRows(count);
+  for (size_t i = 0; i < count; ++i) {
+    const ToolButtonRow& row = rows[i];
+    ui::ToolButton* button = ToolBar1->AddButton(row.name, row.imageIndex, row.hint, row.style);
+    if (row.onClick) {
+      const Handler handler = row.onClick;
+      button->OnClick = [this, handler](Component* sender) { (this->*handler)(sender); };
+    }
+    button->SetEnabled(!(row.flags & kDisabled));
+    button->SetVisible(!(row.flags & kHidden));
+    if (row.field) this->*(row.field) = button;
+  }
+}
+
 void TForm1::BuildMenus() {
   MainMenu1 = std::make_unique<ui::MainMenu>();
   MainMenu1->Name = "MainMenu1";
-  BuildMenu(*this, *MainMenu1, kMainMenu);
+  BuildMenu(*this, *MainMenu1, MainMenuRows());
   SetMenu(MainMenu1.get());
   mnpMain = std::make_unique<ui::PopupMenu>();
   mnpMain->Name = "mnpMain";
   mnpMain->Owner = Handle();
-  BuildMenu(*this, *mnpMain, kEditorPopup);
+  BuildMenu(*this, *mnpMain, EditorPopupRows());
   pc1->Popup = mnpMain.get();
 }
 

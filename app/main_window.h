@@ -20,6 +20,8 @@
 #include "string_list.h"
 #include "tool_bar.h"
 
+#include "menu_items.h"
+
 class TmyR;
 
 using ui::App;
@@ -42,7 +44,7 @@ struct TOptionFlags {
   unsigned WarnOnRtfSave : 1;
 };
 
-class TForm1 : public ui::Form {
+class TForm1 : public ui::Form, public TMenuItems {
  public:
   using Handler = void (TForm1::*)(Component* sender);
 
@@ -65,29 +67,6 @@ class TForm1 : public ui::Form {
   std::unique_ptr<ui::ImageList> imlMain;
   std::unique_ptr<ui::ImageList> imlHtml;
   std::unique_ptr<ui::ImageList> imlClr;
-
-  // Main menu items.
-  ui::MenuItem* File1 = nullptr;
-  ui::MenuItem* mnuReOpen = nullptr;
-  ui::MenuItem* mnuShortPathName = nullptr;
-  ui::MenuItem* mnuEdit = nullptr;
-  ui::MenuItem* mnuPaste = nullptr;
-  ui::MenuItem* mnuPasteNew = nullptr;
-  ui::MenuItem* mnuSearch = nullptr;
-  ui::MenuItem* mnuView = nullptr;
-  ui::MenuItem* Options1 = nullptr;
-  ui::MenuItem* mnuFp = nullptr;
-  ui::MenuItem* mnuAutoCopyPaste = nullptr;
-  ui::MenuItem* mnuAC = nullptr;
-  ui::MenuItem* mnuAP = nullptr;
-  ui::MenuItem* Html1 = nullptr;
-  ui::MenuItem* Help1 = nullptr;
-  // Editor popup items.
-  ui::MenuItem* mnpPaste = nullptr;
-  ui::MenuItem* mnpPasteNew = nullptr;
-  // Tool buttons.
-  ui::ToolButton* btnPaste = nullptr;
-  ui::ToolButton* btnPasteNew = nullptr;
 
   // --- fields, in declaration order ---
   uint8_t CaretChar = 0;
@@ -167,6 +146,21 @@ class TForm1 : public ui::Form {
   void EditorMouseDown(ui::Control* sender, ui::MouseButton button, unsigned shift, int x, int y);
   void pc1Change(Component* sender);
 
+  // --- opening, saving and closing ---
+  void mnuNewClick(Component* sender);
+  void mnuOpenClick(Component* sender);
+  void mnuSaveClick(Component* sender);
+  void mnuSaveAsClick(Component* sender);
+  void mnuSaveSelectionAsClick(Component* sender);
+  void mnuSaveAllClick(Component* sender);
+  void mnuCloseClick(Component* sender);
+  void mnuCloseAllClick(Component* sender);
+
+  // --- settings ---
+  void SaveSettings(ui::IniFile& ini);
+  void mnuSaveSettingsNowClick(Component* sender);
+  void CheckedOnly(Component* sender);
+
   // --- editing ---
   void mnuPasteClick(Component* sender);
   void mnuPasteNewClick(Component* sender);
@@ -180,6 +174,7 @@ class TForm1 : public ui::Form {
  private:
   void BuildComponents();
   void BuildMenus();
+  void BuildToolBar();
   void BuildImageLists();
 };
 
