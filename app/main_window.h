@@ -168,6 +168,20 @@ class TForm1 : public ui::Form, public TMenuItems {
   void mnuFpClick(Component* sender);
   void TtoggleChecks(Component* sender);
 
+  // --- text insertion ---
+  // Puts the template into the active document. Without the caret mark "^|" it replaces the
+  // selection and leaves the caret after it. With the mark, an empty selection gets both parts
+  // with the caret (and the focus) between them; a selection is wrapped in the two parts, or
+  // unwrapped when it already begins and ends with them, and the result is left selected. Does
+  // nothing without a document.
+  void InsertTemplate(const char* text);
+  // A copy of the template with the caret line's indentation (the blanks and tabs left of the
+  // caret) after every line feed. The copy comes from new[]; the caller frees it with delete[].
+  char* IndentTemplate(const char* text) const;
+  // The number of blanks and tabs that begin the caret line before `position` (the selection
+  // start); uses CaretColumn to find where the line begins.
+  int LineIndentWidth(int position) const;
+
   // The program folder (the settings, the HTML bar strings and the preview page live there).
   std::string ProgramFolder() const;
 

@@ -14,10 +14,15 @@ namespace {
 class ScratchFile {
  public:
   explicit ScratchFile(const std::string& bytes) {
+    // CTest runs every test in its own process, several at once, and a process's counter and
+    // stack addresses repeat in the next one: the test's own name keeps the files apart.
     static int counter = 0;
+    std::string test = testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
+    test = test + "." + testing::UnitTest::GetInstance()->current_test_info()->name();
+    for (char& c : test)
+      if (c == '/') c = '_';
     path_ = (std::filesystem::temp_directory_path() /
-             ("qlogic_" + std::to_string(counter++) + "_" +
-              std::to_string(reinterpret_cast<uintptr_t>(this)) + ".bin"))
+             ("qlogic_" + test + "_" + std::to_string(counter++) + ".bin"))
                 .string();
     std::ofstream out(path_, std::ios::binary);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

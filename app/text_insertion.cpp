@@ -1,0 +1,79 @@
+// Inserting templates into the current document: the caret mark, wrapping and unwrapping the
+// selection, and indenting a template to the caret line.
+#include <richedit.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
+#include <string_view>
+
+#include "common.h"
+#include "edit/myr.h"
+#include "main_window.h"
+#include "template_text.h"
+
+namespace {
+// Replaces the selection without an undo step; the caret ends after the new text.
+void ReplaceSelection(TmyR* editor, const char* text) {
+  SendMessageA(editor->Handle(), EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text));
+}
+}  // namespace
+
+void TForm1::InsertTemplate(const char* text) {
+  const size_t n = std::strlen(text);
+  if (!template_text::HasCaretMark(std::string_view(text, n))) {
+    CurEditor = ActiveEditor();
+    if (!CurEditor) return;
+    ReplaceSelection(CurEditor, text);
+    return;
+  }
+
+  // Both parts fit in the template's own length; without the memory nothing is inserted.
+  std::unique_ptr<char[]> opening(new (std::nothrow) char[n + 1]);
+  std::unique_ptr<char[]> closing(new (std::nothrow) char[n + 1]);
+  if (!opening || !closing) return;
+  vokGetFirstLastEle(text, 1, opening.get());
+  vokGetFirstLastEle(text, 0, closing.get());
+  CurEditor = ActiveEditor();
+  if (!CurEditor) return;
+
+  const int start = CurEditor->SelStart();
+  const int length = CurEditor->SelLength();
+  if (length == 0) {
+    const std::string both = std::string(opening.get()) + closing.get();
+    ReplaceSelection(CurEditor, both.c_str());
+    CurEditor->SetSelStart(CurEditor->SelStart() - static_cast<int>(std::strlen(closing.get())));
+    CurEditor->SetFocus();
+    return;
+  }
+  const std::string replacement = template_text::WrapOrUnwrap(
+      CurEditor->GetRange(start, start + length), opening.get(), closing.get());
+  ReplaceSelection(CurEditor, replacement.c_str());
+  const int end = CurEditor->SelStart();
+  CurEditor->Select(end - static_cast<int>(replacement.size()), end);
+}
+
+char* TForm1::IndentTemplate(const char* text) const {
+  const std::string_view source(text);
+  std::string indent;
+  if (CaretColumn >= 1 && source.find('\n') != std::string_view::npos) {
+    if (TmyR* editor = ActiveEditor()) {
+      const int caret = editor->SelStart();
+      const std::string before = editor->GetRange(std::max(caret - CaretColumn, 0), caret);
+      indent = before.substr(0, template_text::LeadingBlanks(before));
+    }
+  }
+  const std::string indented = template_text::IndentAfterLineFeeds(source, indent);
+  char* result = new char[indented.size() + 1];
+  std::memcpy(result, indented.c_str(), indented.size() + 1);
+  return result;
+}
+
+int TForm1::LineIndentWidth(int position) const {
+  TmyR* editor = ActiveEditor();
+  if (!editor || CaretColumn < 1) return 0;
+  return static_cast<int>(template_text::LeadingBlanks(
+      editor->GetRange(std::max(position - CaretColumn, 0), position)));
+}
