@@ -1,24 +1,361 @@
 // Keeping commands and status panels in step with the current document.
+#include <richedit.h>
+
 #include "edit/myr.h"
+#include "file_checks.h"
 #include "main_window.h"
+#include "messages.h"
+#include "prompts.h"
+#include "status_text.h"
+
+namespace {
+
+bool FileExists(const std::string& path) {
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+void ShowItem(ui::MenuItem* item, bool visible) {
+  if (item) item->SetVisible(visible);
+}
+void EnableItem(ui::MenuItem* item, bool enabled) {
+  if (item) item->SetEnabled(enabled);
+}
+void ShowAndEnableItem(ui::MenuItem* item, bool on) {
+  ShowItem(item, on);
+  EnableItem(item, on);
+}
+bool IsEnabled(const ui::MenuItem* item) { return item && item->Enabled(); }
+bool IsVisible(const ui::MenuItem* item) { return item && item->Visible(); }
+void EnableItem(ui::ToolButton* button, bool enabled) {
+  if (button) button->SetEnabled(enabled);
+}
+
+// The quick-open hint while no named document is active, by the newest recent file.
+std::string QuickOpenHint(const ui::StringList& mru, bool documentOpen) {
+  if (mru.Count() > 0 && !mru[0].empty())
+    return "Quick Open|Open the most recently accessed file";
+  return documentOpen ? "Quick Open|Unavailable - Latest Files List is empty!"
+                      : "Quick Open|Unavailable - Most-recently-used files list is empty";
+}
+
+}  // namespace
+
+std::string FileSizeText(int32_t size) {
+  if (size < 1024) return std::to_string(size) + " Byte(s)";
+  char value[64];
+  std::snprintf(value, sizeof(value), "%.2f", size / 1024.0);
+  char formatted[96] = {};
+  // The system's number format: its thousands and decimal separators.
+  if (!GetNumberFormatA(LOCALE_USER_DEFAULT, 0, value, nullptr, formatted, sizeof(formatted)))
+    return std::string(value) + " KB";
+  return std::string(formatted) + " KB";
+}
+
+std::string CaretCodeText(const std::string& line, int column) {
+  if (column < 0 || column >= static_cast<int>(line.size())) return {};
+  const auto byte = static_cast<unsigned char>(line[static_cast<size_t>(column)]);
+  char text[8];
+  // A lead byte at the end of its line has no trail byte: it counts as a byte of its own.
+  if (IsDBCSLeadByte(byte) && column + 1 < static_cast<int>(line.size())) {
+    const auto trail = static_cast<unsigned char>(line[static_cast<size_t>(column) + 1]);
+    std::snprintf(text, sizeof(text), "%04X", byte * 256 + trail);
+  } else {
+    std::snprintf(text, sizeof(text), "%02X", byte);
+  }
+  return text;
+}
+
+void TForm1::UpdateCaretPosition() {
+  CurEditor = ActiveEditor();
+  if (!CurEditor) return;
+  LastLine = CurEditor->LineFromChar(0x7FFFFFF0);
+  const int start = CurEditor->SelStart();
+  CaretLine = CurEditor->LineFromChar(start);
+  CaretColumn = start - CurEditor->LineIndex(CaretLine);
+  StatusBar1->SetPanelText(2, std::to_string(CaretLine + 1) + ":" + std::to_string(CaretColumn + 1));
+  StatusBar1->SetPanelText(3, std::to_string(LastLine + 1));
+}
+
+void TForm1::EditorSelectionChange(Component* sender) {
+  CurEditor = static_cast<TmyR*>(sender);
+  UpdateCaretPosition();
+  if (!CurEditor) return;
+  const std::string line = CurEditor->Lines()[CaretLine];
+  const std::string code = CaretCodeText(line, CaretColumn);
+  if (!code.empty()) {
+    const auto byte = static_cast<unsigned char>(line[static_cast<size_t>(CaretColumn)]);
+    if (code.size() == 4) {
+      CaretLeadByte = byte;
+      CaretChar = static_cast<unsigned char>(line[static_cast<size_t>(CaretColumn) + 1]);
+    } else {
+      CaretLeadByte = 0;
+      CaretChar = byte;
+    }
+    StatusBar1->SetPanelText(3, code);
+  }
+  UpdateSelectionCommands();
+  if (mnuAC && mnuAC->Checked() && CurEditor->SelLength() > 0)
+    SendMessageA(CurEditor->Handle(), WM_COPY, 0, 0);
+}
+
+void TForm1::UpdateSelectionCommands() {
+  CurEditor = ActiveEditor();
+  if (!CurEditor) return;
+  const int n = CurEditor->SelLength();
+  const bool hasText = CurEditor->TextLength() > 0;
+  EnableItem(mnuStripElement, n >= 7 && hasText);
+  ShowAndEnableItem(mnpStripElement, IsEnabled(mnuStripElement));
+  EnableItem(mnuCut, n > 0);
+  EnableItem(mnuSaveSelectionAs, n > 0);
+  ShowItem(mnpSaveSelAs, IsEnabled(mnuSaveSelectionAs));
+  EnableItem(btnCut, n > 0);
+  EnableItem(mnpCut, n > 0);
+  if (!(mnuAC && mnuAC->Checked())) {
+    EnableItem(btnCopy, n > 0);
+    EnableItem(mnuCopy, n > 0);
+    EnableItem(mnpCopy, n > 0);
+  }
+  ShowAndEnableItem(mnuCopyAll, n == 0);
+  ShowAndEnableItem(mnpCopyAll, n == 0);
+  ShowAndEnableItem(mnuChar, CurEditor->PlainText && n > 0);
+  ShowAndEnableItem(mnpChar, CurEditor->PlainText && n > 0);
+  EnableItem(mnuPrefix, hasText);
+  ShowItem(mnuPrefix, hasText);
+  ShowItem(N1, hasText);
+  for (ui::MenuItem* item : {mnuSuffix, mnuSortLines, mnpFix, mnuDupLine}) ShowAndEnableItem(item, hasText);
+}
+
+void TForm1::EditorChange(Component* sender) {
+  CurEditor = static_cast<TmyR*>(sender);
+  EnableItem(btnSave, CurEditor->Modified());
+  const bool canUndo = SendMessageA(CurEditor->Handle(), EM_CANUNDO, 0, 0) != 0;
+  EnableItem(mnuUndo, canUndo);
+  EnableItem(btnUndo, canUndo);
+  EnableItem(mnpUndo, canUndo);
+  const bool hasText = CurEditor->TextLength() > 0;
+  for (ui::MenuItem* item : {mnuFind, mnuReplace, mnuFAgain, mnuStripTags, mnuClearAll})
+    EnableItem(item, hasText);
+  ShowItem(mnuTrim, hasText);
+  if (!hasText) EnableItem(mnuStripElement, false);
+  for (ui::MenuItem* item : {mnuLineLocation, mnuTop, mnuBottom}) EnableItem(item, IsEnabled(mnuFind));
+  EnableItem(btnFind, IsEnabled(mnuFind));
+  EnableItem(btnReplace, IsEnabled(mnuReplace));
+  EnableItem(btnFAgain, IsEnabled(mnuFAgain));
+  ShowItem(mnpStripTags, IsEnabled(mnuStripTags));
+  ShowItem(mnpStripElement, IsEnabled(mnuStripElement));
+  ShowItem(mnpTrim, IsVisible(mnuTrim));
+  ShowItem(mnpReplace, IsEnabled(mnuReplace));
+  EnableItem(mnpClearAll, IsEnabled(mnuClearAll));
+}
+
+void TForm1::ShowInsertMode() {
+  TmyR* editor = ActiveEditor();
+  StatusBar1->SetPanelText(4, editor && !editor->InsertMode ? "OVR" : "INS");
+}
+
+void TForm1::UpdateDocumentPanels(int pageIndex) {
+  if (pc1->PageCount() > 0 && pageIndex >= 0) {
+    CurEditor = EditorOfPage(pageIndex);
+    if (!CurEditor) return;
+    StatusBar1->SetPanelText(7, CurEditor->IsBinary ? "BIN" : CurEditor->PlainText ? "TXT" : "RTF");
+    StatusBar1->SetPanelText(8, FileSizeText(CurEditor->DiskFileSize));
+    StatusBar1->SetPanelText(9, std::to_string(pageIndex + 1));
+  } else {
+    for (int panel = 1; panel <= 8; ++panel) StatusBar1->SetPanelText(panel, "");
+    StatusBar1->SetPanelText(9, "0");
+  }
+}
+
+void TForm1::SetQuickOpenMode(bool reload) {
+  if (!btnReload) return;
+  btnReload->SetImageIndex(reload ? 16 : 26);
+  if (mnuReload) mnuReload->SetCaption(reload ? "&Reload" : "&Quick Open");
+}
+
+bool TForm1::InReloadMode() const { return btnReload && btnReload->ImageIndex() == 16; }
+
+void TForm1::pc1Change(Component*) {
+  if (pc1->PageCount() > 0) {
+    ShowInsertMode();
+    pc1->SetVisible(true);
+    CurEditor = ActiveEditor();
+    SetWindowTitle(DocumentName(pc1->ActivePageIndex()));
+    SetQuickOpenMode(false);
+    for (int i = 0; i < pc1->PageCount(); ++i) {
+      if (TmyR* editor = EditorOfPage(i); editor && !editor->FileName.empty()) {
+        SetQuickOpenMode(true);
+        break;
+      }
+    }
+    UpdateSelectionCommands();
+    UpdateCaretPosition();
+    TmyR* editor = ActiveEditor();
+    if (editor->DiskFileAge >= 0 && editor->DiskFileAge < FileAge(editor->FileName)) {
+      ui::CenterMousePointer();
+      if (ui::ShowMessageBox("The file [" + editor->FileName +
+                                 "] seems to have been modified by other means than the usual "
+                                 "save function!\n\nReload the file?",
+                             "File Modified - Quillory", MB_YESNO | MB_ICONEXCLAMATION) == IDYES)
+        mnuReloadClick(mnuReload);
+    }
+    UpdateDocumentPanels(pc1->ActivePageIndex());
+  } else {
+    StatusBar1->SetPanelText(9, "0");
+    pc1->SetVisible(false);
+  }
+  UpdateCommandStates();
+}
+
+// Quick Open in Reload mode reads the current file again; the recent-files commands bring the
+// rest of it.
+void TForm1::mnuReloadClick(Component*) {
+  TmyR* editor = ActiveEditor();
+  if (!editor || !InReloadMode() || editor->FileName.empty()) return;
+  OpenFile(editor->FileName, false);
+}
 
 void TForm1::UpdateCommandStates() {
-  // Paste needs both clipboard text (kept by the clipboard viewer) and an open document.
-  const bool canPaste = mnuPasteNew->Enabled() && pc1->PageCount() > 0;
+  const bool haveDocuments = pc1->PageCount() > 0;
+  // The HTML bar's Browser button, once the bar stands, and View in Browser follow this.
+  bool browser = false;
+  if (haveDocuments) {
+    pc1->SetVisible(true);
+    TmyR* editor = CurEditor = ActiveEditor();
+    const bool hasText = editor->TextLength() > 0;
+    const bool named = !editor->FileName.empty();
+    if (Html1)
+      for (int i = 1; i < Html1->Count(); ++i) ShowAndEnableItem(Html1->Items(i), true);
+    EnableItem(mnuPrefix, true);
+    EnableItem(mnuSuffix, true);
+    EnableItem(mnuByteWordCount, true);
+    ShowItem(mnuInsertf, true);
+    HtmlBar->SetEnabled(true);
+    for (int i = 1; i < HtmlBar->ButtonCount(); ++i) HtmlBar->Buttons(i)->SetEnabled(true);
+    ShowItem(mnuSfont, true);
+    ShowItem(mnuHtmlbar, true);
+    EnableItem(btnSetColors, true);
+    HtmlBar->SetVisible(mnuVHtmlBar && mnuVHtmlBar->Checked());
+    ShowItem(mnuVHtmlBar, true);
+    if (!named) {
+      if (mnuReload) mnuReload->Hint = QuickOpenHint(*MruList, true);
+      if (InReloadMode()) {
+        EnableItem(btnReload, false);
+        EnableItem(mnuReload, false);
+      }
+      EnableItem(mnuCopyPathName, false);
+      ShowItem(mnpCopyPathName, false);
+    } else {
+      SetQuickOpenMode(true);
+      if (mnuReload) mnuReload->Hint = "Reload|Reload the current file";
+      EnableItem(btnReload, true);
+      EnableItem(mnuReload, true);
+      EnableItem(mnuCopyPathName, true);
+      ShowItem(mnpCopyPathName, true);
+    }
+    const std::string ext = LowerCase(ExtractFileExt(editor->FileName));
+    browser = ext.empty() || IsHtmlExtension(ext);
+    ShowItem(mnuMRF, true);
+    ShowItem(mnuSaveSelectionAs, true);
+    const bool canUndo = SendMessageA(editor->Handle(), EM_CANUNDO, 0, 0) != 0;
+    EnableItem(mnuUndo, canUndo);
+    if (mnuWordWrap) mnuWordWrap->SetChecked(editor->WordWrap());
+    if (btnWordWrap) btnWordWrap->SetDown(mnuWordWrap && mnuWordWrap->Checked());
+    for (ui::MenuItem* item : {mnuFind, mnuReplace, mnuFAgain, mnuStripTags})
+      EnableItem(item, hasText);
+    ShowItem(mnuTrim, hasText);
+    EnableItem(mnuStripElement, hasText && editor->SelLength() >= 7);
+    EnableItem(mnuClearAll, hasText);
+    for (ui::MenuItem* item : {N1, mnuPrefix, mnuSuffix, mnuSortLines, mnpFix}) ShowItem(item, hasText);
+    EnableItem(mnpClearAll, IsEnabled(mnuClearAll));
+    for (ui::MenuItem* item : {mnuLineLocation, mnuTop, mnuBottom}) EnableItem(item, IsEnabled(mnuFind));
+    EnableItem(btnFind, IsEnabled(mnuFind));
+    EnableItem(btnReplace, IsEnabled(mnuReplace));
+    EnableItem(btnFAgain, IsEnabled(mnuFAgain));
+    ShowItem(mnpTrim, IsVisible(mnuTrim));
+    ShowItem(mnpReplace, IsEnabled(mnuReplace));
+    EnableItem(mnuWordWrap, true);
+    for (ui::MenuItem* item :
+         {mnuSave, mnuSaveAs, mnuClose, mnuPrint, mnuSaveAll, mnuCloseAll, mnuDelf})
+      ShowItem(item, true);
+    EnableItem(mnuReverse, true);
+    ShowItem(mnuEdit, true);
+    EnableItem(btnSave, editor->Modified());
+    const bool onDisk = named && FileExists(editor->FileName) &&
+                        editor->FileName.size() > 1 && editor->FileName[1] == ':';
+    EnableItem(mnuDelf, onDisk);
+    EnableItem(btnDelf, onDisk);
+    EnableItem(mnuMRF, onDisk);
+    if (pc1->PageCount() == 1) {
+      ShowItem(mnuSaveAll, false);
+      ShowItem(mnuCloseAll, false);
+    }
+  } else {
+    pc1->SetVisible(false);
+    if (Html1)
+      for (int i = 1; i < Html1->Count(); ++i) ShowAndEnableItem(Html1->Items(i), false);
+    ShowAndEnableItem(mnuNpage, true);
+    EnableItem(mnuPrefix, false);
+    EnableItem(mnuSuffix, false);
+    EnableItem(mnuByteWordCount, false);
+    ShowItem(mnuInsertf, false);
+    ShowItem(mnuSfont, false);
+    SetQuickOpenMode(false);
+    if (mnuReload) mnuReload->Hint = QuickOpenHint(*MruList, false);
+    // Quick Open works without documents exactly when there is a recent file to open.
+    const bool recent = MruList->Count() > 0 && !(*MruList)[0].empty();
+    EnableItem(btnReload, recent);
+    EnableItem(mnuReload, recent);
+    ShowItem(mnuHtmlbar, false);
+    EnableItem(btnSetColors, false);
+    HtmlBar->SetEnabled(false);
+    ShowItem(mnuVHtmlBar, false);
+    browser = false;
+    ShowItem(mnuMRF, false);
+    ShowItem(mnuSaveSelectionAs, false);
+    EnableItem(mnuUndo, false);
+    EnableItem(mnuWordWrap, false);
+    for (ui::MenuItem* item :
+         {mnuSave, mnuSaveAs, mnuClose, mnuPrint, mnuSaveAll, mnuCloseAll, mnuDelf})
+      ShowItem(item, false);
+    EnableItem(btnDelf, false);
+    EnableItem(mnuReverse, false);
+    ShowItem(mnuEdit, false);
+    for (ui::ToolButton* button : {btnCopy, btnCut, btnFind, btnReplace, btnFAgain, btnSave})
+      EnableItem(button, false);
+    UpdateDocumentPanels(-1);
+  }
+  EnableItem(mnpByteWordCount, IsEnabled(mnuByteWordCount));
+  ToolBar1->SetVisible(!mnuVMainToolbar || mnuVMainToolbar->Checked());
+  ShowItem(N25, IsVisible(mnuSfont));
+  ShowItem(N11, IsVisible(mnuSave));
+  ShowItem(N6, IsVisible(mnuClose));
+  ShowItem(N10, IsVisible(mnuDelf) || IsVisible(mnuInsertf));
+  if (btnReload) btnReload->Caption = InReloadMode() ? "Reload" : "Quick..";
+  EnableItem(btnReverse, IsEnabled(mnuReverse));
+  EnableItem(btnWordWrap, IsEnabled(mnuWordWrap));
+  ShowItem(mnuSearch, IsVisible(mnuEdit));
+  ShowItem(mnuSaveCopyAs, IsVisible(mnuMRF));
+  EnableItem(btnClose, IsVisible(mnuClose));
+  EnableItem(btnDel, IsVisible(mnuDel));
+  EnableItem(btnUndo, IsEnabled(mnuUndo));
+  EnableItem(mnpUndo, IsEnabled(mnuUndo));
+  EnableItem(HtmlBar->FindButton("btnVib"), browser);
+  EnableItem(mnuVib, browser);
+  EnableItem(btnVHtmlBar, IsVisible(mnuHtmlbar));
+  ShowItem(mnpStripElement, IsEnabled(mnuStripElement));
+  ShowItem(mnpStripTags, IsEnabled(mnuStripTags));
+  if (mnuReload && btnReload) mnuReload->ImageIndex = btnReload->ImageIndex();
+  const bool canPaste = mnuPasteNew->Enabled() && haveDocuments;
   btnPaste->SetEnabled(canPaste);
   mnuPaste->SetEnabled(canPaste);
   mnpPaste->SetEnabled(canPaste);
 }
 
-void TForm1::UpdateSelectionCommands() {}
-void TForm1::UpdateCaretPosition() {}
-void TForm1::UpdateDocumentPanels(int) {}
-void TForm1::ShowInsertMode() {}
-void TForm1::EditorChange(Component*) {}
-void TForm1::EditorSelectionChange(Component*) {}
-
-void TForm1::pc1Change(Component*) {
-  CurEditor = ActiveEditor();
-  if (!CurEditor) return;
-  SetWindowTitle(CurEditor->FileName.empty() ? pc1->ActivePage()->Caption() : CurEditor->FileName);
+void TForm1::ShowHint(const std::string& hint) {
+  StatusBar1->SetPanelText(1, " " + hint);
+  OptionFlags.NumLockOn = GetKeyState(VK_NUMLOCK) == 1;
+  StatusBar1->SetPanelText(5, OptionFlags.NumLockOn ? "NUM" : "");
+  OptionFlags.CapsLockOn = GetKeyState(VK_CAPITAL) == 1;
+  StatusBar1->SetPanelText(6, OptionFlags.CapsLockOn ? "CAP" : "");
 }

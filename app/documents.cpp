@@ -5,6 +5,7 @@
 #include "edit/myr.h"
 #include "file_checks.h"
 #include "main_window.h"
+#include "messages.h"
 #include "prompts.h"
 #include "paths.h"
 #include "recent_list.h"
@@ -14,10 +15,6 @@ bool FileExists(const std::string& path) {
   const DWORD attributes = GetFileAttributesA(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
-
-constexpr char kRtfWarning[] =
-    "Warning!\n\nSome important attributes of the current RTF file may not be saved.(irrevocable)"
-    "\n\nSave anyway?";
 }  // namespace
 
 TmyR* TForm1::EditorOfPage(int index) const {

@@ -70,3 +70,54 @@ int TabIconForFile(const std::string& name) {
 }
 
 bool IsLogFirstLine(const std::string& firstLine) { return firstLine.compare(0, 4, ".LOG") == 0; }
+
+std::string BackupFileName(const std::string& fileName, const std::string& backupExt) {
+  const std::string ext = ExtractFileExt(fileName);
+  if (ext.empty() || ext == backupExt) return fileName + backupExt;
+  return fileName.substr(0, fileName.size() - ext.size()) + backupExt;
+}
+
+int AllFilesFilterIndex(const std::string& filter) {
+  int entries = 0;
+  size_t pos = 0;
+  while (pos < filter.size()) {
+    const size_t bar = filter.find('|', pos);
+    if (bar == std::string::npos) break;
+    ++entries;
+    const size_t next = filter.find('|', bar + 1);
+    const std::string masks =
+        filter.substr(bar + 1, next == std::string::npos ? std::string::npos : next - bar - 1);
+    if (masks.compare(0, 3, "*.*") == 0) return entries;
+    if (next == std::string::npos) break;
+    pos = next + 1;
+  }
+  return entries;
+}
+
+int FilterIndexForFile(const std::string& fileName, const std::string& filter,
+                       bool noAllFilesFallback) {
+  const std::string ext = LowerCase(ExtractFileExt(fileName));
+  const int fallback = noAllFilesFallback ? 1 : AllFilesFilterIndex(filter);
+  if (ext.empty() || filter.empty()) return fallback;
+  if (std::count(filter.begin(), filter.end(), '|') < 2 || ext == ".") return 1;
+  const std::string lower = LowerCase(filter);
+  // Entry i is the text between every second "|": its description, a "|" and its masks.
+  int entry = 0;
+  size_t pos = 0;
+  while (pos <= lower.size()) {
+    const size_t bar = lower.find('|', pos);
+    if (bar == std::string::npos) break;
+    ++entry;
+    size_t end = lower.find('|', bar + 1);
+    if (end == std::string::npos) end = lower.size();
+    const std::string masks = lower.substr(bar + 1, end - bar - 1);
+    for (size_t hit = masks.find(ext); hit != std::string::npos; hit = masks.find(ext, hit + 1)) {
+      const size_t after = hit + ext.size();
+      if (after == masks.size() || masks[after] == ';' || masks[after] == ' ' ||
+          masks[after] == '\t')
+        return entry;
+    }
+    pos = end + 1;
+  }
+  return fallback;
+}

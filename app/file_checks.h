@@ -22,3 +22,14 @@ std::string LowerCase(std::string text);
 
 // True when a document's first line asks for a time stamp on every load: it begins ".LOG".
 bool IsLogFirstLine(const std::string& firstLine);
+
+// The name of the backup copy of a file: its extension replaced by backupExt, or backupExt
+// appended when the extension already is backupExt or there is none.
+std::string BackupFileName(const std::string& fileName, const std::string& backupExt);
+
+// The 1-based entry of a file-dialog filter ("description|masks|description|masks...") whose
+// masks list the file's extension. Without one: 1 when noAllFilesFallback, else the all-files entry.
+int FilterIndexForFile(const std::string& fileName, const std::string& filter,
+                       bool noAllFilesFallback);
+// The 1-based entry whose masks begin with "*.*", or the number of entries without one.
+int AllFilesFilterIndex(const std::string& filter);

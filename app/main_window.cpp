@@ -70,6 +70,7 @@ TForm1::TForm1() {
 }
 
 TForm1::~TForm1() {
+  App().OnHint = nullptr;
   ChangeClipboardChain(Handle(), NextClipboardViewer);
   if (Form1 == this) Form1 = nullptr;
 }
@@ -178,6 +179,10 @@ void TForm1::FormCreate(Component*) {
   MruList = std::make_unique<ui::StringList>();
   for (int i = 0; i < MruCount; ++i) MruList->Add("");
   UntitledCount = 1;
+  // The defaults of the settings that start-up reads.
+  OptionFlags.ConfirmCloseAll = 1;
+  OptionFlags.WarnOnRtfSave = 1;
+  App().OnHint = [this](const std::string& hint) { ShowHint(hint); };
   DragAcceptFiles(Handle(), TRUE);
 }
 

@@ -145,6 +145,12 @@ class TForm1 : public ui::Form, public TMenuItems {
   void EditorKeyPress(Component* sender, char& key);
   void EditorMouseDown(ui::Control* sender, ui::MouseButton button, unsigned shift, int x, int y);
   void pc1Change(Component* sender);
+  // The application's hint event: the hint panel and the lock-key panels.
+  void ShowHint(const std::string& hint);
+  // Quick Open shows image 26 and "&Quick Open"; Reload mode image 16 and "&Reload".
+  void SetQuickOpenMode(bool reload);
+  bool InReloadMode() const;
+  void mnuReloadClick(Component* sender);
 
   // --- opening, saving and closing ---
   void mnuNewClick(Component* sender);
@@ -155,9 +161,22 @@ class TForm1 : public ui::Form, public TMenuItems {
   void mnuSaveAllClick(Component* sender);
   void mnuCloseClick(Component* sender);
   void mnuCloseAllClick(Component* sender);
+  // The save question for the current document: Yes saves, Cancel aborts the calling command.
+  void QuerySaveCurrent();
+  // Rules that every command writing a document applies.
+  void MakeBackup(TmyR* editor, const std::string& title);
+  bool ConfirmRtfSave(TmyR* editor, const std::string& title);
+  void TrimBeforeSave(TmyR* editor);
+  void RefuseBinarySave(TmyR* editor, const std::string& title, bool centerPointer);
+  // The file name of a page's document, or its caption when it is untitled.
+  std::string DocumentName(int pageIndex) const;
+  // Status panel 8 from the current editor's file size.
+  void ShowFileSize();
 
   // --- settings ---
   void SaveSettings(ui::IniFile& ini);
+  // The program's path with the extension ".ini"; the program entry lower-cases it.
+  std::string SettingsPath(bool lowerCase) const;
   void mnuSaveSettingsNowClick(Component* sender);
   void CheckedOnly(Component* sender);
 

@@ -1,6 +1,118 @@
 // The settings file: what the main window stores at exit and on request.
+#include <algorithm>
+
+#include "common.h"
+#include "edit/myr.h"
+#include "file_checks.h"
 #include "main_window.h"
 
-void TForm1::SaveSettings(ui::IniFile&) {}
-void TForm1::mnuSaveSettingsNowClick(Component*) {}
-void TForm1::CheckedOnly(Component*) {}
+namespace {
+
+bool Checked(const ui::MenuItem* item) { return item && item->Checked(); }
+
+void WriteFont(ui::IniFile& ini, const std::string& section, const ui::Font& font) {
+  ini.WriteString(section, "fntName", font.Name);
+  ini.WriteInteger(section, "fntSize", font.Size);
+  ini.WriteBool(section, "fntBld", font.Bold);
+  ini.WriteBool(section, "fntItalic", font.Italic);
+}
+
+// The index of the first checked item of a submenu, or -1.
+int FirstChecked(const ui::MenuItem* menu) {
+  if (!menu) return -1;
+  for (int i = 0; i < menu->Count(); ++i)
+    if (menu->Items(i)->Checked()) return i;
+  return -1;
+}
+
+}  // namespace
+
+std::string TForm1::SettingsPath(bool lowerCase) const {
+  std::string path = App().ExeName();
+  if (lowerCase) path = LowerCase(path);
+  return path.substr(0, path.size() - ExtractFileExt(path).size()) + ".ini";
+}
+
+void TForm1::SaveSettings(ui::IniFile& ini) {
+  ini.WriteBool("MENU", "FindInCB", Checked(mnuAllitems));
+  ini.WriteBool("MENU", "CaseAll", Checked(mnuCaseAll));
+  // The Folders pane's one-click option, kept by the pane once it stands.
+  ini.WriteBool("GENERAL", "One2", false);
+  int imeMode = 0;
+  vokGetImeMode(App().Handle(), &imeMode);
+  ini.WriteInteger("SETTINGS", "IMM", imeMode);
+  if (!IsZoomed(Handle())) {
+    const RECT r = BoundsRect();
+    ini.WriteInteger("POS", "Top", r.top);
+    ini.WriteInteger("POS", "Left", r.left);
+    ini.WriteInteger("POS", "Width", r.right - r.left);
+    ini.WriteInteger("POS", "Height", r.bottom - r.top);
+  }
+  // The colour popup, once it stands, writes "BclrItem" and "Bclr" here.
+  ini.WriteInteger("COLORS", "Fclr", lll->GetFont().Color);
+  WriteFont(ini, "MAIN FONT", lll->GetFont());
+  ui::Font listFont;  // the Clip Box list's font until the Clip Box stands
+  WriteFont(ini, "LBOX FONT", listFont);
+  ini.WriteBool("SETTINGS", "SaveX", Checked(mnuSaveSettingsonExit));
+  ini.WriteBool("SETTINGS", "CCode", false);
+  ini.WriteInteger("SETTINGS", "PnlWidth", pc0->Width());
+  ini.WriteBool("SETTINGS", "SPN", Checked(mnuShortPathName));
+  ini.WriteInteger("SETTINGS", "TIDX", 0);
+  ini.WriteString("SETTINGS", "FTXT", LastFindText);
+  ini.WriteBool("SETTINGS", "NO", Checked(mnuNameOnly));
+  ini.WriteBool("SETTINGS", "ABracket", Checked(mnuAutobracket));
+  ini.WriteBool("SETTINGS", "AIndnt", Checked(mnuAutoindent));
+  ini.WriteBool("SETTINGS", "TAC", Checked(mnuTextatcursor));
+  ini.WriteBool("SETTINGS", "snbsp", Checked(mnuShiftnbsp));
+  ini.WriteInteger("SETTINGS", "CtxtIdx", 0);
+  ini.WriteBool("SETTINGS", "ATBR", Checked(mnuAutobrk));
+  ini.WriteBool("VIEW", "VMTB", Checked(mnuVMainToolbar));
+  ini.WriteBool("VIEW", "BTXT", Checked(mnuButtonText));
+  ini.WriteBool("VIEW", "HBIG", Checked(mnuBigButtonsh));
+  ini.WriteBool("VIEW", "VATB", Checked(mnuVHtmlBar));
+  ini.WriteBool("VIEW", "WMTB", Checked(mnuWrapToolbar));
+  ini.WriteBool("VIEW", "WHTB", Checked(mnuWrapHtmlbar));
+  ini.WriteInteger("VIEW", "pc0Active", FirstChecked(mnuClipBox));
+  ini.WriteBool("VIEW", "VSTB", Checked(mnuVStatusbar));
+  ini.WriteBool("VIEW", "FPTB", Checked(mnuFp));
+  ini.WriteBool("VIEW", "ATop", Checked(mnuOntop));
+  ini.WriteBool("VIEW", "FlatHB", Checked(mnuObtnsh));
+  ini.WriteBool("VIEW", "FlatTB", Checked(mnuObtns));
+  ini.WriteBool("VIEW", "MMenu", GetMenu(Handle()) == nullptr);
+  ini.WriteBool("VIEW", "ToolBtm", HtmlBar->GetAlign() == ui::Align::Bottom);
+  int startWith = 5;
+  if (mnuStartwith)
+    for (int i = 0; i < mnuStartwith->Count(); ++i)
+      if (mnuStartwith->Items(i)->Checked()) {
+        startWith = i;
+        break;
+      }
+  ini.WriteInteger("SETTINGS", "StartWith", startWith);
+  ini.WriteBool("SETTINGS", "wsMax", IsZoomed(Handle()) != 0);
+  int biggestTag = 0;
+  for (int i = 0; i < HtmlBar->ButtonCount(); ++i)
+    biggestTag = std::max(biggestTag, HtmlBar->Buttons(i)->Tag);
+  ini.WriteInteger("CLIPS", "Biggest Tag", biggestTag);
+  for (int n = 1; n <= MruCount; ++n)
+    ini.WriteString("MRU", std::to_string(n), n - 1 < MruList->Count() ? (*MruList)[n - 1] : "");
+  // The Folders pane's state, kept by the pane once it stands.
+  ini.WriteInteger("CLIPBOX", "Drive", 0);
+  ini.WriteString("CLIPBOX", "DirDir", "");
+  ini.WriteInteger("CLIPBOX", "FileIdx", -1);
+  ini.WriteInteger("CLIPBOX", "MaskIdx", 0);
+}
+
+void TForm1::mnuSaveSettingsNowClick(Component*) {
+  if (!IniFile) IniFile = std::make_unique<ui::IniFile>(SettingsPath(false));
+  try {
+    SaveSettings(*IniFile);
+  } catch (...) {
+    IniFile.reset();
+    throw;
+  }
+  IniFile.reset();
+}
+
+void TForm1::CheckedOnly(Component* sender) {
+  static_cast<ui::MenuItem*>(sender)->SetChecked(true);
+}

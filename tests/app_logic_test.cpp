@@ -174,3 +174,72 @@ TEST(RecentList, FindReturnsTheHighestMatchAndDeleteKeepsTheLength) {
 }
 
 }  // namespace
+
+namespace {
+
+struct BackupCase {
+  const char* file;
+  const char* ext;
+  const char* backup;
+  friend void PrintTo(const BackupCase& c, std::ostream* os) { *os << '"' << c.file << '"'; }
+};
+
+class BackupName : public testing::TestWithParam<BackupCase> {};
+
+TEST_P(BackupName, ReplacesTheExtensionOrAppendsWhenItIsAlreadyTheBackupOne) {
+  EXPECT_EQ(BackupFileName(GetParam().file, GetParam().ext), GetParam().backup);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, BackupName,
+    testing::Values(BackupCase{"C:\\d\\notes.txt", ".bak", "C:\\d\\notes.bak"},
+                    BackupCase{"C:\\d\\notes.bak", ".bak", "C:\\d\\notes.bak.bak"},
+                    BackupCase{"C:\\d\\notes.BAK", ".bak", "C:\\d\\notes.bak"},
+                    BackupCase{"C:\\d\\README", ".bak", "C:\\d\\README.bak"},
+                    BackupCase{"C:\\d.x\\README", ".bak", "C:\\d.x\\README.bak"},
+                    BackupCase{"C:\\d\\a.tar.gz", ".old", "C:\\d\\a.tar.old"},
+                    BackupCase{"C:\\d\\page.htm", ".~htm", "C:\\d\\page.~htm"}),
+    [](const testing::TestParamInfo<BackupCase>& info) { return "Case" + std::to_string(info.index); });
+
+constexpr char kOpenFilter[] =
+    "Text Files (*.txt)|*.txt|HTML Files (*.htm(l),*.shtm(l))|*.htm; *.html; *.shtm; "
+    "*.shtml|C,C++ Files (*.cpp,*.c,*.cxx)|*.cpp; *.cxx; *.c|Header Files (*.h,*.hpp)|*.h; "
+    "*.hpp|CSS Files (*.css)|*.css|Java Files (*.js,*.java)|*.js; *.java|VBS Files "
+    "(*.vbs)|*.vbs|RTF Files (*.rtf)|*.rtf|PHP Files (*.php,*.php3,*.php4)|*.php; *.php3; "
+    "*.php4|Perl Files (*.pl,*.pm,*.cgi)|*.pl; *.pm; *.cgi|Ini Files (*.ini)|*.ini|Delphi Files "
+    "(*.pas,*.dpr,*.dpk,*.inc)|*.pas; *.dpr; *.dpk; *.inc|All Files (*.*)|*.*";
+
+struct FilterCase {
+  const char* file;
+  bool noFallback;
+  int index;
+  friend void PrintTo(const FilterCase& c, std::ostream* os) { *os << '"' << c.file << '"'; }
+};
+
+class FilterIndex : public testing::TestWithParam<FilterCase> {};
+
+TEST_P(FilterIndex, FindsTheEntryListingTheExtensionAsAWholeMask) {
+  EXPECT_EQ(FilterIndexForFile(GetParam().file, kOpenFilter, GetParam().noFallback),
+            GetParam().index);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FilterIndex,
+    testing::Values(FilterCase{"C:\\a\\x.txt", true, 1}, FilterCase{"C:\\a\\x.HTML", true, 2},
+                    FilterCase{"x.shtm", false, 2}, FilterCase{"x.c", true, 3},
+                    FilterCase{"x.cxx", true, 3}, FilterCase{"x.h", true, 4},
+                    FilterCase{"x.js", true, 6}, FilterCase{"x.java", true, 6},
+                    FilterCase{"x.php3", true, 9}, FilterCase{"x.inc", true, 12},
+                    FilterCase{"x.doc", true, 1}, FilterCase{"x.doc", false, 13},
+                    FilterCase{"Untitled1", true, 1}, FilterCase{"Untitled1", false, 13},
+                    FilterCase{"x.", false, 1}, FilterCase{"x.ht", false, 13}),
+    [](const testing::TestParamInfo<FilterCase>& info) { return "Case" + std::to_string(info.index); });
+
+TEST(FilterIndex, AllFilesEntryOrTheNumberOfEntries) {
+  EXPECT_EQ(AllFilesFilterIndex(kOpenFilter), 13);
+  EXPECT_EQ(AllFilesFilterIndex("Any (*.*)|*.*|Text|*.txt"), 1);
+  EXPECT_EQ(AllFilesFilterIndex("Text|*.txt|Web|*.htm"), 2);
+  EXPECT_EQ(FilterIndexForFile("x.txt", "Text *.txt", false), 1);
+}
+
+}  // namespace

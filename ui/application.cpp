@@ -85,6 +85,17 @@ void Application::Initialize() {
                             0, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
 }
 
+std::string GetLongHint(const std::string& hint) {
+  const size_t bar = hint.find('|');
+  return bar == std::string::npos ? hint : hint.substr(bar + 1);
+}
+
+void Application::SetHint(const std::string& hint) {
+  if (hint == hint_) return;
+  hint_ = hint;
+  if (OnHint) Guarded([&] { OnHint(GetLongHint(hint)); });
+}
+
 void Application::SetTitle(const std::string& title) {
   title_ = title;
   if (handle_) SetWindowTextA(handle_, title.c_str());

@@ -56,13 +56,17 @@ class Application {
   void ShowException(const std::exception& error);
   void HandleException(std::exception_ptr error);
 
-  // Called with the long part of a hint whenever the hint under the mouse changes.
+  // The hint of what is under the mouse: a control, a tool button or a menu item. Setting it
+  // raises OnHint with the long part (after the "|") when it changes.
+  void SetHint(const std::string& hint);
+  const std::string& Hint() const { return hint_; }
   std::function<void(const std::string& hint)> OnHint;
 
  private:
   HWND handle_ = nullptr;
   std::string title_;
   std::string exe_name_;
+  std::string hint_;
   Form* main_form_ = nullptr;
   bool terminated_ = false;
   std::vector<HWND> modeless_;
@@ -103,6 +107,9 @@ class CursorRestorer {
  private:
   int saved_;
 };
+
+// The long part of a hint, after its "|"; the whole hint when it has none.
+std::string GetLongHint(const std::string& hint);
 
 Application& App();
 ui::Screen& TheScreen();

@@ -209,6 +209,26 @@ LRESULT Control::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_SETCURSOR:
       if (ApplyScreenCursor()) return TRUE;
       break;
+    case WM_MOUSEMOVE: {
+      // The hint of the control under the mouse, or of the nearest parent that has one.
+      const Control* owner = this;
+      while (owner && owner->Hint.empty()) owner = owner->parent_;
+      App().SetHint(owner ? owner->Hint : std::string());
+      break;
+    }
+    case WM_MENUSELECT: {
+      const UINT flags = HIWORD(wparam);
+      if (flags == 0xFFFF && lparam == 0) break;  // the menu closed
+      MenuItem* item = nullptr;
+      if (flags & MF_POPUP) {
+        HMENU sub = GetSubMenu(reinterpret_cast<HMENU>(lparam), LOWORD(wparam));
+        item = MenuItem::FromSubmenu(sub);
+      } else {
+        item = MenuItem::FromCommand(LOWORD(wparam));
+      }
+      App().SetHint(item ? item->Hint : std::string());
+      break;
+    }
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:

@@ -202,19 +202,23 @@ bool MenuItem::DispatchCommand(UINT id) {
   return true;
 }
 
+MenuItem* MenuItem::FromSubmenu(HMENU menu) {
+  for (auto& [id, item] : CommandTable())
+    if (item->handle_ == menu) return item;
+  return nullptr;
+}
+
 bool MenuItem::DispatchInitPopup(HMENU menu) {
-  for (auto& [id, item] : CommandTable()) {
-    if (item->handle_ == menu) {
-      item->Click();
-      return true;
-    }
-  }
-  return false;
+  MenuItem* item = FromSubmenu(menu);
+  if (!item) return false;
+  item->Click();
+  return true;
 }
 
 bool Menu::IsShortCut(ShortCut shortcut) {
   MenuItem* item = FindShortCut(shortcut);
-  if (!item) return false;
+  // An item without a command leaves its key to the focused control (Del, Ctrl+C in the editor).
+  if (!item || !item->OnClick) return false;
   // The submenus on the way open in spirit: their handlers bring the item's state up to date.
   std::vector<MenuItem*> chain;
   for (MenuItem* p = item->Parent(); p && p != this; p = p->Parent()) chain.insert(chain.begin(), p);

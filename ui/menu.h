@@ -72,6 +72,7 @@ class MenuItem : public Component {
   static bool DispatchCommand(UINT id);
   static bool DispatchInitPopup(HMENU menu);
   static MenuItem* FromCommand(UINT id);
+  static MenuItem* FromSubmenu(HMENU menu);
 
  protected:
   // Rebuilds this item's submenu from its visible children.

@@ -261,6 +261,8 @@ DWORD RichEdit::SetEventMask(DWORD mask) {
 void RichEdit::HideSelection(bool hide) { SendMessageA(Handle(), EM_HIDESELECTION, hide, 0); }
 
 int RichEdit::LineFromChar(int position) const {
+  // Wine answers a position past the end with the line count instead of the last line.
+  position = std::min(position, TextLength());
   return static_cast<int>(SendMessageA(Handle(), EM_EXLINEFROMCHAR, 0, position));
 }
 

@@ -115,13 +115,15 @@ bool ToolBar::HandleNotify(NMHDR* header, LRESULT& result) {
         // The short part of a hint goes to the tip, the long part to the status bar.
         tip_ = button->Hint.substr(0, button->Hint.find('|'));
         info->lpszText = tip_.data();
-        if (App().OnHint) {
-          const size_t bar = button->Hint.find('|');
-          App().OnHint(bar == std::string::npos ? button->Hint : button->Hint.substr(bar + 1));
-        }
       }
     }
     return true;
+  }
+  if (header->code == TBN_HOTITEMCHANGE) {
+    auto* hot = reinterpret_cast<NMTBHOTITEM*>(header);
+    for (const auto& button : buttons_)
+      if (button->Id() == hot->idNew) App().SetHint(button->Hint);
+    return false;
   }
   if (header->code == TBN_DROPDOWN) {
     auto* drop = reinterpret_cast<NMTOOLBARA*>(header);

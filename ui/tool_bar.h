@@ -30,6 +30,8 @@ class ToolButton : public Component {
   bool Down() const { return down_; }
   void SetDown(bool down);
   ToolButtonStyle Style = ToolButtonStyle::Button;
+  // The text shown under the image when the bar shows its buttons' texts.
+  std::string Caption;
   std::string Hint;
   // A submenu shown by the button's arrow.
   MenuItem* DropdownMenu = nullptr;

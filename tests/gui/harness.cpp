@@ -42,6 +42,23 @@ void ScriptedPrompts::Expect(ui::PromptKind kind,
   expected_.push_back({kind, "", "", std::move(answer)});
 }
 
+void ScriptedPrompts::ExpectFileDialog(ui::PromptKind kind, std::vector<std::string> files,
+                                       ui::FileDialog* seen) {
+  Expect(kind, [files, seen](ui::PromptRequest& request) -> INT_PTR {
+    auto* dialog = static_cast<ui::FileDialog*>(request.dialog);
+    if (seen) {
+      seen->Title = dialog->Title;
+      seen->FileName = dialog->FileName;
+      seen->InitialDir = dialog->InitialDir;
+      seen->FilterIndex = dialog->FilterIndex;
+    }
+    if (files.empty()) return 0;
+    dialog->Files = files;
+    dialog->FileName = files.front();
+    return 1;
+  });
+}
+
 void ScriptedPrompts::VerifyAllShown() {
   for (const Expectation& e : expected_)
     ADD_FAILURE() << "expected " << KindName(e.kind) << " never came: " << e.caption << ": "

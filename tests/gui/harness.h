@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "main_window.h"
+#include "dialogs.h"
 #include "prompts.h"
 
 namespace testing_support {
@@ -32,6 +33,10 @@ class ScriptedPrompts : public ui::PromptHandler {
   // A message box with exactly this text and caption, answered with a button id.
   void ExpectMessage(const std::string& text, const std::string& caption, int answer);
   void Expect(ui::PromptKind kind, std::function<INT_PTR(ui::PromptRequest&)> answer);
+  // A file dialog (open or save) that the user answers with these files, or cancels when empty;
+  // `seen` receives a copy of the dialog's settings as the program prepared them.
+  void ExpectFileDialog(ui::PromptKind kind, std::vector<std::string> files,
+                        ui::FileDialog* seen = nullptr);
   // Every prompt shown so far, in order, as "caption: text".
   const std::vector<std::string>& Shown() const { return shown_; }
   // Fails the test when expected prompts were never shown.

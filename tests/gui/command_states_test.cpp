@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "edit/myr.h"
+#include "harness.h"
+#include "status_text.h"
+
+using testing_support::MainWindowTest;
+using testing_support::Pump;
+using testing_support::ReadFile;
+
+namespace {
+
+struct SizeCase {
+  int size;
+  const char* text;
+  friend void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.size; }
+};
+
+class FileSizePanel : public testing::TestWithParam<SizeCase> {};
+
+TEST_P(FileSizePanel, BytesBelowAKilobyteElseKilobytesWithTwoDecimals) {
+  EXPECT_EQ(FileSizeText(GetParam().size), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FileSizePanel,
+                         testing::Values(SizeCase{0, "0 Byte(s)"}, SizeCase{1023, "1023 Byte(s)"},
+                                         SizeCase{1024, "1.00 KB"}, SizeCase{1536000, "1,500.00 KB"},
+                                         SizeCase{10 << 20, "10,240.00 KB"}));
+
+struct CodeCase {
+  const char* line;
+  int column;
+  const char* code;
+  friend void PrintTo(const CodeCase& c, std::ostream* os) { *os << '"' << c.line << '"'; }
+};
+
+class CaretCode : public testing::TestWithParam<CodeCase> {};
+
+TEST_P(CaretCode, IsTheByteAtTheCaretInUpperCaseHexadecimal) {
+  EXPECT_EQ(CaretCodeText(GetParam().line, GetParam().column), GetParam().code);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, CaretCode,
+                         testing::Values(CodeCase{"A", 0, "41"}, CodeCase{"caf\xe9", 3, "E9"},
+                                         CodeCase{"\t", 0, "09"}, CodeCase{"ab", 2, ""},
+                                         CodeCase{"", 0, ""}));
+
+class CommandStates : public MainWindowTest {};
+
+TEST_F(CommandStates, WithoutDocumentsEditAndSearchAreHiddenAndHtmlOffersOnlyNewWebPage) {
+  form->UpdateCommandStates();
+  EXPECT_FALSE(form->mnuEdit->Visible());
+  EXPECT_FALSE(form->mnuSearch->Visible());
+  int shown = 0;
+  for (int i = 0; i < form->Html1->Count(); ++i)
+    if (form->Html1->Items(i)->Visible()) {
+      ++shown;
+      EXPECT_EQ(form->Html1->Items(i), form->mnuNpage);
+    }
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(form->StatusBar1->PanelText(9), "0");
+  for (int panel = 1; panel <= 8; ++panel) EXPECT_EQ(form->StatusBar1->PanelText(panel), "");
+  for (ui::MenuItem* item : {form->mnuSave, form->mnuSaveAs, form->mnuClose, form->mnuSaveAll,
+                             form->mnuCloseAll})
+    EXPECT_FALSE(item->Visible()) << item->Name;
+  EXPECT_FALSE(form->btnSave->Enabled());
+}
+
+TEST_F(CommandStates, QuickOpenWithoutDocumentsIsEnabledExactlyWhenThereIsARecentFile) {
+  form->UpdateCommandStates();
+  EXPECT_FALSE(form->btnReload->Enabled());
+  EXPECT_EQ(form->mnuReload->Hint, "Quick Open|Unavailable - Most-recently-used files list is empty");
+  form->InsertMruEntry("C:\\x.txt");
+  form->UpdateCommandStates();
+  EXPECT_TRUE(form->btnReload->Enabled());
+  EXPECT_TRUE(form->mnuReload->Enabled());
+  EXPECT_EQ(form->mnuReload->Caption(), "&Quick Open");
+  EXPECT_EQ(form->btnReload->ImageIndex(), 26);
+}
+
+TEST_F(CommandStates, AnEmptyDocumentShowsLineOneColumnOneAndHidesTheTextCommands) {
+  form->mnuNewClick(form);
+  EXPECT_EQ(form->StatusBar1->PanelText(2), "1:1");
+  EXPECT_EQ(form->StatusBar1->PanelText(3), "1");
+  EXPECT_EQ(form->StatusBar1->PanelText(4), "INS");
+  for (ui::MenuItem* item :
+       {form->mnuFind, form->mnuReplace, form->mnuFAgain, form->mnuClearAll, form->mnuStripTags})
+    EXPECT_FALSE(item->Enabled()) << item->Name;
+  for (ui::MenuItem* item : {form->mnuTrim, form->mnuPrefix, form->mnuSuffix, form->mnuSortLines})
+    EXPECT_FALSE(item->Visible()) << item->Name;
+  EXPECT_TRUE(form->mnuEdit->Visible());
+  EXPECT_TRUE(form->mnuSearch->Visible());
+}
+
+TEST_F(CommandStates, SaveAllAndCloseAllShowOnlyWithTwoDocuments) {
+  form->mnuNewClick(form);
+  EXPECT_FALSE(form->mnuSaveAll->Visible());
+  EXPECT_FALSE(form->mnuCloseAll->Visible());
+  form->mnuNewClick(form);
+  EXPECT_TRUE(form->mnuSaveAll->Visible());
+  EXPECT_TRUE(form->mnuCloseAll->Visible());
+}
+
+struct BrowserCase {
+  const char* name;
+  bool enabled;
+  friend void PrintTo(const BrowserCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
+};
+
+class BrowserButton : public MainWindowTest, public testing::WithParamInterface<BrowserCase> {};
+
+TEST_P(BrowserButton, IsEnabledForWebPagesAndDocumentsWithoutExtension) {
+  if (std::string(GetParam().name).empty()) form->mnuNewClick(form);
+  else OpenNew(GetParam().name, "x");
+  EXPECT_EQ(form->mnuVib->Enabled(), GetParam().enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, BrowserButton,
+                         testing::Values(BrowserCase{"", true}, BrowserCase{"a.txt", false},
+                                         BrowserCase{"PAGE.HTM", true}, BrowserCase{"x.shtml", true},
+                                         BrowserCase{"README", true}));
+
+TEST_F(CommandStates, CaretPanelsFollowTheSelection) {
+  TmyR* editor = OpenNew("c.txt", "first\r\nAb\xe9\r\nlast");
+  editor->Select(7, 7);
+  Pump();
+  EXPECT_EQ(form->StatusBar1->PanelText(2), "2:1");
+  EXPECT_EQ(form->StatusBar1->PanelText(3), "41");
+  EXPECT_EQ(form->CaretLine, 1);
+  EXPECT_EQ(form->CaretColumn, 0);
+  editor->Select(9, 9);
+  Pump();
+  EXPECT_EQ(form->StatusBar1->PanelText(3), "E9");
+  editor->Select(10, 10);
+  Pump();
+  EXPECT_EQ(form->StatusBar1->PanelText(2), "2:4");
+  EXPECT_EQ(form->StatusBar1->PanelText(3), "3") << "at a line's end the panel counts lines";
+  EXPECT_EQ(form->LastLine, 2);
+}
+
+TEST_F(CommandStates, StripElementNeedsSevenSelectedCharacters) {
+  TmyR* editor = OpenNew("s.htm", "<b>some text</b>");
+  editor->Select(0, 6);
+  Pump();
+  EXPECT_FALSE(form->mnuStripElement->Enabled());
+  editor->Select(0, 7);
+  Pump();
+  EXPECT_TRUE(form->mnuStripElement->Enabled());
+  form->UpdateCommandStates();
+  EXPECT_TRUE(form->mnuStripElement->Enabled());
+  editor->Select(0, 6);
+  form->UpdateCommandStates();
+  EXPECT_FALSE(form->mnuStripElement->Enabled());
+}
+
+TEST_F(CommandStates, DocumentPanelsShowTypeSizeAndPageNumber) {
+  OpenNew("plain.txt", std::string(1023, 'x'));
+  EXPECT_EQ(form->StatusBar1->PanelText(7), "TXT");
+  EXPECT_EQ(form->StatusBar1->PanelText(8), "1023 Byte(s)");
+  EXPECT_EQ(form->StatusBar1->PanelText(9), "1");
+  form->AddDocumentTab(docs->Write("r.rtf", "{\\rtf1\\ansi x}"), false, -1, true, false);
+  form->UpdateDocumentPanels(1);
+  EXPECT_EQ(form->StatusBar1->PanelText(7), "RTF");
+  EXPECT_EQ(form->StatusBar1->PanelText(9), "2");
+}
+
+TEST_F(CommandStates, EditingEnablesSaveAndUndo) {
+  TmyR* editor = OpenNew("e.txt", "text");
+  EXPECT_FALSE(form->btnSave->Enabled());
+  EXPECT_FALSE(form->mnuUndo->Enabled());
+  editor->SetSelText("more ");
+  Pump();
+  EXPECT_TRUE(form->btnSave->Enabled());
+  EXPECT_TRUE(form->mnuUndo->Enabled());
+  EXPECT_TRUE(form->btnUndo->Enabled());
+}
+
+TEST_F(CommandStates, AutoCopyPutsEveryNonEmptySelectionOnTheClipboard) {
+  TmyR* editor = OpenNew("ac.txt", "copy me please");
+  form->mnuAC->Click();
+  editor->Select(0, 4);
+  Pump();
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  HANDLE data = GetClipboardData(CF_TEXT);
+  const std::string text = data ? static_cast<const char*>(GlobalLock(data)) : "";
+  if (data) GlobalUnlock(data);
+  CloseClipboard();
+  EXPECT_EQ(text, "copy");
+}
+
+class Settings : public MainWindowTest {};
+
+TEST_F(Settings, SaveSettingsNowLaysOutANewFileInItsSectionOrder) {
+  form->mnuSaveSettingsNowClick(form);
+  EXPECT_EQ(form->IniFile, nullptr);
+  const std::string text = ReadFile(form->SettingsPath(false));
+  std::vector<std::string> sections;
+  for (size_t at = text.find('['); at != std::string::npos; at = text.find('[', at + 1))
+    sections.push_back(text.substr(at + 1, text.find(']', at) - at - 1));
+  EXPECT_EQ(sections, (std::vector<std::string>{"MENU", "GENERAL", "SETTINGS", "POS", "COLORS",
+                                                "MAIN FONT", "LBOX FONT", "VIEW", "CLIPS", "MRU",
+                                                "CLIPBOX"}));
+  ui::IniFile ini(form->SettingsPath(false));
+  EXPECT_EQ(ini.ReadInteger("SETTINGS", "StartWith", -1), 5);
+  EXPECT_TRUE(ini.ReadBool("SETTINGS", "SaveX", false));
+  EXPECT_EQ(ini.ReadString("MAIN FONT", "fntName", ""), "Fixedsys");
+  EXPECT_EQ(ini.ReadInteger("MAIN FONT", "fntSize", 0), 10);
+  EXPECT_EQ(ini.ReadString("COLORS", "Fclr", ""), "-2147483640");
+  EXPECT_TRUE(ini.ReadBool("VIEW", "FPTB", false));
+  EXPECT_FALSE(ini.ReadBool("VIEW", "MMenu", true));
+  EXPECT_TRUE(ini.ValueExists("MRU", "15"));
+  EXPECT_FALSE(ini.ValueExists("MRU", "16"));
+}
+
+TEST_F(Settings, StartWithChoicesAreOneRadioGroupAndTheCheckedIndexIsStored) {
+  form->CheckedOnly(form->mnuMRUFile);
+  EXPECT_TRUE(form->mnuMRUFile->Checked());
+  EXPECT_FALSE(form->mnuNoDocument->Checked());
+  form->mnuSaveSettingsNowClick(form);
+  ui::IniFile ini(form->SettingsPath(false));
+  EXPECT_EQ(ini.ReadInteger("SETTINGS", "StartWith", -1), 2);
+}
+
+TEST_F(Settings, RecentFilesAreWrittenUpToTheirCountAndLaterKeysStay) {
+  ui::IniFile ini(form->SettingsPath(false));
+  ini.WriteString("MRU", "16", "kept from before");
+  form->InsertMruEntry("C:\\b.txt");
+  form->InsertMruEntry("C:\\a.txt");
+  form->mnuSaveSettingsNowClick(form);
+  EXPECT_EQ(ini.ReadString("MRU", "1", ""), "C:\\a.txt");
+  EXPECT_EQ(ini.ReadString("MRU", "2", ""), "C:\\b.txt");
+  EXPECT_EQ(ini.ReadString("MRU", "3", "x"), "");
+  EXPECT_EQ(ini.ReadString("MRU", "16", ""), "kept from before");
+}
+
+TEST_F(Settings, WithSaveOnExitOffTheStoredValueIsWrittenBack) {
+  form->mnuSaveSettingsonExit->SetChecked(false);
+  form->mnuSaveSettingsNowClick(form);
+  ui::IniFile ini(form->SettingsPath(false));
+  EXPECT_FALSE(ini.ReadBool("SETTINGS", "SaveX", true));
+}
+
+TEST_F(Settings, RefusedWriteIsReportedAndTheSettingsObjectIsFreed) {
+  HANDLE lock = CreateFileA(form->SettingsPath(false).c_str(), GENERIC_READ | GENERIC_WRITE, 0,
+                            nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+  prompts->ExpectMessage("Unable to write to " + form->SettingsPath(false) + ".", "Quillory", IDOK);
+  ui::Guarded([&] { form->mnuSaveSettingsNowClick(form); });
+  EXPECT_EQ(form->IniFile, nullptr);
+  CloseHandle(lock);
+}
+
+}  // namespace
