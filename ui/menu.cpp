@@ -160,11 +160,12 @@ void MenuItem::Rebuild() {
     if (!item->visible_) continue;
     MENUITEMINFOA info{};
     info.cbSize = sizeof(info);
+    std::string text;  // must outlive the insertion below
     if (item->IsSeparator()) {
       info.fMask = MIIM_FTYPE;
       info.fType = MFT_SEPARATOR;
     } else {
-      std::string text = item->caption_;
+      text = item->caption_;
       const std::string keys = ShortCutToText(item->shortcut_);
       if (!keys.empty()) text += "\t" + keys;
       info.fMask = MIIM_FTYPE | MIIM_STRING | MIIM_STATE | MIIM_ID;

@@ -296,3 +296,37 @@ TEST_F(MainMenus, ToolBarStartsWithNewOpenCloseSaveAndEndsWithReloadAndExit) {
 }
 
 }  // namespace
+
+namespace {
+
+// Walks a submenu and checks that the Win32 menu shows each visible item as its caption and
+// shortcut text, in order.
+void ExpectWin32MenuMatches(const ui::MenuItem* parent) {
+  HMENU menu = parent->Handle();
+  int position = 0;
+  for (int i = 0; i < parent->Count(); ++i) {
+    const ui::MenuItem* item = parent->Items(i);
+    if (!item->Visible()) continue;
+    if (!item->IsSeparator()) {
+      char text[256] = {};
+      GetMenuStringA(menu, static_cast<UINT>(position), text, sizeof(text), MF_BYPOSITION);
+      std::string expected = item->Caption();
+      const std::string keys = ui::ShortCutToText(item->GetShortCut());
+      if (!keys.empty()) expected += "\t" + keys;
+      EXPECT_EQ(text, expected) << item->Name;
+    }
+    if (item->Handle()) ExpectWin32MenuMatches(item);
+    ++position;
+  }
+  EXPECT_EQ(GetMenuItemCount(menu), position) << parent->Name;
+}
+
+using Win32Menus = testing_support::MainWindowTest;
+
+TEST_F(Win32Menus, ShowEveryVisibleItemWithItsCaptionAndShortcut) {
+  form->mnuNewClick(form);
+  ExpectWin32MenuMatches(form->MainMenu1.get());
+  ExpectWin32MenuMatches(form->mnpMain.get());
+}
+
+}  // namespace

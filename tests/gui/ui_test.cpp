@@ -45,6 +45,14 @@ TEST(Menus, DisabledItemIgnoresItsShortcut) {
   EXPECT_EQ(ran, 0);
 }
 
+TEST(Menus, ShortcutOfAnItemWithoutACommandIsLeftToTheFocusedControl) {
+  ui::MainMenu menu;
+  ui::MenuItem* edit = menu.Add("mnuEdit", "&Edit");
+  ui::MenuItem* copy = edit->Add("mnuCopy", "&Copy");
+  copy->SetShortCut(ui::scCtrl | 'C');
+  EXPECT_FALSE(menu.IsShortCut(ui::scCtrl | 'C'));
+}
+
 TEST(Menus, RadioItemsOfOneGroupUncheckEachOtherAndHiddenItemsLeaveTheMenu) {
   ui::PopupMenu menu;
   ui::MenuItem* a = menu.Add("a", "A");
