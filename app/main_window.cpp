@@ -171,6 +171,8 @@ void TForm1::BuildMenus() {
   mnpMain->Owner = Handle();
   BuildMenu(*this, *mnpMain, EditorPopupRows());
   pc1->Popup = mnpMain.get();
+  // The Open button's arrow shows the Recent Files submenu.
+  btnOpen->DropdownMenu = mnuReOpen;
 }
 
 std::string TForm1::ProgramFolder() const { return ExtractFilePath(App().ExeName()); }

@@ -185,6 +185,8 @@ class TForm1 : public ui::Form, public TMenuItems {
   void mnuPasteNewClick(Component* sender);
   void mnuAcapClick(Component* sender);
   void mnuFpClick(Component* sender);
+  // The Options menu opens.
+  void Options1Click(Component* sender);
   void TtoggleChecks(Component* sender);
 
   // --- text insertion ---

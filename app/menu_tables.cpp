@@ -165,7 +165,7 @@ const MenuRow kMainMenu[] = {
     {1, &M::ASCIITable1, "ASCIITable1", "&ASCII Table...", 0, "", nullptr, 0, 0},
 
     // Options
-    {0, &M::Options1, "Options1", "&Options", 0, "", nullptr, 0, 0},
+    {0, &M::Options1, "Options1", "&Options", 0, "", &TForm1::Options1Click, 0, 0},
     {1, &M::mnuConfig, "mnuConfig", "&Configuration...", 0, "", nullptr, 0, 0},
     {1, &M::mnuStartwith, "mnuStartwith", "Start &with", 0, "", nullptr, 0, 0},
     {2, &M::mnuBlankPage, "mnuBlankPage", "&Blank Document", 0, "", kStartWith, kRadio,

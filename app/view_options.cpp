@@ -18,3 +18,7 @@ void TForm1::mnuFpClick(Component*) {
   if (TmyR* editor = ActiveEditor(); editor && !editor->FileName.empty())
     SetWindowTitle(editor->FileName);
 }
+
+void TForm1::Options1Click(Component*) {
+  mnuSaveSettingsNow->SetVisible(!mnuSaveSettingsonExit->Checked());
+}

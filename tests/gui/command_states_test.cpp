@@ -253,3 +253,16 @@ TEST_F(Settings, RefusedWriteIsReportedAndTheSettingsObjectIsFreed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Settings, OptionsMenuOffersSaveSettingsNowOnlyWhileSavingOnExitIsOff) {
+  form->Options1->Click();
+  EXPECT_FALSE(form->mnuSaveSettingsNow->Visible());
+  EXPECT_FALSE(form->mnuSaveSettingsonExit->Visible());
+  form->mnuSaveSettingsonExit->SetChecked(false);
+  form->Options1->Click();
+  EXPECT_TRUE(form->mnuSaveSettingsNow->Visible());
+}
+
+}  // namespace
