@@ -4,16 +4,13 @@
 #include "edit/myr.h"
 #include "file_checks.h"
 #include "main_window.h"
+#include "paths.h"
 #include "messages.h"
 #include "prompts.h"
 #include "status_text.h"
 
 namespace {
 
-bool FileExists(const std::string& path) {
-  const DWORD attributes = GetFileAttributesA(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
 
 void ShowItem(ui::MenuItem* item, bool visible) {
   if (item) item->SetVisible(visible);

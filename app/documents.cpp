@@ -10,13 +10,6 @@
 #include "paths.h"
 #include "recent_list.h"
 
-namespace {
-bool FileExists(const std::string& path) {
-  const DWORD attributes = GetFileAttributesA(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-}  // namespace
-
 TmyR* TForm1::EditorOfPage(int index) const {
   if (index < 0 || index >= pc1->PageCount()) return nullptr;
   ui::TabSheet* page = pc1->Pages(index);
@@ -172,20 +165,18 @@ void TForm1::OpenFile(const std::string& name, bool addToRecent) {
                                         MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
       if (answer != IDYES) continue;
       if (editor->IsBinary) {
-        ui::ShowMessageBox("Cannot save a binary file.\n\n\"" + editor->FileName + "\" is not saved.",
-                       "Save - Quillory", MB_OK | MB_ICONERROR);
+        RefuseBinarySave(editor, "Save - Quillory", false);
         continue;
       }
-      if (OptionFlags.WarnOnRtfSave && IsRtfFile(editor->FileName) &&
-          ui::ShowMessageBox(kRtfWarning, "File Open - Quillory", MB_YESNO | MB_ICONEXCLAMATION) !=
-              IDYES)
-        return;
+      if (!ConfirmRtfSave(editor, "File Open - Quillory")) return;
+      TrimBeforeSave(editor);
       editor->Save();
+      if (btnSave) btnSave->SetEnabled(false);
     }
     if (!FileExists(name)) {
       ui::CenterMousePointer();
-      ui::ShowMessageBox("Could not open the file :\n\n\"" + name + "\"", "Open - Quillory",
-                     MB_OK | MB_ICONERROR);
+      ui::ShowMessageBox(FormatMessage(kCouldNotOpen, name), "Open - Quillory",
+                         MB_OK | MB_ICONERROR);
     } else if (matched) {
       {
         ui::CursorRestorer cursor;
@@ -219,8 +210,7 @@ void TForm1::OpenFile(const std::string& name, bool addToRecent) {
   } catch (...) {
     // A file that exists but cannot be read: say so, and leave no page that claims it.
     ui::CenterMousePointer();
-    ui::ShowMessageBox("Could not open the file :\n\n\"" + name + "\"", "Open - Quillory",
-                   MB_OK | MB_ICONERROR);
+    ui::ShowMessageBox(FormatMessage(kCouldNotOpen, name), "Open - Quillory", MB_OK | MB_ICONERROR);
   }
   if (pc1->PageCount() > 0) UpdateDocumentPanels(pc1->ActivePageIndex());
 }

@@ -5,14 +5,11 @@
 #include "edit/myr.h"
 #include "file_checks.h"
 #include "main_window.h"
+#include "paths.h"
 #include "messages.h"
 #include "prompts.h"
 
 namespace {
-bool FileExists(const std::string& path) {
-  const DWORD attributes = GetFileAttributesA(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
 
 // Switches a control's redraw off for a scope and back on, on every way out.
 class RedrawFreeze {

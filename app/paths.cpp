@@ -8,3 +8,8 @@ std::string MakeShortPath(const std::string& path) {
   if (length == 0 || length >= MAX_PATH) return path;
   return buffer;
 }
+
+bool FileExists(const std::string& path) {
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}

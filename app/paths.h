@@ -4,3 +4,6 @@
 
 // The short (8.3) form of a path, or the path itself when the system gives none that fits.
 std::string MakeShortPath(const std::string& path);
+
+// True for an existing file (not a folder).
+bool FileExists(const std::string& path);
