@@ -1,6 +1,8 @@
 // Keeping commands and status panels in step with the current document.
 #include <richedit.h>
 
+#include <algorithm>
+
 #include "edit/myr.h"
 #include "file_checks.h"
 #include "main_window.h"
@@ -347,6 +349,12 @@ void TForm1::UpdateCommandStates() {
   btnPaste->SetEnabled(canPaste);
   mnuPaste->SetEnabled(canPaste);
   mnpPaste->SetEnabled(canPaste);
+}
+
+void TForm1::StatusBar1Resize(Component*) {
+  int others = 0;
+  for (int panel = 2; panel <= 9; ++panel) others += StatusBar1->PanelWidth(panel);
+  StatusBar1->SetPanelWidth(1, std::max(0, StatusBar1->Width() - others));
 }
 
 void TForm1::ShowHint(const std::string& hint) {

@@ -110,6 +110,7 @@ void TForm1::BuildComponents() {
                          {"TXT", 30},
                          {"File Size", 80},
                          {"", 35}});
+  StatusBar1->OnResize = [this](Component* sender) { StatusBar1Resize(sender); };
   StatusBar1->OnDrawPanel = [this](ui::StatusBar*, int panel, const RECT& rect, HDC dc) {
     if (panel == 0) imlMain->Draw(dc, rect.left, rect.top, ImeIndicator);
   };

@@ -145,6 +145,8 @@ class TForm1 : public ui::Form, public TMenuItems {
   void EditorKeyPress(Component* sender, char& key);
   void EditorMouseDown(ui::Control* sender, ui::MouseButton button, unsigned shift, int x, int y);
   void pc1Change(Component* sender);
+  // Panel 1 takes the width that panels 2 to 9 leave.
+  void StatusBar1Resize(Component* sender);
   // The application's hint event: the hint panel and the lock-key panels.
   void ShowHint(const std::string& hint);
   // Quick Open shows image 26 and "&Quick Open"; Reload mode image 16 and "&Reload".

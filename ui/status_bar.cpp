@@ -57,7 +57,9 @@ bool StatusBar::HandleDrawItem(DRAWITEMSTRUCT* item) {
 }
 
 LRESULT StatusBar::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
-  return Control::WndProc(message, wparam, lparam);
+  const LRESULT result = Control::WndProc(message, wparam, lparam);
+  if (message == WM_SIZE && OnResize) OnResize(this);
+  return result;
 }
 
 }  // namespace ui

@@ -29,7 +29,9 @@ class StatusBar : public Control {
   void SetSimpleText(const std::string& text);
   void SetSimple(bool simple);
 
+  int PanelWidth(int index) const { return panels_.at(static_cast<size_t>(index)).Width; }
   std::function<void(StatusBar* bar, int panel, const RECT& rect, HDC dc)> OnDrawPanel;
+  NotifyEvent OnResize;
 
   bool HandleDrawItem(DRAWITEMSTRUCT* item) override;
   LRESULT WndProc(UINT message, WPARAM wparam, LPARAM lparam) override;

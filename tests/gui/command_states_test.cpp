@@ -266,3 +266,22 @@ TEST_F(Settings, OptionsMenuOffersSaveSettingsNowOnlyWhileSavingOnExitIsOff) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CommandStates, HintPanelTakesTheWidthTheOtherPanelsLeave) {
+  SetWindowPos(form->Handle(), nullptr, 0, 0, 900, 400, SWP_NOMOVE | SWP_NOZORDER);
+  Pump();
+  int others = 0;
+  for (int panel = 2; panel <= 9; ++panel) others += form->StatusBar1->PanelWidth(panel);
+  EXPECT_EQ(form->StatusBar1->PanelWidth(1), form->StatusBar1->Width() - others);
+  EXPECT_EQ(form->StatusBar1->PanelWidth(0), 20);
+}
+
+TEST_F(CommandStates, HintOfAMenuItemGoesToTheHintPanel) {
+  ui::App().SetHint(form->mnuSave->Hint);
+  EXPECT_EQ(form->StatusBar1->PanelText(1), " " + ui::GetLongHint(form->mnuSave->Hint));
+  EXPECT_NE(form->StatusBar1->PanelText(1), " ");
+}
+
+}  // namespace
