@@ -61,6 +61,8 @@ TForm1::TForm1() {
   BuildMenus();
   OnCreate = [this](Component* sender) { FormCreate(sender); };
   OnShow = [this](Component* sender) { FormShow(sender); };
+  OnCloseQuery = [this](Component* sender, bool& canClose) { FormCloseQuery(sender, canClose); };
+  OnClose = [this](Component* sender, ui::CloseAction& action) { FormClose(sender, action); };
 
   OptionFlags.WrapNewDocuments = 1;
   TheScreen().SetCursors(BusyCursor, LoadCursorA(GetModuleHandleA(nullptr), "CRLOAD"));

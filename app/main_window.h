@@ -109,6 +109,11 @@ class TForm1 : public ui::Form, public TMenuItems {
   void FormCreate(Component* sender);
   void FormShow(Component* sender);
 
+  // --- shut-down ---
+  void FormCloseQuery(Component* sender, bool& canClose);
+  void FormClose(Component* sender, ui::CloseAction& action);
+  void mnuExitClick(Component* sender);
+
   // --- window messages of the main window ---
   LRESULT WndProc(UINT message, WPARAM wparam, LPARAM lparam) override;
   void WMSysCommand(UINT code, LRESULT& result);

@@ -75,7 +75,7 @@ const MenuRow kMainMenu[] = {
     {1, &M::mnuPrint, "mnuPrint", "&Print...", scCtrl | 'P', "", nullptr, 0, 0},
     {1, &M::mnuPrintSetup, "mnuPrintSetup", "P&rint Setup...", 0, "", nullptr, 0, 0},
     {1, nullptr, "sepExit", "-", 0, "", nullptr, 0, 0},
-    {1, &M::mnuExit, "mnuExit", "E&xit", 0, kExitHint, nullptr, 0, 0},
+    {1, &M::mnuExit, "mnuExit", "E&xit", 0, kExitHint, &TForm1::mnuExitClick, 0, 0},
 
     // Edit
     {0, &M::mnuEdit, "mnuEdit", "&Edit", 0, "", nullptr, 0, 0},
@@ -316,7 +316,7 @@ const MenuRow kEditorPopup[] = {
     {0, &M::mnpInsertf, "mnpInsertf", "&Insert File...", 0, "", nullptr, 0, 0},
     {0, &M::mnpClose, "mnpClose", "&Close File", scCtrl | VK_F4, "", &TForm1::mnuCloseClick, 0, 0},
     {0, nullptr, "sepPopupExit", "-", 0, "", nullptr, 0, 0},
-    {0, &M::mnpExit, "mnpExit", "E&xit", 0, "", nullptr, 0, 0},
+    {0, &M::mnpExit, "mnpExit", "E&xit", 0, "", &TForm1::mnuExitClick, 0, 0},
 };
 
 const ToolButtonRow kMainToolBar[] = {
@@ -358,7 +358,7 @@ const ToolButtonRow kMainToolBar[] = {
      nullptr, 0},
     {&M::btnReload, "btnReload", 26, "Quick Open (F4)|Open the most recently accessed file",
      Style::Button, nullptr, 0},
-    {&M::btnExit, "btnExit", 17, kExitHint, Style::Button, nullptr, 0},
+    {&M::btnExit, "btnExit", 17, kExitHint, Style::Button, &TForm1::mnuExitClick, 0},
 };
 
 }  // namespace

@@ -6,11 +6,24 @@
 
 namespace {
 
-std::string ProgramPath() {
+std::string BuildFolder() {
   char path[MAX_PATH] = {};
   GetModuleFileNameA(nullptr, path, MAX_PATH);
   std::string folder(path);
-  return folder.substr(0, folder.find_last_of('\\') + 1) + "quillory.exe";
+  return folder.substr(0, folder.find_last_of('\\') + 1);
+}
+
+// A fresh program folder with the program and its library, so that the run's settings file lands
+// there and not next to the build.
+std::string MakeProgramFolder() {
+  char temp[MAX_PATH] = {};
+  GetTempPathA(MAX_PATH, temp);
+  const std::string folder =
+      std::string(temp) + "quillory_e2e_" + std::to_string(GetCurrentProcessId()) + "\\";
+  CreateDirectoryA(folder.c_str(), nullptr);
+  for (const char* file : {"quillory.exe", "common.dll", "plix.dll"})
+    CopyFileA((BuildFolder() + file).c_str(), (folder + file).c_str(), FALSE);
+  return folder;
 }
 
 struct Search {
@@ -44,7 +57,8 @@ bool WaitForExit(HANDLE process, DWORD milliseconds) {
 }
 
 TEST(Program, StartsShowsItsMainWindowAndClosesOnRequest) {
-  std::string command = "\"" + ProgramPath() + "\"";
+  const std::string folder = MakeProgramFolder();
+  std::string command = "\"" + folder + "quillory.exe\"";
   STARTUPINFOA startup{};
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION info{};
@@ -70,6 +84,18 @@ TEST(Program, StartsShowsItsMainWindowAndClosesOnRequest) {
   EXPECT_EQ(code, 0u);
   CloseHandle(info.hThread);
   CloseHandle(info.hProcess);
+  // Closing recorded the (no) open documents and wrote the settings next to the program.
+  const std::string settings = folder + "quillory.ini";
+  char files[16] = {};
+  GetPrivateProfileStringA("OPENED MRUs", "Files", "", files, sizeof(files), settings.c_str());
+  EXPECT_STREQ(files, "0");
+  char startWith[16] = {};
+  GetPrivateProfileStringA("SETTINGS", "StartWith", "", startWith, sizeof(startWith),
+                           settings.c_str());
+  EXPECT_STREQ(startWith, "5");
+  for (const char* file : {"quillory.exe", "common.dll", "plix.dll", "quillory.ini"})
+    DeleteFileA((folder + file).c_str());
+  RemoveDirectoryA(folder.c_str());
 }
 
 }  // namespace

@@ -1,0 +1,119 @@
+// Closing the main window: the open documents are recorded for the next start, each modified one
+// is offered for saving, then the settings are written.
+#include "edit/myr.h"
+#include "file_checks.h"
+#include "main_window.h"
+#include "messages.h"
+#include "paths.h"
+#include "prompts.h"
+
+namespace {
+// Writes of this kind at exit must not stop the exit: their failures are ignored.
+template <class Write>
+void IgnoringFailure(Write write) {
+  try {
+    write();
+  } catch (const ui::Error&) {
+  }
+}
+}  // namespace
+
+void TForm1::mnuExitClick(Component*) { Close(); }
+
+void TForm1::FormCloseQuery(Component*, bool& canClose) {
+  if (!IniFile) IniFile = std::make_unique<ui::IniFile>(SettingsPath(false));
+  ui::IniFile& ini = *IniFile;
+  TmyR* wasActive = nullptr;
+  if (pc1->PageCount() > 0) {
+    wasActive = CurEditor = ActiveEditor();
+    if (!CurEditor->FileName.empty()) {
+      IgnoringFailure([&] {
+        ini.WriteString("SETTINGS", "LstFile", CurEditor->FileName);
+        ini.WriteInteger("SETTINGS", "CaretPos", CurEditor->SelStart());
+      });
+    }
+  }
+  int entries = 0;
+  int activeEntry = 0;
+  for (int i = 0; i < pc1->PageCount();) {
+    pc1->SetActivePageIndex(i);
+    TmyR* editor = CurEditor = ActiveEditor();
+    ui::TabSheet* page = pc1->ActivePage();
+    const bool untitled = editor->FileName.empty();
+    if (untitled) {
+      SetWindowTitle(page->Caption());
+    } else {
+      SetWindowTitle(editor->FileName);
+      const std::string key = std::to_string(entries);
+      IgnoringFailure([&] {
+        ini.WriteString("OPENED MRUs", key, editor->FileName);
+        ini.WriteInteger("OPENED MRUs", key + "SStart", editor->SelStart());
+      });
+      if (editor == wasActive) activeEntry = entries;
+      ++entries;
+    }
+    if (editor->Modified()) {
+      const int answer = ui::ShowMessageBox(
+          "Save changes to \"" + (untitled ? page->Caption() : editor->FileName) + "\"?",
+          "Exit - Quillory", MB_YESNOCANCEL | MB_DEFBUTTON1);
+      if (answer == IDCANCEL) {
+        canClose = false;
+        return;
+      }
+      if (answer == IDNO) {
+        pc1->DeletePage(page);
+        canClose = true;
+        continue;
+      }
+      if (untitled) {
+        SaveDialog1.FileName = page->Caption();
+        SaveDialog1.Title = "Save As";
+        // A cancelled dialog asks about the same document again.
+        if (!SaveDialog1.Execute()) continue;
+        TrimBeforeSave(editor);
+        editor->SaveAs(SaveDialog1.FileName);
+      } else if (editor->IsBinary) {
+        RefuseBinarySave(editor, "Save - Quillory", false);
+      } else {
+        if (OptionFlags.BackupBeforeSave &&
+            !CopyFileA(editor->FileName.c_str(),
+                       BackupFileName(editor->FileName, BackupExt).c_str(), FALSE))
+          ui::ShowMessageBox("Failed creating a backup copy of the file.", "Close - Quillory",
+                             MB_OK | MB_ICONERROR);
+        TrimBeforeSave(editor);
+        editor->Save();
+      }
+    }
+    ++i;
+  }
+  IgnoringFailure([&] {
+    ini.WriteInteger("OPENED MRUs", "ActiveIdx", activeEntry);
+    ini.WriteInteger("OPENED MRUs", "Files", entries);
+  });
+  pc1->SetVisible(pc1->PageCount() > 0);
+}
+
+void TForm1::FormClose(Component*, ui::CloseAction&) {
+  if (mnuSaveSettingsonExit->Checked()) {
+    if (!IniFile) IniFile = std::make_unique<ui::IniFile>(SettingsPath(false));
+    try {
+      SaveSettings(*IniFile);
+    } catch (...) {
+      IniFile.reset();
+      throw;
+    }
+    IniFile.reset();
+  }
+  for (auto* menu : {&CharsMenu, &HeadingsMenu, &FontPlusMenu, &ListsMenu, &FormElementsMenu,
+                     &TabMenu, &FormMenu})
+    menu->reset();
+  const std::string programPreview = ProgramFolder() + PreviewTempFile;
+  if (FileExists(programPreview)) DeleteFileA(programPreview.c_str());
+  while (pc1->PageCount() > 0) {
+    CurEditor = EditorOfPage(0);
+    const std::string preview = ExtractFilePath(CurEditor->FileName) + PreviewTempFile;
+    if (FileExists(preview)) DeleteFileA(preview.c_str());
+    pc1->DeletePage(pc1->Pages(0));
+  }
+  CurEditor = nullptr;
+}
