@@ -180,19 +180,6 @@ void TForm1::BuildMenus() {
 
 std::string TForm1::ProgramFolder() const { return ExtractFilePath(App().ExeName()); }
 
-void TForm1::FormCreate(Component*) {
-  MruList = std::make_unique<ui::StringList>();
-  for (int i = 0; i < MruCount; ++i) MruList->Add("");
-  UntitledCount = 1;
-  // The defaults of the settings that start-up reads.
-  OptionFlags.ConfirmCloseAll = 1;
-  OptionFlags.WarnOnRtfSave = 1;
-  App().OnHint = [this](const std::string& hint) { ShowHint(hint); };
-  DragAcceptFiles(Handle(), TRUE);
-}
-
-void TForm1::FormShow(Component*) {}
-
 LRESULT TForm1::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_SYSCOMMAND: {

@@ -108,6 +108,17 @@ class TForm1 : public ui::Form, public TMenuItems {
   // --- start-up ---
   void FormCreate(Component* sender);
   void FormShow(Component* sender);
+  void ReadSettings(const ui::IniFile& ini);
+  void ReadRecentFiles(const ui::IniFile& ini);
+  // The label of the empty document area goes to the middle of the window.
+  void CenterEmptyAreaLabel();
+  // The untitled page that start-up makes when it will show a document.
+  void MakeFirstBlankPage();
+  // The one file of the command line, loaded into the first page.
+  void OpenCommandLineFile(const std::string& text);
+  // Start with MRU File and MRU Files.
+  void OpenLastFile(const std::string& lastFile);
+  void OpenLastFiles();
 
   // --- shut-down ---
   void FormCloseQuery(Component* sender, bool& canClose);

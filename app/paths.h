@@ -7,3 +7,6 @@ std::string MakeShortPath(const std::string& path);
 
 // True for an existing file (not a folder).
 bool FileExists(const std::string& path);
+
+// The long form of every component of a path, or the path itself when the system gives none.
+std::string MakeLongPath(const std::string& path);

@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "component.h"
 #include "form.h"
@@ -106,6 +107,13 @@ std::string Application::ExeName() const {
   char path[MAX_PATH] = {};
   GetModuleFileNameA(nullptr, path, MAX_PATH);
   return path;
+}
+
+std::vector<std::string> Application::Params() const {
+  if (params_set_) return params_;
+  std::vector<std::string> params;
+  for (int i = 1; i < __argc; ++i) params.push_back(__argv[i]);
+  return params;
 }
 
 bool Application::PreTranslate(MSG& msg) {

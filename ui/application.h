@@ -31,6 +31,10 @@ class Application {
   std::string ExeName() const;
   void SetExeName(const std::string& path) { exe_name_ = path; }
 
+  // The command-line arguments after the program's name; tests set their own.
+  std::vector<std::string> Params() const;
+  void SetParams(std::vector<std::string> params) { params_ = std::move(params), params_set_ = true; }
+
   Form* MainForm() const { return main_form_; }
   void SetMainForm(Form* form) { main_form_ = form; }
 
@@ -67,6 +71,8 @@ class Application {
   std::string title_;
   std::string exe_name_;
   std::string hint_;
+  std::vector<std::string> params_;
+  bool params_set_ = false;
   Form* main_form_ = nullptr;
   bool terminated_ = false;
   std::vector<HWND> modeless_;

@@ -409,7 +409,7 @@ TEST_F(MainWindow, BusyCursorIsTheProgramsOwnCursorResourceInSlotSix) {
 TEST_F(MainWindow, StartsWithTheDefaultsOfItsFieldsAndTheBuiltInFilters) {
   EXPECT_EQ(form->MruCount, 15);
   EXPECT_EQ(form->MruList->Count(), 15);
-  EXPECT_TRUE(form->OptionFlags.WrapNewDocuments);
+  EXPECT_FALSE(form->OptionFlags.WrapNewDocuments) << "start-up takes it from the settings";
   EXPECT_EQ(form->ImeIndicator, 43);
   EXPECT_EQ(form->HtmlBarClipFile, "hbctt.ini");
   EXPECT_EQ(form->PreviewTempFile, "tp~_~$0.htm");
@@ -422,8 +422,10 @@ TEST_F(MainWindow, StartsWithTheDefaultsOfItsFieldsAndTheBuiltInFilters) {
   EXPECT_NE(form->OpenDialog1.Filter.find("|Java Files (*.js,*.java)|*.js; *.java|VBS"),
             std::string::npos);
   EXPECT_EQ(form->StatusBar1->PanelCount(), 10);
-  EXPECT_EQ(form->StatusBar1->PanelText(7), "TXT");
-  EXPECT_EQ(form->StatusBar1->PanelText(8), "File Size");
+  // Without documents start-up empties the document panels and shows page "0".
+  EXPECT_EQ(form->StatusBar1->PanelText(7), "");
+  EXPECT_EQ(form->StatusBar1->PanelText(8), "");
+  EXPECT_EQ(form->StatusBar1->PanelText(9), "0");
 }
 
 }  // namespace

@@ -159,12 +159,21 @@ HDROP MakeDrop(const std::vector<std::string>& files) {
 }
 
 void MainWindowTest::SetUp() {
+  MakeFolders();
+  StartProgram();
+}
+
+void MainWindowTest::MakeFolders() {
   program = std::make_unique<TempFolder>();
   docs = std::make_unique<TempFolder>();
   prompts = std::make_unique<ScriptedPrompts>();
+}
+
+void MainWindowTest::StartProgram() {
   ui::App().Initialize();
   ui::App().SetTitle("Quillory");
   ui::App().SetExeName(program->Path() + "quillory.exe");
+  ui::App().SetParams(params);
   form = CreateMainWindow();
   form->Show();
   Pump();
@@ -174,6 +183,7 @@ void MainWindowTest::TearDown() {
   Pump();
   delete form;
   form = nullptr;
+  if (!prompts) return;
   prompts->VerifyAllShown();
   prompts.reset();
   docs.reset();

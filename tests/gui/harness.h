@@ -76,11 +76,17 @@ class MainWindowTest : public testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // SetUp in two steps, for tests that prepare the program folder before the program starts.
+  void MakeFolders();
+  void StartProgram();
+  std::string SettingsFile() const { return program->Path() + "quillory.ini"; }
 
   // Opens a new file of the temporary folder through the one road that opens files.
   TmyR* OpenNew(const std::string& name, const std::string& bytes);
   TmyR* Active() const { return form->ActiveEditor(); }
 
+  // The command line the program starts with; a test sets it before SetUp runs.
+  std::vector<std::string> params;
   std::unique_ptr<TempFolder> program;
   std::unique_ptr<TempFolder> docs;
   std::unique_ptr<ScriptedPrompts> prompts;

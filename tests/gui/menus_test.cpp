@@ -213,7 +213,7 @@ TEST_F(MainMenus, ChecksAndHiddenItemsAsAFreshStartShowsThem) {
       {&TMenuItems::mnuNoDocument, true, true},
       {&TMenuItems::mnuMRUFile, false, true},
       {&TMenuItems::mnuVMainToolbar, true, true},
-      {&TMenuItems::mnuVHtmlBar, false, true},
+      {&TMenuItems::mnuVHtmlBar, false, false},  // hidden while no document is open
       {&TMenuItems::mnuVStatusbar, true, true},
       {&TMenuItems::mnuShowMenu, true, true},
       {&TMenuItems::mnuAutoindent, true, true},
