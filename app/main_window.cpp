@@ -146,6 +146,8 @@ void TForm1::BuildComponents() {
   pc1->SetFont(pageFont);
   pc1->OnChange = [this](Component* sender) { pc1Change(sender); };
   pc1->SetVisible(false);
+  // The label shows only in the empty work area: the document pages cover it.
+  SetWindowPos(lll->Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void TForm1::BuildToolBar() {

@@ -29,7 +29,11 @@ else
   display=:${QUILLORY_DISPLAY:-87}
   Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb_pid=$!
-  sleep 1
+  # Wine must not connect before the server takes connections.
+  for _ in $(seq 50); do
+    DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.2
+  done
   echo "run-editor: the editor runs on the private display $display (take a picture with:" \
        "DISPLAY=$display import -window root shot.png)"
   DISPLAY=$display wine explorer /desktop=Quillory,1024x768 "$exe" "$@"

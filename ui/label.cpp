@@ -2,7 +2,9 @@
 
 namespace ui {
 
-Label::Label(Control* parent) : Control(parent) { CreateHandle("STATIC", SS_LEFT | SS_NOPREFIX, 0); }
+Label::Label(Control* parent) : Control(parent) {
+  CreateHandle("STATIC", SS_LEFT | SS_NOPREFIX | WS_CLIPSIBLINGS, 0);
+}
 
 void Label::SetCaption(const std::string& caption) {
   SetText(caption);
