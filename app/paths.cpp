@@ -20,3 +20,11 @@ std::string MakeLongPath(const std::string& path) {
   if (length == 0 || length >= MAX_PATH) return path;
   return buffer;
 }
+
+std::string MakeAbsolutePath(const std::string& path) {
+  char buffer[MAX_PATH] = {};
+  char* filePart = nullptr;
+  const DWORD length = GetFullPathNameA(path.c_str(), MAX_PATH, buffer, &filePart);
+  if (length == 0 || length >= MAX_PATH) return path;
+  return buffer;
+}

@@ -10,3 +10,6 @@ bool FileExists(const std::string& path);
 
 // The long form of every component of a path, or the path itself when the system gives none.
 std::string MakeLongPath(const std::string& path);
+
+// The full path of a name as the current folder resolves it now.
+std::string MakeAbsolutePath(const std::string& path);

@@ -96,11 +96,11 @@ void TForm1::FormCloseQuery(Component*, bool& canClose) {
 void TForm1::FormClose(Component*, ui::CloseAction&) {
   if (mnuSaveSettingsonExit->Checked()) {
     if (!IniFile) IniFile = std::make_unique<ui::IniFile>(SettingsPath(false));
+    // A settings file that refuses the write is reported once; the program still closes.
     try {
       SaveSettings(*IniFile);
-    } catch (...) {
-      IniFile.reset();
-      throw;
+    } catch (const ui::Error& error) {
+      App().ShowException(error);
     }
     IniFile.reset();
   }

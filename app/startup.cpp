@@ -211,9 +211,12 @@ void TForm1::FormShow(Component*) {
   OpenDialog1.InitialDir = ExtractFilePath(lastFile);
   const CommandLineFiles commandLine = SplitCommandLine(App().Params());
   if (!commandLine.files.empty()) {
-    if (commandLine.single) OpenCommandLineFile(commandLine.files.front());
+    // Names are made absolute at once, so that a later change of the current folder cannot send
+    // a save elsewhere.
+    if (commandLine.single) OpenCommandLineFile(MakeAbsolutePath(commandLine.files.front()));
     else
-      for (const std::string& file : commandLine.files) OpenFile(MakeLongPath(file), true);
+      for (const std::string& file : commandLine.files)
+        OpenFile(MakeLongPath(MakeAbsolutePath(file)), true);
     IniFile.reset();
   } else if (mnuMRUFile && mnuMRUFile->Checked()) {
     OpenLastFile(lastFile);

@@ -1,4 +1,5 @@
 #include <windows.h>
+#include <commctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,79 @@ TEST(Program, StartsShowsItsMainWindowAndClosesOnRequest) {
                            settings.c_str());
   EXPECT_STREQ(startWith, "5");
   for (const char* file : {"quillory.exe", "common.dll", "plix.dll", "quillory.ini"})
+    DeleteFileA((folder + file).c_str());
+  RemoveDirectoryA(folder.c_str());
+}
+
+}  // namespace
+
+namespace {
+
+BOOL CALLBACK FindTabs(HWND window, LPARAM data) {
+  char className[64] = {};
+  GetClassNameA(window, className, sizeof(className));
+  // The document tabs are the tab control with pages (the side pane's has two fixed ones).
+  if (std::string(className) == WC_TABCONTROLA && IsWindowVisible(window)) {
+    *reinterpret_cast<HWND*>(data) = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+TEST(Program, OpensTheFilesOfItsCommandLineInTabsAndRecordsThemAtExit) {
+  const std::string folder = MakeProgramFolder();
+  for (const char* name : {"a.txt", "b.txt"}) {
+    HANDLE file = CreateFileA((folder + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD written = 0;
+    WriteFile(file, name, 5, &written, nullptr);
+    CloseHandle(file);
+  }
+  std::string command = "\"" + folder + "quillory.exe\" " + folder + "a.txt " + folder + "b.txt";
+  STARTUPINFOA startup{};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION info{};
+  ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                             &startup, &info));
+  // Whatever the test finds, the program does not outlive it.
+  struct Ender {
+    HANDLE process;
+    ~Ender() {
+      if (WaitForSingleObject(process, 0) == WAIT_TIMEOUT) TerminateProcess(process, 1);
+    }
+  } ender{info.hProcess};
+  HWND main = nullptr;
+  const std::string title = "Quillory - [" + folder + "b.txt]";
+  std::string slashed = title;
+  for (char& c : slashed)
+    if (c == '\\') c = '/';
+  // The title comes before the window shows: wait for both.
+  for (int i = 0; i < 200 && !(main && IsWindowVisible(main)); ++i) {
+    main = FindWindowA("QuilloryWindow", slashed.c_str());
+    if (!main || !IsWindowVisible(main)) Sleep(50);
+  }
+  if (!main) {
+    Search search{info.dwProcessId};
+    EnumWindows(FindMainWindow, reinterpret_cast<LPARAM>(&search));
+    char shown[256] = {};
+    HWND top = GetForegroundWindow();
+    GetWindowTextA(top, shown, sizeof(shown));
+    FAIL() << "no window titled " << slashed << "; the foreground window reads: " << shown;
+  }
+  HWND tabs = nullptr;
+  EnumChildWindows(main, FindTabs, reinterpret_cast<LPARAM>(&tabs));
+  ASSERT_NE(tabs, nullptr);
+  EXPECT_EQ(SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0), 2);
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  const bool exited = WaitForExit(info.hProcess, 15000);
+  if (!exited) TerminateProcess(info.hProcess, 1);
+  EXPECT_TRUE(exited);
+  CloseHandle(info.hThread);
+  CloseHandle(info.hProcess);
+  const std::string settings = folder + "quillory.ini";
+  EXPECT_EQ(GetPrivateProfileIntA("OPENED MRUs", "Files", -1, settings.c_str()), 2);
+  EXPECT_EQ(GetPrivateProfileIntA("OPENED MRUs", "ActiveIdx", -1, settings.c_str()), 1);
+  for (const char* file : {"quillory.exe", "common.dll", "plix.dll", "quillory.ini", "a.txt", "b.txt"})
     DeleteFileA((folder + file).c_str());
   RemoveDirectoryA(folder.c_str());
 }

@@ -243,3 +243,33 @@ TEST_F(Startup, MruFilesWithAHugeCountOrABadActiveIndexStillStarts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Startup, RelativeCommandLineNameIsMadeAbsolute) {
+  docs->Write("relative.txt", "r");
+  char saved[MAX_PATH] = {};
+  GetCurrentDirectoryA(MAX_PATH, saved);
+  SetCurrentDirectoryA(docs->Path().c_str());
+  params = {"relative.txt"};
+  StartProgram();
+  SetCurrentDirectoryA(saved);
+  ASSERT_EQ(form->pc1->PageCount(), 1);
+  EXPECT_EQ(Active()->FileName, docs->Path() + "relative.txt");
+}
+
+TEST_F(Startup, SettingsFileRefusingTheWriteAtExitIsReportedOnceAndTheProgramStillCloses) {
+  StartProgram();
+  OpenNew("open.txt", "x");
+  form->IniFile.reset();
+  HANDLE lock = CreateFileA(SettingsFile().c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                            CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+  prompts->ExpectMessage("Unable to write to " + SettingsFile() + ".", "Quillory", IDOK);
+  EXPECT_TRUE(form->Close());
+  EXPECT_EQ(form->pc1->PageCount(), 0);
+  EXPECT_EQ(form->IniFile, nullptr);
+  CloseHandle(lock);
+}
+
+}  // namespace
