@@ -137,12 +137,16 @@ void TForm1::EditorChange(Component* sender) {
     EnableItem(item, hasText);
   ShowItem(mnuTrim, hasText);
   if (!hasText) EnableItem(mnuStripElement, false);
+  ShowItem(mnpStripTags, IsEnabled(mnuStripTags));
+  ShowItem(mnpStripElement, IsEnabled(mnuStripElement));
+  SyncTextCommandFollowers();
+}
+
+void TForm1::SyncTextCommandFollowers() {
   for (ui::MenuItem* item : {mnuLineLocation, mnuTop, mnuBottom}) EnableItem(item, IsEnabled(mnuFind));
   EnableItem(btnFind, IsEnabled(mnuFind));
   EnableItem(btnReplace, IsEnabled(mnuReplace));
   EnableItem(btnFAgain, IsEnabled(mnuFAgain));
-  ShowItem(mnpStripTags, IsEnabled(mnuStripTags));
-  ShowItem(mnpStripElement, IsEnabled(mnuStripElement));
   ShowItem(mnpTrim, IsVisible(mnuTrim));
   ShowItem(mnpReplace, IsEnabled(mnuReplace));
   EnableItem(mnpClearAll, IsEnabled(mnuClearAll));
@@ -266,13 +270,7 @@ void TForm1::UpdateCommandStates() {
     EnableItem(mnuStripElement, hasText && editor->SelLength() >= 7);
     EnableItem(mnuClearAll, hasText);
     for (ui::MenuItem* item : {N1, mnuPrefix, mnuSuffix, mnuSortLines, mnpFix}) ShowItem(item, hasText);
-    EnableItem(mnpClearAll, IsEnabled(mnuClearAll));
-    for (ui::MenuItem* item : {mnuLineLocation, mnuTop, mnuBottom}) EnableItem(item, IsEnabled(mnuFind));
-    EnableItem(btnFind, IsEnabled(mnuFind));
-    EnableItem(btnReplace, IsEnabled(mnuReplace));
-    EnableItem(btnFAgain, IsEnabled(mnuFAgain));
-    ShowItem(mnpTrim, IsVisible(mnuTrim));
-    ShowItem(mnpReplace, IsEnabled(mnuReplace));
+    SyncTextCommandFollowers();
     EnableItem(mnuWordWrap, true);
     for (ui::MenuItem* item :
          {mnuSave, mnuSaveAs, mnuClose, mnuPrint, mnuSaveAll, mnuCloseAll, mnuDelf})

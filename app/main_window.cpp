@@ -5,27 +5,13 @@
 
 #include "edit/myr.h"
 #include "file_checks.h"
+#include "file_filters.h"
 #include "images.h"
 #include "menu_tables.h"
 
 TForm1* Form1 = nullptr;
 
 namespace {
-
-constexpr char kOpenFilter[] =
-    "Text Files (*.txt)|*.txt|HTML Files (*.htm(l),*.shtm(l))|*.htm; *.html; *.shtm; "
-    "*.shtml|C,C++ Files (*.cpp,*.c,*.cxx)|*.cpp; *.cxx; *.c|Header Files (*.h,*.hpp)|*.h; "
-    "*.hpp|CSS Files (*.css)|*.css|Java Files (*.js,*.java)|*.js; *.java|VBS Files "
-    "(*.vbs)|*.vbs|RTF Files (*.rtf)|*.rtf|PHP Files (*.php,*.php3,*.php4)|*.php; *.php3; "
-    "*.php4|Perl Files (*.pl,*.pm,*.cgi)|*.pl; *.pm; *.cgi|Ini Files (*.ini)|*.ini|Delphi Files "
-    "(*.pas,*.dpr,*.dpk,*.inc)|*.pas; *.dpr; *.dpk; *.inc|All Files (*.*)|*.*";
-constexpr char kSaveFilter[] =
-    "Text Files (*.txt)|*.txt|HTML Files (*.htm(l),*.shtm(l))|*.htm; *.html; *.shtm; "
-    "*.shtml|C,C++ Files (*.cpp,*.c,*.cxx)|*.cpp; *.cxx; *.c|Header Files (*.h,*.hpp)|*.h; "
-    "*.hpp|CSS Files (*.css)|*.css|Java Scripts (*.js)|*.js|VBS Files (*.vbs)|*.vbs|RTF Files "
-    "(*.rtf)|*.rtf|PHP Files (*.php,*.php3,*.php4)|*.php; *.php3; *.php4|Perl Files "
-    "(*.pl,*.pm,*.cgi)|*.pl; *.pm; *.cgi|Ini Files (*.ini)|*.ini|Delphi Files "
-    "(*.pas,*.dpr,*.dpk,*.inc)|*.pas; *.dpr; *.dpk; *.inc|All Files (*.*)|*.*";
 
 void BuildMenu(TForm1& form, ui::Menu& menu, MenuTable table) {
   std::vector<ui::MenuItem*> parents{&menu};
@@ -67,8 +53,8 @@ TForm1::TForm1() {
   OptionFlags.WrapNewDocuments = 1;
   TheScreen().SetCursors(BusyCursor, LoadCursorA(GetModuleHandleA(nullptr), "CRLOAD"));
   NextClipboardViewer = SetClipboardViewer(Handle());
-  OpenDialog1.Filter = kOpenFilter;
-  SaveDialog1.Filter = kSaveFilter;
+  OpenDialog1.Filter = kBuiltInOpenFilter;
+  SaveDialog1.Filter = kBuiltInSaveFilter;
 }
 
 TForm1::~TForm1() {

@@ -161,6 +161,8 @@ class TForm1 : public ui::Form, public TMenuItems {
   void EditorKeyPress(Component* sender, char& key);
   void EditorMouseDown(ui::Control* sender, ui::MouseButton button, unsigned shift, int x, int y);
   void pc1Change(Component* sender);
+  // The buttons and popup items that follow Find, Replace, Trim Now and Clear All.
+  void SyncTextCommandFollowers();
   // Panel 1 takes the width that panels 2 to 9 leave.
   void StatusBar1Resize(Component* sender);
   // The application's hint event: the hint panel and the lock-key panels.

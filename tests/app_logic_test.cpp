@@ -7,6 +7,7 @@
 #include <string>
 
 #include "file_checks.h"
+#include "file_filters.h"
 #include "recent_list.h"
 
 namespace {
@@ -201,13 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BackupCase{"C:\\d\\page.htm", ".~htm", "C:\\d\\page.~htm"}),
     [](const testing::TestParamInfo<BackupCase>& info) { return "Case" + std::to_string(info.index); });
 
-constexpr char kOpenFilter[] =
-    "Text Files (*.txt)|*.txt|HTML Files (*.htm(l),*.shtm(l))|*.htm; *.html; *.shtm; "
-    "*.shtml|C,C++ Files (*.cpp,*.c,*.cxx)|*.cpp; *.cxx; *.c|Header Files (*.h,*.hpp)|*.h; "
-    "*.hpp|CSS Files (*.css)|*.css|Java Files (*.js,*.java)|*.js; *.java|VBS Files "
-    "(*.vbs)|*.vbs|RTF Files (*.rtf)|*.rtf|PHP Files (*.php,*.php3,*.php4)|*.php; *.php3; "
-    "*.php4|Perl Files (*.pl,*.pm,*.cgi)|*.pl; *.pm; *.cgi|Ini Files (*.ini)|*.ini|Delphi Files "
-    "(*.pas,*.dpr,*.dpk,*.inc)|*.pas; *.dpr; *.dpk; *.inc|All Files (*.*)|*.*";
+constexpr const char* kOpenFilter = kBuiltInOpenFilter;
 
 struct FilterCase {
   const char* file;
