@@ -34,7 +34,6 @@ void TForm1::AddDocumentTab(const std::string& name, bool isNew, int imageIndex,
     editor = sheet->Add<TmyR>();
     editor->Invalidate(false);
     editor->SetRedraw(false);
-    bool loaded = false;
     try {
       editor->SetBackColor(pc1->GetFont().Color);
       ui::Font font = editor->GetFont();
@@ -74,9 +73,7 @@ void TForm1::AddDocumentTab(const std::string& name, bool isNew, int imageIndex,
         sheet->SetImageIndex(TabIconForFile(name));
       }
       pc1->SetVisible(true);
-      loaded = true;
     } catch (...) {
-      loaded = false;
       editor->SetRedraw(true);
       pc1->SetRedraw(true);
       // A page whose file could not be read goes again at once: left in place it would hold
@@ -90,11 +87,9 @@ void TForm1::AddDocumentTab(const std::string& name, bool isNew, int imageIndex,
       pc1->Invalidate(true);
       throw;
     }
-    if (loaded) {
-      editor->SetRedraw(true);
-      editor->Invalidate(true);
-      editor->SetFocus();
-    }
+    editor->SetRedraw(true);
+    editor->Invalidate(true);
+    editor->SetFocus();
     pc1->SetRedraw(true);
     pc1->Invalidate(true);
   }

@@ -95,14 +95,13 @@ void TForm1::FormCloseQuery(Component*, bool& canClose) {
 
 void TForm1::FormClose(Component*, ui::CloseAction&) {
   if (mnuSaveSettingsonExit->Checked()) {
-    if (!IniFile) IniFile = std::make_unique<ui::IniFile>(SettingsPath(false));
-    // A settings file that refuses the write is reported once; the program still closes.
+    // Save Settings Now frees the settings object on every way out. A settings file that refuses
+    // the write is reported once; the program still closes.
     try {
-      SaveSettings(*IniFile);
+      mnuSaveSettingsNowClick(this);
     } catch (const ui::Error& error) {
       App().ShowException(error);
     }
-    IniFile.reset();
   }
   for (auto* menu : {&CharsMenu, &HeadingsMenu, &FontPlusMenu, &ListsMenu, &FormElementsMenu,
                      &TabMenu, &FormMenu})
