@@ -49,6 +49,9 @@ TForm1::TForm1() {
   OnShow = [this](Component* sender) { FormShow(sender); };
   OnCloseQuery = [this](Component* sender, bool& canClose) { FormCloseQuery(sender, canClose); };
   OnClose = [this](Component* sender, ui::CloseAction& action) { FormClose(sender, action); };
+  OnMouseDown = [this](ui::Control* sender, ui::MouseButton button, unsigned shift, int x, int y) {
+    FormMouseDown(sender, button, shift, x, y);
+  };
 
   OptionFlags.WrapNewDocuments = 1;
   TheScreen().SetCursors(BusyCursor, LoadCursorA(GetModuleHandleA(nullptr), "CRLOAD"));

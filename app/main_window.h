@@ -21,6 +21,8 @@
 #include "tool_bar.h"
 
 #include "menu_items.h"
+#include "user_items.h"
+#include "vok_list.h"
 
 class TmyR;
 
@@ -104,12 +106,43 @@ class TForm1 : public ui::Form, public TMenuItems {
   TmyR* CurEditor = nullptr;
   bool ImageRecognised = false;
   std::string DesignatedBrowser;
+  // The clip library shown in the Clip Box, the user's clip files (description and path) and the
+  // HTML bar strings (pair t belongs to the button with tag t).
+  VokList* ClipList = nullptr;
+  VokList ClipListStore;
+  UserItems* UserClipFiles = nullptr;
+  UserItems* HtmlBarClips = nullptr;
+  UserItems UserClipFilesStore;
+  UserItems HtmlBarClipsStore;
+
+  // Settings of the Clip Box, the Folders page and the colour popup, kept as start-up read them
+  // until those controls exist, so that the settings written at exit give them back unchanged.
+  struct HeldSettings {
+    ui::Font ListFont;  // "LBOX FONT"
+    bool FolderOneClick = false;  // "GENERAL"/"One2"
+    int ListTopIndex = 0;  // "SETTINGS"/"TIDX"
+    int LibraryIndex = 0;  // "SETTINGS"/"CtxtIdx"
+    bool ColorByCode = false;  // "SETTINGS"/"CCode"
+    int MaskIndex = 0;  // "CLIPBOX"/"MaskIdx"
+    int Drive = 0;  // "CLIPBOX"/"Drive"
+    std::string Folder;  // "CLIPBOX"/"DirDir"
+    int FileIndex = -1;  // "CLIPBOX"/"FileIdx"
+  } Held;
 
   // --- start-up ---
   void FormCreate(Component* sender);
   void FormShow(Component* sender);
   void ReadSettings(const ui::IniFile& ini);
   void ReadRecentFiles(const ui::IniFile& ini);
+  // The user clip files listed under "CLIPS", each with the description its file begins with.
+  void ReadUserClipFiles(const ui::IniFile& ini);
+  // The HTML bar strings from the program folder's string file.
+  void LoadHtmlBarClips();
+  // The menus made at run time: the window's right-click menu, the HTML bar's drop-downs and the
+  // document tab menu.
+  void BuildRunTimeMenus();
+  // Start with Blank HTML Page: the first page holds an empty web page.
+  void FillBlankHtmlPage();
   // The label of the empty document area goes to the middle of the window.
   void CenterEmptyAreaLabel();
   // The untitled page that start-up makes when it will show a document.
@@ -208,6 +241,18 @@ class TForm1 : public ui::Form, public TMenuItems {
   // The Options menu opens.
   void Options1Click(Component* sender);
   void TtoggleChecks(Component* sender);
+  // A right click on the window's own surface opens FormMenu.
+  void FormMouseDown(ui::Control* sender, ui::MouseButton button, unsigned shift, int x, int y);
+
+  // --- HTML bar ---
+  // With `all`: the table becomes the 23 built-in strings. Otherwise pair `index` gets its
+  // built-in string back.
+  void ResetHtmlBarClips(UserItems* table, bool all, int index);
+
+  // --- shell ---
+  // Fills the 52-byte buffer with the owner name of the Windows installation (empty when it
+  // cannot be read) and returns it.
+  char* GetRegisteredOwner(char* buffer) const;
 
   // --- text insertion ---
   // Puts the template into the active document. Without the caret mark "^|" it replaces the

@@ -36,8 +36,7 @@ std::string TForm1::SettingsPath(bool lowerCase) const {
 void TForm1::SaveSettings(ui::IniFile& ini) {
   ini.WriteBool("MENU", "FindInCB", Checked(mnuAllitems));
   ini.WriteBool("MENU", "CaseAll", Checked(mnuCaseAll));
-  // The Folders pane's one-click option, kept by the pane once it stands.
-  ini.WriteBool("GENERAL", "One2", false);
+  ini.WriteBool("GENERAL", "One2", Held.FolderOneClick);
   int imeMode = 0;
   vokGetImeMode(App().Handle(), &imeMode);
   ini.WriteInteger("SETTINGS", "IMM", imeMode);
@@ -51,20 +50,19 @@ void TForm1::SaveSettings(ui::IniFile& ini) {
   // The colour popup, once it stands, writes "BclrItem" and "Bclr" here.
   ini.WriteInteger("COLORS", "Fclr", lll->GetFont().Color);
   WriteFont(ini, "MAIN FONT", lll->GetFont());
-  ui::Font listFont;  // the Clip Box list's font until the Clip Box stands
-  WriteFont(ini, "LBOX FONT", listFont);
+  WriteFont(ini, "LBOX FONT", Held.ListFont);
   ini.WriteBool("SETTINGS", "SaveX", Checked(mnuSaveSettingsonExit));
-  ini.WriteBool("SETTINGS", "CCode", false);
+  ini.WriteBool("SETTINGS", "CCode", Held.ColorByCode);
   ini.WriteInteger("SETTINGS", "PnlWidth", pc0->Width());
   ini.WriteBool("SETTINGS", "SPN", Checked(mnuShortPathName));
-  ini.WriteInteger("SETTINGS", "TIDX", 0);
+  ini.WriteInteger("SETTINGS", "TIDX", Held.ListTopIndex);
   ini.WriteString("SETTINGS", "FTXT", LastFindText);
   ini.WriteBool("SETTINGS", "NO", Checked(mnuNameOnly));
   ini.WriteBool("SETTINGS", "ABracket", Checked(mnuAutobracket));
   ini.WriteBool("SETTINGS", "AIndnt", Checked(mnuAutoindent));
   ini.WriteBool("SETTINGS", "TAC", Checked(mnuTextatcursor));
   ini.WriteBool("SETTINGS", "snbsp", Checked(mnuShiftnbsp));
-  ini.WriteInteger("SETTINGS", "CtxtIdx", 0);
+  ini.WriteInteger("SETTINGS", "CtxtIdx", Held.LibraryIndex);
   ini.WriteBool("SETTINGS", "ATBR", Checked(mnuAutobrk));
   ini.WriteBool("VIEW", "VMTB", Checked(mnuVMainToolbar));
   ini.WriteBool("VIEW", "BTXT", Checked(mnuButtonText));
@@ -95,11 +93,10 @@ void TForm1::SaveSettings(ui::IniFile& ini) {
   ini.WriteInteger("CLIPS", "Biggest Tag", biggestTag);
   for (int n = 1; n <= MruCount; ++n)
     ini.WriteString("MRU", std::to_string(n), n - 1 < MruList->Count() ? (*MruList)[n - 1] : "");
-  // The Folders pane's state, kept by the pane once it stands.
-  ini.WriteInteger("CLIPBOX", "Drive", 0);
-  ini.WriteString("CLIPBOX", "DirDir", "");
-  ini.WriteInteger("CLIPBOX", "FileIdx", -1);
-  ini.WriteInteger("CLIPBOX", "MaskIdx", 0);
+  ini.WriteInteger("CLIPBOX", "Drive", Held.Drive);
+  ini.WriteString("CLIPBOX", "DirDir", Held.Folder);
+  ini.WriteInteger("CLIPBOX", "FileIdx", Held.FileIndex);
+  ini.WriteInteger("CLIPBOX", "MaskIdx", Held.MaskIndex);
 }
 
 void TForm1::mnuSaveSettingsNowClick(Component*) {

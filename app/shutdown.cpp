@@ -103,6 +103,10 @@ void TForm1::FormClose(Component*, ui::CloseAction&) {
       App().ShowException(error);
     }
   }
+  // Nothing may point at the menus once they are gone.
+  Popup = nullptr;
+  for (int i = 0; i < HtmlBar->ButtonCount(); ++i) HtmlBar->Buttons(i)->DropdownMenu = nullptr;
+  mnpHideMenu2 = nullptr;
   for (auto* menu : {&CharsMenu, &HeadingsMenu, &FontPlusMenu, &ListsMenu, &FormElementsMenu,
                      &TabMenu, &FormMenu})
     menu->reset();
@@ -115,4 +119,6 @@ void TForm1::FormClose(Component*, ui::CloseAction&) {
     pc1->DeletePage(pc1->Pages(0));
   }
   CurEditor = nullptr;
+  // A failed write leaves the old file whole; the exit goes on.
+  HtmlBarClips->SaveToFile(ProgramFolder() + HtmlBarClipFile, "HTML Bar Clips");
 }

@@ -5,7 +5,9 @@
 #include <shlobj.h>
 
 #include <algorithm>
+#include <cstdio>
 
+#include "clip_description.h"
 #include "command_line.h"
 #include "edit/myr.h"
 #include "file_checks.h"
@@ -26,10 +28,13 @@ void ReadFont(const ui::IniFile& ini, const char* section, ui::Font& font) {
   if (ini.ReadBool(section, "fntBld", false)) font.Bold = true;
   if (ini.ReadBool(section, "fntItalic", false)) font.Italic = true;
   font.Name = ini.ReadString(section, "fntName", font.Name);
-  font.Size = ini.ReadInteger(section, "fntSize", font.Size);
-  // A hand-edited size outside what a font can have falls back to the held one.
-  if (font.Size < 1 || font.Size > 1638) font.Size = 10;
+  // A hand-edited size outside what a font can have keeps the held one.
+  const int size = ini.ReadInteger(section, "fntSize", font.Size);
+  if (size >= 1 && size <= 1638) font.Size = size;
 }
+
+// Where the Clips page's quote check boxes stand, under the library chooser.
+constexpr int kQuotesTop = 24;
 
 // Switches a document editor's events, drawing and selection off for a bulk load, and back on.
 class EditorFreeze {
@@ -57,6 +62,15 @@ class EditorFreeze {
 void TForm1::FormCreate(Component*) {
   OptionFlags.ShiftSpaceDown = 0;
   OptionFlags.ConfirmCloseAll = 1;
+  ClipList = &ClipListStore;
+  UserClipFiles = &UserClipFilesStore;
+  HtmlBarClips = &HtmlBarClipsStore;
+  VersionLabel = tsClips->Add<ui::Label>();
+  VersionLabel->SetCaption("Quillory 1.06 beta");
+  VersionLabel->SetBounds((tsClips->Width() - VersionLabel->Width()) / 2, kQuotesTop,
+                          VersionLabel->Width(), VersionLabel->Height());
+  // The quote check boxes of the Font Names library are hidden until that library is shown.
+  VersionLabel->SetVisible(false);
   ui::Font pageFont = pc1->GetFont();
   pageFont.Color = ui::clWindow;
   pc1->SetFont(pageFont);
@@ -66,6 +80,7 @@ void TForm1::FormCreate(Component*) {
   lll->SetFont(editorFont);
   lll->SetCaption("Quillory 1.0.6.6 beta");
   CenterEmptyAreaLabel();
+  BuildRunTimeMenus();
   if (mnuClearAll) mnuClearAll->SetEnabled(false);
   if (mnpClearAll) mnpClearAll->SetEnabled(false);
   MruList = std::make_unique<ui::StringList>();
@@ -73,6 +88,9 @@ void TForm1::FormCreate(Component*) {
   UntitledCount = 1;
   if (!IniFile) IniFile = std::make_unique<ui::IniFile>(SettingsPath(false));
   ReadSettings(*IniFile);
+  const int deleteImage = OptionFlags.DeletePermanently ? 28 : 18;
+  if (mnuDelf) mnuDelf->ImageIndex = deleteImage;
+  if (btnDelf) btnDelf->SetImageIndex(deleteImage);
   App().OnHint = [this](const std::string& hint) { ShowHint(hint); };
   DragAcceptFiles(Handle(), TRUE);
   OptionFlags.ColorPopupForBackground = 0;
@@ -94,6 +112,7 @@ void TForm1::ReadSettings(const ui::IniFile& ini) {
   const bool menuHidden = ini.ReadBool("VIEW", "MMenu", false);
   if (mnpHideMenu) mnpHideMenu->SetChecked(menuHidden);
   if (mnuShowMenu) mnuShowMenu->SetChecked(!menuHidden);
+  if (mnpHideMenu2) mnpHideMenu2->SetChecked(menuHidden);
   SetMenu(menuHidden ? nullptr : MainMenu1.get());
   const RECT r = BoundsRect();
   const int top = ini.ReadInteger("POS", "Top", r.top);
@@ -114,14 +133,20 @@ void TForm1::ReadSettings(const ui::IniFile& ini) {
   ui::Font editorFont = lll->GetFont();
   ReadFont(ini, "MAIN FONT", editorFont);
   lll->SetFont(editorFont);
+  ReadFont(ini, "LBOX FONT", Held.ListFont);
   OpenDialog1.Filter = ini.ReadString("SETTINGS", "Ofilter", OpenDialog1.Filter);
   SaveDialog1.Filter = ini.ReadString("SETTINGS", "Sfilter", SaveDialog1.Filter);
   ReadCheck(ini, "SETTINGS", "SaveX", mnuSaveSettingsonExit, true);
   OptionFlags.OneClickInsert = ini.ReadBool("GENERAL", "One", false);
+  Held.FolderOneClick = ini.ReadBool("GENERAL", "One2", false);
   OptionFlags.TrimTrailingOnEnter = ini.ReadBool("DOCUMENT", "TrimTrail", false);
   OptionFlags.TrimTrailingOnSave = ini.ReadBool("DOCUMENT", "TrimOnSave", false);
   const int paneWidth = ini.ReadInteger("SETTINGS", "PnlWidth", pc0->Width());
   if (paneWidth >= 0 && paneWidth < 5000) pc0->SetWidth(paneWidth);
+  Held.MaskIndex = ini.ReadInteger("CLIPBOX", "MaskIdx", 0);
+  Held.Drive = ini.ReadInteger("CLIPBOX", "Drive", Held.Drive);
+  Held.Folder = ini.ReadString("CLIPBOX", "DirDir", "");
+  Held.FileIndex = ini.ReadInteger("CLIPBOX", "FileIdx", -1);
   ui::Font textFont = lll->GetFont();
   textFont.Color = ini.ReadInteger("COLORS", "Fclr", textFont.Color);
   lll->SetFont(textFont);
@@ -134,11 +159,26 @@ void TForm1::ReadSettings(const ui::IniFile& ini) {
   ReadCheck(ini, "SETTINGS", "AIndnt", mnuAutoindent, true);
   ReadCheck(ini, "SETTINGS", "TAC", mnuTextatcursor, true);
   OptionFlags.DeletePermanently = ini.ReadBool("GENERAL", "SRBin", false);
+  ReadUserClipFiles(ini);
+  // The library chooser holds the seven built-in libraries and the user clip files; an index
+  // naming none of them selects the first.
+  const int library = ini.ReadInteger("SETTINGS", "CtxtIdx", 0);
+  Held.LibraryIndex = library >= 0 && library < UserClipBase + UserClipFiles->Count() ? library : 0;
+  Held.ListTopIndex = std::max(0, ini.ReadInteger("SETTINGS", "TIDX", Held.ListTopIndex));
   ReadCheck(ini, "SETTINGS", "ATBR", mnuAutobrk, false);
   ReadCheck(ini, "VIEW", "VMTB", mnuVMainToolbar, true);
   ReadCheck(ini, "VIEW", "VATB", mnuVHtmlBar, false);
   ReadCheck(ini, "VIEW", "WMTB", mnuWrapToolbar, false);
   ReadCheck(ini, "VIEW", "WHTB", mnuWrapHtmlbar, false);
+  // The side pane shows page 0 (Clips) or 1 (Folders); -1 and every other value hide it.
+  const int paneIndex = ini.ReadInteger("VIEW", "pc0Active", -1);
+  if (paneIndex >= 0 && paneIndex < pc0->PageCount() && paneIndex < mnuClipBox->Count()) {
+    mnuClipBox->Items(paneIndex)->SetChecked(true);
+    pc0->SetActivePageIndex(paneIndex);
+    pc0->SetVisible(true);
+  } else {
+    pc0->SetVisible(false);
+  }
   ReadCheck(ini, "VIEW", "VSTB", mnuVStatusbar, true);
   ReadCheck(ini, "VIEW", "FPTB", mnuFp, true);
   ReadCheck(ini, "VIEW", "ATop", mnuOntop, false);
@@ -146,6 +186,7 @@ void TForm1::ReadSettings(const ui::IniFile& ini) {
   ReadCheck(ini, "VIEW", "FlatHB", mnuObtnsh, false);
   ReadCheck(ini, "VIEW", "BTXT", mnuButtonText, false);
   ReadCheck(ini, "VIEW", "HBIG", mnuBigButtonsh, false);
+  Held.ColorByCode = ini.ReadBool("SETTINGS", "CCode", false);
   HtmlBar->SetAlign(ini.ReadBool("VIEW", "ToolBtm", false) ? ui::Align::Bottom : ui::Align::Top);
   // "StartWith" checks the choice with that index; the separator (4, the default) and values
   // outside the submenu leave No Document checked.
@@ -166,6 +207,7 @@ void TForm1::ReadSettings(const ui::IniFile& ini) {
   std::copy(ext.begin(), ext.end(), BackupExt);
   BackupExt[ext.size()] = '\0';
   ReadRecentFiles(ini);
+  LoadHtmlBarClips();
   DesignatedBrowser = ini.ReadString("Browsers", "Desig", "");
   const int imeMode = ini.ReadInteger("SETTINGS", "IMM", 0);
   if (imeMode == 1 || imeMode == 2 || imeMode == 64) {
@@ -180,7 +222,35 @@ void TForm1::ReadSettings(const ui::IniFile& ini) {
   StatusBar1->Invalidate();
   StatusBar1->SetVisible(mnuVStatusbar && mnuVStatusbar->Checked());
   if (btnIndent) btnIndent->SetDown(mnuAutoindent && mnuAutoindent->Checked());
+  if (ui::ToolButton* btnBr = HtmlBar->FindButton("btnBr"))
+    btnBr->SetDown(mnuAutobrk && mnuAutobrk->Checked());
   if (btnVHtmlBar) btnVHtmlBar->SetDown(mnuVHtmlBar && mnuVHtmlBar->Checked());
+  if (btnClips) btnClips->SetDown(mnuClips && mnuClips->Checked());
+  if (btnFolders) btnFolders->SetDown(mnuFolders && mnuFolders->Checked());
+}
+
+void TForm1::ReadUserClipFiles(const ui::IniFile& ini) {
+  const int count = ini.ReadInteger("CLIPS", "Items", 0);
+  // The table keeps at most 50 files; a huge hand-edited count stops where the keys run out.
+  for (int i = 0; i < count && UserClipFiles->Count() < UserItems::kCapacity; ++i) {
+    const std::string path = ini.ReadString("CLIPS", std::to_string(i), "");
+    if (path.empty() && i >= UserItems::kCapacity) break;
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) continue;
+    char line[41] = "";
+    if (std::fgets(line, sizeof(line), file))
+      UserClipFiles->Add(GetClipDescription(line, sizeof(line)).c_str(), 0, path.c_str(), 0);
+    std::fclose(file);
+  }
+}
+
+void TForm1::LoadHtmlBarClips() {
+  if (HtmlBarClips->LoadFromFile(ProgramFolder() + HtmlBarClipFile)) return;
+  ui::CenterMousePointer();
+  ui::ShowMessageBox(
+      "Failed loading string values for the HTML Bar buttons!\nInitializing the string values.",
+      "Quillory", MB_OK | MB_ICONEXCLAMATION);
+  ResetHtmlBarClips(HtmlBarClips, true, 0);
 }
 
 void TForm1::ReadRecentFiles(const ui::IniFile& ini) {
@@ -224,6 +294,8 @@ void TForm1::FormShow(Component*) {
   } else if (mnuMRUFiles && mnuMRUFiles->Checked()) {
     OpenLastFiles();
     IniFile.reset();
+  } else if (mnuBlankHTMLPage && mnuBlankHTMLPage->Checked()) {
+    FillBlankHtmlPage();
   }
   if (pc1->PageCount() > 0) {
     UpdateDocumentPanels(pc1->ActivePageIndex());
@@ -231,7 +303,34 @@ void TForm1::FormShow(Component*) {
   } else {
     UpdateDocumentPanels(-1);
   }
+  if (HtmlBarClips->Count() == 0) {
+    ui::CenterMousePointer();
+    ui::ShowMessageBox(
+        "Could not load any HTML element for the HTML Bar!\nLoading default values.", "Quillory",
+        MB_OK | MB_ICONEXCLAMATION);
+    ResetHtmlBarClips(HtmlBarClips, true, 0);
+  }
   UpdateCommandStates();
+}
+
+void TForm1::FillBlankHtmlPage() {
+  TmyR* editor = CurEditor = EditorOfPage(0);
+  if (!editor) return;
+  char owner[52] = "";
+  GetRegisteredOwner(owner);
+  const std::string text =
+      std::string("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\r\n<HTML>\r\n"
+                  "<HEAD>\r\n  <TITLE>Untitled</TITLE>\r\n  <META name=\"Generator\" "
+                  "CONTENT=\"Quillory") +
+      "\">\r\n  <META http-equiv=\"Content-Type\" CONTENT=\"text/html\">\r\n  <META "
+      "name=\"Author\" CONTENT=\"" +
+      owner +
+      "\">\r\n  <META name=\"KeyWords\" CONTENT=\"\">\r\n  <META name=\"Description\" "
+      "CONTENT=\"\">\r\n</HEAD>\r\n<BODY bgcolor=\"#FFFFFF\" text=\"#000000\" link=\"#0000FF\" "
+      "alink=\"#FF0000\" vlink=\"#800080\">\r\n" +
+      "^|\r\n</BODY>\r\n</HTML>\r\n";
+  InsertTemplate(text.c_str());
+  editor->SetModified(false);
 }
 
 void TForm1::OpenCommandLineFile(const std::string& text) {

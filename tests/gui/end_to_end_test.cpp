@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "html_bar_defaults.h"
+#include "user_items.h"
 
 namespace {
 
@@ -14,9 +18,10 @@ std::string BuildFolder() {
   return folder.substr(0, folder.find_last_of('\\') + 1);
 }
 
-// A fresh program folder with the program and its library, so that the run's settings file lands
-// there and not next to the build.
-std::string MakeProgramFolder() {
+// A fresh program folder with the program and its libraries, so that the run's settings file lands
+// there and not next to the build. With `withStrings` it also holds the HTML bar strings that an
+// earlier run leaves, so that start-up asks nothing.
+std::string MakeProgramFolder(bool withStrings = true) {
   char temp[MAX_PATH] = {};
   GetTempPathA(MAX_PATH, temp);
   const std::string folder =
@@ -24,7 +29,61 @@ std::string MakeProgramFolder() {
   CreateDirectoryA(folder.c_str(), nullptr);
   for (const char* file : {"quillory.exe", "common.dll", "plix.dll"})
     CopyFileA((BuildFolder() + file).c_str(), (folder + file).c_str(), FALSE);
+  if (withStrings) {
+    UserItems strings;
+    for (const char* text : kHtmlBarDefaults) strings.Add(text, 0, "", 0);
+    strings.SaveToFile(folder + "hbctt.ini", "HTML Bar Clips");
+  }
   return folder;
+}
+
+void RemoveProgramFolder(const std::string& folder, const std::vector<std::string>& extra = {}) {
+  for (const char* file : {"quillory.exe", "common.dll", "plix.dll", "quillory.ini", "hbctt.ini"})
+    DeleteFileA((folder + file).c_str());
+  for (const std::string& file : extra) DeleteFileA((folder + file).c_str());
+  RemoveDirectoryA(folder.c_str());
+}
+
+// The text of a message box: its static control with the longest text.
+BOOL CALLBACK ReadBoxText(HWND child, LPARAM data) {
+  char className[32] = {};
+  GetClassNameA(child, className, sizeof(className));
+  char text[512] = {};
+  GetWindowTextA(child, text, sizeof(text));
+  auto* longest = reinterpret_cast<std::string*>(data);
+  if (std::string(className) == "Static" && std::string(text).size() > longest->size())
+    *longest = text;
+  return TRUE;
+}
+
+struct BoxSearch {
+  DWORD process;
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK FindMessageBox(HWND window, LPARAM data) {
+  auto* search = reinterpret_cast<BoxSearch*>(data);
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  char className[32] = {};
+  GetClassNameA(window, className, sizeof(className));
+  if (process == search->process && IsWindowVisible(window) &&
+      std::string(className) == "#32770") {
+    search->found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL CALLBACK FindTabs(HWND window, LPARAM data) {
+  char className[64] = {};
+  GetClassNameA(window, className, sizeof(className));
+  // The document tabs are the tab control with pages (the side pane's has two fixed ones).
+  if (std::string(className) == WC_TABCONTROLA && IsWindowVisible(window)) {
+    *reinterpret_cast<HWND*>(data) = window;
+    return FALSE;
+  }
+  return TRUE;
 }
 
 struct Search {
@@ -57,8 +116,8 @@ bool WaitForExit(HANDLE process, DWORD milliseconds) {
   return false;
 }
 
-TEST(Program, StartsShowsItsMainWindowAndClosesOnRequest) {
-  const std::string folder = MakeProgramFolder();
+TEST(Program, FirstStartInstallsTheHtmlBarStringsShowsNoDocumentAndWritesItsSettings) {
+  const std::string folder = MakeProgramFolder(false);
   std::string command = "\"" + folder + "quillory.exe\"";
   STARTUPINFOA startup{};
   startup.cb = sizeof(startup);
@@ -66,17 +125,40 @@ TEST(Program, StartsShowsItsMainWindowAndClosesOnRequest) {
   ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                              &startup, &info))
       << GetLastError();
-  Search search{info.dwProcessId};
-  for (int i = 0; i < 200 && !search.found; ++i) {
-    EnumWindows(FindMainWindow, reinterpret_cast<LPARAM>(&search));
-    if (!search.found) Sleep(50);
+  struct Ender {
+    HANDLE process;
+    ~Ender() {
+      if (WaitForSingleObject(process, 0) == WAIT_TIMEOUT) TerminateProcess(process, 1);
+    }
+  } ender{info.hProcess};
+  // Without the HTML bar strings a first start says so, and installs the built-in ones.
+  BoxSearch box{info.dwProcessId};
+  for (int i = 0; i < 200 && !box.found; ++i) {
+    EnumWindows(FindMessageBox, reinterpret_cast<LPARAM>(&box));
+    if (!box.found) Sleep(50);
   }
-  ASSERT_NE(search.found, nullptr) << "no visible window titled Quillory";
-  char className[64] = {};
-  GetClassNameA(search.found, className, sizeof(className));
-  EXPECT_STREQ(className, "QuilloryWindow");
-  EXPECT_NE(GetMenu(search.found), nullptr);
-  PostMessageA(search.found, WM_CLOSE, 0, 0);
+  ASSERT_NE(box.found, nullptr) << "no message about the HTML bar strings";
+  char boxTitle[64] = {};
+  GetWindowTextA(box.found, boxTitle, sizeof(boxTitle));
+  EXPECT_STREQ(boxTitle, "Quillory");
+  std::string boxText;
+  EnumChildWindows(box.found, ReadBoxText, reinterpret_cast<LPARAM>(&boxText));
+  EXPECT_EQ(boxText, "Could not load any HTML element for the HTML Bar!\nLoading default values.");
+  PostMessageA(box.found, WM_COMMAND, IDOK, 0);
+  HWND main = nullptr;
+  for (int i = 0; i < 200 && !(main && IsWindowVisible(main)); ++i) {
+    main = FindWindowA("QuilloryWindow", nullptr);
+    if (!main || !IsWindowVisible(main)) Sleep(50);
+  }
+  ASSERT_NE(main, nullptr);
+  char caption[64] = {};
+  GetWindowTextA(main, caption, sizeof(caption));
+  EXPECT_STREQ(caption, "Quillory");
+  EXPECT_NE(GetMenu(main), nullptr);
+  HWND tabs = nullptr;
+  EnumChildWindows(main, FindTabs, reinterpret_cast<LPARAM>(&tabs));
+  EXPECT_EQ(tabs, nullptr) << "a first start shows no document";
+  PostMessageA(main, WM_CLOSE, 0, 0);
   const bool exited = WaitForExit(info.hProcess, 15000);
   if (!exited) TerminateProcess(info.hProcess, 1);
   EXPECT_TRUE(exited);
@@ -94,24 +176,33 @@ TEST(Program, StartsShowsItsMainWindowAndClosesOnRequest) {
   GetPrivateProfileStringA("SETTINGS", "StartWith", "", startWith, sizeof(startWith),
                            settings.c_str());
   EXPECT_STREQ(startWith, "5");
-  for (const char* file : {"quillory.exe", "common.dll", "plix.dll", "quillory.ini"})
-    DeleteFileA((folder + file).c_str());
-  RemoveDirectoryA(folder.c_str());
-}
-
-}  // namespace
-
-namespace {
-
-BOOL CALLBACK FindTabs(HWND window, LPARAM data) {
-  char className[64] = {};
-  GetClassNameA(window, className, sizeof(className));
-  // The document tabs are the tab control with pages (the side pane's has two fixed ones).
-  if (std::string(className) == WC_TABCONTROLA && IsWindowVisible(window)) {
-    *reinterpret_cast<HWND*>(data) = window;
-    return FALSE;
+  // Keys and the defaults of a first run.
+  struct Key {
+    const char* section;
+    const char* key;
+    const char* value;
+  };
+  for (const Key& key : {Key{"SETTINGS", "SaveX", "1"}, Key{"SETTINGS", "AIndnt", "1"},
+                         Key{"SETTINGS", "TAC", "1"}, Key{"SETTINGS", "CtxtIdx", "0"},
+                         Key{"SETTINGS", "IMM", "0"}, Key{"MENU", "FindInCB", "1"},
+                         Key{"GENERAL", "One2", "0"}, Key{"VIEW", "pc0Active", "-1"},
+                         Key{"VIEW", "VMTB", "1"}, Key{"VIEW", "VATB", "0"},
+                         Key{"VIEW", "MMenu", "0"}, Key{"COLORS", "Fclr", "-2147483640"},
+                         Key{"MAIN FONT", "fntName", "Fixedsys"}, Key{"MAIN FONT", "fntSize", "10"},
+                         Key{"LBOX FONT", "fntName", "MS Sans Serif"},
+                         Key{"LBOX FONT", "fntSize", "8"}, Key{"CLIPBOX", "FileIdx", "-1"},
+                         Key{"MRU", "15", ""}}) {
+    char value[64] = "(missing)";
+    GetPrivateProfileStringA(key.section, key.key, "(missing)", value, sizeof(value),
+                             settings.c_str());
+    EXPECT_STREQ(value, key.value) << key.section << "/" << key.key;
   }
-  return TRUE;
+  // The built-in HTML bar strings were kept for the next start.
+  UserItems strings;
+  ASSERT_TRUE(strings.LoadFromFile(folder + "hbctt.ini"));
+  ASSERT_EQ(strings.Count(), kHtmlBarStringCount);
+  EXPECT_STREQ(strings.Get(22, true), kHtmlBarDefaults[22]);
+  RemoveProgramFolder(folder);
 }
 
 TEST(Program, OpensTheFilesOfItsCommandLineInTabsAndRecordsThemAtExit) {
@@ -167,9 +258,81 @@ TEST(Program, OpensTheFilesOfItsCommandLineInTabsAndRecordsThemAtExit) {
   const std::string settings = folder + "quillory.ini";
   EXPECT_EQ(GetPrivateProfileIntA("OPENED MRUs", "Files", -1, settings.c_str()), 2);
   EXPECT_EQ(GetPrivateProfileIntA("OPENED MRUs", "ActiveIdx", -1, settings.c_str()), 1);
-  for (const char* file : {"quillory.exe", "common.dll", "plix.dll", "quillory.ini", "a.txt", "b.txt"})
-    DeleteFileA((folder + file).c_str());
-  RemoveDirectoryA(folder.c_str());
+  RemoveProgramFolder(folder, {"a.txt", "b.txt"});
+}
+
+}  // namespace
+
+namespace {
+
+BOOL CALLBACK FindVisibleEditor(HWND window, LPARAM data) {
+  char className[64] = {};
+  GetClassNameA(window, className, sizeof(className));
+  if (std::string(className) == "RICHEDIT" && IsWindowVisible(window)) {
+    *reinterpret_cast<HWND*>(data) = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+TEST(Program, StartWithMruFilesRestoresTheDocumentsAndCaretsOfTheLastExit) {
+  const std::string folder = MakeProgramFolder();
+  for (const char* name : {"a.txt", "b.txt"}) {
+    HANDLE file = CreateFileA((folder + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD written = 0;
+    WriteFile(file, "0123456789", 10, &written, nullptr);
+    CloseHandle(file);
+  }
+  const std::string settings = folder + "quillory.ini";
+  WritePrivateProfileStringA("SETTINGS", "StartWith", "3", settings.c_str());
+  WritePrivateProfileStringA("OPENED MRUs", "Files", "2", settings.c_str());
+  WritePrivateProfileStringA("OPENED MRUs", "0", (folder + "a.txt").c_str(), settings.c_str());
+  WritePrivateProfileStringA("OPENED MRUs", "0SStart", "3", settings.c_str());
+  WritePrivateProfileStringA("OPENED MRUs", "1", (folder + "b.txt").c_str(), settings.c_str());
+  WritePrivateProfileStringA("OPENED MRUs", "1SStart", "7", settings.c_str());
+  WritePrivateProfileStringA("OPENED MRUs", "ActiveIdx", "1", settings.c_str());
+  std::string command = "\"" + folder + "quillory.exe\"";
+  STARTUPINFOA startup{};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION info{};
+  ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                             &startup, &info));
+  struct Ender {
+    HANDLE process;
+    ~Ender() {
+      if (WaitForSingleObject(process, 0) == WAIT_TIMEOUT) TerminateProcess(process, 1);
+    }
+  } ender{info.hProcess};
+  std::string title = "Quillory - [" + folder + "b.txt]";
+  for (char& c : title)
+    if (c == '\\') c = '/';
+  HWND main = nullptr;
+  for (int i = 0; i < 200 && !(main && IsWindowVisible(main)); ++i) {
+    main = FindWindowA("QuilloryWindow", title.c_str());
+    if (!main || !IsWindowVisible(main)) Sleep(50);
+  }
+  ASSERT_NE(main, nullptr) << "no window titled " << title;
+  HWND tabs = nullptr;
+  EnumChildWindows(main, FindTabs, reinterpret_cast<LPARAM>(&tabs));
+  ASSERT_NE(tabs, nullptr);
+  EXPECT_EQ(SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0), 2);
+  EXPECT_EQ(SendMessageA(tabs, TCM_GETCURSEL, 0, 0), 1);
+  HWND editor = nullptr;
+  EnumChildWindows(main, FindVisibleEditor, reinterpret_cast<LPARAM>(&editor));
+  ASSERT_NE(editor, nullptr);
+  DWORD start = 0, end = 0;
+  SendMessageA(editor, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 7u);
+  EXPECT_EQ(end, 7u);
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(WaitForExit(info.hProcess, 15000));
+  CloseHandle(info.hThread);
+  CloseHandle(info.hProcess);
+  EXPECT_EQ(GetPrivateProfileIntA("OPENED MRUs", "Files", -1, settings.c_str()), 2);
+  EXPECT_EQ(GetPrivateProfileIntA("OPENED MRUs", "0SStart", -1, settings.c_str()), 3);
+  EXPECT_EQ(GetPrivateProfileIntA("OPENED MRUs", "ActiveIdx", -1, settings.c_str()), 1);
+  RemoveProgramFolder(folder, {"a.txt", "b.txt"});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "edit/myr.h"
+#include "html_bar_defaults.h"
 
 namespace testing_support {
 
@@ -167,6 +168,11 @@ void MainWindowTest::MakeFolders() {
   program = std::make_unique<TempFolder>();
   docs = std::make_unique<TempFolder>();
   prompts = std::make_unique<ScriptedPrompts>();
+  // The program folder as an earlier run leaves it: with the HTML bar strings, start-up asks
+  // nothing. Tests of a first start remove the file.
+  UserItems strings;
+  for (const char* text : kHtmlBarDefaults) strings.Add(text, 0, "", 0);
+  strings.SaveToFile(program->Path() + "hbctt.ini", "HTML Bar Clips");
 }
 
 void MainWindowTest::StartProgram() {

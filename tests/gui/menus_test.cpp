@@ -251,6 +251,31 @@ TEST_F(MainMenus, PlainCheckItemsFlipTheirCheckWhenClicked) {
   EXPECT_FALSE(form->mnuAllitems->Checked());
 }
 
+TEST_F(MainMenus, HideMainMenuItemsAndViewMainMenuKeepTheMenuBarInStep) {
+  // Each click names the item and whether the menu bar shows afterwards.
+  struct Step {
+    ui::MenuItem* TForm1::*item;
+    bool menuShown;
+  };
+  const Step steps[] = {{&TForm1::mnpHideMenu2, false}, {&TForm1::mnpHideMenu2, true},
+                        {&TForm1::mnpHideMenu, false},  {&TForm1::mnuShowMenu, true},
+                        {&TForm1::mnuShowMenu, false},  {&TForm1::mnpHideMenu, true}};
+  for (const Step& step : steps) {
+    (form->*step.item)->Click();
+    EXPECT_EQ(GetMenu(form->Handle()) != nullptr, step.menuShown) << (form->*step.item)->Name;
+    EXPECT_EQ(form->mnuShowMenu->Checked(), step.menuShown);
+    EXPECT_EQ(form->mnpHideMenu->Checked(), !step.menuShown);
+    EXPECT_EQ(form->mnpHideMenu2->Checked(), !step.menuShown);
+  }
+}
+
+TEST_F(MainMenus, RightClickOnTheWindowSurfaceOpensTheWindowMenu) {
+  form->FormMouseDown(form, ui::MouseButton::Right, 0, 5, 5);
+  EXPECT_EQ(form->Popup, form->FormMenu.get());
+  form->FormMouseDown(form, ui::MouseButton::Left, 0, 5, 5);
+  EXPECT_EQ(form->Popup, nullptr);
+}
+
 struct ButtonCase {
   ButtonField field;
   const char* name;

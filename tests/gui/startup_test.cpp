@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "edit/myr.h"
 #include "harness.h"
+#include "html_bar_defaults.h"
 
 using testing_support::MainWindowTest;
 using testing_support::Pump;
@@ -100,7 +103,13 @@ INSTANTIATE_TEST_SUITE_P(
                     BadValue{"DOCUMENT", "BACKUPEXT", "bak"},
                     BadValue{"DOCUMENT", "BACKUPEXT", ".a-very-long-extension-name"},
                     BadValue{"POS", "Width", "-5"}, BadValue{"MAIN FONT", "fntSize", "0"},
-                    BadValue{"SETTINGS", "PnlWidth", "999999"}, BadValue{"GENERAL", "MRUCOUNT", "$14"}),
+                    BadValue{"SETTINGS", "PnlWidth", "999999"}, BadValue{"GENERAL", "MRUCOUNT", "$14"},
+                    BadValue{"SETTINGS", "CtxtIdx", "12345"}, BadValue{"SETTINGS", "CtxtIdx", "-4"},
+                    BadValue{"CLIPBOX", "DirDir", "Z:\\no\\such\\folder"},
+                    BadValue{"CLIPS", "Items", "2000000000"}, BadValue{"VIEW", "pc0Active", "7"},
+                    BadValue{"VIEW", "pc0Active", "-2"}, BadValue{"SETTINGS", "TIDX", "-9"},
+                    BadValue{"LBOX FONT", "fntSize", "-1"}, BadValue{"COLORS", "BclrItem", "99"},
+                    BadValue{"SETTINGS", "IMM", "nonsense"}),
     [](const testing::TestParamInfo<BadValue>& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(Startup, HexadecimalCountsAreReadAsNumbers) {
@@ -265,11 +274,204 @@ TEST_F(Startup, SettingsFileRefusingTheWriteAtExitIsReportedOnceAndTheProgramSti
   HANDLE lock = CreateFileA(SettingsFile().c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                             CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+  const std::string strings = program->Path() + "hbctt.ini";
+  DeleteFileA(strings.c_str());
   prompts->ExpectMessage("Unable to write to " + SettingsFile() + ".", "Quillory", IDOK);
   EXPECT_TRUE(form->Close());
   EXPECT_EQ(form->pc1->PageCount(), 0);
   EXPECT_EQ(form->IniFile, nullptr);
+  EXPECT_NE(GetFileAttributesA(strings.c_str()), INVALID_FILE_ATTRIBUTES)
+      << "the HTML bar strings are still written";
   CloseHandle(lock);
+}
+
+
+TEST_F(Startup, WithoutHtmlBarStringsTheBuiltInOnesAreInstalledWithAWarningAndKeptAtExit) {
+  DeleteFileA((program->Path() + "hbctt.ini").c_str());
+  prompts->ExpectMessage("Could not load any HTML element for the HTML Bar!\nLoading default values.",
+                         "Quillory", IDOK);
+  StartProgram();
+  ASSERT_EQ(form->HtmlBarClips->Count(), kHtmlBarStringCount);
+  for (int tag = 0; tag < kHtmlBarStringCount; ++tag) {
+    EXPECT_STREQ(form->HtmlBarClips->Get(tag, true), kHtmlBarDefaults[tag]) << tag;
+    EXPECT_STREQ(form->HtmlBarClips->Get(tag, false), "") << tag;
+  }
+  EXPECT_TRUE(form->Close());
+  UserItems kept;
+  ASSERT_TRUE(kept.LoadFromFile(program->Path() + "hbctt.ini"));
+  EXPECT_EQ(kept.Count(), kHtmlBarStringCount);
+  EXPECT_STREQ(kept.Get(4, true), "\r\n<P>\r\n^|\r\n</P>\r\n");
+}
+
+TEST_F(Startup, HtmlBarStringsOfTheUserAreLoadedAsTheyAreAndWrittenBackUnchanged) {
+  UserItems mine;
+  mine.Add("<B class=\"x\">^|</B>", 0, "", 0);
+  mine.Add("<I>^|</I>", 0, "", 0);
+  const std::string path = program->Path() + "hbctt.ini";
+  ASSERT_TRUE(mine.SaveToFile(path, "HTML Bar Clips"));
+  const std::string before = ReadFile(path);
+  StartProgram();
+  ASSERT_EQ(form->HtmlBarClips->Count(), 2) << "a short table is not filled up";
+  EXPECT_STREQ(form->HtmlBarClips->Get(0, true), "<B class=\"x\">^|</B>");
+  EXPECT_TRUE(form->Close());
+  EXPECT_EQ(ReadFile(path), before);
+}
+
+TEST_F(Startup, UserClipFilesThatCannotBeOpenedAreLeftOut) {
+  const std::string first = docs->Write("first.ctt", "#DESC.=My Tags\r\nKey\x01Text\r\n");
+  const std::string third = docs->Write("third.ctt", "no description line\r\n");
+  ui::IniFile ini = Settings();
+  ini.WriteInteger("CLIPS", "Items", 3);
+  ini.WriteString("CLIPS", "0", first);
+  ini.WriteString("CLIPS", "1", docs->Path() + "missing.ctt");
+  ini.WriteString("CLIPS", "2", third);
+  ini.WriteInteger("SETTINGS", "CtxtIdx", 8);
+  StartProgram();
+  ASSERT_EQ(form->UserClipFiles->Count(), 2);
+  EXPECT_STREQ(form->UserClipFiles->Get(0, true), "My Tags");
+  EXPECT_STREQ(form->UserClipFiles->Get(0, false), first.c_str());
+  EXPECT_STREQ(form->UserClipFiles->Get(1, true), "");
+  EXPECT_STREQ(form->UserClipFiles->Get(1, false), third.c_str());
+  // The chooser holds 7 built-in libraries and the 2 user files: index 8 is the last of them.
+  EXPECT_TRUE(form->Close());
+  EXPECT_EQ(Settings().ReadInteger("SETTINGS", "CtxtIdx", -1), 8);
+}
+
+TEST_F(Startup, LibraryIndexNamingNoLibrarySelectsTheFirst) {
+  Settings().WriteInteger("SETTINGS", "CtxtIdx", 7);  // no user clip files: 0 to 6 only
+  StartProgram();
+  EXPECT_TRUE(form->Close());
+  EXPECT_EQ(Settings().ReadInteger("SETTINGS", "CtxtIdx", -1), 0);
+}
+
+TEST_F(Startup, SettingsOfThePanesAreWrittenBackAsTheyWereRead) {
+  struct Key {
+    const char* section;
+    const char* key;
+    const char* value;
+  };
+  const Key keys[] = {{"LBOX FONT", "fntName", "Tahoma"}, {"LBOX FONT", "fntSize", "12"},
+                      {"LBOX FONT", "fntBld", "1"},       {"LBOX FONT", "fntItalic", "1"},
+                      {"GENERAL", "One2", "1"},           {"SETTINGS", "TIDX", "17"},
+                      {"SETTINGS", "CCode", "1"},         {"CLIPBOX", "MaskIdx", "2"},
+                      {"CLIPBOX", "Drive", "3"},          {"CLIPBOX", "DirDir", "C:\\web\\site"},
+                      {"CLIPBOX", "FileIdx", "5"}};
+  for (const Key& key : keys) Settings().WriteString(key.section, key.key, key.value);
+  StartProgram();
+  EXPECT_TRUE(form->Close());
+  for (const Key& key : keys)
+    EXPECT_EQ(Settings().ReadString(key.section, key.key, ""), key.value)
+        << key.section << "/" << key.key;
+}
+
+struct PaneCase {
+  int stored;
+  bool visible;
+  int page;
+};
+
+class SidePane : public Startup, public testing::WithParamInterface<PaneCase> {};
+
+TEST_P(SidePane, ShowsTheStoredPageOrStaysHidden) {
+  Settings().WriteInteger("VIEW", "pc0Active", GetParam().stored);
+  StartProgram();
+  EXPECT_EQ(form->pc0->Visible(), GetParam().visible);
+  EXPECT_EQ(form->mnuClips->Checked(), GetParam().visible && GetParam().page == 0);
+  EXPECT_EQ(form->mnuFolders->Checked(), GetParam().visible && GetParam().page == 1);
+  EXPECT_EQ(form->btnClips->Down(), form->mnuClips->Checked());
+  EXPECT_EQ(form->btnFolders->Down(), form->mnuFolders->Checked());
+  if (GetParam().visible) {
+    EXPECT_EQ(form->pc0->ActivePageIndex(), GetParam().page);
+  }
+  EXPECT_TRUE(form->Close());
+  EXPECT_EQ(Settings().ReadInteger("VIEW", "pc0Active", -5),
+            GetParam().visible ? GetParam().page : -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, SidePane,
+                         testing::Values(PaneCase{-1, false, 0}, PaneCase{0, true, 0},
+                                         PaneCase{1, true, 1}, PaneCase{2, false, 0}));
+
+TEST_F(Startup, BlankHtmlPageHoldsTheEmptyWebPageWithTheOwnerAsAuthor) {
+  Settings().WriteInteger("SETTINGS", "StartWith", 1);
+  StartProgram();
+  char owner[52] = "";
+  form->GetRegisteredOwner(owner);
+  ASSERT_EQ(form->pc1->PageCount(), 1);
+  const std::string body =
+      "<BODY bgcolor=\"#FFFFFF\" text=\"#000000\" link=\"#0000FF\" alink=\"#FF0000\" "
+      "vlink=\"#800080\">\r\n";
+  const std::string expected =
+      "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\r\n<HTML>\r\n<HEAD>\r\n"
+      "  <TITLE>Untitled</TITLE>\r\n  <META name=\"Generator\" CONTENT=\"Quillory\">\r\n"
+      "  <META http-equiv=\"Content-Type\" CONTENT=\"text/html\">\r\n"
+      "  <META name=\"Author\" CONTENT=\"" +
+      std::string(owner) +
+      "\">\r\n  <META name=\"KeyWords\" CONTENT=\"\">\r\n"
+      "  <META name=\"Description\" CONTENT=\"\">\r\n</HEAD>\r\n" +
+      body + "\r\n</BODY>\r\n</HTML>\r\n";
+  EXPECT_EQ(Active()->Text(), expected);
+  // The caret stands at the start of the empty line before </BODY>.
+  EXPECT_EQ(Active()->SelStart(), static_cast<int>(expected.find(body) + body.size()));
+  EXPECT_EQ(Active()->SelLength(), 0);
+  EXPECT_FALSE(Active()->Modified());
+  EXPECT_EQ(form->pc1->ActivePage()->Caption(), "Untitled1");
+}
+
+TEST_F(Startup, RegisteredOwnerIsReadFromTheRegistryAndCutTo51Characters) {
+  HKEY key = nullptr;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion", 0,
+                            nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+            ERROR_SUCCESS);
+  char saved[256] = "";
+  DWORD size = sizeof(saved);
+  const bool hadOwner = RegQueryValueExA(key, "RegisteredOwner", nullptr, nullptr,
+                                         reinterpret_cast<BYTE*>(saved), &size) == ERROR_SUCCESS;
+  const std::string longName(60, 'n');
+  RegSetValueExA(key, "RegisteredOwner", 0, REG_SZ,
+                 reinterpret_cast<const BYTE*>(longName.c_str()),
+                 static_cast<DWORD>(longName.size() + 1));
+  StartProgram();
+  char owner[52];
+  std::memset(owner, 'x', sizeof(owner));
+  EXPECT_EQ(std::string(form->GetRegisteredOwner(owner)), std::string(51, 'n'));
+  RegDeleteValueA(key, "RegisteredOwner");
+  EXPECT_STREQ(form->GetRegisteredOwner(owner), "");
+  if (hadOwner) RegSetValueExA(key, "RegisteredOwner", 0, REG_SZ, reinterpret_cast<BYTE*>(saved), size);
+  RegCloseKey(key);
+}
+
+TEST_F(Startup, PermanentDeletionShowsItsOwnDeleteFileImage) {
+  Settings().WriteBool("GENERAL", "SRBin", true);
+  StartProgram();
+  EXPECT_EQ(form->mnuDelf->ImageIndex, 28);
+  EXPECT_EQ(form->btnDelf->ImageIndex(), 28);
+}
+
+TEST_F(Startup, RunTimeMenusAreMadeWithTheirItems) {
+  Settings().WriteBool("VIEW", "MMenu", true);
+  StartProgram();
+  ASSERT_NE(form->FormMenu, nullptr);
+  ASSERT_EQ(form->FormMenu->Count(), 1);
+  EXPECT_EQ(form->mnpHideMenu2, form->FormMenu->Items()->Items(0));
+  EXPECT_EQ(form->mnpHideMenu2->Name, "mnpHideMenu2");
+  EXPECT_EQ(form->mnpHideMenu2->Caption(), "&Hide Main Menu");
+  EXPECT_TRUE(form->mnpHideMenu2->Checked()) << "it follows the stored hidden main menu";
+  std::vector<std::string> captions;
+  for (int i = 0; i < form->TabMenu->Count(); ++i)
+    captions.push_back(form->TabMenu->Items()->Items(i)->Caption());
+  EXPECT_EQ(captions, (std::vector<std::string>{"", "-", "&Close", "Close All (&F)", "-", "&Save",
+                                                "Save &As...", "Save Cop&y As...", "Save Al&l",
+                                                "-", "&Move / Rename...", "-",
+                                                "&Delete File..."}));
+  EXPECT_EQ(form->TabMenu->Items()->Items(0)->GetShortCut(), ui::scCtrl | VK_F6);
+  for (int i = 1; i < form->TabMenu->Count(); ++i)
+    EXPECT_EQ(form->TabMenu->Items()->Items(i)->GetShortCut(), 0u) << i;
+  for (auto* menu : {&form->HeadingsMenu, &form->FontPlusMenu, &form->CharsMenu, &form->ListsMenu,
+                     &form->FormElementsMenu})
+    EXPECT_NE(menu->get(), nullptr);
+  EXPECT_FALSE(form->mnuClearAll->Enabled());
+  EXPECT_FALSE(form->mnpClearAll->Enabled());
 }
 
 }  // namespace
