@@ -102,14 +102,27 @@ TEST_F(Exit, AnswerNoDropsTheChangesAndClosesThePage) {
 }
 
 TEST_F(Exit, WithSaveOnExitOffOnlyTheDocumentRecordIsWritten) {
+  // Values of an earlier run that differ from what the window holds now.
+  Settings().WriteInteger("POS", "Left", 4321);
+  Settings().WriteBool("VIEW", "VSTB", false);
+  Settings().WriteInteger("COLORS", "Fclr", 255);
   form->mnuSaveSettingsonExit->SetChecked(false);
   OpenNew("r.txt", "r");
+  Active()->SetSelStart(1);
+  DeleteFileA((program->Path() + "hbctt.ini").c_str());
   EXPECT_TRUE(form->Close());
   ui::IniFile ini = Settings();
   EXPECT_EQ(ini.ReadInteger("OPENED MRUs", "Files", -1), 1);
+  EXPECT_EQ(ini.ReadString("OPENED MRUs", "0", ""), docs->Path() + "r.txt");
   EXPECT_EQ(ini.ReadString("SETTINGS", "LstFile", ""), docs->Path() + "r.txt");
+  EXPECT_EQ(ini.ReadInteger("SETTINGS", "CaretPos", -1), 1);
+  EXPECT_EQ(ini.ReadInteger("POS", "Left", 0), 4321);
+  EXPECT_FALSE(ini.ReadBool("VIEW", "VSTB", true));
+  EXPECT_EQ(ini.ReadInteger("COLORS", "Fclr", 0), 255);
   EXPECT_FALSE(ini.ValueExists("SETTINGS", "StartWith"));
   EXPECT_FALSE(ini.ValueExists("MAIN FONT", "fntName"));
+  EXPECT_NE(GetFileAttributesA((program->Path() + "hbctt.ini").c_str()), INVALID_FILE_ATTRIBUTES)
+      << "the HTML bar strings are written whatever the settings option says";
 }
 
 TEST_F(Exit, PreviewPagesInTheProgramFolderAndDocumentFoldersAreDeleted) {
