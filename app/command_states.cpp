@@ -328,7 +328,7 @@ void TForm1::UpdateCommandStates() {
   ShowItem(N11, IsVisible(mnuSave));
   ShowItem(N6, IsVisible(mnuClose));
   ShowItem(N10, IsVisible(mnuDelf) || IsVisible(mnuInsertf));
-  if (btnReload) btnReload->Caption = InReloadMode() ? "Reload" : "Quick..";
+  if (btnReload) btnReload->SetCaption(InReloadMode() ? "Reload" : "Quick..");
   EnableItem(btnReverse, IsEnabled(mnuReverse));
   EnableItem(btnWordWrap, IsEnabled(mnuWordWrap));
   ShowItem(mnuSearch, IsVisible(mnuEdit));

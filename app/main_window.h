@@ -254,6 +254,13 @@ class TForm1 : public ui::Form, public TMenuItems {
   // cannot be read) and returns it.
   char* GetRegisteredOwner(char* buffer) const;
 
+  // --- bars ---
+  // Brings the bar or option that the menu item names in line with the item's check.
+  void ApplyBarVisibility(Component* sender);
+  // The bars as start-up shows them: the HTML bar's place in the View menu and its visibility,
+  // both bars' big buttons, and their old-style buttons.
+  void ApplyBarStyles();
+
   // --- text insertion ---
   // Puts the template into the active document. Without the caret mark "^|" it replaces the
   // selection and leaves the caret after it. With the mark, an empty selection gets both parts

@@ -275,7 +275,7 @@ void TForm1::MakeFirstBlankPage() {
 
 void TForm1::FormShow(Component*) {
   ShowHint(App().Hint());
-  HtmlBar->SetVisible(mnuVHtmlBar && mnuVHtmlBar->Checked());
+  ApplyBarStyles();
   std::string lastFile;
   if (IniFile) lastFile = IniFile->ReadString("SETTINGS", "LstFile", "");
   OpenDialog1.InitialDir = ExtractFilePath(lastFile);

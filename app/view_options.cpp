@@ -1,11 +1,120 @@
-// View options: check items and the title bar.
+// View options: the bars, check items and the title bar.
 #include "edit/myr.h"
 #include "main_window.h"
+
+namespace {
+
+bool IsChecked(const ui::MenuItem* item) { return item && item->Checked(); }
+
+// A bar whose buttons change: its drawing held and its height following the buttons until the
+// change ends, then drawn afresh, also when the change fails.
+class BarChange {
+ public:
+  explicit BarChange(ui::ToolBar* bar) : bar_(bar) {
+    bar_->Invalidate(false);
+    bar_->SetRedraw(false);
+    bar_->SetAutoSize(true);
+  }
+  ~BarChange() {
+    bar_->SetAutoSize(false);
+    bar_->SetRedraw(true);
+    bar_->Invalidate(true);
+  }
+  BarChange(const BarChange&) = delete;
+  BarChange& operator=(const BarChange&) = delete;
+
+ private:
+  ui::ToolBar* bar_;
+};
+
+// Big buttons show their captions without tips; small ones are image buttons with tips.
+void ShowBigButtons(ui::ToolBar* bar, bool big) {
+  bar->SetShowCaptions(big);
+  bar->SetShowHints(!big);
+  if (!big) {
+    bar->SetButtonHeight(22);
+    bar->SetButtonWidth(23);
+  }
+}
+
+struct BigCaption {
+  ui::ToolButton* TMenuItems::*button;
+  const char* caption;
+};
+
+// The captions of the main tool bar's big buttons; btnFolders shows its image alone, and btnReload
+// is named by the mode of Quick Open.
+const BigCaption kBigCaptions[] = {
+    {&TMenuItems::btnNew, "New"},           {&TMenuItems::btnOpen, "Open"},
+    {&TMenuItems::btnSave, "Save"},         {&TMenuItems::btnClose, "Close"},
+    {&TMenuItems::btnCopy, "Copy"},         {&TMenuItems::btnPaste, "Paste"},
+    {&TMenuItems::btnPasteNew, "Paste N."}, {&TMenuItems::btnCut, "Cut"},
+    {&TMenuItems::btnDel, "Delete"},        {&TMenuItems::btnUndo, "Undo"},
+    {&TMenuItems::btnFind, "Find"},         {&TMenuItems::btnReplace, "Replace"},
+    {&TMenuItems::btnFAgain, "..Again"},    {&TMenuItems::btnIndent, "..Indent"},
+    {&TMenuItems::btnWordWrap, "Wrap.."},   {&TMenuItems::btnReverse, "Reverse"},
+    {&TMenuItems::btnReload, nullptr},      {&TMenuItems::btnSetColors, "Color.."},
+    {&TMenuItems::btnClips, "Clip"},        {&TMenuItems::btnVHtmlBar, "HTML.."},
+    {&TMenuItems::btnDelf, "Delete.."},     {&TMenuItems::btnOntop, "On Top"},
+    {&TMenuItems::btnExit, "Exit"},
+};
+
+void SetBarFlat(ui::ToolBar* bar, bool flat) {
+  bar->SetAutoSize(true);
+  bar->SetFlat(flat);
+  bar->SetAutoSize(false);
+}
+
+}  // namespace
+
+void TForm1::ApplyBarVisibility(Component* sender) {
+  auto* item = static_cast<ui::MenuItem*>(sender);
+  if (!item) return;
+  const bool on = item->Checked();
+  if (item == mnuVMainToolbar) {
+    ToolBar1->SetVisible(on);
+  } else if (item == mnuVHtmlBar) {
+    HtmlBar->SetVisible(on);
+    if (btnVHtmlBar) btnVHtmlBar->SetDown(on);
+  } else if (item == mnuVStatusbar) {
+    StatusBar1->SetVisible(on);
+  } else if (item == mnuButtonText) {
+    BarChange change(ToolBar1);
+    if (on) {
+      const bool quickOpen = mnuReload && mnuReload->Caption() == "&Quick Open";
+      for (const BigCaption& row : kBigCaptions)
+        if (ui::ToolButton* button = this->*(row.button))
+          button->SetCaption(row.caption ? row.caption : quickOpen ? "Quick.." : "Reload");
+    }
+    ShowBigButtons(ToolBar1, on);
+  } else if (item == mnuBigButtonsh) {
+    BarChange change(HtmlBar);
+    ShowBigButtons(HtmlBar, on);
+  }
+  // A wrapable HTML bar at the bottom keeps the status bar below it.
+  if (IsChecked(mnuWrapHtmlbar) && mnuHBtm && mnuHBtm->Caption() == "Move to the &Top")
+    StatusBar1->SetTop(ClientRect().bottom + HtmlBar->Height());
+}
+
+void TForm1::ApplyBarStyles() {
+  if (mnuHBtm)
+    mnuHBtm->SetCaption(HtmlBar->GetAlign() == ui::Align::Bottom ? "Move to the &Top"
+                                                                   : "Move to the &Bottom");
+  HtmlBar->SetVisible(IsChecked(mnuVHtmlBar));
+  ApplyBarVisibility(mnuButtonText);
+  ApplyBarVisibility(mnuBigButtonsh);
+  SetBarFlat(ToolBar1, !IsChecked(mnuObtns));
+  SetBarFlat(HtmlBar, !IsChecked(mnuObtnsh));
+}
 
 void TForm1::TtoggleChecks(Component* sender) {
   auto* item = static_cast<ui::MenuItem*>(sender);
   item->SetChecked(!item->Checked());
-  if (item == mnuShowMenu) {
+  if (item == mnuObtns) {
+    SetBarFlat(ToolBar1, !item->Checked());
+  } else if (item == mnuObtnsh) {
+    SetBarFlat(HtmlBar, !item->Checked());
+  } else if (item == mnuShowMenu) {
     SetMenu(mnuShowMenu->Checked() ? MainMenu1.get() : nullptr);
     mnpHideMenu->SetChecked(!mnuShowMenu->Checked());
     if (mnpHideMenu2) mnpHideMenu2->SetChecked(mnpHideMenu->Checked());

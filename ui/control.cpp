@@ -264,7 +264,30 @@ bool Control::HandleDrawItem(DRAWITEMSTRUCT*) { return false; }
 
 void Control::SetAlign(Align align) {
   align_ = align;
+  TakeAlignedPlace();
   if (parent_) parent_->Realign();
+}
+
+void Control::SetTop(int top) {
+  const RECT r = BoundsRect();
+  SetBounds(r.left, top, r.right - r.left, r.bottom - r.top);
+  TakeAlignedPlace();
+  if (parent_) parent_->Realign();
+}
+
+// Realign stacks top bars downwards and bottom bars upwards in list order; a tie keeps the
+// control after the siblings already there.
+void Control::TakeAlignedPlace() {
+  if (!parent_ || (align_ != Align::Top && align_ != Align::Bottom)) return;
+  const RECT mine = BoundsRect();
+  auto& siblings = parent_->controls_;
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  auto place = std::find_if(siblings.begin(), siblings.end(), [&](const Control* other) {
+    if (other->align_ != align_ || !other->visible_ || !other->handle_) return false;
+    const RECT theirs = other->BoundsRect();
+    return align_ == Align::Top ? theirs.top > mine.top : theirs.bottom < mine.bottom;
+  });
+  siblings.insert(place, this);
 }
 
 void Control::SetBounds(int left, int top, int width, int height) {

@@ -54,7 +54,8 @@ class Control : public Component {
 
   HWND Handle() const { return handle_; }
   Control* Parent() const { return parent_; }
-  // The child controls in creation order.
+  // The child controls in creation order, except that a control aligned to the top or the bottom
+  // moves among its like-aligned siblings to the place where it stands (SetAlign, SetTop).
   const std::vector<Control*>& Controls() const { return controls_; }
 
   // Creates a child control that this control owns.
@@ -71,6 +72,10 @@ class Control : public Component {
   Align GetAlign() const { return align_; }
   void SetAlign(Align align);
   void SetBounds(int left, int top, int width, int height);
+  // Moves the control down or up. A control aligned to the top or the bottom then keeps the place
+  // among its like-aligned siblings that this top gives it: a bottom bar moved below the others
+  // ends lowest.
+  void SetTop(int top);
   RECT BoundsRect() const;
   int Left() const { return BoundsRect().left; }
   int Top() const { return BoundsRect().top; }
@@ -134,6 +139,8 @@ class Control : public Component {
   friend LRESULT CALLBACK ObjectWndProc(HWND, UINT, WPARAM, LPARAM);
   friend LRESULT CALLBACK ObjectSubclassProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
   void Detach();
+  // Puts an aligned control among its visible like-aligned siblings by where it stands now.
+  void TakeAlignedPlace();
 
   HWND handle_ = nullptr;
   Control* parent_ = nullptr;

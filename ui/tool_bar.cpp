@@ -28,6 +28,12 @@ void ToolButton::SetDown(bool down) {
   bar_->SyncButton(*this);
 }
 
+void ToolButton::SetCaption(const std::string& caption) {
+  if (caption == caption_) return;
+  caption_ = caption;
+  bar_->SyncCaption(*this);
+}
+
 void ToolButton::Click() {
   if (!enabled_) return;
   if (OnClick) OnClick(this);
@@ -41,6 +47,7 @@ ToolBar::ToolBar(Control* parent) : Control(parent) {
                0);
   SendMessageA(Handle(), TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
   SendMessageA(Handle(), TB_SETEXTENDEDSTYLE, 0, TBSTYLE_EX_DRAWDDARROWS);
+  MeasureButtons();
   SetAlign(Align::Top);
   FitHeight();
 }
@@ -50,9 +57,83 @@ void ToolBar::SetImages(ImageList* images) {
   FitHeight();
 }
 
+// One row of buttons and four pixels more: 22-pixel buttons in a 26-pixel bar.
 void ToolBar::FitHeight() {
-  const DWORD size = static_cast<DWORD>(SendMessageA(Handle(), TB_GETBUTTONSIZE, 0, 0));
-  SetBounds(0, 0, Width(), HIWORD(size) + 4);
+  const int height = ButtonHeight() + 4;
+  if (height != Height()) SetHeight(height);
+}
+
+bool ToolBar::Flat() const { return GetWindowLongA(Handle(), GWL_STYLE) & TBSTYLE_FLAT; }
+
+void ToolBar::SetFlat(bool flat) {
+  // Wine's TB_SETSTYLE changes only the tool bar's own copy of its style and leaves the window's;
+  // a new window style reaches both.
+  const LONG style = GetWindowLongA(Handle(), GWL_STYLE);
+  SetWindowLongA(Handle(), GWL_STYLE, flat ? style | TBSTYLE_FLAT : style & ~TBSTYLE_FLAT);
+  if (auto_size_) FitHeight();
+  Invalidate();
+}
+
+void ToolBar::SetShowCaptions(bool show) {
+  show_captions_ = show;
+  for (const auto& button : buttons_)
+    if (button->Style != ToolButtonStyle::Separator) SetButtonText(*button);
+  MeasureButtons();
+  if (auto_size_) FitHeight();
+  Invalidate();
+}
+
+// Hidden captions leave the buttons without text: an empty text still takes a row under the image.
+void ToolBar::SetButtonText(const ToolButton& button) {
+  std::string text = show_captions_ ? button.Caption() : std::string();
+  TBBUTTONINFOA info{};
+  info.cbSize = sizeof(info);
+  info.dwMask = TBIF_TEXT;
+  info.pszText = text.data();
+  SendMessageA(Handle(), TB_SETBUTTONINFOA, button.Id(), reinterpret_cast<LPARAM>(&info));
+}
+
+void ToolBar::SyncCaption(const ToolButton& button) {
+  if (!show_captions_ || button.Style == ToolButtonStyle::Separator) return;
+  SetButtonText(button);
+  MeasureButtons();
+  if (auto_size_) FitHeight();
+}
+
+// Wine's tool bar sizes its buttons again when it is given its number of text rows, not when a
+// button's text changes; without rows it shows no text.
+void ToolBar::MeasureButtons() {
+  SendMessageA(Handle(), TB_SETMAXTEXTROWS, show_captions_ ? 1 : 0, 0);
+}
+
+int ToolBar::ButtonWidth() const {
+  return LOWORD(static_cast<DWORD>(SendMessageA(Handle(), TB_GETBUTTONSIZE, 0, 0)));
+}
+
+int ToolBar::ButtonHeight() const {
+  return HIWORD(static_cast<DWORD>(SendMessageA(Handle(), TB_GETBUTTONSIZE, 0, 0)));
+}
+
+void ToolBar::SetButtonWidth(int width) { SetButtonSize(width, ButtonHeight()); }
+
+void ToolBar::SetButtonHeight(int height) { SetButtonSize(ButtonWidth(), height); }
+
+// The tool bar keeps its buttons large enough for their images (23 x 22 for 16-pixel images).
+void ToolBar::SetButtonSize(int width, int height) {
+  SendMessageA(Handle(), TB_SETBUTTONSIZE, 0, MAKELPARAM(width, height));
+  if (auto_size_) FitHeight();
+  Invalidate();
+}
+
+void ToolBar::SetAutoSize(bool on) {
+  auto_size_ = on;
+  if (on) FitHeight();
+}
+
+void ToolBar::SetShowHints(bool show) {
+  show_hints_ = show;
+  if (HWND tips = reinterpret_cast<HWND>(SendMessageA(Handle(), TB_GETTOOLTIPS, 0, 0)))
+    SendMessageA(tips, TTM_ACTIVATE, show, 0);
 }
 
 ToolButton* ToolBar::AddButton(const std::string& name, int imageIndex, const std::string& hint,
@@ -73,7 +154,10 @@ ToolButton* ToolBar::AddButton(const std::string& name, int imageIndex, const st
   SendMessageA(Handle(), TB_ADDBUTTONSA, 1, reinterpret_cast<LPARAM>(&tb));
   buttons_.push_back(std::move(button));
   ToolButton* added = buttons_.back().get();
-  if (style != ToolButtonStyle::Separator) added->SetImageIndex(imageIndex);
+  if (style != ToolButtonStyle::Separator) {
+    added->SetImageIndex(imageIndex);
+    if (show_captions_) SetButtonText(*added);
+  }
   return added;
 }
 
@@ -108,15 +192,18 @@ bool ToolBar::HandleCommand(WORD, WORD id, LRESULT& result) {
 }
 
 bool ToolBar::HandleNotify(NMHDR* header, LRESULT& result) {
-  if (header->code == TTN_GETDISPINFOA) {
-    auto* info = reinterpret_cast<NMTTDISPINFOA*>(header);
+  // The tool bar asks for a button's tip itself; the TTN_GETDISPINFO that follows an empty answer
+  // comes from the tooltip window, which is none of ours.
+  if (header->code == TBN_GETINFOTIPA) {
+    auto* info = reinterpret_cast<NMTBGETINFOTIPA*>(header);
     for (const auto& button : buttons_) {
-      if (static_cast<UINT_PTR>(button->Id()) == info->hdr.idFrom) {
+      if (show_hints_ && button->Id() == info->iItem && info->pszText && info->cchTextMax > 0) {
         // The short part of a hint goes to the tip, the long part to the status bar.
-        tip_ = button->Hint.substr(0, button->Hint.find('|'));
-        info->lpszText = tip_.data();
+        const std::string tip = button->Hint.substr(0, button->Hint.find('|'));
+        lstrcpynA(info->pszText, tip.c_str(), info->cchTextMax);
       }
     }
+    result = 0;
     return true;
   }
   if (header->code == TBN_HOTITEMCHANGE) {

@@ -1,5 +1,5 @@
 // A tool bar of image buttons with hints; buttons can be hidden, disabled, held down or carry a
-// drop-down menu.
+// drop-down menu, and can show their captions under the images.
 #pragma once
 #include <windows.h>
 
@@ -30,8 +30,9 @@ class ToolButton : public Component {
   bool Down() const { return down_; }
   void SetDown(bool down);
   ToolButtonStyle Style = ToolButtonStyle::Button;
-  // The text shown under the image when the bar shows its buttons' texts.
-  std::string Caption;
+  // The text shown under the image while the bar shows captions; kept while it does not.
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& caption);
   std::string Hint;
   // A submenu shown by the button's arrow.
   MenuItem* DropdownMenu = nullptr;
@@ -42,6 +43,7 @@ class ToolButton : public Component {
  private:
   ToolBar* bar_;
   int id_;
+  std::string caption_;
   int image_index_ = -1;
   bool enabled_ = true;
   bool visible_ = true;
@@ -59,15 +61,39 @@ class ToolBar : public Control {
   ToolButton* Buttons(int index) const { return buttons_.at(static_cast<size_t>(index)).get(); }
   ToolButton* FindButton(const std::string& name) const;
 
+  // Flat buttons rise only under the mouse; a bar that is not flat shows raised buttons (Wine's
+  // themed drawing shows both alike; the style is the window's either way).
+  bool Flat() const;
+  void SetFlat(bool flat);
+  bool ShowCaptions() const { return show_captions_; }
+  void SetShowCaptions(bool show);
+  int ButtonWidth() const;
+  int ButtonHeight() const;
+  void SetButtonWidth(int width);
+  void SetButtonHeight(int height);
+  // While on, the bar's height follows its buttons.
+  bool AutoSize() const { return auto_size_; }
+  void SetAutoSize(bool on);
+  // Tips under the mouse; the status bar's hint follows the buttons either way.
+  bool ShowHints() const { return show_hints_; }
+  void SetShowHints(bool show);
+
   bool HandleCommand(WORD code, WORD id, LRESULT& result) override;
   bool HandleNotify(NMHDR* header, LRESULT& result) override;
 
  private:
   friend class ToolButton;
   void SyncButton(const ToolButton& button);
+  void SyncCaption(const ToolButton& button);
+  void SetButtonText(const ToolButton& button);
+  // Makes the bar measure its buttons again from their images and shown captions.
+  void MeasureButtons();
+  void SetButtonSize(int width, int height);
   void FitHeight();
   std::vector<std::unique_ptr<ToolButton>> buttons_;
-  std::string tip_;
+  bool show_captions_ = false;
+  bool auto_size_ = false;
+  bool show_hints_ = true;
 };
 
 }  // namespace ui

@@ -1,0 +1,235 @@
+// The tool bars as start-up and the View options leave them, read back from the real controls:
+// big buttons and their captions, tips, old-style buttons and the HTML bar's place.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "harness.h"
+
+using testing_support::MainWindowTest;
+
+namespace {
+
+using ButtonField = ui::ToolButton* TMenuItems::*;
+
+// What the button shows under its image.
+std::string ShownCaption(const ui::ToolBar* bar, const ui::ToolButton* button) {
+  char text[64] = "";
+  SendMessageA(bar->Handle(), TB_GETBUTTONTEXTA, button->Id(), reinterpret_cast<LPARAM>(text));
+  return text;
+}
+
+// The tip that the bar's tooltip window shows over the button.
+std::string TipText(const ui::ToolBar* bar, const ui::ToolButton* button) {
+  HWND tips = reinterpret_cast<HWND>(SendMessageA(bar->Handle(), TB_GETTOOLTIPS, 0, 0));
+  char text[80] = "";
+  TOOLINFOA tool{};
+  tool.cbSize = TTTOOLINFOA_V1_SIZE;
+  tool.hwnd = bar->Handle();
+  tool.uId = static_cast<UINT_PTR>(button->Id());
+  tool.lpszText = text;
+  SendMessageA(tips, TTM_GETTEXTA, sizeof(text), reinterpret_cast<LPARAM>(&tool));
+  return text;
+}
+
+SIZE ButtonSize(const ui::ToolBar* bar) {
+  const DWORD size = static_cast<DWORD>(SendMessageA(bar->Handle(), TB_GETBUTTONSIZE, 0, 0));
+  return {LOWORD(size), HIWORD(size)};
+}
+
+bool HasFlatStyle(const ui::ToolBar* bar) {
+  return GetWindowLongA(bar->Handle(), GWL_STYLE) & TBSTYLE_FLAT;
+}
+
+int Bottom(const ui::Control* control) { return control->Top() + control->Height(); }
+
+class Bars : public MainWindowTest {
+ protected:
+  void SetUp() override { MakeFolders(); }
+  // Starts with a blank document, so that the document pages take the space the bars leave.
+  void StartWithView(const std::vector<std::pair<const char*, bool>>& view) {
+    ui::IniFile settings(SettingsFile());
+    settings.WriteInteger("SETTINGS", "StartWith", 0);
+    for (const auto& [key, value] : view) settings.WriteBool("VIEW", key, value);
+    StartProgram();
+  }
+  void SetBigButtons(bool on) {
+    form->mnuButtonText->SetChecked(on);
+    form->ApplyBarVisibility(form->mnuButtonText);
+  }
+};
+
+struct BigCaption {
+  ButtonField button;
+  const char* caption;
+};
+
+const BigCaption kBigCaptions[] = {
+    {&TMenuItems::btnNew, "New"},           {&TMenuItems::btnOpen, "Open"},
+    {&TMenuItems::btnSave, "Save"},         {&TMenuItems::btnClose, "Close"},
+    {&TMenuItems::btnCopy, "Copy"},         {&TMenuItems::btnPaste, "Paste"},
+    {&TMenuItems::btnPasteNew, "Paste N."}, {&TMenuItems::btnCut, "Cut"},
+    {&TMenuItems::btnDel, "Delete"},        {&TMenuItems::btnUndo, "Undo"},
+    {&TMenuItems::btnFind, "Find"},         {&TMenuItems::btnReplace, "Replace"},
+    {&TMenuItems::btnFAgain, "..Again"},    {&TMenuItems::btnIndent, "..Indent"},
+    {&TMenuItems::btnWordWrap, "Wrap.."},   {&TMenuItems::btnReverse, "Reverse"},
+    {&TMenuItems::btnReload, "Quick.."},    {&TMenuItems::btnSetColors, "Color.."},
+    {&TMenuItems::btnClips, "Clip"},        {&TMenuItems::btnVHtmlBar, "HTML.."},
+    {&TMenuItems::btnDelf, "Delete.."},     {&TMenuItems::btnOntop, "On Top"},
+    {&TMenuItems::btnExit, "Exit"},         {&TMenuItems::btnFolders, ""},
+};
+
+TEST_F(Bars, BigButtonsFromTheSettingsShowTheirCaptionsWithoutTipsAndPushThePagesDown) {
+  StartWithView({{"BTXT", true}});
+  ui::ToolBar* bar = form->ToolBar1;
+  for (const BigCaption& row : kBigCaptions) {
+    ui::ToolButton* button = form->*(row.button);
+    ASSERT_NE(button, nullptr) << row.caption;
+    EXPECT_EQ(ShownCaption(bar, button), row.caption) << button->Name;
+    EXPECT_EQ(TipText(bar, button), "") << button->Name;
+  }
+  const SIZE size = ButtonSize(bar);
+  EXPECT_GT(size.cx, 23);
+  EXPECT_GT(size.cy, 22) << "a row of text under the image";
+  EXPECT_EQ(bar->Height(), size.cy + 4);
+  EXPECT_EQ(form->pc1->Top(), bar->Height());
+}
+
+TEST_F(Bars, SmallButtonsAreImagesWithTipsAndKeepTheCaptionsForTheNextBigOnes) {
+  StartWithView({{"BTXT", true}});
+  ui::ToolBar* bar = form->ToolBar1;
+  SetBigButtons(false);
+  for (const BigCaption& row : kBigCaptions)
+    EXPECT_EQ(ShownCaption(bar, form->*(row.button)), "") << (form->*(row.button))->Name;
+  EXPECT_EQ(TipText(bar, form->btnNew), "New (Ctrl+N)");
+  EXPECT_EQ(TipText(bar, form->btnExit), "Exit (Alt+F4)");
+  const SIZE size = ButtonSize(bar);
+  EXPECT_EQ(size.cx, 23);
+  EXPECT_EQ(size.cy, 22);
+  EXPECT_EQ(bar->Height(), 26);
+  EXPECT_EQ(form->pc1->Top(), 26);
+  EXPECT_EQ(form->btnNew->Caption(), "New") << "hiding the captions keeps them";
+
+  SetBigButtons(true);
+  EXPECT_EQ(ShownCaption(bar, form->btnPasteNew), "Paste N.");
+  EXPECT_GT(ButtonSize(bar).cy, 22);
+}
+
+TEST_F(Bars, ReloadButtonIsNamedByTheModeOfQuickOpen) {
+  StartWithView({{"BTXT", true}});
+  ui::ToolBar* bar = form->ToolBar1;
+  for (bool reload : {true, false}) {
+    form->SetQuickOpenMode(reload);
+    SetBigButtons(true);
+    EXPECT_EQ(ShownCaption(bar, form->btnReload), reload ? "Reload" : "Quick..");
+  }
+  // The command-state refresh keeps the shown caption in step as documents come and go.
+  OpenNew("named.txt", "text");
+  EXPECT_EQ(ShownCaption(bar, form->btnReload), "Reload");
+  form->mnuCloseClick(form);
+  EXPECT_EQ(ShownCaption(bar, form->btnReload), "Quick..");
+}
+
+TEST_F(Bars, HtmlBarBigButtonsShowTheCaptionsItsButtonsCarry) {
+  StartWithView({{"VATB", true}});
+  ui::ToolBar* bar = form->HtmlBar;
+  ui::ToolButton* page = bar->AddButton("btnPage", 0, "Page|Insert a page skeleton");
+  page->SetCaption("Page");
+  EXPECT_EQ(ShownCaption(bar, page), "");
+  form->mnuBigButtonsh->SetChecked(true);
+  form->ApplyBarVisibility(form->mnuBigButtonsh);
+  EXPECT_EQ(ShownCaption(bar, page), "Page");
+  EXPECT_EQ(TipText(bar, page), "");
+  EXPECT_EQ(bar->Height(), ButtonSize(bar).cy + 4);
+  form->mnuBigButtonsh->SetChecked(false);
+  form->ApplyBarVisibility(form->mnuBigButtonsh);
+  EXPECT_EQ(ShownCaption(bar, page), "");
+  EXPECT_EQ(TipText(bar, page), "Page");
+  EXPECT_EQ(bar->Height(), 26);
+}
+
+struct StyleCase {
+  const char* name;
+  std::vector<std::pair<const char*, bool>> view;
+  bool mainFlat;
+  bool htmlFlat;
+  bool htmlVisible;
+  const char* placeItem;  // the caption of View > HTML Bar's first item
+  friend void PrintTo(const StyleCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class BarStyles : public Bars, public testing::WithParamInterface<StyleCase> {};
+
+TEST_P(BarStyles, FollowTheSettingsAtStart) {
+  const StyleCase& c = GetParam();
+  StartWithView(c.view);
+  EXPECT_EQ(HasFlatStyle(form->ToolBar1), c.mainFlat);
+  EXPECT_EQ(HasFlatStyle(form->HtmlBar), c.htmlFlat);
+  EXPECT_EQ(form->HtmlBar->Visible(), c.htmlVisible);
+  EXPECT_EQ(IsWindowVisible(form->HtmlBar->Handle()) != 0, c.htmlVisible);
+  EXPECT_EQ(form->mnuHBtm->Caption(), c.placeItem);
+  if (!c.htmlVisible) return;
+  if (form->HtmlBar->GetAlign() == ui::Align::Bottom) {
+    EXPECT_EQ(Bottom(form->HtmlBar), form->StatusBar1->Top()) << "the status bar stays lowest";
+    EXPECT_EQ(Bottom(form->StatusBar1), form->ClientRect().bottom);
+    EXPECT_EQ(Bottom(form->pc1), form->HtmlBar->Top());
+  } else {
+    EXPECT_EQ(form->HtmlBar->Top(), Bottom(form->ToolBar1));
+    EXPECT_EQ(form->pc1->Top(), Bottom(form->HtmlBar));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, BarStyles,
+    testing::Values(
+        StyleCase{"Defaults", {}, true, true, false, "Move to the &Bottom"},
+        StyleCase{"OldMainButtons", {{"FlatTB", true}}, false, true, false, "Move to the &Bottom"},
+        StyleCase{"OldHtmlButtons", {{"FlatHB", true}}, true, false, false, "Move to the &Bottom"},
+        StyleCase{"HtmlBarAtTheTop", {{"VATB", true}}, true, true, true, "Move to the &Bottom"},
+        StyleCase{"HtmlBarAtTheBottom", {{"VATB", true}, {"ToolBtm", true}}, true, true, true,
+                  "Move to the &Top"}),
+    [](const testing::TestParamInfo<StyleCase>& info) { return info.param.name; });
+
+TEST_F(Bars, OldStyleButtonsItemSwitchesItsBarBetweenFlatAndRaised) {
+  StartWithView({});
+  const std::pair<ui::MenuItem*, ui::ToolBar*> items[] = {{form->mnuObtns, form->ToolBar1},
+                                                          {form->mnuObtnsh, form->HtmlBar}};
+  for (const auto& [item, bar] : items) {
+    item->Click();
+    EXPECT_FALSE(HasFlatStyle(bar)) << item->Name;
+    item->Click();
+    EXPECT_TRUE(HasFlatStyle(bar)) << item->Name;
+  }
+  EXPECT_EQ(form->ToolBar1->Height(), 26) << "the style leaves the bar's height alone";
+}
+
+class WrapableHtmlBar : public Bars, public testing::WithParamInterface<bool> {};
+
+TEST_P(WrapableHtmlBar, AtTheBottomKeepsTheStatusBarBelowIt) {
+  const bool wrapable = GetParam();
+  StartWithView({{"VATB", true}, {"ToolBtm", true}});
+  // The bar moved to the very bottom, under the status bar.
+  form->HtmlBar->SetTop(form->ClientRect().bottom);
+  ASSERT_EQ(Bottom(form->HtmlBar), form->ClientRect().bottom);
+  form->mnuWrapHtmlbar->SetChecked(wrapable);
+  form->ApplyBarVisibility(form->mnuVStatusbar);
+  if (wrapable) {
+    EXPECT_EQ(Bottom(form->StatusBar1), form->ClientRect().bottom);
+    EXPECT_EQ(Bottom(form->HtmlBar), form->StatusBar1->Top());
+  } else {
+    EXPECT_EQ(Bottom(form->HtmlBar), form->ClientRect().bottom) << "a bar in one row is left alone";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, WrapableHtmlBar, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "Wrapable" : "OneRow";
+                         });
+
+}  // namespace
