@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,171 +19,192 @@ std::string BuildFolder() {
   return folder.substr(0, folder.find_last_of('\\') + 1);
 }
 
-// A fresh program folder with the program and its libraries, so that the run's settings file lands
-// there and not next to the build. With `withStrings` it also holds the HTML bar strings that an
-// earlier run leaves, so that start-up asks nothing.
-std::string MakeProgramFolder(bool withStrings = true) {
-  char temp[MAX_PATH] = {};
-  GetTempPathA(MAX_PATH, temp);
-  const std::string folder =
-      std::string(temp) + "quillory_e2e_" + std::to_string(GetCurrentProcessId()) + "\\";
-  CreateDirectoryA(folder.c_str(), nullptr);
-  for (const char* file : {"quillory.exe", "common.dll", "plix.dll"})
-    CopyFileA((BuildFolder() + file).c_str(), (folder + file).c_str(), FALSE);
-  if (withStrings) {
-    UserItems strings;
-    for (const char* text : kHtmlBarDefaults) strings.Add(text, 0, "", 0);
-    strings.SaveToFile(folder + "hbctt.ini", "HTML Bar Clips");
-  }
-  return folder;
+std::string ClassOf(HWND window) {
+  char name[64] = {};
+  GetClassNameA(window, name, sizeof(name));
+  return name;
 }
 
-void RemoveProgramFolder(const std::string& folder, const std::vector<std::string>& extra = {}) {
-  for (const char* file : {"quillory.exe", "common.dll", "plix.dll", "quillory.ini", "hbctt.ini"})
-    DeleteFileA((folder + file).c_str());
-  for (const std::string& file : extra) DeleteFileA((folder + file).c_str());
-  RemoveDirectoryA(folder.c_str());
-}
-
-// The text of a message box: its static control with the longest text.
-BOOL CALLBACK ReadBoxText(HWND child, LPARAM data) {
-  char className[32] = {};
-  GetClassNameA(child, className, sizeof(className));
+std::string TextOf(HWND window) {
   char text[512] = {};
-  GetWindowTextA(child, text, sizeof(text));
-  auto* longest = reinterpret_cast<std::string*>(data);
-  if (std::string(className) == "Static" && std::string(text).size() > longest->size())
-    *longest = text;
-  return TRUE;
+  GetWindowTextA(window, text, sizeof(text));
+  return text;
 }
 
-struct BoxSearch {
-  DWORD process;
-  HWND found = nullptr;
+// A fresh program folder with the program and its libraries, so that the run's settings file lands
+// there and not next to the build; removed with the files the test names. With `withStrings` it
+// also holds the HTML bar strings that an earlier run leaves, so that start-up asks nothing.
+class ProgramFolder {
+ public:
+  explicit ProgramFolder(bool withStrings = true) {
+    char temp[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, temp);
+    path_ = std::string(temp) + "quillory_e2e_" + std::to_string(GetCurrentProcessId()) + "\\";
+    CreateDirectoryA(path_.c_str(), nullptr);
+    for (const char* file : {"quillory.exe", "common.dll", "plix.dll"})
+      CopyFileA((BuildFolder() + file).c_str(), (path_ + file).c_str(), FALSE);
+    if (withStrings) {
+      UserItems strings;
+      for (const char* text : kHtmlBarDefaults) strings.Add(text, 0, "", 0);
+      strings.SaveToFile(path_ + "hbctt.ini", "HTML Bar Clips");
+    }
+  }
+  ~ProgramFolder() {
+    for (const char* file : {"quillory.exe", "common.dll", "plix.dll", "quillory.ini", "hbctt.ini"})
+      DeleteFileA((path_ + file).c_str());
+    for (const std::string& file : written_) DeleteFileA((path_ + file).c_str());
+    RemoveDirectoryA(path_.c_str());
+  }
+  const std::string& Path() const { return path_; }
+  std::string Settings() const { return path_ + "quillory.ini"; }
+  void Write(const std::string& name, const std::string& bytes) {
+    HANDLE file = CreateFileA((path_ + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD written = 0;
+    WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    CloseHandle(file);
+    written_.push_back(name);
+  }
+  void SetValue(const char* section, const char* key, const std::string& value) const {
+    WritePrivateProfileStringA(section, key, value.c_str(), Settings().c_str());
+  }
+
+ private:
+  std::string path_;
+  std::vector<std::string> written_;
 };
 
-BOOL CALLBACK FindMessageBox(HWND window, LPARAM data) {
-  auto* search = reinterpret_cast<BoxSearch*>(data);
-  DWORD process = 0;
-  GetWindowThreadProcessId(window, &process);
-  char className[32] = {};
-  GetClassNameA(window, className, sizeof(className));
-  if (process == search->process && IsWindowVisible(window) &&
-      std::string(className) == "#32770") {
+// quillory.exe started from a program folder; whatever the test finds, it does not outlive it.
+class RunningProgram {
+ public:
+  RunningProgram(const ProgramFolder& folder, const std::string& arguments) {
+    std::string command = "\"" + folder.Path() + "quillory.exe\" " + arguments;
+    STARTUPINFOA startup{};
+    startup.cb = sizeof(startup);
+    started_ = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                              nullptr, &startup, &info_) != 0;
+  }
+  ~RunningProgram() {
+    if (!started_) return;
+    if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(info_.hProcess, 1);
+    CloseHandle(info_.hThread);
+    CloseHandle(info_.hProcess);
+  }
+  RunningProgram(const RunningProgram&) = delete;
+  RunningProgram& operator=(const RunningProgram&) = delete;
+
+  bool Started() const { return started_; }
+
+  // Waits up to ten seconds for a visible top-level window of the program that `wanted` accepts.
+  HWND WaitForWindow(const std::function<bool(HWND)>& wanted) const {
+    Search search{info_.dwProcessId, &wanted};
+    for (int i = 0; i < 200 && !search.found; ++i) {
+      EnumWindows(Visit, reinterpret_cast<LPARAM>(&search));
+      if (!search.found) Sleep(50);
+    }
+    return search.found;
+  }
+
+  HWND WaitForMainWindow(const std::string& title) const {
+    return WaitForWindow([&](HWND w) { return ClassOf(w) == "QuilloryWindow" && TextOf(w) == title; });
+  }
+
+  // Closes the main window as its close box would and waits for the program to end; its exit
+  // code, or -1 when it did not end.
+  long Close(HWND main) const {
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    const DWORD end = GetTickCount() + 15000;
+    // Messages are handled meanwhile, so that Wine's cross-process calls go on.
+    while (GetTickCount() < end) {
+      if (MsgWaitForMultipleObjects(1, &info_.hProcess, FALSE, 100, QS_ALLINPUT) == WAIT_OBJECT_0) {
+        DWORD code = 1;
+        GetExitCodeProcess(info_.hProcess, &code);
+        return static_cast<long>(code);
+      }
+      MSG msg;
+      while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    }
+    return -1;
+  }
+
+ private:
+  struct Search {
+    DWORD process;
+    const std::function<bool(HWND)>* wanted;
+    HWND found = nullptr;
+  };
+  static BOOL CALLBACK Visit(HWND window, LPARAM data) {
+    auto* search = reinterpret_cast<Search*>(data);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process != search->process || !IsWindowVisible(window) || !(*search->wanted)(window))
+      return TRUE;
     search->found = window;
     return FALSE;
   }
-  return TRUE;
-}
 
-BOOL CALLBACK FindTabs(HWND window, LPARAM data) {
-  char className[64] = {};
-  GetClassNameA(window, className, sizeof(className));
-  // The document tabs are the tab control with pages (the side pane's has two fixed ones).
-  if (std::string(className) == WC_TABCONTROLA && IsWindowVisible(window)) {
-    *reinterpret_cast<HWND*>(data) = window;
-    return FALSE;
-  }
-  return TRUE;
-}
+  PROCESS_INFORMATION info_{};
+  bool started_ = false;
+};
 
-struct Search {
-  DWORD process;
+struct ChildSearch {
+  const char* className;
   HWND found = nullptr;
 };
 
-BOOL CALLBACK FindMainWindow(HWND window, LPARAM data) {
-  auto* search = reinterpret_cast<Search*>(data);
-  DWORD process = 0;
-  GetWindowThreadProcessId(window, &process);
-  char title[64] = {};
-  GetWindowTextA(window, title, sizeof(title));
-  if (process == search->process && IsWindowVisible(window) && std::string(title) == "Quillory") {
-    search->found = window;
-    return FALSE;
-  }
-  return TRUE;
+BOOL CALLBACK VisitChild(HWND window, LPARAM data) {
+  auto* search = reinterpret_cast<ChildSearch*>(data);
+  if (ClassOf(window) != search->className || !IsWindowVisible(window)) return TRUE;
+  search->found = window;
+  return FALSE;
 }
 
-// Waits for a process, handling messages meanwhile so that Wine's cross-process calls go on.
-bool WaitForExit(HANDLE process, DWORD milliseconds) {
-  const DWORD end = GetTickCount() + milliseconds;
-  while (GetTickCount() < end) {
-    if (MsgWaitForMultipleObjects(1, &process, FALSE, 100, QS_ALLINPUT) == WAIT_OBJECT_0)
-      return true;
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-  }
-  return false;
+// The first visible child window of this class, or null.
+HWND VisibleChild(HWND parent, const char* className) {
+  ChildSearch search{className};
+  EnumChildWindows(parent, VisitChild, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// The document tabs: the visible tab control (the side pane's is hidden unless stored shown).
+HWND DocumentTabs(HWND main) { return VisibleChild(main, WC_TABCONTROLA); }
+
+// The title the program shows for a file: the path with forward slashes.
+std::string TitleFor(const std::string& path) {
+  std::string title = "Quillory - [" + path + "]";
+  for (char& c : title)
+    if (c == '\\') c = '/';
+  return title;
 }
 
 TEST(Program, FirstStartInstallsTheHtmlBarStringsShowsNoDocumentAndWritesItsSettings) {
-  const std::string folder = MakeProgramFolder(false);
-  std::string command = "\"" + folder + "quillory.exe\"";
-  STARTUPINFOA startup{};
-  startup.cb = sizeof(startup);
-  PROCESS_INFORMATION info{};
-  ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                             &startup, &info))
-      << GetLastError();
-  struct Ender {
-    HANDLE process;
-    ~Ender() {
-      if (WaitForSingleObject(process, 0) == WAIT_TIMEOUT) TerminateProcess(process, 1);
-    }
-  } ender{info.hProcess};
+  const ProgramFolder folder(false);
+  const RunningProgram program(folder, "");
+  ASSERT_TRUE(program.Started()) << GetLastError();
   // Without the HTML bar strings a first start says so, and installs the built-in ones.
-  BoxSearch box{info.dwProcessId};
-  for (int i = 0; i < 200 && !box.found; ++i) {
-    EnumWindows(FindMessageBox, reinterpret_cast<LPARAM>(&box));
-    if (!box.found) Sleep(50);
-  }
-  ASSERT_NE(box.found, nullptr) << "no message about the HTML bar strings";
-  char boxTitle[64] = {};
-  GetWindowTextA(box.found, boxTitle, sizeof(boxTitle));
-  EXPECT_STREQ(boxTitle, "Quillory");
-  std::string boxText;
-  EnumChildWindows(box.found, ReadBoxText, reinterpret_cast<LPARAM>(&boxText));
-  EXPECT_EQ(boxText, "Could not load any HTML element for the HTML Bar!\nLoading default values.");
-  PostMessageA(box.found, WM_COMMAND, IDOK, 0);
-  HWND main = nullptr;
-  for (int i = 0; i < 200 && !(main && IsWindowVisible(main)); ++i) {
-    main = FindWindowA("QuilloryWindow", nullptr);
-    if (!main || !IsWindowVisible(main)) Sleep(50);
-  }
+  const HWND box = program.WaitForWindow([](HWND w) { return ClassOf(w) == "#32770"; });
+  ASSERT_NE(box, nullptr) << "no message about the HTML bar strings";
+  EXPECT_EQ(TextOf(box), "Quillory");
+  // The message is the longest text among the box's labels (the icon is one too).
+  std::string text;
+  for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    if (ClassOf(child) == "Static" && TextOf(child).size() > text.size()) text = TextOf(child);
+  EXPECT_EQ(text, "Could not load any HTML element for the HTML Bar!\nLoading default values.");
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  const HWND main = program.WaitForMainWindow("Quillory");
   ASSERT_NE(main, nullptr);
-  char caption[64] = {};
-  GetWindowTextA(main, caption, sizeof(caption));
-  EXPECT_STREQ(caption, "Quillory");
   EXPECT_NE(GetMenu(main), nullptr);
-  HWND tabs = nullptr;
-  EnumChildWindows(main, FindTabs, reinterpret_cast<LPARAM>(&tabs));
-  EXPECT_EQ(tabs, nullptr) << "a first start shows no document";
-  PostMessageA(main, WM_CLOSE, 0, 0);
-  const bool exited = WaitForExit(info.hProcess, 15000);
-  if (!exited) TerminateProcess(info.hProcess, 1);
-  EXPECT_TRUE(exited);
-  DWORD code = 1;
-  GetExitCodeProcess(info.hProcess, &code);
-  EXPECT_EQ(code, 0u);
-  CloseHandle(info.hThread);
-  CloseHandle(info.hProcess);
-  // Closing recorded the (no) open documents and wrote the settings next to the program.
-  const std::string settings = folder + "quillory.ini";
-  char files[16] = {};
-  GetPrivateProfileStringA("OPENED MRUs", "Files", "", files, sizeof(files), settings.c_str());
-  EXPECT_STREQ(files, "0");
-  char startWith[16] = {};
-  GetPrivateProfileStringA("SETTINGS", "StartWith", "", startWith, sizeof(startWith),
-                           settings.c_str());
-  EXPECT_STREQ(startWith, "5");
-  // Keys and the defaults of a first run.
+  EXPECT_EQ(DocumentTabs(main), nullptr) << "a first start shows no document";
+  EXPECT_EQ(program.Close(main), 0);
+  // Closing recorded the (no) open documents and wrote the settings, with the defaults of a first
+  // run, next to the program.
   struct Key {
     const char* section;
     const char* key;
     const char* value;
   };
-  for (const Key& key : {Key{"SETTINGS", "SaveX", "1"}, Key{"SETTINGS", "AIndnt", "1"},
+  for (const Key& key : {Key{"OPENED MRUs", "Files", "0"}, Key{"SETTINGS", "StartWith", "5"},
+                         Key{"SETTINGS", "SaveX", "1"}, Key{"SETTINGS", "AIndnt", "1"},
                          Key{"SETTINGS", "TAC", "1"}, Key{"SETTINGS", "CtxtIdx", "0"},
                          Key{"SETTINGS", "IMM", "0"}, Key{"MENU", "FindInCB", "1"},
                          Key{"GENERAL", "One2", "0"}, Key{"VIEW", "pc0Active", "-1"},
@@ -194,145 +216,62 @@ TEST(Program, FirstStartInstallsTheHtmlBarStringsShowsNoDocumentAndWritesItsSett
                          Key{"MRU", "15", ""}}) {
     char value[64] = "(missing)";
     GetPrivateProfileStringA(key.section, key.key, "(missing)", value, sizeof(value),
-                             settings.c_str());
+                             folder.Settings().c_str());
     EXPECT_STREQ(value, key.value) << key.section << "/" << key.key;
   }
   // The built-in HTML bar strings were kept for the next start.
   UserItems strings;
-  ASSERT_TRUE(strings.LoadFromFile(folder + "hbctt.ini"));
+  ASSERT_TRUE(strings.LoadFromFile(folder.Path() + "hbctt.ini"));
   ASSERT_EQ(strings.Count(), kHtmlBarStringCount);
   EXPECT_STREQ(strings.Get(22, true), kHtmlBarDefaults[22]);
-  RemoveProgramFolder(folder);
 }
 
 TEST(Program, OpensTheFilesOfItsCommandLineInTabsAndRecordsThemAtExit) {
-  const std::string folder = MakeProgramFolder();
-  for (const char* name : {"a.txt", "b.txt"}) {
-    HANDLE file = CreateFileA((folder + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    DWORD written = 0;
-    WriteFile(file, name, 5, &written, nullptr);
-    CloseHandle(file);
-  }
-  std::string command = "\"" + folder + "quillory.exe\" " + folder + "a.txt " + folder + "b.txt";
-  STARTUPINFOA startup{};
-  startup.cb = sizeof(startup);
-  PROCESS_INFORMATION info{};
-  ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                             &startup, &info));
-  // Whatever the test finds, the program does not outlive it.
-  struct Ender {
-    HANDLE process;
-    ~Ender() {
-      if (WaitForSingleObject(process, 0) == WAIT_TIMEOUT) TerminateProcess(process, 1);
-    }
-  } ender{info.hProcess};
-  HWND main = nullptr;
-  const std::string title = "Quillory - [" + folder + "b.txt]";
-  std::string slashed = title;
-  for (char& c : slashed)
-    if (c == '\\') c = '/';
-  // The title comes before the window shows: wait for both.
-  for (int i = 0; i < 200 && !(main && IsWindowVisible(main)); ++i) {
-    main = FindWindowA("QuilloryWindow", slashed.c_str());
-    if (!main || !IsWindowVisible(main)) Sleep(50);
-  }
-  if (!main) {
-    Search search{info.dwProcessId};
-    EnumWindows(FindMainWindow, reinterpret_cast<LPARAM>(&search));
-    char shown[256] = {};
-    HWND top = GetForegroundWindow();
-    GetWindowTextA(top, shown, sizeof(shown));
-    FAIL() << "no window titled " << slashed << "; the foreground window reads: " << shown;
-  }
-  HWND tabs = nullptr;
-  EnumChildWindows(main, FindTabs, reinterpret_cast<LPARAM>(&tabs));
+  ProgramFolder folder;
+  folder.Write("a.txt", "a.txt");
+  folder.Write("b.txt", "b.txt");
+  const RunningProgram program(folder, folder.Path() + "a.txt " + folder.Path() + "b.txt");
+  ASSERT_TRUE(program.Started());
+  const HWND main = program.WaitForMainWindow(TitleFor(folder.Path() + "b.txt"));
+  ASSERT_NE(main, nullptr) << "no window titled " << TitleFor(folder.Path() + "b.txt");
+  const HWND tabs = DocumentTabs(main);
   ASSERT_NE(tabs, nullptr);
   EXPECT_EQ(SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0), 2);
-  PostMessageA(main, WM_CLOSE, 0, 0);
-  const bool exited = WaitForExit(info.hProcess, 15000);
-  if (!exited) TerminateProcess(info.hProcess, 1);
-  EXPECT_TRUE(exited);
-  CloseHandle(info.hThread);
-  CloseHandle(info.hProcess);
-  const std::string settings = folder + "quillory.ini";
-  EXPECT_EQ(GetPrivateProfileIntA("OPENED MRUs", "Files", -1, settings.c_str()), 2);
-  EXPECT_EQ(GetPrivateProfileIntA("OPENED MRUs", "ActiveIdx", -1, settings.c_str()), 1);
-  RemoveProgramFolder(folder, {"a.txt", "b.txt"});
-}
-
-}  // namespace
-
-namespace {
-
-BOOL CALLBACK FindVisibleEditor(HWND window, LPARAM data) {
-  char className[64] = {};
-  GetClassNameA(window, className, sizeof(className));
-  if (std::string(className) == "RICHEDIT" && IsWindowVisible(window)) {
-    *reinterpret_cast<HWND*>(data) = window;
-    return FALSE;
-  }
-  return TRUE;
+  EXPECT_EQ(program.Close(main), 0);
+  EXPECT_EQ(GetPrivateProfileIntA("OPENED MRUs", "Files", -1, folder.Settings().c_str()), 2);
+  EXPECT_EQ(GetPrivateProfileIntA("OPENED MRUs", "ActiveIdx", -1, folder.Settings().c_str()), 1);
 }
 
 TEST(Program, StartWithMruFilesRestoresTheDocumentsAndCaretsOfTheLastExit) {
-  const std::string folder = MakeProgramFolder();
-  for (const char* name : {"a.txt", "b.txt"}) {
-    HANDLE file = CreateFileA((folder + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    DWORD written = 0;
-    WriteFile(file, "0123456789", 10, &written, nullptr);
-    CloseHandle(file);
-  }
-  const std::string settings = folder + "quillory.ini";
-  WritePrivateProfileStringA("SETTINGS", "StartWith", "3", settings.c_str());
-  WritePrivateProfileStringA("OPENED MRUs", "Files", "2", settings.c_str());
-  WritePrivateProfileStringA("OPENED MRUs", "0", (folder + "a.txt").c_str(), settings.c_str());
-  WritePrivateProfileStringA("OPENED MRUs", "0SStart", "3", settings.c_str());
-  WritePrivateProfileStringA("OPENED MRUs", "1", (folder + "b.txt").c_str(), settings.c_str());
-  WritePrivateProfileStringA("OPENED MRUs", "1SStart", "7", settings.c_str());
-  WritePrivateProfileStringA("OPENED MRUs", "ActiveIdx", "1", settings.c_str());
-  std::string command = "\"" + folder + "quillory.exe\"";
-  STARTUPINFOA startup{};
-  startup.cb = sizeof(startup);
-  PROCESS_INFORMATION info{};
-  ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                             &startup, &info));
-  struct Ender {
-    HANDLE process;
-    ~Ender() {
-      if (WaitForSingleObject(process, 0) == WAIT_TIMEOUT) TerminateProcess(process, 1);
-    }
-  } ender{info.hProcess};
-  std::string title = "Quillory - [" + folder + "b.txt]";
-  for (char& c : title)
-    if (c == '\\') c = '/';
-  HWND main = nullptr;
-  for (int i = 0; i < 200 && !(main && IsWindowVisible(main)); ++i) {
-    main = FindWindowA("QuilloryWindow", title.c_str());
-    if (!main || !IsWindowVisible(main)) Sleep(50);
-  }
-  ASSERT_NE(main, nullptr) << "no window titled " << title;
-  HWND tabs = nullptr;
-  EnumChildWindows(main, FindTabs, reinterpret_cast<LPARAM>(&tabs));
+  ProgramFolder folder;
+  folder.Write("a.txt", "0123456789");
+  folder.Write("b.txt", "0123456789");
+  folder.SetValue("SETTINGS", "StartWith", "3");
+  folder.SetValue("OPENED MRUs", "Files", "2");
+  folder.SetValue("OPENED MRUs", "0", folder.Path() + "a.txt");
+  folder.SetValue("OPENED MRUs", "0SStart", "3");
+  folder.SetValue("OPENED MRUs", "1", folder.Path() + "b.txt");
+  folder.SetValue("OPENED MRUs", "1SStart", "7");
+  folder.SetValue("OPENED MRUs", "ActiveIdx", "1");
+  const RunningProgram program(folder, "");
+  ASSERT_TRUE(program.Started());
+  const HWND main = program.WaitForMainWindow(TitleFor(folder.Path() + "b.txt"));
+  ASSERT_NE(main, nullptr) << "no window titled " << TitleFor(folder.Path() + "b.txt");
+  const HWND tabs = DocumentTabs(main);
   ASSERT_NE(tabs, nullptr);
   EXPECT_EQ(SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0), 2);
   EXPECT_EQ(SendMessageA(tabs, TCM_GETCURSEL, 0, 0), 1);
-  HWND editor = nullptr;
-  EnumChildWindows(main, FindVisibleEditor, reinterpret_cast<LPARAM>(&editor));
+  const HWND editor = VisibleChild(main, "RICHEDIT");
   ASSERT_NE(editor, nullptr);
   DWORD start = 0, end = 0;
   SendMessageA(editor, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   EXPECT_EQ(start, 7u);
   EXPECT_EQ(end, 7u);
-  PostMessageA(main, WM_CLOSE, 0, 0);
-  EXPECT_TRUE(WaitForExit(info.hProcess, 15000));
-  CloseHandle(info.hThread);
-  CloseHandle(info.hProcess);
+  EXPECT_EQ(program.Close(main), 0);
+  const std::string settings = folder.Settings();
   EXPECT_EQ(GetPrivateProfileIntA("OPENED MRUs", "Files", -1, settings.c_str()), 2);
   EXPECT_EQ(GetPrivateProfileIntA("OPENED MRUs", "0SStart", -1, settings.c_str()), 3);
   EXPECT_EQ(GetPrivateProfileIntA("OPENED MRUs", "ActiveIdx", -1, settings.c_str()), 1);
-  RemoveProgramFolder(folder, {"a.txt", "b.txt"});
 }
 
 }  // namespace
