@@ -91,6 +91,7 @@ void TForm1::FormCreate(Component*) {
   const int deleteImage = OptionFlags.DeletePermanently ? 28 : 18;
   if (mnuDelf) mnuDelf->ImageIndex = deleteImage;
   if (btnDelf) btnDelf->SetImageIndex(deleteImage);
+  App().SetHintPause(100);
   App().OnHint = [this](const std::string& hint) { ShowHint(hint); };
   DragAcceptFiles(Handle(), TRUE);
   OptionFlags.ColorPopupForBackground = 0;

@@ -12,7 +12,7 @@ case "$kind" in
   native) args=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug) ;;
   *) echo "build.sh: unknown build '$kind'" >&2; exit 2 ;;
 esac
-if [ ! -f "$dir/CMakeCache.txt" ]; then
+if [ ! -f "$dir/CMakeCache.txt" ] || [ ! -f "$dir/Makefile" ]; then
   cmake -S "$top" -B "$dir" "${args[@]}" >/dev/null
 fi
 cmake --build "$dir" -j"$(nproc)" ${2:+--target "$2"}

@@ -1,5 +1,7 @@
 #include "application.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -95,6 +97,37 @@ void Application::SetHint(const std::string& hint) {
   if (hint == hint_) return;
   hint_ = hint;
   if (OnHint) Guarded([&] { OnHint(GetLongHint(hint)); });
+}
+
+namespace {
+void SetTipDelay(HWND tips, int milliseconds) {
+  if (tips) SendMessageA(tips, TTM_SETDELAYTIME, TTDT_INITIAL, milliseconds);
+}
+
+bool HasClass(HWND window, const char* name) {
+  char className[32] = {};
+  GetClassNameA(window, className, sizeof(className));
+  return lstrcmpiA(className, name) == 0;
+}
+
+BOOL CALLBACK SetControlTipDelay(HWND window, LPARAM milliseconds) {
+  if (HasClass(window, TOOLBARCLASSNAMEA))
+    SetTipDelay(reinterpret_cast<HWND>(SendMessageA(window, TB_GETTOOLTIPS, 0, 0)),
+                static_cast<int>(milliseconds));
+  return TRUE;
+}
+
+BOOL CALLBACK SetWindowTipDelay(HWND window, LPARAM milliseconds) {
+  if (HasClass(window, TOOLTIPS_CLASSA)) SetTipDelay(window, static_cast<int>(milliseconds));
+  EnumChildWindows(window, SetControlTipDelay, milliseconds);
+  return TRUE;
+}
+}  // namespace
+
+void Application::SetHintPause(int milliseconds) {
+  hint_pause_ = milliseconds;
+  // Tip windows are top-level windows of this thread, and the tool bars of its windows own theirs.
+  EnumThreadWindows(GetCurrentThreadId(), SetWindowTipDelay, milliseconds);
 }
 
 void Application::SetTitle(const std::string& title) {

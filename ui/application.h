@@ -65,12 +65,17 @@ class Application {
   void SetHint(const std::string& hint);
   const std::string& Hint() const { return hint_; }
   std::function<void(const std::string& hint)> OnHint;
+  // How long the mouse rests on a control before its tip shows, in milliseconds (0: the system's
+  // delay). Applies to the tips that exist and to those made later.
+  void SetHintPause(int milliseconds);
+  int HintPause() const { return hint_pause_; }
 
  private:
   HWND handle_ = nullptr;
   std::string title_;
   std::string exe_name_;
   std::string hint_;
+  int hint_pause_ = 0;
   std::vector<std::string> params_;
   bool params_set_ = false;
   Form* main_form_ = nullptr;

@@ -263,8 +263,14 @@ bool Control::HandleCommand(WORD, WORD, LRESULT&) { return false; }
 bool Control::HandleDrawItem(DRAWITEMSTRUCT*) { return false; }
 
 void Control::SetAlign(Align align) {
+  const bool moved = align != align_;
   align_ = align;
-  TakeAlignedPlace();
+  // A control newly aligned to an edge stands inside the controls already at that edge.
+  if (moved && parent_ && (align == Align::Top || align == Align::Bottom)) {
+    auto& siblings = parent_->controls_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    siblings.push_back(this);
+  }
   if (parent_) parent_->Realign();
 }
 

@@ -54,7 +54,7 @@ class Control : public Component {
 
   HWND Handle() const { return handle_; }
   Control* Parent() const { return parent_; }
-  // The child controls in creation order, except that a control aligned to the top or the bottom
+  // The child controls in creation order; one newly aligned to the top or bottom edge moves last. except that a control aligned to the top or the bottom
   // moves among its like-aligned siblings to the place where it stands (SetAlign, SetTop).
   const std::vector<Control*>& Controls() const { return controls_; }
 

@@ -6,6 +6,10 @@ namespace ui {
 
 StatusBar::StatusBar(Control* parent) : Control(parent) {
   CreateHandle(STATUSCLASSNAMEA, SBARS_SIZEGRIP | CCS_BOTTOM, 0);
+  // The bar measured its height when it was made. From now on the parent's layout places it: a
+  // status bar that resizes itself moves to the parent's bottom edge on every size change, over
+  // any other bar aligned to the bottom.
+  SetWindowLongA(Handle(), GWL_STYLE, GetWindowLongA(Handle(), GWL_STYLE) | CCS_NORESIZE);
   SetAlign(Align::Bottom);
 }
 

@@ -50,6 +50,9 @@ ToolBar::ToolBar(Control* parent) : Control(parent) {
   MeasureButtons();
   SetAlign(Align::Top);
   FitHeight();
+  if (App().HintPause() > 0)
+    if (HWND tips = reinterpret_cast<HWND>(SendMessageA(Handle(), TB_GETTOOLTIPS, 0, 0)))
+      SendMessageA(tips, TTM_SETDELAYTIME, TTDT_INITIAL, App().HintPause());
 }
 
 void ToolBar::SetImages(ImageList* images) {

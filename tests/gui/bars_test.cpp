@@ -13,6 +13,7 @@
 #include "harness.h"
 
 using testing_support::MainWindowTest;
+using testing_support::Pump;
 
 namespace {
 
@@ -43,8 +44,9 @@ SIZE ButtonSize(const ui::ToolBar* bar) {
   return {LOWORD(size), HIWORD(size)};
 }
 
+// Flat as the tool bar itself reports its style.
 bool HasFlatStyle(const ui::ToolBar* bar) {
-  return GetWindowLongA(bar->Handle(), GWL_STYLE) & TBSTYLE_FLAT;
+  return SendMessageA(bar->Handle(), TB_GETSTYLE, 0, 0) & TBSTYLE_FLAT;
 }
 
 int Bottom(const ui::Control* control) { return control->Top() + control->Height(); }
@@ -175,13 +177,22 @@ TEST_P(BarStyles, FollowTheSettingsAtStart) {
   EXPECT_EQ(IsWindowVisible(form->HtmlBar->Handle()) != 0, c.htmlVisible);
   EXPECT_EQ(form->mnuHBtm->Caption(), c.placeItem);
   if (!c.htmlVisible) return;
-  if (form->HtmlBar->GetAlign() == ui::Align::Bottom) {
-    EXPECT_EQ(Bottom(form->HtmlBar), form->StatusBar1->Top()) << "the status bar stays lowest";
-    EXPECT_EQ(Bottom(form->StatusBar1), form->ClientRect().bottom);
-    EXPECT_EQ(Bottom(form->pc1), form->HtmlBar->Top());
-  } else {
-    EXPECT_EQ(form->HtmlBar->Top(), Bottom(form->ToolBar1));
-    EXPECT_EQ(form->pc1->Top(), Bottom(form->HtmlBar));
+  // The bars keep their places when the window is resized.
+  for (const SIZE size : {SIZE{0, 0}, SIZE{700, 500}, SIZE{500, 200}}) {
+    if (size.cx) {
+      const RECT r = form->BoundsRect();
+      form->SetBounds(r.left, r.top, size.cx, size.cy);
+      Pump();
+    }
+    if (form->HtmlBar->GetAlign() == ui::Align::Bottom) {
+      EXPECT_EQ(Bottom(form->HtmlBar), form->StatusBar1->Top()) << "the status bar stays lowest";
+      EXPECT_EQ(Bottom(form->StatusBar1), form->ClientRect().bottom);
+      EXPECT_EQ(Bottom(form->pc1), form->HtmlBar->Top());
+    } else {
+      EXPECT_EQ(form->HtmlBar->Top(), Bottom(form->ToolBar1));
+      EXPECT_EQ(form->pc1->Top(), Bottom(form->HtmlBar));
+      EXPECT_EQ(Bottom(form->StatusBar1), form->ClientRect().bottom);
+    }
   }
 }
 
@@ -209,6 +220,27 @@ TEST_F(Bars, OldStyleButtonsItemSwitchesItsBarBetweenFlatAndRaised) {
   EXPECT_EQ(form->ToolBar1->Height(), 26) << "the style leaves the bar's height alone";
 }
 
+TEST_F(Bars, HtmlBarAtTheBottomOfASmallStoredWindowStaysAboveTheStatusBarWhenTheWindowGrows) {
+  ui::IniFile settings(SettingsFile());
+  settings.WriteInteger("POS", "Height", 90);
+  StartWithView({{"VATB", true}, {"ToolBtm", true}});
+  const RECT r = form->BoundsRect();
+  form->SetBounds(r.left, r.top, 600, 500);
+  Pump();
+  EXPECT_EQ(Bottom(form->StatusBar1), form->ClientRect().bottom);
+  EXPECT_EQ(Bottom(form->HtmlBar), form->StatusBar1->Top());
+  EXPECT_GT(form->StatusBar1->Height(), 10);
+}
+
+TEST_F(Bars, TipsShowAfterTheMouseRestsATenthOfASecond) {
+  StartWithView({});
+  for (const ui::ToolBar* bar : {form->ToolBar1, form->HtmlBar}) {
+    HWND tips = reinterpret_cast<HWND>(SendMessageA(bar->Handle(), TB_GETTOOLTIPS, 0, 0));
+    ASSERT_NE(tips, nullptr);
+    EXPECT_EQ(SendMessageA(tips, TTM_GETDELAYTIME, TTDT_INITIAL, 0), 100) << bar->Name;
+  }
+}
+
 class WrapableHtmlBar : public Bars, public testing::WithParamInterface<bool> {};
 
 TEST_P(WrapableHtmlBar, AtTheBottomKeepsTheStatusBarBelowIt) {
@@ -222,6 +254,11 @@ TEST_P(WrapableHtmlBar, AtTheBottomKeepsTheStatusBarBelowIt) {
   if (wrapable) {
     EXPECT_EQ(Bottom(form->StatusBar1), form->ClientRect().bottom);
     EXPECT_EQ(Bottom(form->HtmlBar), form->StatusBar1->Top());
+    const RECT r = form->BoundsRect();
+    form->SetBounds(r.left, r.top, 700, 500);
+    Pump();
+    EXPECT_EQ(Bottom(form->StatusBar1), form->ClientRect().bottom) << "after a resize";
+    EXPECT_EQ(Bottom(form->HtmlBar), form->StatusBar1->Top()) << "after a resize";
   } else {
     EXPECT_EQ(Bottom(form->HtmlBar), form->ClientRect().bottom) << "a bar in one row is left alone";
   }

@@ -270,9 +270,9 @@ TEST_F(MainMenus, HideMainMenuItemsAndViewMainMenuKeepTheMenuBarInStep) {
 }
 
 TEST_F(MainMenus, RightClickOnTheWindowSurfaceOpensTheWindowMenu) {
-  form->FormMouseDown(form, ui::MouseButton::Right, 0, 5, 5);
+  SendMessageA(form->Handle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
   EXPECT_EQ(form->Popup, form->FormMenu.get());
-  form->FormMouseDown(form, ui::MouseButton::Left, 0, 5, 5);
+  SendMessageA(form->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
   EXPECT_EQ(form->Popup, nullptr);
 }
 

@@ -79,13 +79,15 @@ struct BadValue {
   const char* section;
   const char* key;
   const char* value;
+  const char* written;  // what the exit writes for the key instead, or null where it writes none
   friend void PrintTo(const BadValue& c, std::ostream* os) { *os << c.key << "=" << c.value; }
 };
 
 class HandEditedSettings : public Startup, public testing::WithParamInterface<BadValue> {};
 
-TEST_P(HandEditedSettings, NeverStopStartUp) {
-  Settings().WriteString(GetParam().section, GetParam().key, GetParam().value);
+TEST_P(HandEditedSettings, NeverStopStartUpAndAreWrittenBackSound) {
+  const BadValue& c = GetParam();
+  Settings().WriteString(c.section, c.key, c.value);
   StartProgram();
   EXPECT_GE(form->MruCount, 1);
   EXPECT_LE(form->MruCount, 20);
@@ -93,23 +95,35 @@ TEST_P(HandEditedSettings, NeverStopStartUp) {
   EXPECT_EQ(form->BackupExt[0], '.');
   EXPECT_LE(std::string(form->BackupExt).size(), 20u);
   EXPECT_TRUE(IsWindowVisible(form->Handle()));
+  EXPECT_TRUE(form->Close());
+  if (c.written) {
+    EXPECT_EQ(Settings().ReadString(c.section, c.key, "(none)"), c.written);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, HandEditedSettings,
-    testing::Values(BadValue{"GENERAL", "MRUCOUNT", "500"}, BadValue{"GENERAL", "MRUCOUNT", "0"},
-                    BadValue{"GENERAL", "MRUCOUNT", "-3"}, BadValue{"SETTINGS", "StartWith", "99"},
-                    BadValue{"SETTINGS", "StartWith", "-1"},
-                    BadValue{"DOCUMENT", "BACKUPEXT", "bak"},
-                    BadValue{"DOCUMENT", "BACKUPEXT", ".a-very-long-extension-name"},
-                    BadValue{"POS", "Width", "-5"}, BadValue{"MAIN FONT", "fntSize", "0"},
-                    BadValue{"SETTINGS", "PnlWidth", "999999"}, BadValue{"GENERAL", "MRUCOUNT", "$14"},
-                    BadValue{"SETTINGS", "CtxtIdx", "12345"}, BadValue{"SETTINGS", "CtxtIdx", "-4"},
-                    BadValue{"CLIPBOX", "DirDir", "Z:\\no\\such\\folder"},
-                    BadValue{"CLIPS", "Items", "2000000000"}, BadValue{"VIEW", "pc0Active", "7"},
-                    BadValue{"VIEW", "pc0Active", "-2"}, BadValue{"SETTINGS", "TIDX", "-9"},
-                    BadValue{"LBOX FONT", "fntSize", "-1"}, BadValue{"COLORS", "BclrItem", "99"},
-                    BadValue{"SETTINGS", "IMM", "nonsense"}),
+    testing::Values(BadValue{"GENERAL", "MRUCOUNT", "500", nullptr},
+                    BadValue{"GENERAL", "MRUCOUNT", "0", nullptr},
+                    BadValue{"GENERAL", "MRUCOUNT", "-3", nullptr},
+                    BadValue{"GENERAL", "MRUCOUNT", "$14", nullptr},
+                    BadValue{"SETTINGS", "StartWith", "99", "5"},
+                    BadValue{"SETTINGS", "StartWith", "-1", "5"},
+                    BadValue{"DOCUMENT", "BACKUPEXT", "bak", nullptr},
+                    BadValue{"DOCUMENT", "BACKUPEXT", ".a-very-long-extension-name", nullptr},
+                    BadValue{"POS", "Width", "-5", "640"},
+                    BadValue{"MAIN FONT", "fntSize", "0", "10"},
+                    BadValue{"SETTINGS", "PnlWidth", "999999", "153"},
+                    BadValue{"SETTINGS", "CtxtIdx", "12345", "0"},
+                    BadValue{"SETTINGS", "CtxtIdx", "-4", "0"},
+                    BadValue{"CLIPBOX", "DirDir", "Z:\\no\\such\\folder", "Z:\\no\\such\\folder"},
+                    BadValue{"CLIPS", "Items", "2000000000", nullptr},
+                    BadValue{"VIEW", "pc0Active", "7", "-1"},
+                    BadValue{"VIEW", "pc0Active", "-2", "-1"},
+                    BadValue{"SETTINGS", "TIDX", "-9", "0"},
+                    BadValue{"LBOX FONT", "fntSize", "-1", "8"},
+                    BadValue{"COLORS", "BclrItem", "99", nullptr},
+                    BadValue{"SETTINGS", "IMM", "nonsense", "0"}),
     [](const testing::TestParamInfo<BadValue>& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(Startup, HexadecimalCountsAreReadAsNumbers) {
@@ -392,53 +406,86 @@ INSTANTIATE_TEST_SUITE_P(Values, SidePane,
                          testing::Values(PaneCase{-1, false, 0}, PaneCase{0, true, 0},
                                          PaneCase{1, true, 1}, PaneCase{2, false, 0}));
 
+// Deletes a registry key with all its subkeys.
+void DeleteKeyTree(HKEY parent, const std::string& name) {
+  HKEY key = nullptr;
+  if (RegOpenKeyExA(parent, name.c_str(), 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS) return;
+  char child[256];
+  while (RegEnumKeyA(key, 0, child, sizeof(child)) == ERROR_SUCCESS) DeleteKeyTree(key, child);
+  RegCloseKey(key);
+  RegDeleteKeyA(parent, name.c_str());
+}
+
+// While it lives, HKEY_LOCAL_MACHINE is a scratch key of the current user, so that a test can set
+// machine values without touching the real ones; the scratch key goes with it.
+class ScratchMachineKey {
+ public:
+  ScratchMachineKey() {
+    DeleteKeyTree(HKEY_CURRENT_USER, kScratch);
+    RegCreateKeyExA(HKEY_CURRENT_USER, kScratch, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &root_,
+                    nullptr);
+    overridden_ = RegOverridePredefKey(HKEY_LOCAL_MACHINE, root_) == ERROR_SUCCESS;
+  }
+  ~ScratchMachineKey() {
+    RegOverridePredefKey(HKEY_LOCAL_MACHINE, nullptr);
+    RegCloseKey(root_);
+    DeleteKeyTree(HKEY_CURRENT_USER, kScratch);
+  }
+  bool Overridden() const { return overridden_; }
+  // Sets the owner name of the Windows installation; null removes it.
+  void SetOwner(const char* owner) const {
+    HKEY key = nullptr;
+    RegCreateKeyExA(root_, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion", 0, nullptr, 0,
+                    KEY_ALL_ACCESS, nullptr, &key, nullptr);
+    if (owner)
+      RegSetValueExA(key, "RegisteredOwner", 0, REG_SZ, reinterpret_cast<const BYTE*>(owner),
+                     static_cast<DWORD>(std::strlen(owner) + 1));
+    else
+      RegDeleteValueA(key, "RegisteredOwner");
+    RegCloseKey(key);
+  }
+
+ private:
+  static constexpr char kScratch[] = "Software\\QuilloryTestMachine";
+  HKEY root_ = nullptr;
+  bool overridden_ = false;
+};
+
 TEST_F(Startup, BlankHtmlPageHoldsTheEmptyWebPageWithTheOwnerAsAuthor) {
+  const ScratchMachineKey machine;
+  ASSERT_TRUE(machine.Overridden());
+  machine.SetOwner("Jane Q. Owner");
   Settings().WriteInteger("SETTINGS", "StartWith", 1);
   StartProgram();
-  char owner[52] = "";
-  form->GetRegisteredOwner(owner);
   ASSERT_EQ(form->pc1->PageCount(), 1);
-  const std::string body =
-      "<BODY bgcolor=\"#FFFFFF\" text=\"#000000\" link=\"#0000FF\" alink=\"#FF0000\" "
-      "vlink=\"#800080\">\r\n";
   const std::string expected =
       "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\r\n<HTML>\r\n<HEAD>\r\n"
       "  <TITLE>Untitled</TITLE>\r\n  <META name=\"Generator\" CONTENT=\"Quillory\">\r\n"
       "  <META http-equiv=\"Content-Type\" CONTENT=\"text/html\">\r\n"
-      "  <META name=\"Author\" CONTENT=\"" +
-      std::string(owner) +
-      "\">\r\n  <META name=\"KeyWords\" CONTENT=\"\">\r\n"
-      "  <META name=\"Description\" CONTENT=\"\">\r\n</HEAD>\r\n" +
-      body + "\r\n</BODY>\r\n</HTML>\r\n";
+      "  <META name=\"Author\" CONTENT=\"Jane Q. Owner\">\r\n  <META name=\"KeyWords\" CONTENT=\"\">\r\n"
+      "  <META name=\"Description\" CONTENT=\"\">\r\n</HEAD>\r\n"
+      "<BODY bgcolor=\"#FFFFFF\" text=\"#000000\" link=\"#0000FF\" alink=\"#FF0000\" "
+      "vlink=\"#800080\">\r\n\r\n</BODY>\r\n</HTML>\r\n";
   EXPECT_EQ(Active()->Text(), expected);
   // The caret stands at the start of the empty line before </BODY>.
-  EXPECT_EQ(Active()->SelStart(), static_cast<int>(expected.find(body) + body.size()));
+  EXPECT_EQ(Active()->SelStart(), static_cast<int>(expected.find("\r\n</BODY>")));
   EXPECT_EQ(Active()->SelLength(), 0);
   EXPECT_FALSE(Active()->Modified());
   EXPECT_EQ(form->pc1->ActivePage()->Caption(), "Untitled1");
 }
 
-TEST_F(Startup, RegisteredOwnerIsReadFromTheRegistryAndCutTo51Characters) {
-  HKEY key = nullptr;
-  ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion", 0,
-                            nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
-            ERROR_SUCCESS);
-  char saved[256] = "";
-  DWORD size = sizeof(saved);
-  const bool hadOwner = RegQueryValueExA(key, "RegisteredOwner", nullptr, nullptr,
-                                         reinterpret_cast<BYTE*>(saved), &size) == ERROR_SUCCESS;
-  const std::string longName(60, 'n');
-  RegSetValueExA(key, "RegisteredOwner", 0, REG_SZ,
-                 reinterpret_cast<const BYTE*>(longName.c_str()),
-                 static_cast<DWORD>(longName.size() + 1));
+TEST_F(Startup, RegisteredOwnerIsCutTo51CharactersAndEmptyWhenTheRegistryHasNone) {
+  const ScratchMachineKey machine;
+  ASSERT_TRUE(machine.Overridden());
   StartProgram();
   char owner[52];
   std::memset(owner, 'x', sizeof(owner));
+  EXPECT_STREQ(form->GetRegisteredOwner(owner), "") << "no key at all";
+  machine.SetOwner(std::string(60, 'n').c_str());
   EXPECT_EQ(std::string(form->GetRegisteredOwner(owner)), std::string(51, 'n'));
-  RegDeleteValueA(key, "RegisteredOwner");
-  EXPECT_STREQ(form->GetRegisteredOwner(owner), "");
-  if (hadOwner) RegSetValueExA(key, "RegisteredOwner", 0, REG_SZ, reinterpret_cast<BYTE*>(saved), size);
-  RegCloseKey(key);
+  machine.SetOwner(nullptr);
+  std::memset(owner, 'x', sizeof(owner));
+  EXPECT_STREQ(form->GetRegisteredOwner(owner), "") << "the key without the value";
 }
 
 TEST_F(Startup, PermanentDeletionShowsItsOwnDeleteFileImage) {
