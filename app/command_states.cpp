@@ -178,6 +178,8 @@ void TForm1::SetQuickOpenMode(bool reload) {
 
 bool TForm1::InReloadMode() const { return btnReload && btnReload->ImageIndex() == 16; }
 
+const char* TForm1::ReloadButtonCaption() const { return InReloadMode() ? "Reload" : "Quick.."; }
+
 void TForm1::pc1Change(Component*) {
   if (pc1->PageCount() > 0) {
     ShowInsertMode();
@@ -328,7 +330,7 @@ void TForm1::UpdateCommandStates() {
   ShowItem(N11, IsVisible(mnuSave));
   ShowItem(N6, IsVisible(mnuClose));
   ShowItem(N10, IsVisible(mnuDelf) || IsVisible(mnuInsertf));
-  if (btnReload) btnReload->SetCaption(InReloadMode() ? "Reload" : "Quick..");
+  if (btnReload) btnReload->SetCaption(ReloadButtonCaption());
   EnableItem(btnReverse, IsEnabled(mnuReverse));
   EnableItem(btnWordWrap, IsEnabled(mnuWordWrap));
   ShowItem(mnuSearch, IsVisible(mnuEdit));

@@ -80,9 +80,7 @@ void TForm1::AddDocumentTab(const std::string& name, bool isNew, int imageIndex,
       // the file's name and no text, and a Save would overwrite the unread file.
       pc1->DeletePage(sheet);
       CurEditor = ActiveEditor();
-      SetWindowTitle(CurEditor ? (CurEditor->FileName.empty() ? pc1->ActivePage()->Caption()
-                                                              : CurEditor->FileName)
-                               : std::string());
+      SetWindowTitle(DocumentName(pc1->ActivePageIndex()));
       pc1->SetVisible(pc1->PageCount() > 0);
       pc1->Invalidate(true);
       throw;

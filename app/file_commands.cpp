@@ -4,6 +4,7 @@
 #include "common.h"
 #include "edit/myr.h"
 #include "file_checks.h"
+#include "file_io.h"
 #include "main_window.h"
 #include "paths.h"
 #include "messages.h"
@@ -33,12 +34,13 @@ std::string TForm1::DocumentName(int pageIndex) const {
   return editor->FileName.empty() ? pc1->Pages(pageIndex)->Caption() : editor->FileName;
 }
 
-void TForm1::MakeBackup(TmyR* editor, const std::string& title) {
+void TForm1::MakeBackup(TmyR* editor, const std::string& title, const std::string& failure,
+                        bool centerPointer) {
   if (!OptionFlags.BackupBeforeSave) return;
   if (!CopyFileA(editor->FileName.c_str(), BackupFileName(editor->FileName, BackupExt).c_str(),
                  FALSE)) {
-    ui::CenterMousePointer();
-    ui::ShowMessageBox("Failed creating a backup copy.", title, MB_OK | MB_ICONERROR);
+    if (centerPointer) ui::CenterMousePointer();
+    ui::ShowMessageBox(failure, title, MB_OK | MB_ICONERROR);
   }
 }
 
@@ -105,7 +107,7 @@ void TForm1::mnuSaveClick(Component* sender) {
     if (editor->IsBinary) {
       RefuseBinarySave(editor, "Save - Quillory", false);
     } else {
-      MakeBackup(editor, "Save - Quillory");
+      MakeBackup(editor, "Save - Quillory", "Failed creating a backup copy.", true);
       if (!ConfirmRtfSave(editor, "Save - Quillory")) return;
       TrimBeforeSave(editor);
       editor->Save();
@@ -179,16 +181,7 @@ void TForm1::mnuSaveSelectionAsClick(Component*) {
       ui::CenterMousePointer();
       ui::ShowMessageBox(kNotEnoughMemory, "Save Selection As - Quillory", MB_OK | MB_ICONERROR);
     } else {
-      HANDLE file = CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
-      if (file == INVALID_HANDLE_VALUE) throw ui::Error("Cannot create file \"" + name + "\"");
-      DWORD written = 0;
-      const bool ok = selection.empty() || (WriteFile(file, selection.data(),
-                                                      static_cast<DWORD>(selection.size()),
-                                                      &written, nullptr) &&
-                                            written == selection.size());
-      CloseHandle(file);
-      if (!ok) throw ui::Error("Cannot write file \"" + name + "\"");
+      ui::WriteWholeFile(name, selection);
       AddDocumentTab(name, false, -1, IsRtfFile(name), IsBinaryFile(name));
       InsertMruEntry(name);
     }

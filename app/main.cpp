@@ -1,8 +1,5 @@
 #include <windows.h>
 
-#include <cctype>
-
-#include "file_checks.h"
 #include "main_window.h"
 
 namespace {
@@ -16,9 +13,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     ui::App().SetTitle("Quillory");
     {
       // The splash form reads its own switch from the settings file before anything else.
-      std::string settings = LowerCase(ui::App().ExeName());
-      settings = settings.substr(0, settings.size() - ExtractFileExt(settings).size()) + ".ini";
-      ui::IniFile ini(settings);
+      ui::IniFile ini(TForm1::SettingsPath(true));
       if (!ini.ReadBool("GENERAL", "NoSplash", false)) ShowSplashForm();
     }
     TForm1* form = CreateMainWindow();

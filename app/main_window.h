@@ -203,6 +203,8 @@ class TForm1 : public ui::Form, public TMenuItems {
   // Quick Open shows image 26 and "&Quick Open"; Reload mode image 16 and "&Reload".
   void SetQuickOpenMode(bool reload);
   bool InReloadMode() const;
+  // The Quick Open button's caption under its image: the name of its mode.
+  const char* ReloadButtonCaption() const;
   void mnuReloadClick(Component* sender);
 
   // --- opening, saving and closing ---
@@ -217,7 +219,8 @@ class TForm1 : public ui::Form, public TMenuItems {
   // The save question for the current document: Yes saves, Cancel aborts the calling command.
   void QuerySaveCurrent();
   // Rules that every command writing a document applies.
-  void MakeBackup(TmyR* editor, const std::string& title);
+  void MakeBackup(TmyR* editor, const std::string& title, const std::string& failure,
+                  bool centerPointer);
   bool ConfirmRtfSave(TmyR* editor, const std::string& title);
   void TrimBeforeSave(TmyR* editor);
   void RefuseBinarySave(TmyR* editor, const std::string& title, bool centerPointer);
@@ -229,7 +232,7 @@ class TForm1 : public ui::Form, public TMenuItems {
   // --- settings ---
   void SaveSettings(ui::IniFile& ini);
   // The program's path with the extension ".ini"; the program entry lower-cases it.
-  std::string SettingsPath(bool lowerCase) const;
+  static std::string SettingsPath(bool lowerCase);
   void mnuSaveSettingsNowClick(Component* sender);
   void CheckedOnly(Component* sender);
 

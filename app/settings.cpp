@@ -27,7 +27,7 @@ int FirstChecked(const ui::MenuItem* menu) {
 
 }  // namespace
 
-std::string TForm1::SettingsPath(bool lowerCase) const {
+std::string TForm1::SettingsPath(bool lowerCase) {
   std::string path = App().ExeName();
   if (lowerCase) path = LowerCase(path);
   return path.substr(0, path.size() - ExtractFileExt(path).size()) + ".ini";
@@ -78,14 +78,9 @@ void TForm1::SaveSettings(ui::IniFile& ini) {
   ini.WriteBool("VIEW", "FlatTB", Checked(mnuObtns));
   ini.WriteBool("VIEW", "MMenu", GetMenu(Handle()) == nullptr);
   ini.WriteBool("VIEW", "ToolBtm", HtmlBar->GetAlign() == ui::Align::Bottom);
-  int startWith = 5;
-  if (mnuStartwith)
-    for (int i = 0; i < mnuStartwith->Count(); ++i)
-      if (mnuStartwith->Items(i)->Checked()) {
-        startWith = i;
-        break;
-      }
-  ini.WriteInteger("SETTINGS", "StartWith", startWith);
+  // With no choice checked the next start opens no document.
+  const int startWith = FirstChecked(mnuStartwith);
+  ini.WriteInteger("SETTINGS", "StartWith", startWith >= 0 ? startWith : 5);
   ini.WriteBool("SETTINGS", "wsMax", IsZoomed(Handle()) != 0);
   int biggestTag = 0;
   for (int i = 0; i < HtmlBar->ButtonCount(); ++i)
@@ -100,14 +95,10 @@ void TForm1::SaveSettings(ui::IniFile& ini) {
 }
 
 void TForm1::mnuSaveSettingsNowClick(Component*) {
-  if (!IniFile) IniFile = std::make_unique<ui::IniFile>(SettingsPath(false));
-  try {
-    SaveSettings(*IniFile);
-  } catch (...) {
-    IniFile.reset();
-    throw;
-  }
-  IniFile.reset();
+  // The settings object is freed on every way out, a failed write included.
+  const std::unique_ptr<ui::IniFile> ini =
+      IniFile ? std::move(IniFile) : std::make_unique<ui::IniFile>(SettingsPath(false));
+  SaveSettings(*ini);
 }
 
 void TForm1::CheckedOnly(Component* sender) {

@@ -40,10 +40,9 @@ void TForm1::FormCloseQuery(Component*, bool& canClose) {
     TmyR* editor = CurEditor = ActiveEditor();
     ui::TabSheet* page = pc1->ActivePage();
     const bool untitled = editor->FileName.empty();
-    if (untitled) {
-      SetWindowTitle(page->Caption());
-    } else {
-      SetWindowTitle(editor->FileName);
+    const std::string name = DocumentName(i);
+    SetWindowTitle(name);
+    if (!untitled) {
       const std::string key = std::to_string(entries);
       IgnoringFailure([&] {
         ini.WriteString("OPENED MRUs", key, editor->FileName);
@@ -54,7 +53,7 @@ void TForm1::FormCloseQuery(Component*, bool& canClose) {
     }
     if (editor->Modified()) {
       const int answer = ui::ShowMessageBox(
-          "Save changes to \"" + (untitled ? page->Caption() : editor->FileName) + "\"?",
+          "Save changes to \"" + name + "\"?",
           "Exit - Quillory", MB_YESNOCANCEL | MB_DEFBUTTON1);
       if (answer == IDCANCEL) {
         canClose = false;
@@ -75,11 +74,8 @@ void TForm1::FormCloseQuery(Component*, bool& canClose) {
       } else if (editor->IsBinary) {
         RefuseBinarySave(editor, "Save - Quillory", false);
       } else {
-        if (OptionFlags.BackupBeforeSave &&
-            !CopyFileA(editor->FileName.c_str(),
-                       BackupFileName(editor->FileName, BackupExt).c_str(), FALSE))
-          ui::ShowMessageBox("Failed creating a backup copy of the file.", "Close - Quillory",
-                             MB_OK | MB_ICONERROR);
+        MakeBackup(editor, "Close - Quillory", "Failed creating a backup copy of the file.",
+                   false);
         TrimBeforeSave(editor);
         editor->Save();
       }

@@ -356,7 +356,7 @@ void TForm1::OpenCommandLineFile(const std::string& text) {
     try {
       editor->PlainText = !isRtf;
       editor->LoadFromFile(name);
-      editor->IsBinary = IsBinaryFile(name);
+      editor->IsBinary = isBinary;
       SetWindowTitle(name);
       pc1->ActivePage()->SetCaption(ExtractFileName(name));
       editor->SetModified(false);

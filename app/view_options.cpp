@@ -81,10 +81,9 @@ void TForm1::ApplyBarVisibility(Component* sender) {
   } else if (item == mnuButtonText) {
     BarChange change(ToolBar1);
     if (on) {
-      const bool quickOpen = mnuReload && mnuReload->Caption() == "&Quick Open";
       for (const BigCaption& row : kBigCaptions)
         if (ui::ToolButton* button = this->*(row.button))
-          button->SetCaption(row.caption ? row.caption : quickOpen ? "Quick.." : "Reload");
+          button->SetCaption(row.caption ? row.caption : ReloadButtonCaption());
     }
     ShowBigButtons(ToolBar1, on);
   } else if (item == mnuBigButtonsh) {
@@ -124,9 +123,7 @@ void TForm1::TtoggleChecks(Component* sender) {
     if (other) other->SetChecked(item->Checked());
     mnuShowMenu->SetChecked(!item->Checked());
   } else if (item == mnuShortPathName) {
-    if (pc1->PageCount() == 0) SetWindowTitle("");
-    else if (TmyR* editor = ActiveEditor())
-      SetWindowTitle(editor->FileName.empty() ? pc1->ActivePage()->Caption() : editor->FileName);
+    SetWindowTitle(DocumentName(pc1->ActivePageIndex()));
   }
 }
 

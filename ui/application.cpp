@@ -9,6 +9,7 @@
 #include "form.h"
 #include "menu.h"
 #include "prompts.h"
+#include "tool_bar.h"
 
 namespace ui {
 
@@ -100,10 +101,6 @@ void Application::SetHint(const std::string& hint) {
 }
 
 namespace {
-void SetTipDelay(HWND tips, int milliseconds) {
-  if (tips) SendMessageA(tips, TTM_SETDELAYTIME, TTDT_INITIAL, milliseconds);
-}
-
 bool HasClass(HWND window, const char* name) {
   char className[32] = {};
   GetClassNameA(window, className, sizeof(className));
@@ -112,13 +109,13 @@ bool HasClass(HWND window, const char* name) {
 
 BOOL CALLBACK SetControlTipDelay(HWND window, LPARAM milliseconds) {
   if (HasClass(window, TOOLBARCLASSNAMEA))
-    SetTipDelay(reinterpret_cast<HWND>(SendMessageA(window, TB_GETTOOLTIPS, 0, 0)),
-                static_cast<int>(milliseconds));
+    SetToolBarTipPause(window, static_cast<int>(milliseconds));
   return TRUE;
 }
 
 BOOL CALLBACK SetWindowTipDelay(HWND window, LPARAM milliseconds) {
-  if (HasClass(window, TOOLTIPS_CLASSA)) SetTipDelay(window, static_cast<int>(milliseconds));
+  if (HasClass(window, TOOLTIPS_CLASSA))
+    SendMessageA(window, TTM_SETDELAYTIME, TTDT_INITIAL, milliseconds);
   EnumChildWindows(window, SetControlTipDelay, milliseconds);
   return TRUE;
 }
@@ -156,7 +153,7 @@ bool Application::PreTranslate(MSG& msg) {
     // Menu shortcuts of the form that has the focus, as long as it shows its menu.
     HWND root = GetAncestor(msg.hwnd, GA_ROOT);
     if (auto* form = dynamic_cast<Form*>(Control::FromHandle(root))) {
-      if (form->Menu && GetMenu(root) && form->IsEnabledForInput()) {
+      if (form->Menu && GetMenu(root) && form->Enabled()) {
         bool handled = false;
         Guarded([&] { handled = form->Menu->IsShortCut(ShortCutFromKey(msg.wParam)); });
         if (handled) return false;

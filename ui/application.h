@@ -41,7 +41,6 @@ class Application {
   // Runs the message loop until Terminate or WM_QUIT.
   void Run();
   void Terminate();
-  bool Terminated() const { return terminated_; }
   // Handles every message waiting now, then returns.
   void ProcessMessages();
   // Routes one message as the loop does (shortcuts, modeless dialogs); false when it was consumed.

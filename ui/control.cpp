@@ -52,6 +52,17 @@ COLORREF ColorToRGB(Color color) {
   return static_cast<COLORREF>(color);
 }
 
+void FillBackground(HDC dc, const RECT& area, Color color) {
+  const unsigned value = static_cast<unsigned>(color);
+  if (value & 0x80000000u) {
+    FillRect(dc, &area, GetSysColorBrush(static_cast<int>(value & 0xFF)));
+    return;
+  }
+  HBRUSH brush = CreateSolidBrush(static_cast<COLORREF>(color));
+  FillRect(dc, &area, brush);
+  DeleteObject(brush);
+}
+
 HFONT Font::Create() const {
   HDC screen = GetDC(nullptr);
   const int height = -MulDiv(Size, GetDeviceCaps(screen, LOGPIXELSY), 72);
@@ -406,7 +417,8 @@ void Control::Realign() {
   for (Align kind : order) {
     for (Control* child : controls_) {
       if (child->align_ != kind || !child->visible_ || !child->handle_) continue;
-      const int w = child->Width(), h = child->Height();
+      const RECT bounds = child->BoundsRect();
+      const int w = bounds.right - bounds.left, h = bounds.bottom - bounds.top;
       switch (kind) {
         case Align::Top:
           child->SetBounds(area.left, area.top, area.right - area.left, h);
@@ -441,10 +453,7 @@ Panel::Panel(Control* parent, DWORD style) : Control(parent) {
 
 LRESULT Panel::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_ERASEBKGND) {
-    RECT r = ClientRect();
-    HBRUSH brush = CreateSolidBrush(ColorToRGB(BackColor));
-    FillRect(reinterpret_cast<HDC>(wparam), &r, brush);
-    DeleteObject(brush);
+    FillBackground(reinterpret_cast<HDC>(wparam), ClientRect(), BackColor);
     return 1;
   }
   return Control::WndProc(message, wparam, lparam);

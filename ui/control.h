@@ -23,6 +23,8 @@ constexpr Color clWindow = static_cast<Color>(0x80000000u | COLOR_WINDOW);
 constexpr Color clWindowText = static_cast<Color>(0x80000000u | COLOR_WINDOWTEXT);
 constexpr Color clBtnFace = static_cast<Color>(0x80000000u | COLOR_BTNFACE);
 COLORREF ColorToRGB(Color color);
+// Fills an area with a colour; system colours use the system's own brushes.
+void FillBackground(HDC dc, const RECT& area, Color color);
 
 struct Font {
   std::string Name = "MS Sans Serif";

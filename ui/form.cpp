@@ -14,7 +14,7 @@ Form::Form() : Control(nullptr) {
 }
 
 Form::~Form() {
-  if (App().MainForm() == this) App().SetMainForm(nullptr);
+  if (IsMainForm()) App().SetMainForm(nullptr);
 }
 
 void Form::SetClientSize(int width, int height) {
@@ -124,8 +124,7 @@ LRESULT Form::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     }
     case WM_ERASEBKGND: {
-      RECT r = ClientRect();
-      FillRect(reinterpret_cast<HDC>(wparam), &r, GetSysColorBrush(COLOR_BTNFACE));
+      FillBackground(reinterpret_cast<HDC>(wparam), ClientRect(), clBtnFace);
       return 1;
     }
   }

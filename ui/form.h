@@ -38,8 +38,6 @@ class Form : public Control {
   void Hide();
   // Asks OnCloseQuery, then runs OnClose; true when the form closed.
   bool Close();
-  bool Showing() const { return handle_visible(); }
-  bool IsEnabledForInput() const { return IsWindowEnabled(Handle()); }
   bool IsMainForm() const;
 
   // Shows the form modally through the prompt seam; returns the modal result.
@@ -55,9 +53,6 @@ class Form : public Control {
 
   // Message handling of the form, overridable as a message map.
   LRESULT WndProc(UINT message, WPARAM wparam, LPARAM lparam) override;
-
- protected:
-  bool handle_visible() const { return Handle() && IsWindowVisible(Handle()); }
 
  private:
   bool shown_once_ = false;

@@ -36,8 +36,4 @@ void Label::FontChanged() {
   Invalidate();
 }
 
-LRESULT Label::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
-  return Control::WndProc(message, wparam, lparam);
-}
-
 }  // namespace ui

@@ -15,7 +15,6 @@ class Label : public Control {
   // The size of the caption in the label's font.
   SIZE TextExtent() const;
 
-  LRESULT WndProc(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  protected:
   void FontChanged() override;

@@ -110,24 +110,32 @@ int MenuItem::MenuIndex() const {
   return -1;
 }
 
+// The setters rebuild the menu only when something changes: the command states set every item
+// again after each keystroke.
 void MenuItem::SetCaption(const std::string& caption) {
+  if (caption_ == caption) return;
   caption_ = caption;
   if (parent_) parent_->Changed();
 }
 
 void MenuItem::SetShortCut(ShortCut shortcut) {
+  if (shortcut_ == shortcut) return;
   shortcut_ = shortcut;
   if (parent_) parent_->Changed();
 }
 
 void MenuItem::SetChecked(bool checked) {
+  bool changed = checked_ != checked;
   if (checked && radio_ && parent_) {
     for (auto& sibling : parent_->items_)
-      if (sibling.get() != this && sibling->radio_ && sibling->group_ == group_)
+      if (sibling.get() != this && sibling->radio_ && sibling->group_ == group_ &&
+          sibling->checked_) {
         sibling->checked_ = false;
+        changed = true;
+      }
   }
   checked_ = checked;
-  if (parent_) parent_->Changed();
+  if (changed && parent_) parent_->Changed();
 }
 
 void MenuItem::SetEnabled(bool enabled) {

@@ -82,8 +82,6 @@ class MenuItem : public Component {
   HMENU handle_ = nullptr;
 
  private:
-  void ChildChanged() { Rebuild(); }
-
   std::string caption_;
   ShortCut shortcut_ = 0;
   bool checked_ = false;

@@ -8,7 +8,7 @@
 
 namespace ui {
 
-TabSheet::TabSheet(Control* parent) : Panel(parent) { BackColor = clBtnFace; }
+TabSheet::TabSheet(Control* parent) : Panel(parent) {}
 
 PageControl* TabSheet::Owner() const { return static_cast<PageControl*>(Parent()); }
 
@@ -26,11 +26,6 @@ int TabSheet::PageIndex() const {
   const auto& pages = Owner()->pages_;
   auto it = std::find(pages.begin(), pages.end(), this);
   return it == pages.end() ? -1 : static_cast<int>(it - pages.begin());
-}
-
-void TabSheet::Realign() {
-  // A page's controls fill it (the document editor is its only control).
-  Control::Realign();
 }
 
 PageControl::PageControl(Control* parent) : Control(parent) {
@@ -58,11 +53,10 @@ void PageControl::DeletePage(TabSheet* page) {
   const bool was_active = ActivePage() == page;
   pages_.erase(it);
   SendMessageA(Handle(), TCM_DELETEITEM, index, 0);
+  // Removing the page lays out the pages that are left.
   Remove(page);
   if (was_active && !pages_.empty())
     SetActivePageIndex(std::min(std::max(index - 1, 0), PageCount() - 1));
-  else
-    ShowOnly(ActivePage());
 }
 
 TabSheet* PageControl::ActivePage() const {
@@ -99,7 +93,6 @@ void PageControl::ShowOnly(TabSheet* active) {
 }
 
 void PageControl::SetImages(ImageList* images) {
-  images_ = images;
   SendMessageA(Handle(), TCM_SETIMAGELIST, 0,
                reinterpret_cast<LPARAM>(images ? images->Handle() : nullptr));
 }

@@ -23,8 +23,6 @@ class TabSheet : public Panel {
   void SetImageIndex(int index);
   int PageIndex() const;
 
-  void Realign() override;
-
  private:
   std::string caption_;
   int image_index_ = -1;
@@ -48,7 +46,6 @@ class PageControl : public Control {
   void SetActivePageIndex(int index);
 
   void SetImages(ImageList* images);
-  ImageList* Images() const { return images_; }
   void SetTabsAtBottom(bool bottom);
   // The index of the tab at a point in client coordinates, or -1.
   int IndexOfTabAt(int x, int y) const;
@@ -66,7 +63,6 @@ class PageControl : public Control {
   RECT DisplayRect() const;
 
   std::vector<TabSheet*> pages_;
-  ImageList* images_ = nullptr;
 };
 
 }  // namespace ui

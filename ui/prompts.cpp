@@ -52,7 +52,6 @@ int ShowMessageBox(const std::string& text, const std::string& caption, UINT fla
   return static_cast<int>(ShowPrompt(request));
 }
 
-void ShowMessage(const std::string& text) { ShowMessageBox(text, App().Title(), MB_OK); }
 
 void CenterMousePointer() {
   SetCursorPos(GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2);

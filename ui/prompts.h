@@ -34,9 +34,6 @@ INT_PTR ShowPrompt(PromptRequest& request);
 // A modal message box owned by the active window.
 int ShowMessageBox(const std::string& text, const std::string& caption, UINT flags);
 
-// The framework's simple message: the application title, an OK button.
-void ShowMessage(const std::string& text);
-
 // Moves the mouse pointer to the centre of the screen, as before most questions.
 void CenterMousePointer();
 

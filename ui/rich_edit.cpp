@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "component.h"
+#include "file_io.h"
 
 namespace ui {
 
@@ -62,34 +63,6 @@ DWORD CALLBACK StreamOutCallback(DWORD_PTR cookie, LPBYTE buffer, LONG size, LON
   return 0;
 }
 
-std::string ReadWholeFile(const std::string& path) {
-  HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) throw Error("Cannot open file \"" + path + "\"");
-  std::string data;
-  const DWORD size = GetFileSize(file, nullptr);
-  bool ok = size != INVALID_FILE_SIZE;
-  if (ok) {
-    data.resize(size);
-    DWORD read = 0;
-    ok = size == 0 || (ReadFile(file, data.data(), size, &read, nullptr) && read == size);
-  }
-  CloseHandle(file);
-  if (!ok) throw Error("Cannot read file \"" + path + "\"");
-  return data;
-}
-
-void WriteWholeFile(const std::string& path, const std::string& data) {
-  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) throw Error("Cannot create file \"" + path + "\"");
-  DWORD written = 0;
-  const bool ok = data.empty() || (WriteFile(file, data.data(), static_cast<DWORD>(data.size()),
-                                             &written, nullptr) &&
-                                   written == data.size());
-  const bool closed = CloseHandle(file);
-  if (!ok || !closed) throw Error("Cannot write file \"" + path + "\"");
-}
 }  // namespace
 
 int RichEditLines::Count() const {
@@ -159,18 +132,19 @@ RichEdit::RichEdit(Control* parent) : Control(parent) {
   SetEventMask(ENM_CHANGE | ENM_SELCHANGE);
 }
 
-int RichEdit::SelStart() const {
-  CHARRANGE range{};
-  SendMessageA(Handle(), EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&range));
-  return std::min<int>(range.cpMin, TextLength());
-}
-
-int RichEdit::SelLength() const {
+RichEdit::Range RichEdit::Selection() const {
   CHARRANGE range{};
   SendMessageA(Handle(), EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&range));
   // Select-all reports an end past the text: clamp it.
   const int length = TextLength();
-  return std::min<int>(range.cpMax, length) - std::min<int>(range.cpMin, length);
+  return {std::min<int>(range.cpMin, length), std::min<int>(range.cpMax, length)};
+}
+
+int RichEdit::SelStart() const { return Selection().start; }
+
+int RichEdit::SelLength() const {
+  const Range range = Selection();
+  return range.end - range.start;
 }
 
 void RichEdit::Select(int start, int end) {
@@ -187,8 +161,8 @@ void RichEdit::SetSelLength(int length) {
 }
 
 std::string RichEdit::SelText() const {
-  const int start = SelStart();
-  return GetRange(start, start + SelLength());
+  const Range range = Selection();
+  return GetRange(range.start, range.end);
 }
 
 void RichEdit::SetSelText(const std::string& text) {
@@ -248,10 +222,6 @@ void RichEdit::FontChanged() {
 void RichEdit::SetBackColor(Color color) {
   back_color_ = color;
   SendMessageA(Handle(), EM_SETBKGNDCOLOR, 0, static_cast<LPARAM>(ColorToRGB(color)));
-}
-
-DWORD RichEdit::EventMask() const {
-  return static_cast<DWORD>(SendMessageA(Handle(), EM_GETEVENTMASK, 0, 0));
 }
 
 DWORD RichEdit::SetEventMask(DWORD mask) {

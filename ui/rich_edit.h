@@ -54,7 +54,6 @@ class RichEdit : public Control {
   void SetDefaultFontName(const std::string& name);
   Color BackColor() const { return back_color_; }
   void SetBackColor(Color color);
-  DWORD EventMask() const;
   DWORD SetEventMask(DWORD mask);
   void HideSelection(bool hide);
   int LineFromChar(int position) const;
@@ -74,6 +73,12 @@ class RichEdit : public Control {
 
  private:
   friend class RichEditLines;
+  // The selection's start and end, within the text.
+  struct Range {
+    int start;
+    int end;
+  };
+  Range Selection() const;
   void StreamIn(const std::string& data, UINT format);
   std::string StreamOut(UINT format) const;
 

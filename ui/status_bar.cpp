@@ -21,7 +21,10 @@ void StatusBar::SetPanels(const std::vector<Panel>& panels) {
 
 void StatusBar::SetPanelText(int index, const std::string& text) {
   if (index < 0 || index >= PanelCount()) return;
-  panels_[static_cast<size_t>(index)].Text = text;
+  Panel& panel = panels_[static_cast<size_t>(index)];
+  // An owner-drawn panel is drawn again whenever it is set; a text panel only when its text changes.
+  if (!panel.OwnerDraw && panel.Text == text) return;
+  panel.Text = text;
   ApplyText(index);
 }
 
@@ -30,12 +33,6 @@ void StatusBar::SetPanelWidth(int index, int width) {
   panels_[static_cast<size_t>(index)].Width = width;
   ApplyParts();
 }
-
-void StatusBar::SetSimpleText(const std::string& text) {
-  SendMessageA(Handle(), SB_SETTEXTA, 255 | SBT_NOBORDERS, reinterpret_cast<LPARAM>(text.c_str()));
-}
-
-void StatusBar::SetSimple(bool simple) { SendMessageA(Handle(), SB_SIMPLE, simple, 0); }
 
 void StatusBar::ApplyParts() {
   std::vector<int> edges;

@@ -26,8 +26,6 @@ class StatusBar : public Control {
   void SetPanelText(int index, const std::string& text);
   void SetPanelWidth(int index, int width);
   // Shows one text over the whole bar instead of the panels (menu hints), or the panels again.
-  void SetSimpleText(const std::string& text);
-  void SetSimple(bool simple);
 
   int PanelWidth(int index) const { return panels_.at(static_cast<size_t>(index)).Width; }
   std::function<void(StatusBar* bar, int panel, const RECT& rect, HDC dc)> OnDrawPanel;

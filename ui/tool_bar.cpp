@@ -8,22 +8,28 @@
 
 namespace ui {
 
+// The setters leave the control alone when nothing changes: the command states set every button
+// on each keystroke.
 void ToolButton::SetImageIndex(int index) {
+  if (index == image_index_) return;
   image_index_ = index;
   bar_->SyncButton(*this);
 }
 
 void ToolButton::SetEnabled(bool enabled) {
+  if (enabled == enabled_) return;
   enabled_ = enabled;
   bar_->SyncButton(*this);
 }
 
 void ToolButton::SetVisible(bool visible) {
+  if (visible == visible_) return;
   visible_ = visible;
   bar_->SyncButton(*this);
 }
 
 void ToolButton::SetDown(bool down) {
+  if (down == down_) return;
   down_ = down;
   bar_->SyncButton(*this);
 }
@@ -50,9 +56,12 @@ ToolBar::ToolBar(Control* parent) : Control(parent) {
   MeasureButtons();
   SetAlign(Align::Top);
   FitHeight();
-  if (App().HintPause() > 0)
-    if (HWND tips = reinterpret_cast<HWND>(SendMessageA(Handle(), TB_GETTOOLTIPS, 0, 0)))
-      SendMessageA(tips, TTM_SETDELAYTIME, TTDT_INITIAL, App().HintPause());
+  if (App().HintPause() > 0) SetToolBarTipPause(Handle(), App().HintPause());
+}
+
+void SetToolBarTipPause(HWND toolBar, int milliseconds) {
+  if (HWND tips = reinterpret_cast<HWND>(SendMessageA(toolBar, TB_GETTOOLTIPS, 0, 0)))
+    SendMessageA(tips, TTM_SETDELAYTIME, TTDT_INITIAL, milliseconds);
 }
 
 void ToolBar::SetImages(ImageList* images) {
@@ -164,6 +173,12 @@ ToolButton* ToolBar::AddButton(const std::string& name, int imageIndex, const st
   return added;
 }
 
+// Buttons take the ids 1000, 1001 and so on in the order they are added, and are never removed.
+ToolButton* ToolBar::ButtonById(int id) const {
+  const int index = id - 1000;
+  return index >= 0 && index < ButtonCount() ? buttons_[static_cast<size_t>(index)].get() : nullptr;
+}
+
 ToolButton* ToolBar::FindButton(const std::string& name) const {
   for (const auto& button : buttons_)
     if (button->Name == name) return button.get();
@@ -182,16 +197,13 @@ void ToolBar::SyncButton(const ToolButton& button) {
 }
 
 bool ToolBar::HandleCommand(WORD, WORD id, LRESULT& result) {
-  for (const auto& button : buttons_) {
-    if (button->Id() == id) {
-      if (button->Style == ToolButtonStyle::Check)
-        button->SetDown(SendMessageA(Handle(), TB_ISBUTTONCHECKED, id, 0) != 0);
-      button->Click();
-      result = 0;
-      return true;
-    }
-  }
-  return false;
+  ToolButton* button = ButtonById(id);
+  if (!button) return false;
+  if (button->Style == ToolButtonStyle::Check)
+    button->SetDown(SendMessageA(Handle(), TB_ISBUTTONCHECKED, id, 0) != 0);
+  button->Click();
+  result = 0;
+  return true;
 }
 
 bool ToolBar::HandleNotify(NMHDR* header, LRESULT& result) {
@@ -199,32 +211,29 @@ bool ToolBar::HandleNotify(NMHDR* header, LRESULT& result) {
   // comes from the tooltip window, which is none of ours.
   if (header->code == TBN_GETINFOTIPA) {
     auto* info = reinterpret_cast<NMTBGETINFOTIPA*>(header);
-    for (const auto& button : buttons_) {
-      if (show_hints_ && button->Id() == info->iItem && info->pszText && info->cchTextMax > 0) {
-        // The short part of a hint goes to the tip, the long part to the status bar.
-        const std::string tip = button->Hint.substr(0, button->Hint.find('|'));
-        lstrcpynA(info->pszText, tip.c_str(), info->cchTextMax);
-      }
+    const ToolButton* button = ButtonById(info->iItem);
+    if (show_hints_ && button && info->pszText && info->cchTextMax > 0) {
+      // The short part of a hint goes to the tip, the long part to the status bar.
+      const std::string tip = button->Hint.substr(0, button->Hint.find('|'));
+      lstrcpynA(info->pszText, tip.c_str(), info->cchTextMax);
     }
     result = 0;
     return true;
   }
   if (header->code == TBN_HOTITEMCHANGE) {
     auto* hot = reinterpret_cast<NMTBHOTITEM*>(header);
-    for (const auto& button : buttons_)
-      if (button->Id() == hot->idNew) App().SetHint(button->Hint);
+    if (const ToolButton* button = ButtonById(hot->idNew)) App().SetHint(button->Hint);
     return false;
   }
   if (header->code == TBN_DROPDOWN) {
     auto* drop = reinterpret_cast<NMTOOLBARA*>(header);
-    for (const auto& button : buttons_) {
-      if (button->Id() == drop->iItem && button->DropdownMenu) {
-        RECT r{};
-        SendMessageA(Handle(), TB_GETRECT, drop->iItem, reinterpret_cast<LPARAM>(&r));
-        MapWindowPoints(Handle(), nullptr, reinterpret_cast<POINT*>(&r), 2);
-        TrackPopupMenu(button->DropdownMenu->Handle(), TPM_LEFTALIGN | TPM_RIGHTBUTTON, r.left,
-                       r.bottom, 0, GetAncestor(Handle(), GA_ROOT), nullptr);
-      }
+    const ToolButton* button = ButtonById(drop->iItem);
+    if (button && button->DropdownMenu) {
+      RECT r{};
+      SendMessageA(Handle(), TB_GETRECT, drop->iItem, reinterpret_cast<LPARAM>(&r));
+      MapWindowPoints(Handle(), nullptr, reinterpret_cast<POINT*>(&r), 2);
+      TrackPopupMenu(button->DropdownMenu->Handle(), TPM_LEFTALIGN | TPM_RIGHTBUTTON, r.left,
+                     r.bottom, 0, GetAncestor(Handle(), GA_ROOT), nullptr);
     }
     result = TBDDRET_DEFAULT;
     return true;

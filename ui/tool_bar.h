@@ -60,6 +60,7 @@ class ToolBar : public Control {
   int ButtonCount() const { return static_cast<int>(buttons_.size()); }
   ToolButton* Buttons(int index) const { return buttons_.at(static_cast<size_t>(index)).get(); }
   ToolButton* FindButton(const std::string& name) const;
+  ToolButton* ButtonById(int id) const;
 
   // Flat buttons rise only under the mouse; a bar that is not flat shows raised buttons (Wine's
   // themed drawing shows both alike; the style is the window's either way).
@@ -95,5 +96,8 @@ class ToolBar : public Control {
   bool auto_size_ = false;
   bool show_hints_ = true;
 };
+
+// Sets how long the mouse rests on a button of a tool bar window before its tip shows.
+void SetToolBarTipPause(HWND toolBar, int milliseconds);
 
 }  // namespace ui

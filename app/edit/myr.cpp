@@ -63,10 +63,7 @@ void TmyR::Save() {
 
 void TmyR::SaveAs(const std::string& path) {
   FileName = path;
-  Lines().SaveToFile(path);
-  SetModified(false);
-  DiskFileSize = GetDiskFileSize();
-  DiskFileAge = FileAge(path);
+  Save();
 }
 
 int32_t TmyR::GetDiskFileSize() const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <set>
+#include <span>
 #include <string_view>
 
 namespace clip_defaults {
@@ -164,23 +165,6 @@ std::string AttributeText(std::string_view attribute) {
   if (!attribute.ends_with('=')) return std::string(attribute);
   return Join({" ", attribute, "\"^|\""});
 }
-
-constexpr const char* kDeprecatedElements[] = {"APPLET",  "BASEFONT", "CENTER", "DIR",    "FONT",
-                                               "ISINDEX", "MENU",     "S",      "STRIKE", "U"};
-
-constexpr const char* kElements[] = {
-    "A",        "ABBR",       "ACRONYM",  "ADDRESS",  "AREA",   "B",       "BASE",     "BDO",
-    "BIG",      "BLOCKQUOTE", "BODY",     "BR",       "BUTTON", "CAPTION", "CITE",     "CODE",
-    "COL",      "COLGROUP",   "DD",       "DEL",      "DFN",    "DIV",     "DL",       "DT",
-    "EM",       "FIELDSET",   "FRAME",    "FRAMESET", "FORM",   "H1",      "H2",       "H3",
-    "H4",       "H5",         "H6",       "HEAD",     "HR",     "HTML",    "I",        "IFRAME",
-    "IMG",      "INPUT",      "INS",      "KBD",      "LABEL",  "LEGEND",  "LI",       "LINK",
-    "MAP",      "META",       "NOFRAMES", "NOSCRIPT", "OBJECT", "OL",      "OPTGROUP", "OPTION",
-    "P",        "PARAM",      "PRE",      "Q",        "SAMP",   "SCRIPT",  "SELECT",   "SMALL",
-    "SPAN",     "STRONG",     "STYLE",    "SUB",      "SUP",    "TABLE",   "TBODY",    "TD",
-    "TEXTAREA", "TFOOT",      "TH",       "THEAD",    "TITLE",  "TR",      "TT",       "UL",
-    "VAR",
-};
 
 // Selectors whose key is the bare element name, without the braces the others show.
 constexpr std::string_view kBareSelectorKeys[] = {"BR",       "BUTTON",   "META",
@@ -382,10 +366,15 @@ void InitHtmlAttributes(VokList& list) {
 
 void InitHtmlSelectors(VokList& list) {
   list.SetTitle("HTML Selectors");
-  for (const char* element : kDeprecatedElements)
-    list.Add(Join({"- ", RuleKey(element)}).c_str(), RuleText(element).c_str());
-  for (const char* element : kElements) {
-    const std::string_view name = element;
+  // A selector for each element of the elements library, in its order; the doctype and the
+  // comment that head it are no elements.
+  for (const Clip& clip : std::span(kHtmlElements).subspan(2)) {
+    std::string_view name = clip.key;
+    if (name.starts_with("- ")) {
+      name.remove_prefix(2);
+      list.Add(Join({"- ", RuleKey(name)}).c_str(), RuleText(name).c_str());
+      continue;
+    }
     const bool bare = std::find(std::begin(kBareSelectorKeys), std::end(kBareSelectorKeys), name) !=
                       std::end(kBareSelectorKeys);
     const std::string key = bare ? std::string(name) : RuleKey(name);

@@ -182,12 +182,13 @@ bool VokList::LoadFromBytes(std::string_view data) {
   constexpr std::string_view kDescription = "#DESC.=";
   const size_t n = data.size();
   try {
+    if (data.starts_with(kDescription)) {
+      const size_t end = std::min(data.find_first_of("\r\n", kDescription.size()), n);
+      title_ = UpToNul(data.substr(kDescription.size(), end - kDescription.size()))
+                   .substr(0, kTitleLength);
+    }
     size_t i = 0;
     while (i < n) {
-      if (i == kDescription.size() && data.starts_with(kDescription)) {
-        const size_t end = std::min(data.find_first_of("\r\n", i), n);
-        title_ = UpToNul(data.substr(i, end - i)).substr(0, kTitleLength);
-      }
       // Items are found by their "`=" alone, even inside the description line: the numbers after
       // "#T" are not read, so the items are numbered in the order they stand in the file.
       if (data[i] != '`' || i + 1 >= n || data[i + 1] != '=') {
