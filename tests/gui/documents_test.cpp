@@ -93,13 +93,10 @@ TEST_F(DocumentPages, OpeningIntoTheBlankStartPageUsesItAndAddsToTheRecentList) 
 
 TEST_F(DocumentPages, BinaryFileAsksFirstAndNoKeepsItClosed) {
   const std::string path = docs->Write("data.bin", std::string("ab\0cd", 5));
-  const std::string question = "The file : \"" + path +
-                               "\" possibily is a binary file which Quillory cannot handle "
-                               "properly.\n\nOpen it anyway? (Not recommended)";
-  prompts->ExpectMessage(question, "Quillory", IDNO);
+  prompts->ExpectBinaryFileQuestion(path, IDNO);
   form->OpenFile(path, true);
   EXPECT_EQ(form->pc1->PageCount(), 0);
-  prompts->ExpectMessage(question, "Quillory", IDYES);
+  prompts->ExpectBinaryFileQuestion(path, IDYES);
   form->OpenFile(path, true);
   ASSERT_EQ(form->pc1->PageCount(), 1);
   EXPECT_TRUE(Active()->IsBinary);
@@ -108,8 +105,7 @@ TEST_F(DocumentPages, BinaryFileAsksFirstAndNoKeepsItClosed) {
 TEST_F(DocumentPages, MissingFileIsReportedAndChangesNothing) {
   OpenNew("present.txt", "x");
   const std::string missing = docs->Path() + "absent.txt";
-  prompts->ExpectMessage("Could not open the file :\n\n\"" + missing + "\"", "Open - Quillory",
-                         IDOK);
+  prompts->ExpectOpenFailure(missing);
   form->OpenFile(missing, true);
   EXPECT_EQ(form->pc1->PageCount(), 1);
   EXPECT_EQ((*form->MruList)[0], docs->Path() + "present.txt");
@@ -134,8 +130,7 @@ TEST_F(DocumentPages, UnreadableFileLeavesNoPageThatCouldOverwriteIt) {
   {
     LockedFile lock(path);
     ASSERT_TRUE(lock.Locked());
-    prompts->ExpectMessage("Could not open the file :\n\n\"" + path + "\"", "Open - Quillory",
-                           IDOK);
+    prompts->ExpectOpenFailure(path);
     form->OpenFile(path, true);
   }
   EXPECT_EQ(form->pc1->PageCount(), 1);
@@ -151,7 +146,7 @@ TEST_F(DocumentPages, UnreadableFileLeavesTheBlankStartPageUntitledAndEmpty) {
   const std::string path = docs->Write("locked.txt", "precious");
   LockedFile lock(path);
   ASSERT_TRUE(lock.Locked());
-  prompts->ExpectMessage("Could not open the file :\n\n\"" + path + "\"", "Open - Quillory", IDOK);
+  prompts->ExpectOpenFailure(path);
   form->OpenFile(path, true);
   ASSERT_EQ(form->pc1->PageCount(), 1);
   EXPECT_TRUE(Active()->FileName.empty());
@@ -372,7 +367,7 @@ TEST_F(DocumentPages, FileTooLargeForMemoryIsRefusedAndTheProgramGoesOn) {
   for (size_t i = 80; i < big.size(); i += 81) big[i] = '\n';
   const std::string path = docs->Write("huge.txt", big);
   big.clear();
-  prompts->ExpectMessage("Could not open the file :\n\n\"" + path + "\"", "Open - Quillory", IDOK);
+  prompts->ExpectOpenFailure(path);
   form->OpenFile(path, true);
   EXPECT_EQ(form->pc1->PageCount(), 1);
   EXPECT_EQ(Active(), first);

@@ -74,11 +74,7 @@ TEST_F(FileCommands, SaveOfAnUnmodifiedDocumentStillWritesIt) {
 TEST_F(FileCommands, BinaryDocumentIsNeverWritten) {
   const std::string bytes("bin\0ary", 7);
   const std::string path = docs->Write("data.bin", bytes);
-  prompts->ExpectMessage(
-      "The file : \"" + path +
-          "\" possibily is a binary file which Quillory cannot handle properly.\n\nOpen it anyway? "
-          "(Not recommended)",
-      "Quillory", IDYES);
+  prompts->ExpectBinaryFileQuestion(path, IDYES);
   form->OpenFile(path, true);
   TmyR* editor = Active();
   editor->SetSelText("typed");

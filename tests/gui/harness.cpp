@@ -38,6 +38,17 @@ void ScriptedPrompts::ExpectMessage(const std::string& text, const std::string& 
                        [answer](ui::PromptRequest&) { return static_cast<INT_PTR>(answer); }});
 }
 
+void ScriptedPrompts::ExpectOpenFailure(const std::string& path) {
+  ExpectMessage("Could not open the file :\n\n\"" + path + "\"", "Open - Quillory", IDOK);
+}
+
+void ScriptedPrompts::ExpectBinaryFileQuestion(const std::string& path, int answer) {
+  ExpectMessage("The file : \"" + path +
+                    "\" possibily is a binary file which Quillory cannot handle properly.\n\nOpen "
+                    "it anyway? (Not recommended)",
+                "Quillory", answer);
+}
+
 void ScriptedPrompts::Expect(ui::PromptKind kind,
                              std::function<INT_PTR(ui::PromptRequest&)> answer) {
   expected_.push_back({kind, "", "", std::move(answer)});

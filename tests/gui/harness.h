@@ -32,6 +32,10 @@ class ScriptedPrompts : public ui::PromptHandler {
 
   // A message box with exactly this text and caption, answered with a button id.
   void ExpectMessage(const std::string& text, const std::string& caption, int answer);
+  // The report that a file could not be opened, acknowledged with OK.
+  void ExpectOpenFailure(const std::string& path);
+  // The question asked before a file that looks binary is opened, answered with a button id.
+  void ExpectBinaryFileQuestion(const std::string& path, int answer);
   void Expect(ui::PromptKind kind, std::function<INT_PTR(ui::PromptRequest&)> answer);
   // A file dialog (open or save) that the user answers with these files, or cancels when empty;
   // `seen` receives a copy of the dialog's settings as the program prepared them.

@@ -245,8 +245,7 @@ TEST_F(Startup, MruFilesReopensEveryDocumentWithItsCaretAndTheActiveOne) {
   ini.WriteString("OPENED MRUs", "2", b);
   ini.WriteInteger("OPENED MRUs", "2SStart", 400);
   ini.WriteInteger("OPENED MRUs", "ActiveIdx", 0);
-  prompts->ExpectMessage("Could not open the file :\n\n\"" + docs->Path() + "vanished.txt\"",
-                         "Open - Quillory", IDOK);
+  prompts->ExpectOpenFailure(docs->Path() + "vanished.txt");
   StartProgram();
   ASSERT_EQ(form->pc1->PageCount(), 2);
   EXPECT_EQ(form->EditorOfPage(0)->FileName, a);
