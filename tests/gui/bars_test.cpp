@@ -56,7 +56,7 @@ class Bars : public MainWindowTest {
   void SetUp() override { MakeFolders(); }
   // Starts with a blank document, so that the document pages take the space the bars leave.
   void StartWithView(const std::vector<std::pair<const char*, bool>>& view) {
-    ui::IniFile settings(SettingsFile());
+    ui::IniFile settings = Settings();
     settings.WriteInteger("SETTINGS", "StartWith", 0);
     for (const auto& [key, value] : view) settings.WriteBool("VIEW", key, value);
     StartProgram();
@@ -221,8 +221,7 @@ TEST_F(Bars, OldStyleButtonsItemSwitchesItsBarBetweenFlatAndRaised) {
 }
 
 TEST_F(Bars, HtmlBarAtTheBottomOfASmallStoredWindowStaysAboveTheStatusBarWhenTheWindowGrows) {
-  ui::IniFile settings(SettingsFile());
-  settings.WriteInteger("POS", "Height", 90);
+  Settings().WriteInteger("POS", "Height", 90);
   StartWithView({{"VATB", true}, {"ToolBtm", true}});
   const RECT r = form->BoundsRect();
   form->SetBounds(r.left, r.top, 600, 500);

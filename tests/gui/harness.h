@@ -13,6 +13,7 @@
 
 #include "main_window.h"
 #include "dialogs.h"
+#include "ini_file.h"
 #include "prompts.h"
 
 namespace testing_support {
@@ -84,6 +85,7 @@ class MainWindowTest : public testing::Test {
   void MakeFolders();
   void StartProgram();
   std::string SettingsFile() const { return program->Path() + "quillory.ini"; }
+  ui::IniFile Settings() const { return ui::IniFile(SettingsFile()); }
 
   // Opens a new file of the temporary folder through the one road that opens files.
   TmyR* OpenNew(const std::string& name, const std::string& bytes);

@@ -9,10 +9,7 @@ using ui::PromptKind;
 
 namespace {
 
-class Exit : public MainWindowTest {
- protected:
-  ui::IniFile Settings() { return ui::IniFile(form->SettingsPath(false)); }
-};
+using Exit = MainWindowTest;
 
 TEST_F(Exit, WithoutDocumentsRecordsNoFilesAndKeepsTheLastFile) {
   Settings().WriteString("SETTINGS", "LstFile", "C:\\earlier.txt");

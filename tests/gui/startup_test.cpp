@@ -16,7 +16,6 @@ namespace {
 class Startup : public MainWindowTest {
  protected:
   void SetUp() override { MakeFolders(); }
-  ui::IniFile Settings() const { return ui::IniFile(SettingsFile()); }
 };
 
 TEST_F(Startup, FirstRunWithoutSettingsShowsNoDocumentAndKeepsTheDefaults) {
