@@ -9,6 +9,7 @@
 #include "harness.h"
 #include "paths.h"
 
+using testing_support::LockedFile;
 using testing_support::MainWindowTest;
 using testing_support::Pump;
 using testing_support::ReadFile;
@@ -110,19 +111,6 @@ TEST_F(DocumentPages, MissingFileIsReportedAndChangesNothing) {
   EXPECT_EQ(form->pc1->PageCount(), 1);
   EXPECT_EQ((*form->MruList)[0], docs->Path() + "present.txt");
 }
-
-// A file that another program holds open exclusively exists but cannot be read.
-class LockedFile {
- public:
-  explicit LockedFile(const std::string& path)
-      : handle_(CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr)) {}
-  ~LockedFile() { CloseHandle(handle_); }
-  bool Locked() const { return handle_ != INVALID_HANDLE_VALUE; }
-
- private:
-  HANDLE handle_;
-};
 
 TEST_F(DocumentPages, UnreadableFileLeavesNoPageThatCouldOverwriteIt) {
   OpenNew("first.txt", "first");

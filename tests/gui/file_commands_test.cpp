@@ -6,6 +6,7 @@
 #include "harness.h"
 #include "messages.h"
 
+using testing_support::FileExists;
 using testing_support::MainWindowTest;
 using testing_support::Pump;
 using testing_support::ReadFile;
@@ -17,9 +18,6 @@ constexpr char kRtf[] = "{\\rtf1\\ansi styled}";
 
 class FileCommands : public MainWindowTest {
  protected:
-  bool Exists(const std::string& path) {
-    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-  }
   // Makes a named document's file look older than it is, as before another program wrote it.
   void BackdateDiskAge(TmyR* editor) { editor->DiskFileAge -= 4; }
 };
@@ -118,8 +116,8 @@ TEST_F(FileCommands, VanishedFileBecomesMissingAndACancelledSaveAsWritesNothing)
   EXPECT_THROW(form->mnuSaveClick(form), ui::Abort);
   char folder[MAX_PATH] = {};
   GetCurrentDirectoryA(MAX_PATH, folder);
-  EXPECT_FALSE(Exists(std::string(folder) + "\\Missing"));
-  EXPECT_FALSE(Exists(docs->Path() + "Missing"));
+  EXPECT_FALSE(FileExists(std::string(folder) + "\\Missing"));
+  EXPECT_FALSE(FileExists(docs->Path() + "Missing"));
 }
 
 TEST_F(FileCommands, SaveAsSuggestsTheNameRenamesThePageAndAddsOneRecentEntry) {

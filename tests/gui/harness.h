@@ -69,6 +69,23 @@ class TempFolder {
 };
 
 std::string ReadFile(const std::string& path);
+bool FileExists(const std::string& path);
+
+// A file held open exclusively, as another program may hold it: it can be neither read nor written
+// until the lock ends. `creation` is CreateFile's: OPEN_EXISTING locks a file the test wrote,
+// CREATE_ALWAYS makes (or empties) it first.
+class LockedFile {
+ public:
+  explicit LockedFile(const std::string& path, DWORD creation = OPEN_EXISTING);
+  ~LockedFile();
+  LockedFile(const LockedFile&) = delete;
+  LockedFile& operator=(const LockedFile&) = delete;
+  bool Locked() const { return handle_ != INVALID_HANDLE_VALUE; }
+
+ private:
+  HANDLE handle_;
+};
+
 // Handles every waiting message.
 void Pump();
 // Puts text on the clipboard (or empties it when text is null) as another program would.

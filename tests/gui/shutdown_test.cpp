@@ -3,6 +3,7 @@
 #include "edit/myr.h"
 #include "harness.h"
 
+using testing_support::FileExists;
 using testing_support::MainWindowTest;
 using testing_support::ReadFile;
 using ui::PromptKind;
@@ -118,7 +119,7 @@ TEST_F(Exit, WithSaveOnExitOffOnlyTheDocumentRecordIsWritten) {
   EXPECT_EQ(ini.ReadInteger("COLORS", "Fclr", 0), 255);
   EXPECT_FALSE(ini.ValueExists("SETTINGS", "StartWith"));
   EXPECT_FALSE(ini.ValueExists("MAIN FONT", "fntName"));
-  EXPECT_NE(GetFileAttributesA((program->Path() + "hbctt.ini").c_str()), INVALID_FILE_ATTRIBUTES)
+  EXPECT_TRUE(FileExists(program->Path() + "hbctt.ini"))
       << "the HTML bar strings are written whatever the settings option says";
 }
 
@@ -127,8 +128,8 @@ TEST_F(Exit, PreviewPagesInTheProgramFolderAndDocumentFoldersAreDeleted) {
   const std::string docPreview = docs->Write("tp~_~$0.htm", "d");
   OpenNew("page.htm", "<p>");
   EXPECT_TRUE(form->Close());
-  EXPECT_EQ(GetFileAttributesA(programPreview.c_str()), INVALID_FILE_ATTRIBUTES);
-  EXPECT_EQ(GetFileAttributesA(docPreview.c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_FALSE(FileExists(programPreview));
+  EXPECT_FALSE(FileExists(docPreview));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "harness.h"
 #include "html_bar_defaults.h"
 
+using testing_support::FileExists;
+using testing_support::LockedFile;
 using testing_support::MainWindowTest;
 using testing_support::Pump;
 using testing_support::ReadFile;
@@ -283,18 +285,15 @@ TEST_F(Startup, SettingsFileRefusingTheWriteAtExitIsReportedOnceAndTheProgramSti
   StartProgram();
   OpenNew("open.txt", "x");
   form->IniFile.reset();
-  HANDLE lock = CreateFileA(SettingsFile().c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                            CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+  LockedFile lock(SettingsFile(), CREATE_ALWAYS);
+  ASSERT_TRUE(lock.Locked());
   const std::string strings = program->Path() + "hbctt.ini";
   DeleteFileA(strings.c_str());
   prompts->ExpectMessage("Unable to write to " + SettingsFile() + ".", "Quillory", IDOK);
   EXPECT_TRUE(form->Close());
   EXPECT_EQ(form->pc1->PageCount(), 0);
   EXPECT_EQ(form->IniFile, nullptr);
-  EXPECT_NE(GetFileAttributesA(strings.c_str()), INVALID_FILE_ATTRIBUTES)
-      << "the HTML bar strings are still written";
-  CloseHandle(lock);
+  EXPECT_TRUE(FileExists(strings)) << "the HTML bar strings are still written";
 }
 
 
