@@ -68,6 +68,10 @@ class ProgramFolder {
   void SetValue(const char* section, const char* key, const std::string& value) const {
     WritePrivateProfileStringA(section, key, value.c_str(), Settings().c_str());
   }
+  // A number of the settings file, or -1 (as an unsigned number) where it holds none.
+  UINT IntValue(const char* section, const char* key) const {
+    return GetPrivateProfileIntA(section, key, -1, Settings().c_str());
+  }
 
  private:
   std::string path_;
@@ -177,6 +181,18 @@ std::string TitleFor(const std::string& path) {
   return title;
 }
 
+// Waits for the running program's main window titled for `file` and finds its document tabs, which
+// should hold two documents.
+void FindTwoDocuments(const RunningProgram& program, const std::string& file, HWND* main,
+                      HWND* tabs) {
+  ASSERT_TRUE(program.Started());
+  *main = program.WaitForMainWindow(TitleFor(file));
+  ASSERT_NE(*main, nullptr) << "no window titled " << TitleFor(file);
+  *tabs = DocumentTabs(*main);
+  ASSERT_NE(*tabs, nullptr);
+  EXPECT_EQ(SendMessageA(*tabs, TCM_GETITEMCOUNT, 0, 0), 2);
+}
+
 TEST(Program, FirstStartInstallsTheHtmlBarStringsShowsNoDocumentAndWritesItsSettings) {
   const ProgramFolder folder(false);
   const RunningProgram program(folder, "");
@@ -231,15 +247,11 @@ TEST(Program, OpensTheFilesOfItsCommandLineInTabsAndRecordsThemAtExit) {
   folder.Write("a.txt", "a.txt");
   folder.Write("b.txt", "b.txt");
   const RunningProgram program(folder, folder.Path() + "a.txt " + folder.Path() + "b.txt");
-  ASSERT_TRUE(program.Started());
-  const HWND main = program.WaitForMainWindow(TitleFor(folder.Path() + "b.txt"));
-  ASSERT_NE(main, nullptr) << "no window titled " << TitleFor(folder.Path() + "b.txt");
-  const HWND tabs = DocumentTabs(main);
-  ASSERT_NE(tabs, nullptr);
-  EXPECT_EQ(SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0), 2);
+  HWND main = nullptr, tabs = nullptr;
+  ASSERT_NO_FATAL_FAILURE(FindTwoDocuments(program, folder.Path() + "b.txt", &main, &tabs));
   EXPECT_EQ(program.Close(main), 0);
-  EXPECT_EQ(GetPrivateProfileIntA("OPENED MRUs", "Files", -1, folder.Settings().c_str()), 2);
-  EXPECT_EQ(GetPrivateProfileIntA("OPENED MRUs", "ActiveIdx", -1, folder.Settings().c_str()), 1);
+  EXPECT_EQ(folder.IntValue("OPENED MRUs", "Files"), 2);
+  EXPECT_EQ(folder.IntValue("OPENED MRUs", "ActiveIdx"), 1);
 }
 
 TEST(Program, StartWithMruFilesRestoresTheDocumentsAndCaretsOfTheLastExit) {
@@ -254,12 +266,8 @@ TEST(Program, StartWithMruFilesRestoresTheDocumentsAndCaretsOfTheLastExit) {
   folder.SetValue("OPENED MRUs", "1SStart", "7");
   folder.SetValue("OPENED MRUs", "ActiveIdx", "1");
   const RunningProgram program(folder, "");
-  ASSERT_TRUE(program.Started());
-  const HWND main = program.WaitForMainWindow(TitleFor(folder.Path() + "b.txt"));
-  ASSERT_NE(main, nullptr) << "no window titled " << TitleFor(folder.Path() + "b.txt");
-  const HWND tabs = DocumentTabs(main);
-  ASSERT_NE(tabs, nullptr);
-  EXPECT_EQ(SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0), 2);
+  HWND main = nullptr, tabs = nullptr;
+  ASSERT_NO_FATAL_FAILURE(FindTwoDocuments(program, folder.Path() + "b.txt", &main, &tabs));
   EXPECT_EQ(SendMessageA(tabs, TCM_GETCURSEL, 0, 0), 1);
   const HWND editor = VisibleChild(main, "RICHEDIT");
   ASSERT_NE(editor, nullptr);
@@ -268,10 +276,9 @@ TEST(Program, StartWithMruFilesRestoresTheDocumentsAndCaretsOfTheLastExit) {
   EXPECT_EQ(start, 7u);
   EXPECT_EQ(end, 7u);
   EXPECT_EQ(program.Close(main), 0);
-  const std::string settings = folder.Settings();
-  EXPECT_EQ(GetPrivateProfileIntA("OPENED MRUs", "Files", -1, settings.c_str()), 2);
-  EXPECT_EQ(GetPrivateProfileIntA("OPENED MRUs", "0SStart", -1, settings.c_str()), 3);
-  EXPECT_EQ(GetPrivateProfileIntA("OPENED MRUs", "ActiveIdx", -1, settings.c_str()), 1);
+  EXPECT_EQ(folder.IntValue("OPENED MRUs", "Files"), 2);
+  EXPECT_EQ(folder.IntValue("OPENED MRUs", "0SStart"), 3);
+  EXPECT_EQ(folder.IntValue("OPENED MRUs", "ActiveIdx"), 1);
 }
 
 }  // namespace
