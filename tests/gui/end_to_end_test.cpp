@@ -5,9 +5,9 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "html_bar_defaults.h"
+#include "temp_folder.h"
 #include "user_items.h"
 
 namespace {
@@ -32,39 +32,18 @@ std::string TextOf(HWND window) {
 }
 
 // A fresh program folder with the program and its libraries, so that the run's settings file lands
-// there and not next to the build; removed with the files the test names. With `withStrings` it
-// also holds the HTML bar strings that an earlier run leaves, so that start-up asks nothing.
+// there and not next to the build; removed with everything in it. With `withStrings` it also holds
+// the HTML bar strings that an earlier run leaves, so that start-up asks nothing.
 class ProgramFolder {
  public:
   explicit ProgramFolder(bool withStrings = true) {
-    char temp[MAX_PATH] = {};
-    GetTempPathA(MAX_PATH, temp);
-    path_ = std::string(temp) + "quillory_e2e_" + std::to_string(GetCurrentProcessId()) + "\\";
-    CreateDirectoryA(path_.c_str(), nullptr);
     for (const char* file : {"quillory.exe", "common.dll", "plix.dll"})
-      CopyFileA((BuildFolder() + file).c_str(), (path_ + file).c_str(), FALSE);
-    if (withStrings) {
-      UserItems strings;
-      for (const char* text : kHtmlBarDefaults) strings.Add(text, 0, "", 0);
-      strings.SaveToFile(path_ + "hbctt.ini", "HTML Bar Clips");
-    }
+      CopyFileA((BuildFolder() + file).c_str(), (Path() + file).c_str(), FALSE);
+    if (withStrings) testing_support::WriteHtmlBarStrings(Path());
   }
-  ~ProgramFolder() {
-    for (const char* file : {"quillory.exe", "common.dll", "plix.dll", "quillory.ini", "hbctt.ini"})
-      DeleteFileA((path_ + file).c_str());
-    for (const std::string& file : written_) DeleteFileA((path_ + file).c_str());
-    RemoveDirectoryA(path_.c_str());
-  }
-  const std::string& Path() const { return path_; }
-  std::string Settings() const { return path_ + "quillory.ini"; }
-  void Write(const std::string& name, const std::string& bytes) {
-    HANDLE file = CreateFileA((path_ + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    DWORD written = 0;
-    WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-    CloseHandle(file);
-    written_.push_back(name);
-  }
+  const std::string& Path() const { return folder_.Path(); }
+  std::string Settings() const { return Path() + "quillory.ini"; }
+  void Write(const std::string& name, const std::string& bytes) const { folder_.Write(name, bytes); }
   void SetValue(const char* section, const char* key, const std::string& value) const {
     WritePrivateProfileStringA(section, key, value.c_str(), Settings().c_str());
   }
@@ -74,8 +53,7 @@ class ProgramFolder {
   }
 
  private:
-  std::string path_;
-  std::vector<std::string> written_;
+  testing_support::TempFolder folder_;
 };
 
 // quillory.exe started from a program folder; whatever the test finds, it does not outlive it.

@@ -15,6 +15,7 @@
 #include "dialogs.h"
 #include "ini_file.h"
 #include "prompts.h"
+#include "temp_folder.h"
 
 namespace testing_support {
 
@@ -53,19 +54,6 @@ class ScriptedPrompts : public ui::PromptHandler {
   std::deque<Expectation> expected_;
   std::vector<std::string> shown_;
   ui::PromptHandler* previous_;
-};
-
-// A fresh folder under the temporary folder, removed with everything in it.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  const std::string& Path() const { return path_; }  // ends with a backslash
-  // Writes bytes to a file of this folder and returns its full path.
-  std::string Write(const std::string& name, const std::string& bytes) const;
-
- private:
-  std::string path_;
 };
 
 std::string ReadFile(const std::string& path);
