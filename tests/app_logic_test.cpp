@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "case_name.h"
 #include "file_checks.h"
 #include "file_filters.h"
 #include "recent_list.h"
@@ -63,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BinaryCase{"NulAt8191", WithNulAt(9000, 8191), true},
                     BinaryCase{"NulAt8192", WithNulAt(9000, 8192), false},
                     BinaryCase{"NulAtStart", WithNulAt(1, 0), true}),
-    [](const testing::TestParamInfo<BinaryCase>& info) { return info.param.name; });
+    CaseName<BinaryCase>);
 
 TEST(BinaryFile, MissingFileIsNotBinary) {
   EXPECT_FALSE(IsBinaryFile((std::filesystem::temp_directory_path() / "no_such_q.bin").string()));
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RtfCase{"Document", "{\\rtf1\\ansi hello}", true},
                     RtfCase{"FourBytes", "{\\rt", false}, RtfCase{"UpperCase", "{\\RTF1", false},
                     RtfCase{"Empty", "", false}, RtfCase{"LeadingBlank", " {\\rtf1", false}),
-    [](const testing::TestParamInfo<RtfCase>& info) { return info.param.name; });
+    CaseName<RtfCase>);
 
 struct IconCase {
   const char* name;

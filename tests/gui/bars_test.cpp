@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "case_name.h"
 #include "harness.h"
 
 using testing_support::MainWindowTest;
@@ -205,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
         StyleCase{"HtmlBarAtTheTop", {{"VATB", true}}, true, true, true, "Move to the &Bottom"},
         StyleCase{"HtmlBarAtTheBottom", {{"VATB", true}, {"ToolBtm", true}}, true, true, true,
                   "Move to the &Top"}),
-    [](const testing::TestParamInfo<StyleCase>& info) { return info.param.name; });
+    CaseName<StyleCase>);
 
 TEST_F(Bars, OldStyleButtonsItemSwitchesItsBarBetweenFlatAndRaised) {
   StartWithView({});

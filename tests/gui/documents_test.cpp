@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "case_name.h"
 #include "edit/myr.h"
 #include "file_checks.h"
 #include "harness.h"
@@ -196,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LogCase{"Alone", ".LOG", true}, LogCase{"WithText", ".LOG of work\r\nday 1", true},
                     LogCase{"LowerCase", ".log\r\nx", false}, LogCase{"ThreeLetters", ".LO\r\nG", false},
                     LogCase{"SecondLine", "x\r\n.LOG", false}, LogCase{"Empty", "", false}),
-    [](const testing::TestParamInfo<LogCase>& info) { return info.param.name; });
+    CaseName<LogCase>);
 
 TEST_F(DocumentPages, RichTextFileWhoseTextStartsWithDotLogGetsNoStamp) {
   form->AddDocumentTab(docs->Write("log.rtf", "{\\rtf1\\ansi .LOG\\par more}"), false, -1, true,
@@ -237,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 for (int i = 0; i < 3000; ++i) s += "line " + std::to_string(i) + "\r\n";
                                 return s;
                               }()}),
-    [](const testing::TestParamInfo<RoundTrip>& info) { return info.param.name; });
+    CaseName<RoundTrip>);
 
 TEST_F(DocumentPages, RichTextRoundTripKeepsTextAndFormatting) {
   const std::string path =
@@ -327,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(Options, WindowTitle,
                                          TitleCase{"NameOnly", false, false},
                                          TitleCase{"ShortName", false, true},
                                          TitleCase{"ShortFullPath", true, true}),
-                         [](const testing::TestParamInfo<TitleCase>& info) { return info.param.name; });
+                         CaseName<TitleCase>);
 
 TEST_F(DocumentPages, EmptyNameShowsTheApplicationTitleAlone) {
   form->SetWindowTitle("C:\\x\\y.txt");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "test_files.h"
 
 namespace {
@@ -208,6 +209,6 @@ const FontCase kFontCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Installed, FontNames, testing::ValuesIn(kFontCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName<FontCase>);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "case_name.h"
 #include "file_bytes.h"
 #include "test_files.h"
 
@@ -148,7 +149,7 @@ const LoadCase kLoadCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, UserItemsLoad, testing::ValuesIn(kLoadCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName<LoadCase>);
 
 TEST(UserItemsLoad, ReadsBackWhatItSavedIncludingLineBreaksAndBytesAboveAscii) {
   TempFolder folder;

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "case_name.h"
 #include "file_bytes.h"
 #include "test_files.h"
 
@@ -169,7 +170,7 @@ const LoadCase kLoadCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, VokListLoad, testing::ValuesIn(kLoadCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName<LoadCase>);
 
 TEST(VokListLoad, FailsOnAnEmptyOrMissingFileWithAnEmptyListAndTheOldTitle) {
   TempFolder folder;
@@ -352,7 +353,7 @@ const ChangeCase kChanges[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Changes, VokListModified, testing::ValuesIn(kChanges),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName<ChangeCase>);
 
 // Case conversion.
 
@@ -399,7 +400,7 @@ const CaseCase kCaseCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Modes, VokListConvertCase, testing::ValuesIn(kCaseCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName<CaseCase>);
 
 TEST(VokListItemCase, ConvertsTheKeyTheTextOrBoth) {
   VokList list;

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "case_name.h"
 #include "image_files.h"
 #include "plix.h"
 
@@ -17,11 +18,6 @@ using SizeReader = decltype(&vokGetJPGSize);
 // Values a caller might have left in the outputs, to see whether a reader touched them.
 constexpr std::int16_t kCallerWidth = 111;
 constexpr std::int16_t kCallerHeight = 222;
-
-template <typename Case>
-std::string CaseName(const testing::TestParamInfo<Case>& info) {
-  return info.param.name;
-}
 
 struct TypeCase {
   const char* name;
