@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 
+#include "case_name.h"
 #include "edit/myr.h"
 #include "harness.h"
 #include "html_bar_defaults.h"
@@ -133,17 +135,25 @@ TEST_F(Startup, HexadecimalCountsAreReadAsNumbers) {
   EXPECT_EQ(form->MruCount, 5);
 }
 
-TEST_F(Startup, InputMethodModeOneTwoOrSixtyFourIsRestored) {
-  Settings().WriteInteger("SETTINGS", "IMM", 2);
+struct InputMethodCase {
+  const char* name;
+  int stored;     // the IMM value of the settings file
+  int indicator;  // the indicator start-up shows for it
+  friend void PrintTo(const InputMethodCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class InputMethodMode : public Startup, public testing::WithParamInterface<InputMethodCase> {};
+
+TEST_P(InputMethodMode, OneTwoOrSixtyFourIsRestoredAndAnyOtherLeavesItOff) {
+  Settings().WriteInteger("SETTINGS", "IMM", GetParam().stored);
   StartProgram();
-  EXPECT_EQ(form->ImeIndicator, 44);
+  EXPECT_EQ(form->ImeIndicator, GetParam().indicator);
 }
 
-TEST_F(Startup, OtherInputMethodModesLeaveItOff) {
-  Settings().WriteInteger("SETTINGS", "IMM", 8);
-  StartProgram();
-  EXPECT_EQ(form->ImeIndicator, 43);
-}
+INSTANTIATE_TEST_SUITE_P(Stored, InputMethodMode,
+                         testing::Values(InputMethodCase{"Restored", 2, 44},
+                                         InputMethodCase{"OtherModeLeftOff", 8, 43}),
+                         CaseName<InputMethodCase>);
 
 TEST_F(Startup, OneCommandLineFileLoadsIntoTheFirstPage) {
   const std::string path = docs->Write("given.txt", "from the command line");
