@@ -223,20 +223,20 @@ TEST_F(FileCommands, ChangeOnDiskIsQuestionedAtEverySwitchUntilReloaded) {
       "The file [" + a->FileName +
       "] seems to have been modified by other means than the usual save function!\n\nReload the "
       "file?";
+  // Switches to a page as clicking its tab does.
+  const auto switchTo = [&](int page) {
+    form->pc1->SetActivePageIndex(page);
+    form->pc1Change(form->pc1);
+  };
   prompts->ExpectMessage(question, "File Modified - Quillory", IDNO);
-  form->pc1->SetActivePageIndex(0);
-  form->pc1Change(form->pc1);
+  switchTo(0);
   EXPECT_EQ(a->Lines()[0], "old");
-  form->pc1->SetActivePageIndex(1);
-  form->pc1Change(form->pc1);
+  switchTo(1);
   prompts->ExpectMessage(question, "File Modified - Quillory", IDYES);
-  form->pc1->SetActivePageIndex(0);
-  form->pc1Change(form->pc1);
+  switchTo(0);
   EXPECT_EQ(a->Lines()[0], "new from elsewhere");
-  form->pc1->SetActivePageIndex(1);
-  form->pc1Change(form->pc1);
-  form->pc1->SetActivePageIndex(0);
-  form->pc1Change(form->pc1);
+  switchTo(1);
+  switchTo(0);
 }
 
 }  // namespace
