@@ -8,7 +8,6 @@
 
 using testing_support::FileExists;
 using testing_support::MainWindowTest;
-using testing_support::Pump;
 using testing_support::ReadFile;
 using ui::PromptKind;
 

@@ -11,7 +11,6 @@
 using testing_support::FileExists;
 using testing_support::LockedFile;
 using testing_support::MainWindowTest;
-using testing_support::Pump;
 using testing_support::ReadFile;
 
 namespace {

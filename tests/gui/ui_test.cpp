@@ -8,7 +8,6 @@
 #include "menu.h"
 
 using testing_support::LockedFile;
-using testing_support::Pump;
 using testing_support::ReadFile;
 using testing_support::ScriptedPrompts;
 using testing_support::TempFolder;
