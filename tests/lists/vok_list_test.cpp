@@ -13,13 +13,14 @@
 
 #include "case_name.h"
 #include "file_bytes.h"
+#include "scratch_folder.h"
 #include "test_files.h"
 
 namespace {
 
 using test_files::Read;
-using test_files::TempFolder;
 using test_files::Write;
+using test_support::ScratchFolder;
 using Items = std::vector<std::pair<std::string, std::string>>;
 
 Items ItemsOf(const VokList& list) {
@@ -56,7 +57,7 @@ TEST(VokListSetTitle, KeepsThirtyBytesAndFallsBackToUntitled) {
 // Saving.
 
 TEST(VokListSave, WritesAnEmptyListAsDescriptionAndEndMarkOnly) {
-  TempFolder folder;
+  ScratchFolder folder;
   VokList list;
   ASSERT_TRUE(list.SaveToFile(folder.Path("a.ctt")));
   EXPECT_EQ(Read(folder.Path("a.ctt")), "#DESC.=Untitled\r\n\r\n#Tend");
@@ -80,7 +81,7 @@ TEST(VokListSave, WritesEachItemWithItsTextClosedByABacktick) {
 }
 
 TEST(VokListSave, ClearsModifiedOnlyWhenItSucceeds) {
-  TempFolder folder;
+  ScratchFolder folder;
   VokList list;
   list.Add("k", "t");
   EXPECT_FALSE(list.SaveToFile(folder.Path("missing/a.ctt")));
@@ -90,7 +91,7 @@ TEST(VokListSave, ClearsModifiedOnlyWhenItSucceeds) {
 }
 
 TEST(VokListSave, AFailedSaveKeepsTheOldFileAndTheModifiedFlag) {
-  TempFolder folder;
+  ScratchFolder folder;
   const std::string path = folder.Path("a.ctt");
   Write(path, "old library");
   std::filesystem::create_directory(file_bytes::TemporaryNameFor(path));
@@ -116,7 +117,7 @@ void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.name; }
 class VokListLoad : public testing::TestWithParam<LoadCase> {};
 
 TEST_P(VokListLoad, ReadsTheTitleAndItems) {
-  TempFolder folder;
+  ScratchFolder folder;
   Write(folder.Path("a.ctt"), GetParam().file);
   VokList list;
   list.SetTitle("Before");
@@ -173,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Files, VokListLoad, testing::ValuesIn(kLoadCases),
                          CaseName<LoadCase>);
 
 TEST(VokListLoad, FailsOnAnEmptyOrMissingFileWithAnEmptyListAndTheOldTitle) {
-  TempFolder folder;
+  ScratchFolder folder;
   Write(folder.Path("empty.ctt"), "");
   for (const char* name : {"empty.ctt", "missing.ctt"}) {
     VokList list;
@@ -188,7 +189,7 @@ TEST(VokListLoad, FailsOnAnEmptyOrMissingFileWithAnEmptyListAndTheOldTitle) {
 }
 
 TEST(VokListLoad, ReadsBackWhatItSaved) {
-  TempFolder folder;
+  ScratchFolder folder;
   const Items items = {{"B", "<B>^|</B>"},
                        {"two lines", "first\r\nsecond"},
                        {"", ""},
@@ -213,7 +214,7 @@ constexpr std::chrono::seconds kMillionItemBudget(10);
 #endif
 
 TEST(VokListLoad, ReadsAMillionTinyItemsWellUnderASecond) {
-  TempFolder folder;
+  ScratchFolder folder;
   std::string bytes;
   for (int i = 0; i < 1000000; ++i) bytes += "`=\n`";
   Write(folder.Path("big.ctt"), bytes);
@@ -255,7 +256,7 @@ TEST(VokListInsert, AppendsOnAnEmptyListWhateverTheIndex) {
 }
 
 TEST(VokListInsert, RefusesAnIndexOutsideTheItemsAndChangesNothing) {
-  TempFolder folder;
+  ScratchFolder folder;
   VokList list;
   list.Add("a", "");
   ASSERT_TRUE(list.SaveToFile(folder.Path("a.ctt")));
@@ -324,7 +325,7 @@ void PrintTo(const ChangeCase& c, std::ostream* out) { *out << c.name; }
 class VokListModified : public testing::TestWithParam<ChangeCase> {};
 
 TEST_P(VokListModified, IsSetByEveryChange) {
-  TempFolder folder;
+  ScratchFolder folder;
   VokList list;
   AddAll(list, {{"a", "x"}, {"b", "y"}});
   ASSERT_TRUE(list.SaveToFile(folder.Path("a.ctt")));

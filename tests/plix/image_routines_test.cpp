@@ -7,6 +7,7 @@
 #include "case_name.h"
 #include "image_files.h"
 #include "plix.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ void PrintTo(const TypeCase& c, std::ostream* os) { *os << c.name; }
 
 class TypeTests : public testing::TestWithParam<TypeCase> {
  protected:
-  TempFolder folder_;
+  test_support::ScratchFolder folder_;
 };
 
 TEST_P(TypeTests, RecogniseAFileOnlyByItsWholeSignature) {
@@ -77,7 +78,7 @@ void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.name; }
 
 class SizeReaders : public testing::TestWithParam<SizeCase> {
  protected:
-  TempFolder folder_;
+  test_support::ScratchFolder folder_;
 };
 
 TEST_P(SizeReaders, DeliverTheSizeOnlyWhenTheyFoundIt) {
@@ -193,8 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName<SizeCase>);
 
 TEST(ImageRoutines, AllFailOnAMissingFile) {
-  TempFolder folder;
-  const std::string path = folder.PathOf("missing.img");
+  test_support::ScratchFolder folder;
+  const std::string path = folder.Path("missing.img");
   EXPECT_FALSE(vokisBmp(path.c_str()));
   EXPECT_FALSE(vokisJpeg(path.c_str()));
   EXPECT_FALSE(vokisGif(path.c_str()));
