@@ -3,37 +3,17 @@
 #include <ostream>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "case_name.h"
 #include "file_checks.h"
 #include "file_filters.h"
 #include "recent_list.h"
+#include "scratch_folder.h"
 
 namespace {
 
-class ScratchFile {
- public:
-  explicit ScratchFile(const std::string& bytes) {
-    // CTest runs every test in its own process, several at once, and a process's counter and
-    // stack addresses repeat in the next one: the test's own name keeps the files apart.
-    static int counter = 0;
-    std::string test = testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
-    test = test + "." + testing::UnitTest::GetInstance()->current_test_info()->name();
-    for (char& c : test)
-      if (c == '/') c = '_';
-    path_ = (std::filesystem::temp_directory_path() /
-             ("qlogic_" + test + "_" + std::to_string(counter++) + ".bin"))
-                .string();
-    std::ofstream out(path_, std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  }
-  ~ScratchFile() { std::filesystem::remove(path_); }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
+using test_support::ScratchFolder;
 
 std::string WithNulAt(size_t size, size_t offset) {
   std::string bytes(size, 'a');
@@ -52,8 +32,8 @@ struct BinaryCase {
 class BinaryFileTest : public testing::TestWithParam<BinaryCase> {};
 
 TEST_P(BinaryFileTest, LooksForAByteZeroInTheFirst8192BytesOnly) {
-  ScratchFile file(GetParam().bytes);
-  EXPECT_EQ(IsBinaryFile(file.path()), GetParam().binary);
+  const ScratchFolder folder;
+  EXPECT_EQ(IsBinaryFile(folder.Write("file.bin", GetParam().bytes)), GetParam().binary);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BinaryCase{"NulAt8191", WithNulAt(9000, 8191), true},
                     BinaryCase{"NulAt8192", WithNulAt(9000, 8192), false},
                     BinaryCase{"NulAtStart", WithNulAt(1, 0), true}),
-    [](const testing::TestParamInfo<BinaryCase>& info) { return info.param.name; });
+    CaseName<BinaryCase>);
 
 TEST(BinaryFile, MissingFileIsNotBinary) {
   EXPECT_FALSE(IsBinaryFile((std::filesystem::temp_directory_path() / "no_such_q.bin").string()));
@@ -80,8 +60,8 @@ struct RtfCase {
 class RtfFileTest : public testing::TestWithParam<RtfCase> {};
 
 TEST_P(RtfFileTest, NeedsTheFiveSignatureBytesExactly) {
-  ScratchFile file(GetParam().bytes);
-  EXPECT_EQ(IsRtfFile(file.path()), GetParam().rtf);
+  const ScratchFolder folder;
+  EXPECT_EQ(IsRtfFile(folder.Write("file.bin", GetParam().bytes)), GetParam().rtf);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -90,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RtfCase{"Document", "{\\rtf1\\ansi hello}", true},
                     RtfCase{"FourBytes", "{\\rt", false}, RtfCase{"UpperCase", "{\\RTF1", false},
                     RtfCase{"Empty", "", false}, RtfCase{"LeadingBlank", " {\\rtf1", false}),
-    [](const testing::TestParamInfo<RtfCase>& info) { return info.param.name; });
+    CaseName<RtfCase>);
 
 struct IconCase {
   const char* name;

@@ -1,3 +1,4 @@
+#include "case_name.h"
 #include "template_text.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"HighLettersAreNotFolded", "\xE0x\xC0", "\xC0", "\xE0", "\xC0\xE0x\xC0\xE0"},
         WrapCase{"HighLettersMatchThemselves", "\xE0x\xC0", "\xE0", "\xC0", "x"},
         WrapCase{"LineBreaksInsideStay", "<P>\r\na\r\n</p>", "<p>", "</P>", "\r\na\r\n"}),
-    [](const testing::TestParamInfo<WrapCase>& info) { return info.param.name; });
+    CaseName<WrapCase>);
 
 TEST(CaretMark, IsACaretDirectlyFollowedByABar) {
   EXPECT_TRUE(HasCaretMark("^|"));
@@ -96,6 +97,6 @@ INSTANTIATE_TEST_SUITE_P(
                     IndentCase{"LoneCarriageReturnIsNoLineFeed", "a\rb", "  ", "a\rb"},
                     IndentCase{"NoLineFeed", "<B>^|</B>", "    ", "<B>^|</B>"},
                     IndentCase{"EmptyIndentCopies", "a\r\nb\r\n", "", "a\r\nb\r\n"}),
-    [](const testing::TestParamInfo<IndentCase>& info) { return info.param.name; });
+    CaseName<IndentCase>);
 
 }  // namespace

@@ -1,6 +1,6 @@
-// Shared checks of the text fuzz targets. Buffers are heap blocks of exactly the size the routines
-// may use, so AddressSanitizer reports any byte read or written outside them: the source has no NUL
-// after it (the routines never read it) and the target has length + 1 bytes.
+// Shared checks of the helper library's fuzz targets. The text routines get heap blocks of exactly
+// the size they may use, so AddressSanitizer reports any byte read or written outside them: the
+// source has no NUL after it (the routines never read it) and the target has length + 1 bytes.
 #pragma once
 #include <cstdint>
 #include <cstdlib>

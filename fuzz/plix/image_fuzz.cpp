@@ -11,13 +11,12 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_checks.h"
 #include "plix.h"
 
 namespace {
 
-void Require(bool holds) {
-  if (!holds) std::abort();
-}
+using plix_fuzz::Require;
 
 constexpr std::string_view kStarts[] = {
     {},

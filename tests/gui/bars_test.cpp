@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "case_name.h"
 #include "harness.h"
 
 using testing_support::MainWindowTest;
@@ -56,14 +57,21 @@ class Bars : public MainWindowTest {
   void SetUp() override { MakeFolders(); }
   // Starts with a blank document, so that the document pages take the space the bars leave.
   void StartWithView(const std::vector<std::pair<const char*, bool>>& view) {
-    ui::IniFile settings(SettingsFile());
+    ui::IniFile settings = Settings();
     settings.WriteInteger("SETTINGS", "StartWith", 0);
     for (const auto& [key, value] : view) settings.WriteBool("VIEW", key, value);
     StartProgram();
   }
-  void SetBigButtons(bool on) {
-    form->mnuButtonText->SetChecked(on);
-    form->ApplyBarVisibility(form->mnuButtonText);
+  // Checks or clears a View option and applies it to the bars.
+  void SetOption(ui::MenuItem* item, bool on) {
+    item->SetChecked(on);
+    form->ApplyBarVisibility(item);
+  }
+  // Gives the window a new size, keeping its place, and lets the layout follow.
+  void Resize(int width, int height) {
+    const RECT r = form->BoundsRect();
+    form->SetBounds(r.left, r.top, width, height);
+    Pump();
   }
 };
 
@@ -106,7 +114,7 @@ TEST_F(Bars, BigButtonsFromTheSettingsShowTheirCaptionsWithoutTipsAndPushThePage
 TEST_F(Bars, SmallButtonsAreImagesWithTipsAndKeepTheCaptionsForTheNextBigOnes) {
   StartWithView({{"BTXT", true}});
   ui::ToolBar* bar = form->ToolBar1;
-  SetBigButtons(false);
+  SetOption(form->mnuButtonText, false);
   for (const BigCaption& row : kBigCaptions)
     EXPECT_EQ(ShownCaption(bar, form->*(row.button)), "") << (form->*(row.button))->Name;
   EXPECT_EQ(TipText(bar, form->btnNew), "New (Ctrl+N)");
@@ -118,7 +126,7 @@ TEST_F(Bars, SmallButtonsAreImagesWithTipsAndKeepTheCaptionsForTheNextBigOnes) {
   EXPECT_EQ(form->pc1->Top(), 26);
   EXPECT_EQ(form->btnNew->Caption(), "New") << "hiding the captions keeps them";
 
-  SetBigButtons(true);
+  SetOption(form->mnuButtonText, true);
   EXPECT_EQ(ShownCaption(bar, form->btnPasteNew), "Paste N.");
   EXPECT_GT(ButtonSize(bar).cy, 22);
 }
@@ -128,7 +136,7 @@ TEST_F(Bars, ReloadButtonIsNamedByTheModeOfQuickOpen) {
   ui::ToolBar* bar = form->ToolBar1;
   for (bool reload : {true, false}) {
     form->SetQuickOpenMode(reload);
-    SetBigButtons(true);
+    SetOption(form->mnuButtonText, true);
     EXPECT_EQ(ShownCaption(bar, form->btnReload), reload ? "Reload" : "Quick..");
   }
   // The command-state refresh keeps the shown caption in step as documents come and go.
@@ -144,13 +152,11 @@ TEST_F(Bars, HtmlBarBigButtonsShowTheCaptionsItsButtonsCarry) {
   ui::ToolButton* page = bar->AddButton("btnPage", 0, "Page|Insert a page skeleton");
   page->SetCaption("Page");
   EXPECT_EQ(ShownCaption(bar, page), "");
-  form->mnuBigButtonsh->SetChecked(true);
-  form->ApplyBarVisibility(form->mnuBigButtonsh);
+  SetOption(form->mnuBigButtonsh, true);
   EXPECT_EQ(ShownCaption(bar, page), "Page");
   EXPECT_EQ(TipText(bar, page), "");
   EXPECT_EQ(bar->Height(), ButtonSize(bar).cy + 4);
-  form->mnuBigButtonsh->SetChecked(false);
-  form->ApplyBarVisibility(form->mnuBigButtonsh);
+  SetOption(form->mnuBigButtonsh, false);
   EXPECT_EQ(ShownCaption(bar, page), "");
   EXPECT_EQ(TipText(bar, page), "Page");
   EXPECT_EQ(bar->Height(), 26);
@@ -179,11 +185,7 @@ TEST_P(BarStyles, FollowTheSettingsAtStart) {
   if (!c.htmlVisible) return;
   // The bars keep their places when the window is resized.
   for (const SIZE size : {SIZE{0, 0}, SIZE{700, 500}, SIZE{500, 200}}) {
-    if (size.cx) {
-      const RECT r = form->BoundsRect();
-      form->SetBounds(r.left, r.top, size.cx, size.cy);
-      Pump();
-    }
+    if (size.cx) Resize(size.cx, size.cy);
     if (form->HtmlBar->GetAlign() == ui::Align::Bottom) {
       EXPECT_EQ(Bottom(form->HtmlBar), form->StatusBar1->Top()) << "the status bar stays lowest";
       EXPECT_EQ(Bottom(form->StatusBar1), form->ClientRect().bottom);
@@ -205,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
         StyleCase{"HtmlBarAtTheTop", {{"VATB", true}}, true, true, true, "Move to the &Bottom"},
         StyleCase{"HtmlBarAtTheBottom", {{"VATB", true}, {"ToolBtm", true}}, true, true, true,
                   "Move to the &Top"}),
-    [](const testing::TestParamInfo<StyleCase>& info) { return info.param.name; });
+    CaseName<StyleCase>);
 
 TEST_F(Bars, OldStyleButtonsItemSwitchesItsBarBetweenFlatAndRaised) {
   StartWithView({});
@@ -221,12 +223,9 @@ TEST_F(Bars, OldStyleButtonsItemSwitchesItsBarBetweenFlatAndRaised) {
 }
 
 TEST_F(Bars, HtmlBarAtTheBottomOfASmallStoredWindowStaysAboveTheStatusBarWhenTheWindowGrows) {
-  ui::IniFile settings(SettingsFile());
-  settings.WriteInteger("POS", "Height", 90);
+  Settings().WriteInteger("POS", "Height", 90);
   StartWithView({{"VATB", true}, {"ToolBtm", true}});
-  const RECT r = form->BoundsRect();
-  form->SetBounds(r.left, r.top, 600, 500);
-  Pump();
+  Resize(600, 500);
   EXPECT_EQ(Bottom(form->StatusBar1), form->ClientRect().bottom);
   EXPECT_EQ(Bottom(form->HtmlBar), form->StatusBar1->Top());
   EXPECT_GT(form->StatusBar1->Height(), 10);
@@ -254,9 +253,7 @@ TEST_P(WrapableHtmlBar, AtTheBottomKeepsTheStatusBarBelowIt) {
   if (wrapable) {
     EXPECT_EQ(Bottom(form->StatusBar1), form->ClientRect().bottom);
     EXPECT_EQ(Bottom(form->HtmlBar), form->StatusBar1->Top());
-    const RECT r = form->BoundsRect();
-    form->SetBounds(r.left, r.top, 700, 500);
-    Pump();
+    Resize(700, 500);
     EXPECT_EQ(Bottom(form->StatusBar1), form->ClientRect().bottom) << "after a resize";
     EXPECT_EQ(Bottom(form->HtmlBar), form->StatusBar1->Top()) << "after a resize";
   } else {

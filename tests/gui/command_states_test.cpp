@@ -6,6 +6,7 @@
 #include "harness.h"
 #include "status_text.h"
 
+using testing_support::LockedFile;
 using testing_support::MainWindowTest;
 using testing_support::Pump;
 using testing_support::ReadFile;
@@ -243,13 +244,11 @@ TEST_F(Settings, WithSaveOnExitOffTheStoredValueIsWrittenBack) {
 }
 
 TEST_F(Settings, RefusedWriteIsReportedAndTheSettingsObjectIsFreed) {
-  HANDLE lock = CreateFileA(form->SettingsPath(false).c_str(), GENERIC_READ | GENERIC_WRITE, 0,
-                            nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+  LockedFile lock(form->SettingsPath(false), CREATE_ALWAYS);
+  ASSERT_TRUE(lock.Locked());
   prompts->ExpectMessage("Unable to write to " + form->SettingsPath(false) + ".", "Quillory", IDOK);
   ui::Guarded([&] { form->mnuSaveSettingsNowClick(form); });
   EXPECT_EQ(form->IniFile, nullptr);
-  CloseHandle(lock);
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 
 #include <ostream>
 
+#include "case_name.h"
 #include "edit/myr.h"
 #include "file_checks.h"
 #include "harness.h"
 #include "paths.h"
 
+using testing_support::LockedFile;
 using testing_support::MainWindowTest;
 using testing_support::Pump;
 using testing_support::ReadFile;
@@ -93,13 +95,10 @@ TEST_F(DocumentPages, OpeningIntoTheBlankStartPageUsesItAndAddsToTheRecentList) 
 
 TEST_F(DocumentPages, BinaryFileAsksFirstAndNoKeepsItClosed) {
   const std::string path = docs->Write("data.bin", std::string("ab\0cd", 5));
-  const std::string question = "The file : \"" + path +
-                               "\" possibily is a binary file which Quillory cannot handle "
-                               "properly.\n\nOpen it anyway? (Not recommended)";
-  prompts->ExpectMessage(question, "Quillory", IDNO);
+  prompts->ExpectBinaryFileQuestion(path, IDNO);
   form->OpenFile(path, true);
   EXPECT_EQ(form->pc1->PageCount(), 0);
-  prompts->ExpectMessage(question, "Quillory", IDYES);
+  prompts->ExpectBinaryFileQuestion(path, IDYES);
   form->OpenFile(path, true);
   ASSERT_EQ(form->pc1->PageCount(), 1);
   EXPECT_TRUE(Active()->IsBinary);
@@ -108,25 +107,11 @@ TEST_F(DocumentPages, BinaryFileAsksFirstAndNoKeepsItClosed) {
 TEST_F(DocumentPages, MissingFileIsReportedAndChangesNothing) {
   OpenNew("present.txt", "x");
   const std::string missing = docs->Path() + "absent.txt";
-  prompts->ExpectMessage("Could not open the file :\n\n\"" + missing + "\"", "Open - Quillory",
-                         IDOK);
+  prompts->ExpectOpenFailure(missing);
   form->OpenFile(missing, true);
   EXPECT_EQ(form->pc1->PageCount(), 1);
   EXPECT_EQ((*form->MruList)[0], docs->Path() + "present.txt");
 }
-
-// A file that another program holds open exclusively exists but cannot be read.
-class LockedFile {
- public:
-  explicit LockedFile(const std::string& path)
-      : handle_(CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr)) {}
-  ~LockedFile() { CloseHandle(handle_); }
-  bool Locked() const { return handle_ != INVALID_HANDLE_VALUE; }
-
- private:
-  HANDLE handle_;
-};
 
 TEST_F(DocumentPages, UnreadableFileLeavesNoPageThatCouldOverwriteIt) {
   OpenNew("first.txt", "first");
@@ -134,8 +119,7 @@ TEST_F(DocumentPages, UnreadableFileLeavesNoPageThatCouldOverwriteIt) {
   {
     LockedFile lock(path);
     ASSERT_TRUE(lock.Locked());
-    prompts->ExpectMessage("Could not open the file :\n\n\"" + path + "\"", "Open - Quillory",
-                           IDOK);
+    prompts->ExpectOpenFailure(path);
     form->OpenFile(path, true);
   }
   EXPECT_EQ(form->pc1->PageCount(), 1);
@@ -151,7 +135,7 @@ TEST_F(DocumentPages, UnreadableFileLeavesTheBlankStartPageUntitledAndEmpty) {
   const std::string path = docs->Write("locked.txt", "precious");
   LockedFile lock(path);
   ASSERT_TRUE(lock.Locked());
-  prompts->ExpectMessage("Could not open the file :\n\n\"" + path + "\"", "Open - Quillory", IDOK);
+  prompts->ExpectOpenFailure(path);
   form->OpenFile(path, true);
   ASSERT_EQ(form->pc1->PageCount(), 1);
   EXPECT_TRUE(Active()->FileName.empty());
@@ -213,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LogCase{"Alone", ".LOG", true}, LogCase{"WithText", ".LOG of work\r\nday 1", true},
                     LogCase{"LowerCase", ".log\r\nx", false}, LogCase{"ThreeLetters", ".LO\r\nG", false},
                     LogCase{"SecondLine", "x\r\n.LOG", false}, LogCase{"Empty", "", false}),
-    [](const testing::TestParamInfo<LogCase>& info) { return info.param.name; });
+    CaseName<LogCase>);
 
 TEST_F(DocumentPages, RichTextFileWhoseTextStartsWithDotLogGetsNoStamp) {
   form->AddDocumentTab(docs->Write("log.rtf", "{\\rtf1\\ansi .LOG\\par more}"), false, -1, true,
@@ -254,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 for (int i = 0; i < 3000; ++i) s += "line " + std::to_string(i) + "\r\n";
                                 return s;
                               }()}),
-    [](const testing::TestParamInfo<RoundTrip>& info) { return info.param.name; });
+    CaseName<RoundTrip>);
 
 TEST_F(DocumentPages, RichTextRoundTripKeepsTextAndFormatting) {
   const std::string path =
@@ -344,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(Options, WindowTitle,
                                          TitleCase{"NameOnly", false, false},
                                          TitleCase{"ShortName", false, true},
                                          TitleCase{"ShortFullPath", true, true}),
-                         [](const testing::TestParamInfo<TitleCase>& info) { return info.param.name; });
+                         CaseName<TitleCase>);
 
 TEST_F(DocumentPages, EmptyNameShowsTheApplicationTitleAlone) {
   form->SetWindowTitle("C:\\x\\y.txt");
@@ -372,7 +356,7 @@ TEST_F(DocumentPages, FileTooLargeForMemoryIsRefusedAndTheProgramGoesOn) {
   for (size_t i = 80; i < big.size(); i += 81) big[i] = '\n';
   const std::string path = docs->Write("huge.txt", big);
   big.clear();
-  prompts->ExpectMessage("Could not open the file :\n\n\"" + path + "\"", "Open - Quillory", IDOK);
+  prompts->ExpectOpenFailure(path);
   form->OpenFile(path, true);
   EXPECT_EQ(form->pc1->PageCount(), 1);
   EXPECT_EQ(Active(), first);

@@ -16,8 +16,7 @@ TEST_F(DroppedFiles, OpenInDropOrderAndOneFailingDoesNotStopTheOthers) {
   const std::string missing = docs->Path() + "missing.txt";
   const std::string c = docs->Write("c.htm", "C");
   const std::string d = docs->Write("d.css", "D");
-  prompts->ExpectMessage("Could not open the file :\n\n\"" + missing + "\"", "Open - Quillory",
-                         IDOK);
+  prompts->ExpectOpenFailure(missing);
   SendMessageA(form->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({a, missing, c, d})),
                0);
   Pump();
@@ -38,8 +37,7 @@ TEST_F(DroppedFiles, AFolderGetsTheMessageAndAnOpenFileIsReloaded) {
   docs->Write("a.txt", "second");
   const std::string folder = docs->Path() + "sub";
   CreateDirectoryA(folder.c_str(), nullptr);
-  prompts->ExpectMessage("Could not open the file :\n\n\"" + folder + "\"", "Open - Quillory",
-                         IDOK);
+  prompts->ExpectOpenFailure(folder);
   SendMessageA(form->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({folder, a})), 0);
   Pump();
   ASSERT_EQ(form->pc1->PageCount(), 1);

@@ -5,9 +5,9 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "html_bar_defaults.h"
+#include "temp_folder.h"
 #include "user_items.h"
 
 namespace {
@@ -32,46 +32,28 @@ std::string TextOf(HWND window) {
 }
 
 // A fresh program folder with the program and its libraries, so that the run's settings file lands
-// there and not next to the build; removed with the files the test names. With `withStrings` it
-// also holds the HTML bar strings that an earlier run leaves, so that start-up asks nothing.
+// there and not next to the build; removed with everything in it. With `withStrings` it also holds
+// the HTML bar strings that an earlier run leaves, so that start-up asks nothing.
 class ProgramFolder {
  public:
   explicit ProgramFolder(bool withStrings = true) {
-    char temp[MAX_PATH] = {};
-    GetTempPathA(MAX_PATH, temp);
-    path_ = std::string(temp) + "quillory_e2e_" + std::to_string(GetCurrentProcessId()) + "\\";
-    CreateDirectoryA(path_.c_str(), nullptr);
     for (const char* file : {"quillory.exe", "common.dll", "plix.dll"})
-      CopyFileA((BuildFolder() + file).c_str(), (path_ + file).c_str(), FALSE);
-    if (withStrings) {
-      UserItems strings;
-      for (const char* text : kHtmlBarDefaults) strings.Add(text, 0, "", 0);
-      strings.SaveToFile(path_ + "hbctt.ini", "HTML Bar Clips");
-    }
+      CopyFileA((BuildFolder() + file).c_str(), (Path() + file).c_str(), FALSE);
+    if (withStrings) testing_support::WriteHtmlBarStrings(Path());
   }
-  ~ProgramFolder() {
-    for (const char* file : {"quillory.exe", "common.dll", "plix.dll", "quillory.ini", "hbctt.ini"})
-      DeleteFileA((path_ + file).c_str());
-    for (const std::string& file : written_) DeleteFileA((path_ + file).c_str());
-    RemoveDirectoryA(path_.c_str());
-  }
-  const std::string& Path() const { return path_; }
-  std::string Settings() const { return path_ + "quillory.ini"; }
-  void Write(const std::string& name, const std::string& bytes) {
-    HANDLE file = CreateFileA((path_ + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    DWORD written = 0;
-    WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-    CloseHandle(file);
-    written_.push_back(name);
-  }
+  const std::string& Path() const { return folder_.Path(); }
+  std::string Settings() const { return Path() + "quillory.ini"; }
+  void Write(const std::string& name, const std::string& bytes) const { folder_.Write(name, bytes); }
   void SetValue(const char* section, const char* key, const std::string& value) const {
     WritePrivateProfileStringA(section, key, value.c_str(), Settings().c_str());
   }
+  // A number of the settings file, or -1 (as an unsigned number) where it holds none.
+  UINT IntValue(const char* section, const char* key) const {
+    return GetPrivateProfileIntA(section, key, -1, Settings().c_str());
+  }
 
  private:
-  std::string path_;
-  std::vector<std::string> written_;
+  testing_support::TempFolder folder_;
 };
 
 // quillory.exe started from a program folder; whatever the test finds, it does not outlive it.
@@ -177,6 +159,18 @@ std::string TitleFor(const std::string& path) {
   return title;
 }
 
+// Waits for the running program's main window titled for `file` and finds its document tabs, which
+// should hold two documents.
+void FindTwoDocuments(const RunningProgram& program, const std::string& file, HWND* main,
+                      HWND* tabs) {
+  ASSERT_TRUE(program.Started());
+  *main = program.WaitForMainWindow(TitleFor(file));
+  ASSERT_NE(*main, nullptr) << "no window titled " << TitleFor(file);
+  *tabs = DocumentTabs(*main);
+  ASSERT_NE(*tabs, nullptr);
+  EXPECT_EQ(SendMessageA(*tabs, TCM_GETITEMCOUNT, 0, 0), 2);
+}
+
 TEST(Program, FirstStartInstallsTheHtmlBarStringsShowsNoDocumentAndWritesItsSettings) {
   const ProgramFolder folder(false);
   const RunningProgram program(folder, "");
@@ -231,15 +225,11 @@ TEST(Program, OpensTheFilesOfItsCommandLineInTabsAndRecordsThemAtExit) {
   folder.Write("a.txt", "a.txt");
   folder.Write("b.txt", "b.txt");
   const RunningProgram program(folder, folder.Path() + "a.txt " + folder.Path() + "b.txt");
-  ASSERT_TRUE(program.Started());
-  const HWND main = program.WaitForMainWindow(TitleFor(folder.Path() + "b.txt"));
-  ASSERT_NE(main, nullptr) << "no window titled " << TitleFor(folder.Path() + "b.txt");
-  const HWND tabs = DocumentTabs(main);
-  ASSERT_NE(tabs, nullptr);
-  EXPECT_EQ(SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0), 2);
+  HWND main = nullptr, tabs = nullptr;
+  ASSERT_NO_FATAL_FAILURE(FindTwoDocuments(program, folder.Path() + "b.txt", &main, &tabs));
   EXPECT_EQ(program.Close(main), 0);
-  EXPECT_EQ(GetPrivateProfileIntA("OPENED MRUs", "Files", -1, folder.Settings().c_str()), 2);
-  EXPECT_EQ(GetPrivateProfileIntA("OPENED MRUs", "ActiveIdx", -1, folder.Settings().c_str()), 1);
+  EXPECT_EQ(folder.IntValue("OPENED MRUs", "Files"), 2);
+  EXPECT_EQ(folder.IntValue("OPENED MRUs", "ActiveIdx"), 1);
 }
 
 TEST(Program, StartWithMruFilesRestoresTheDocumentsAndCaretsOfTheLastExit) {
@@ -254,12 +244,8 @@ TEST(Program, StartWithMruFilesRestoresTheDocumentsAndCaretsOfTheLastExit) {
   folder.SetValue("OPENED MRUs", "1SStart", "7");
   folder.SetValue("OPENED MRUs", "ActiveIdx", "1");
   const RunningProgram program(folder, "");
-  ASSERT_TRUE(program.Started());
-  const HWND main = program.WaitForMainWindow(TitleFor(folder.Path() + "b.txt"));
-  ASSERT_NE(main, nullptr) << "no window titled " << TitleFor(folder.Path() + "b.txt");
-  const HWND tabs = DocumentTabs(main);
-  ASSERT_NE(tabs, nullptr);
-  EXPECT_EQ(SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0), 2);
+  HWND main = nullptr, tabs = nullptr;
+  ASSERT_NO_FATAL_FAILURE(FindTwoDocuments(program, folder.Path() + "b.txt", &main, &tabs));
   EXPECT_EQ(SendMessageA(tabs, TCM_GETCURSEL, 0, 0), 1);
   const HWND editor = VisibleChild(main, "RICHEDIT");
   ASSERT_NE(editor, nullptr);
@@ -268,10 +254,9 @@ TEST(Program, StartWithMruFilesRestoresTheDocumentsAndCaretsOfTheLastExit) {
   EXPECT_EQ(start, 7u);
   EXPECT_EQ(end, 7u);
   EXPECT_EQ(program.Close(main), 0);
-  const std::string settings = folder.Settings();
-  EXPECT_EQ(GetPrivateProfileIntA("OPENED MRUs", "Files", -1, settings.c_str()), 2);
-  EXPECT_EQ(GetPrivateProfileIntA("OPENED MRUs", "0SStart", -1, settings.c_str()), 3);
-  EXPECT_EQ(GetPrivateProfileIntA("OPENED MRUs", "ActiveIdx", -1, settings.c_str()), 1);
+  EXPECT_EQ(folder.IntValue("OPENED MRUs", "Files"), 2);
+  EXPECT_EQ(folder.IntValue("OPENED MRUs", "0SStart"), 3);
+  EXPECT_EQ(folder.IntValue("OPENED MRUs", "ActiveIdx"), 1);
 }
 
 }  // namespace

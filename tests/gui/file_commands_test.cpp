@@ -6,8 +6,8 @@
 #include "harness.h"
 #include "messages.h"
 
+using testing_support::FileExists;
 using testing_support::MainWindowTest;
-using testing_support::Pump;
 using testing_support::ReadFile;
 using ui::PromptKind;
 
@@ -17,9 +17,6 @@ constexpr char kRtf[] = "{\\rtf1\\ansi styled}";
 
 class FileCommands : public MainWindowTest {
  protected:
-  bool Exists(const std::string& path) {
-    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-  }
   // Makes a named document's file look older than it is, as before another program wrote it.
   void BackdateDiskAge(TmyR* editor) { editor->DiskFileAge -= 4; }
 };
@@ -74,11 +71,7 @@ TEST_F(FileCommands, SaveOfAnUnmodifiedDocumentStillWritesIt) {
 TEST_F(FileCommands, BinaryDocumentIsNeverWritten) {
   const std::string bytes("bin\0ary", 7);
   const std::string path = docs->Write("data.bin", bytes);
-  prompts->ExpectMessage(
-      "The file : \"" + path +
-          "\" possibily is a binary file which Quillory cannot handle properly.\n\nOpen it anyway? "
-          "(Not recommended)",
-      "Quillory", IDYES);
+  prompts->ExpectBinaryFileQuestion(path, IDYES);
   form->OpenFile(path, true);
   TmyR* editor = Active();
   editor->SetSelText("typed");
@@ -122,8 +115,8 @@ TEST_F(FileCommands, VanishedFileBecomesMissingAndACancelledSaveAsWritesNothing)
   EXPECT_THROW(form->mnuSaveClick(form), ui::Abort);
   char folder[MAX_PATH] = {};
   GetCurrentDirectoryA(MAX_PATH, folder);
-  EXPECT_FALSE(Exists(std::string(folder) + "\\Missing"));
-  EXPECT_FALSE(Exists(docs->Path() + "Missing"));
+  EXPECT_FALSE(FileExists(std::string(folder) + "\\Missing"));
+  EXPECT_FALSE(FileExists(docs->Path() + "Missing"));
 }
 
 TEST_F(FileCommands, SaveAsSuggestsTheNameRenamesThePageAndAddsOneRecentEntry) {
@@ -229,20 +222,20 @@ TEST_F(FileCommands, ChangeOnDiskIsQuestionedAtEverySwitchUntilReloaded) {
       "The file [" + a->FileName +
       "] seems to have been modified by other means than the usual save function!\n\nReload the "
       "file?";
+  // Switches to a page as clicking its tab does.
+  const auto switchTo = [&](int page) {
+    form->pc1->SetActivePageIndex(page);
+    form->pc1Change(form->pc1);
+  };
   prompts->ExpectMessage(question, "File Modified - Quillory", IDNO);
-  form->pc1->SetActivePageIndex(0);
-  form->pc1Change(form->pc1);
+  switchTo(0);
   EXPECT_EQ(a->Lines()[0], "old");
-  form->pc1->SetActivePageIndex(1);
-  form->pc1Change(form->pc1);
+  switchTo(1);
   prompts->ExpectMessage(question, "File Modified - Quillory", IDYES);
-  form->pc1->SetActivePageIndex(0);
-  form->pc1Change(form->pc1);
+  switchTo(0);
   EXPECT_EQ(a->Lines()[0], "new from elsewhere");
-  form->pc1->SetActivePageIndex(1);
-  form->pc1Change(form->pc1);
-  form->pc1->SetActivePageIndex(0);
-  form->pc1Change(form->pc1);
+  switchTo(1);
+  switchTo(0);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <sstream>
 
 #include "edit/myr.h"
-#include "html_bar_defaults.h"
 
 namespace testing_support {
 
@@ -36,6 +35,17 @@ void ScriptedPrompts::ExpectMessage(const std::string& text, const std::string& 
                                     int answer) {
   expected_.push_back({ui::PromptKind::Message, caption, text,
                        [answer](ui::PromptRequest&) { return static_cast<INT_PTR>(answer); }});
+}
+
+void ScriptedPrompts::ExpectOpenFailure(const std::string& path) {
+  ExpectMessage("Could not open the file :\n\n\"" + path + "\"", "Open - Quillory", IDOK);
+}
+
+void ScriptedPrompts::ExpectBinaryFileQuestion(const std::string& path, int answer) {
+  ExpectMessage("The file : \"" + path +
+                    "\" possibily is a binary file which Quillory cannot handle properly.\n\nOpen "
+                    "it anyway? (Not recommended)",
+                "Quillory", answer);
 }
 
 void ScriptedPrompts::Expect(ui::PromptKind kind,
@@ -84,40 +94,23 @@ INT_PTR ScriptedPrompts::Answer(ui::PromptRequest& request) {
   return e.answer(request);
 }
 
-TempFolder::TempFolder() {
-  char base[MAX_PATH] = {};
-  GetTempPathA(MAX_PATH, base);
-  static int counter = 0;
-  for (;;) {
-    path_ = std::string(base) + "qtest" + std::to_string(GetCurrentProcessId()) + "_" +
-            std::to_string(counter++) + "\\";
-    if (CreateDirectoryA(path_.c_str(), nullptr)) break;
-  }
-}
-
-TempFolder::~TempFolder() {
-  std::string from = path_.substr(0, path_.size() - 1);
-  from.push_back('\0');
-  from.push_back('\0');
-  SHFILEOPSTRUCTA op{};
-  op.wFunc = FO_DELETE;
-  op.pFrom = from.c_str();
-  op.fFlags = FOF_NOCONFIRMATION | FOF_NOERRORUI | FOF_SILENT;
-  SHFileOperationA(&op);
-}
-
-std::string TempFolder::Write(const std::string& name, const std::string& bytes) const {
-  const std::string path = path_ + name;
-  std::ofstream out(path, std::ios::binary);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return path;
-}
-
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+bool FileExists(const std::string& path) {
+  return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+LockedFile::LockedFile(const std::string& path, DWORD creation)
+    : handle_(CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, creation,
+                          FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+
+LockedFile::~LockedFile() {
+  if (Locked()) CloseHandle(handle_);
 }
 
 void Pump() {
@@ -168,11 +161,8 @@ void MainWindowTest::MakeFolders() {
   program = std::make_unique<TempFolder>();
   docs = std::make_unique<TempFolder>();
   prompts = std::make_unique<ScriptedPrompts>();
-  // The program folder as an earlier run leaves it: with the HTML bar strings, start-up asks
-  // nothing. Tests of a first start remove the file.
-  UserItems strings;
-  for (const char* text : kHtmlBarDefaults) strings.Add(text, 0, "", 0);
-  strings.SaveToFile(program->Path() + "hbctt.ini", "HTML Bar Clips");
+  // Tests of a first start remove the file.
+  WriteHtmlBarStrings(program->Path());
 }
 
 void MainWindowTest::StartProgram() {

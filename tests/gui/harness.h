@@ -13,7 +13,9 @@
 
 #include "main_window.h"
 #include "dialogs.h"
+#include "ini_file.h"
 #include "prompts.h"
+#include "temp_folder.h"
 
 namespace testing_support {
 
@@ -32,6 +34,10 @@ class ScriptedPrompts : public ui::PromptHandler {
 
   // A message box with exactly this text and caption, answered with a button id.
   void ExpectMessage(const std::string& text, const std::string& caption, int answer);
+  // The report that a file could not be opened, acknowledged with OK.
+  void ExpectOpenFailure(const std::string& path);
+  // The question asked before a file that looks binary is opened, answered with a button id.
+  void ExpectBinaryFileQuestion(const std::string& path, int answer);
   void Expect(ui::PromptKind kind, std::function<INT_PTR(ui::PromptRequest&)> answer);
   // A file dialog (open or save) that the user answers with these files, or cancels when empty;
   // `seen` receives a copy of the dialog's settings as the program prepared them.
@@ -50,20 +56,24 @@ class ScriptedPrompts : public ui::PromptHandler {
   ui::PromptHandler* previous_;
 };
 
-// A fresh folder under the temporary folder, removed with everything in it.
-class TempFolder {
+std::string ReadFile(const std::string& path);
+bool FileExists(const std::string& path);
+
+// A file held open exclusively, as another program may hold it: it can be neither read nor written
+// until the lock ends. `creation` is CreateFile's: OPEN_EXISTING locks a file the test wrote,
+// CREATE_ALWAYS makes (or empties) it first.
+class LockedFile {
  public:
-  TempFolder();
-  ~TempFolder();
-  const std::string& Path() const { return path_; }  // ends with a backslash
-  // Writes bytes to a file of this folder and returns its full path.
-  std::string Write(const std::string& name, const std::string& bytes) const;
+  explicit LockedFile(const std::string& path, DWORD creation = OPEN_EXISTING);
+  ~LockedFile();
+  LockedFile(const LockedFile&) = delete;
+  LockedFile& operator=(const LockedFile&) = delete;
+  bool Locked() const { return handle_ != INVALID_HANDLE_VALUE; }
 
  private:
-  std::string path_;
+  HANDLE handle_;
 };
 
-std::string ReadFile(const std::string& path);
 // Handles every waiting message.
 void Pump();
 // Puts text on the clipboard (or empties it when text is null) as another program would.
@@ -80,6 +90,7 @@ class MainWindowTest : public testing::Test {
   void MakeFolders();
   void StartProgram();
   std::string SettingsFile() const { return program->Path() + "quillory.ini"; }
+  ui::IniFile Settings() const { return ui::IniFile(SettingsFile()); }
 
   // Opens a new file of the temporary folder through the one road that opens files.
   TmyR* OpenNew(const std::string& name, const std::string& bytes);

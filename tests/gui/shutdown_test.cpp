@@ -3,16 +3,14 @@
 #include "edit/myr.h"
 #include "harness.h"
 
+using testing_support::FileExists;
 using testing_support::MainWindowTest;
 using testing_support::ReadFile;
 using ui::PromptKind;
 
 namespace {
 
-class Exit : public MainWindowTest {
- protected:
-  ui::IniFile Settings() { return ui::IniFile(form->SettingsPath(false)); }
-};
+using Exit = MainWindowTest;
 
 TEST_F(Exit, WithoutDocumentsRecordsNoFilesAndKeepsTheLastFile) {
   Settings().WriteString("SETTINGS", "LstFile", "C:\\earlier.txt");
@@ -121,7 +119,7 @@ TEST_F(Exit, WithSaveOnExitOffOnlyTheDocumentRecordIsWritten) {
   EXPECT_EQ(ini.ReadInteger("COLORS", "Fclr", 0), 255);
   EXPECT_FALSE(ini.ValueExists("SETTINGS", "StartWith"));
   EXPECT_FALSE(ini.ValueExists("MAIN FONT", "fntName"));
-  EXPECT_NE(GetFileAttributesA((program->Path() + "hbctt.ini").c_str()), INVALID_FILE_ATTRIBUTES)
+  EXPECT_TRUE(FileExists(program->Path() + "hbctt.ini"))
       << "the HTML bar strings are written whatever the settings option says";
 }
 
@@ -130,8 +128,8 @@ TEST_F(Exit, PreviewPagesInTheProgramFolderAndDocumentFoldersAreDeleted) {
   const std::string docPreview = docs->Write("tp~_~$0.htm", "d");
   OpenNew("page.htm", "<p>");
   EXPECT_TRUE(form->Close());
-  EXPECT_EQ(GetFileAttributesA(programPreview.c_str()), INVALID_FILE_ATTRIBUTES);
-  EXPECT_EQ(GetFileAttributesA(docPreview.c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_FALSE(FileExists(programPreview));
+  EXPECT_FALSE(FileExists(docPreview));
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 
+#include "case_name.h"
 #include "edit/myr.h"
 #include "harness.h"
 #include "html_bar_defaults.h"
 
+using testing_support::FileExists;
+using testing_support::LockedFile;
 using testing_support::MainWindowTest;
-using testing_support::Pump;
 using testing_support::ReadFile;
 
 namespace {
@@ -16,7 +19,6 @@ namespace {
 class Startup : public MainWindowTest {
  protected:
   void SetUp() override { MakeFolders(); }
-  ui::IniFile Settings() const { return ui::IniFile(SettingsFile()); }
 };
 
 TEST_F(Startup, FirstRunWithoutSettingsShowsNoDocumentAndKeepsTheDefaults) {
@@ -132,17 +134,25 @@ TEST_F(Startup, HexadecimalCountsAreReadAsNumbers) {
   EXPECT_EQ(form->MruCount, 5);
 }
 
-TEST_F(Startup, InputMethodModeOneTwoOrSixtyFourIsRestored) {
-  Settings().WriteInteger("SETTINGS", "IMM", 2);
+struct InputMethodCase {
+  const char* name;
+  int stored;     // the IMM value of the settings file
+  int indicator;  // the indicator start-up shows for it
+  friend void PrintTo(const InputMethodCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class InputMethodMode : public Startup, public testing::WithParamInterface<InputMethodCase> {};
+
+TEST_P(InputMethodMode, OneTwoOrSixtyFourIsRestoredAndAnyOtherLeavesItOff) {
+  Settings().WriteInteger("SETTINGS", "IMM", GetParam().stored);
   StartProgram();
-  EXPECT_EQ(form->ImeIndicator, 44);
+  EXPECT_EQ(form->ImeIndicator, GetParam().indicator);
 }
 
-TEST_F(Startup, OtherInputMethodModesLeaveItOff) {
-  Settings().WriteInteger("SETTINGS", "IMM", 8);
-  StartProgram();
-  EXPECT_EQ(form->ImeIndicator, 43);
-}
+INSTANTIATE_TEST_SUITE_P(Stored, InputMethodMode,
+                         testing::Values(InputMethodCase{"Restored", 2, 44},
+                                         InputMethodCase{"OtherModeLeftOff", 8, 43}),
+                         CaseName<InputMethodCase>);
 
 TEST_F(Startup, OneCommandLineFileLoadsIntoTheFirstPage) {
   const std::string path = docs->Write("given.txt", "from the command line");
@@ -245,8 +255,7 @@ TEST_F(Startup, MruFilesReopensEveryDocumentWithItsCaretAndTheActiveOne) {
   ini.WriteString("OPENED MRUs", "2", b);
   ini.WriteInteger("OPENED MRUs", "2SStart", 400);
   ini.WriteInteger("OPENED MRUs", "ActiveIdx", 0);
-  prompts->ExpectMessage("Could not open the file :\n\n\"" + docs->Path() + "vanished.txt\"",
-                         "Open - Quillory", IDOK);
+  prompts->ExpectOpenFailure(docs->Path() + "vanished.txt");
   StartProgram();
   ASSERT_EQ(form->pc1->PageCount(), 2);
   EXPECT_EQ(form->EditorOfPage(0)->FileName, a);
@@ -285,18 +294,15 @@ TEST_F(Startup, SettingsFileRefusingTheWriteAtExitIsReportedOnceAndTheProgramSti
   StartProgram();
   OpenNew("open.txt", "x");
   form->IniFile.reset();
-  HANDLE lock = CreateFileA(SettingsFile().c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                            CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+  LockedFile lock(SettingsFile(), CREATE_ALWAYS);
+  ASSERT_TRUE(lock.Locked());
   const std::string strings = program->Path() + "hbctt.ini";
   DeleteFileA(strings.c_str());
   prompts->ExpectMessage("Unable to write to " + SettingsFile() + ".", "Quillory", IDOK);
   EXPECT_TRUE(form->Close());
   EXPECT_EQ(form->pc1->PageCount(), 0);
   EXPECT_EQ(form->IniFile, nullptr);
-  EXPECT_NE(GetFileAttributesA(strings.c_str()), INVALID_FILE_ATTRIBUTES)
-      << "the HTML bar strings are still written";
-  CloseHandle(lock);
+  EXPECT_TRUE(FileExists(strings)) << "the HTML bar strings are still written";
 }
 
 

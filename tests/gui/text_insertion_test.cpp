@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "case_name.h"
 #include "edit/myr.h"
 #include "harness.h"
 
@@ -80,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         InsertCase{"CaretAndBarApartAreNoMark", "ab", 1, 1, "x^y|z", "ax^y|zb", 6, 0, false},
         InsertCase{"BarBeforeCaretIsNoMark", "", 0, 0, "|^", "|^", 2, 0, false},
         InsertCase{"EmptyTemplateDeletesTheSelection", "abc", 1, 2, "", "ac", 1, 0, false}),
-    [](const testing::TestParamInfo<InsertCase>& info) { return info.param.name; });
+    CaseName<InsertCase>);
 
 TEST_F(MainWindowTest, InsertTemplateWritesIntoTheActivePageAndMakesItsEditorCurrent) {
   TmyR* first = NewDocument(form, "one", 3, 3);
@@ -176,6 +177,6 @@ INSTANTIATE_TEST_SUITE_P(
                     IndentCase{"TemplateWithoutLineFeedIsCopied", "\tabc", 4, "<B>^|</B>",
                                "<B>^|</B>", 1},
                     IndentCase{"UnindentedLineGivesNoIndent", "abc", 3, kParagraph, kParagraph, 0}),
-    [](const testing::TestParamInfo<IndentCase>& info) { return info.param.name; });
+    CaseName<IndentCase>);
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "ini_file.h"
 #include "menu.h"
 
-using testing_support::Pump;
+using testing_support::LockedFile;
 using testing_support::ReadFile;
 using testing_support::ScriptedPrompts;
 using testing_support::TempFolder;
@@ -180,9 +180,8 @@ TEST(SettingsFile, LongStringsAreReadBackUpTo2047Characters) {
 TEST(SettingsFile, RefusedWriteRaisesUnableToWrite) {
   TempFolder folder;
   const std::string path = folder.Path() + "locked.ini";
-  HANDLE lock = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+  LockedFile lock(path, CREATE_ALWAYS);
+  ASSERT_TRUE(lock.Locked());
   ui::IniFile ini(path);
   try {
     ini.WriteString("S", "K", "v");
@@ -190,7 +189,6 @@ TEST(SettingsFile, RefusedWriteRaisesUnableToWrite) {
   } catch (const ui::Error& error) {
     EXPECT_EQ(std::string(error.what()), "Unable to write to " + path);
   }
-  CloseHandle(lock);
 }
 
 }  // namespace

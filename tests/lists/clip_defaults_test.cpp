@@ -7,13 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
+#include "scratch_folder.h"
 #include "test_files.h"
 
 namespace {
 
 using namespace clip_defaults;
 using test_files::Read;
-using test_files::TempFolder;
+using test_support::ScratchFolder;
 
 std::vector<std::string> KeysOf(const VokList& list) {
   std::vector<std::string> keys;
@@ -51,7 +53,7 @@ const Library kLibraries[] = {
 class BuiltinLibrary : public testing::TestWithParam<Library> {};
 
 TEST_P(BuiltinLibrary, IsWrittenByteForByteAsTheGoldenFile) {
-  TempFolder folder;
+  ScratchFolder folder;
   VokList list;
   GetParam().build(list);
   EXPECT_STREQ(list.Title(), GetParam().title);
@@ -208,6 +210,6 @@ const FontCase kFontCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Installed, FontNames, testing::ValuesIn(kFontCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName<FontCase>);
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "scratch_folder.h"
 #include "test_files.h"
 
 #ifndef _WIN32
@@ -15,18 +16,18 @@
 namespace {
 
 using test_files::Read;
-using test_files::TempFolder;
 using test_files::Write;
+using test_support::ScratchFolder;
 
 TEST(ReplaceContents, CreatesAMissingFileAndLeavesNothingElseBehind) {
-  TempFolder folder;
+  ScratchFolder folder;
   ASSERT_TRUE(file_bytes::ReplaceContents(folder.Path("a.ctt"), std::string("x\0y\r\n", 5)));
   EXPECT_EQ(Read(folder.Path("a.ctt")), std::string("x\0y\r\n", 5));
   EXPECT_EQ(folder.Listing(), "a.ctt");
 }
 
 TEST(ReplaceContents, ReplacesAnExistingFileAndLeavesNothingElseBehind) {
-  TempFolder folder;
+  ScratchFolder folder;
   Write(folder.Path("a.ctt"), "the old contents, longer than the new ones");
   ASSERT_TRUE(file_bytes::ReplaceContents(folder.Path("a.ctt"), "new"));
   EXPECT_EQ(Read(folder.Path("a.ctt")), "new");
@@ -34,13 +35,13 @@ TEST(ReplaceContents, ReplacesAnExistingFileAndLeavesNothingElseBehind) {
 }
 
 TEST(ReplaceContents, FailsInAFolderThatDoesNotExist) {
-  TempFolder folder;
+  ScratchFolder folder;
   EXPECT_FALSE(file_bytes::ReplaceContents(folder.Path("missing/a.ctt"), "new"));
   EXPECT_EQ(folder.Listing(), "");
 }
 
 TEST(ReplaceContents, FailsWhenAFolderStandsAtTheFileName) {
-  TempFolder folder;
+  ScratchFolder folder;
   const std::string path = folder.Path("a.ctt");
   std::filesystem::create_directory(path);
   Write(folder.Path("a.ctt/inside"), "kept");
@@ -50,7 +51,7 @@ TEST(ReplaceContents, FailsWhenAFolderStandsAtTheFileName) {
 }
 
 TEST(ReplaceContents, KeepsTheOldFileWhenTheTemporaryFileCannotBeMade) {
-  TempFolder folder;
+  ScratchFolder folder;
   const std::string path = folder.Path("a.ctt");
   Write(path, "old");
   // A folder in the way of the temporary file makes its creation fail.
@@ -75,7 +76,7 @@ void WithFileSizeLimit(rlim_t bytes, Body body) {
 }
 
 TEST(ReplaceContents, KeepsTheOldFileWhenAWriteFailsHalfway) {
-  TempFolder folder;
+  ScratchFolder folder;
   const std::string path = folder.Path("a.ctt");
   Write(path, "old");
   bool saved = true;
@@ -88,7 +89,7 @@ TEST(ReplaceContents, KeepsTheOldFileWhenAWriteFailsHalfway) {
 #endif
 
 TEST(ReadAll, ReturnsEveryByteOrNothingForAMissingFile) {
-  TempFolder folder;
+  ScratchFolder folder;
   const std::string bytes("\0\r\n\x80\xff", 5);
   Write(folder.Path("a"), bytes);
   EXPECT_EQ(file_bytes::ReadAll(folder.Path("a")), bytes);

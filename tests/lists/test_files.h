@@ -1,28 +1,11 @@
-// File helpers for the clip list tests: a fresh temporary folder per test and whole-file access.
+// File helpers for the clip list tests: whole-file access and the golden files. Each test makes its
+// files in a test_support::ScratchFolder.
 #pragma once
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace test_files {
-
-// A new, empty folder under the system's temporary folder, removed with everything in it.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  // The path of `name` inside the folder, as the file classes take it.
-  std::string Path(std::string_view name) const;
-  // The names of the entries the folder holds, sorted.
-  std::string Listing() const;
-
- private:
-  std::filesystem::path folder_;
-};
 
 void Write(const std::string& path, std::string_view bytes);
 // The whole file, or nothing when it does not exist.

@@ -9,14 +9,16 @@
 #include <utility>
 #include <vector>
 
+#include "case_name.h"
 #include "file_bytes.h"
+#include "scratch_folder.h"
 #include "test_files.h"
 
 namespace {
 
 using test_files::Read;
-using test_files::TempFolder;
 using test_files::Write;
+using test_support::ScratchFolder;
 using Pairs = std::vector<std::pair<std::string, std::string>>;
 
 Pairs PairsOf(const UserItems& table) {
@@ -54,7 +56,7 @@ Pairs NumberedKeys(int count) {
 // Saving.
 
 TEST(UserItemsSave, WritesAnEmptyTableAsDescriptionAndEndMarkOnly) {
-  TempFolder folder;
+  ScratchFolder folder;
   ASSERT_TRUE(UserItems().SaveToFile(folder.Path("hbctt.ini"), "HTML Bar Clips"));
   const std::string expected = "#DESC.=HTML Bar Clips\r\n\r\n#Tend";
   EXPECT_EQ(expected.size(), 30u);
@@ -62,7 +64,7 @@ TEST(UserItemsSave, WritesAnEmptyTableAsDescriptionAndEndMarkOnly) {
 }
 
 TEST(UserItemsSave, WritesEachPairAsAKeyLineAndATextLineNumberedFromZero) {
-  TempFolder folder;
+  ScratchFolder folder;
   const UserItems table = TableOf({{"<B>^|</B>", ""}, {"<I>^|</I>", " "}});
   ASSERT_TRUE(table.SaveToFile(folder.Path("hbctt.ini"), "HTML Bar Clips"));
   EXPECT_EQ(Read(folder.Path("hbctt.ini")),
@@ -79,7 +81,7 @@ TEST(UserItemsSave, CutsTheDescriptionToThirtyBytes) {
 }
 
 TEST(UserItemsSave, AFailedSaveKeepsTheOldFile) {
-  TempFolder folder;
+  ScratchFolder folder;
   const std::string path = folder.Path("hbctt.ini");
   Write(path, "old pairs");
   std::filesystem::create_directory(file_bytes::TemporaryNameFor(path));
@@ -88,7 +90,7 @@ TEST(UserItemsSave, AFailedSaveKeepsTheOldFile) {
 }
 
 TEST(UserItemsSave, FailsWhenTheFolderDoesNotExist) {
-  TempFolder folder;
+  ScratchFolder folder;
   EXPECT_FALSE(UserItems().SaveToFile(folder.Path("missing/hbctt.ini"), "d"));
 }
 
@@ -106,7 +108,7 @@ void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.name; }
 class UserItemsLoad : public testing::TestWithParam<LoadCase> {};
 
 TEST_P(UserItemsLoad, ReadsThePairsAndAlwaysSucceeds) {
-  TempFolder folder;
+  ScratchFolder folder;
   const std::string path = folder.Path("pairs.ini");
   if (GetParam().file) Write(path, *GetParam().file);
   UserItems table = TableOf({{"left", "over"}});
@@ -148,10 +150,10 @@ const LoadCase kLoadCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, UserItemsLoad, testing::ValuesIn(kLoadCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName<LoadCase>);
 
 TEST(UserItemsLoad, ReadsBackWhatItSavedIncludingLineBreaksAndBytesAboveAscii) {
-  TempFolder folder;
+  ScratchFolder folder;
   const Pairs pairs = {{"\r\n<P>\r\n^|\r\n</P>\r\n", ""},
                        {"", " "},
                        {"<A href=\"\">^|</A>", "\xe9t\xe9"},

@@ -11,14 +11,16 @@
 #include <utility>
 #include <vector>
 
+#include "case_name.h"
 #include "file_bytes.h"
+#include "scratch_folder.h"
 #include "test_files.h"
 
 namespace {
 
 using test_files::Read;
-using test_files::TempFolder;
 using test_files::Write;
+using test_support::ScratchFolder;
 using Items = std::vector<std::pair<std::string, std::string>>;
 
 Items ItemsOf(const VokList& list) {
@@ -55,7 +57,7 @@ TEST(VokListSetTitle, KeepsThirtyBytesAndFallsBackToUntitled) {
 // Saving.
 
 TEST(VokListSave, WritesAnEmptyListAsDescriptionAndEndMarkOnly) {
-  TempFolder folder;
+  ScratchFolder folder;
   VokList list;
   ASSERT_TRUE(list.SaveToFile(folder.Path("a.ctt")));
   EXPECT_EQ(Read(folder.Path("a.ctt")), "#DESC.=Untitled\r\n\r\n#Tend");
@@ -79,7 +81,7 @@ TEST(VokListSave, WritesEachItemWithItsTextClosedByABacktick) {
 }
 
 TEST(VokListSave, ClearsModifiedOnlyWhenItSucceeds) {
-  TempFolder folder;
+  ScratchFolder folder;
   VokList list;
   list.Add("k", "t");
   EXPECT_FALSE(list.SaveToFile(folder.Path("missing/a.ctt")));
@@ -89,7 +91,7 @@ TEST(VokListSave, ClearsModifiedOnlyWhenItSucceeds) {
 }
 
 TEST(VokListSave, AFailedSaveKeepsTheOldFileAndTheModifiedFlag) {
-  TempFolder folder;
+  ScratchFolder folder;
   const std::string path = folder.Path("a.ctt");
   Write(path, "old library");
   std::filesystem::create_directory(file_bytes::TemporaryNameFor(path));
@@ -115,7 +117,7 @@ void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.name; }
 class VokListLoad : public testing::TestWithParam<LoadCase> {};
 
 TEST_P(VokListLoad, ReadsTheTitleAndItems) {
-  TempFolder folder;
+  ScratchFolder folder;
   Write(folder.Path("a.ctt"), GetParam().file);
   VokList list;
   list.SetTitle("Before");
@@ -169,10 +171,10 @@ const LoadCase kLoadCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, VokListLoad, testing::ValuesIn(kLoadCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName<LoadCase>);
 
 TEST(VokListLoad, FailsOnAnEmptyOrMissingFileWithAnEmptyListAndTheOldTitle) {
-  TempFolder folder;
+  ScratchFolder folder;
   Write(folder.Path("empty.ctt"), "");
   for (const char* name : {"empty.ctt", "missing.ctt"}) {
     VokList list;
@@ -187,7 +189,7 @@ TEST(VokListLoad, FailsOnAnEmptyOrMissingFileWithAnEmptyListAndTheOldTitle) {
 }
 
 TEST(VokListLoad, ReadsBackWhatItSaved) {
-  TempFolder folder;
+  ScratchFolder folder;
   const Items items = {{"B", "<B>^|</B>"},
                        {"two lines", "first\r\nsecond"},
                        {"", ""},
@@ -212,7 +214,7 @@ constexpr std::chrono::seconds kMillionItemBudget(10);
 #endif
 
 TEST(VokListLoad, ReadsAMillionTinyItemsWellUnderASecond) {
-  TempFolder folder;
+  ScratchFolder folder;
   std::string bytes;
   for (int i = 0; i < 1000000; ++i) bytes += "`=\n`";
   Write(folder.Path("big.ctt"), bytes);
@@ -254,7 +256,7 @@ TEST(VokListInsert, AppendsOnAnEmptyListWhateverTheIndex) {
 }
 
 TEST(VokListInsert, RefusesAnIndexOutsideTheItemsAndChangesNothing) {
-  TempFolder folder;
+  ScratchFolder folder;
   VokList list;
   list.Add("a", "");
   ASSERT_TRUE(list.SaveToFile(folder.Path("a.ctt")));
@@ -323,7 +325,7 @@ void PrintTo(const ChangeCase& c, std::ostream* out) { *out << c.name; }
 class VokListModified : public testing::TestWithParam<ChangeCase> {};
 
 TEST_P(VokListModified, IsSetByEveryChange) {
-  TempFolder folder;
+  ScratchFolder folder;
   VokList list;
   AddAll(list, {{"a", "x"}, {"b", "y"}});
   ASSERT_TRUE(list.SaveToFile(folder.Path("a.ctt")));
@@ -352,7 +354,7 @@ const ChangeCase kChanges[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Changes, VokListModified, testing::ValuesIn(kChanges),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName<ChangeCase>);
 
 // Case conversion.
 
@@ -399,7 +401,7 @@ const CaseCase kCaseCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Modes, VokListConvertCase, testing::ValuesIn(kCaseCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName<CaseCase>);
 
 TEST(VokListItemCase, ConvertsTheKeyTheTextOrBoth) {
   VokList list;

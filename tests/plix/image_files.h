@@ -1,11 +1,7 @@
-// Builds small image files byte by byte for the image routines' tests, and a private folder to
-// write them into.
+// Builds small image files byte by byte for the image routines' tests.
 #pragma once
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <random>
 #include <string>
 #include <string_view>
 
@@ -124,35 +120,5 @@ inline std::string GifImage(std::uint32_t left, std::uint32_t top, std::uint32_t
   return Join({"\x2C", LittleEndian16(left), LittleEndian16(top), LittleEndian16(width),
                LittleEndian16(height), std::string_view("\0\x02\x02\x4C\x01\0\x3B", 7)});
 }
-
-// A private folder under the system's temporary folder, removed with everything in it.
-class TempFolder {
- public:
-  TempFolder() {
-    std::random_device random;
-    path_ = std::filesystem::temp_directory_path() /
-            ("plix-test-" + std::to_string(random()) + "-" + std::to_string(random()));
-    std::filesystem::create_directories(path_);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-
-  // Writes `bytes` to the file `name` in the folder and returns its path.
-  std::string Write(const std::string& name, std::string_view bytes) const {
-    const std::filesystem::path file = path_ / name;
-    std::ofstream(file, std::ios::binary)
-        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return file.string();
-  }
-
-  std::string PathOf(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
 
 }  // namespace plix_test

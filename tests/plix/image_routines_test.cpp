@@ -4,8 +4,10 @@
 #include <ostream>
 #include <string>
 
+#include "case_name.h"
 #include "image_files.h"
 #include "plix.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -18,11 +20,6 @@ using SizeReader = decltype(&vokGetJPGSize);
 constexpr std::int16_t kCallerWidth = 111;
 constexpr std::int16_t kCallerHeight = 222;
 
-template <typename Case>
-std::string CaseName(const testing::TestParamInfo<Case>& info) {
-  return info.param.name;
-}
-
 struct TypeCase {
   const char* name;
   std::string file;
@@ -33,7 +30,7 @@ void PrintTo(const TypeCase& c, std::ostream* os) { *os << c.name; }
 
 class TypeTests : public testing::TestWithParam<TypeCase> {
  protected:
-  TempFolder folder_;
+  test_support::ScratchFolder folder_;
 };
 
 TEST_P(TypeTests, RecogniseAFileOnlyByItsWholeSignature) {
@@ -81,7 +78,7 @@ void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.name; }
 
 class SizeReaders : public testing::TestWithParam<SizeCase> {
  protected:
-  TempFolder folder_;
+  test_support::ScratchFolder folder_;
 };
 
 TEST_P(SizeReaders, DeliverTheSizeOnlyWhenTheyFoundIt) {
@@ -197,8 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName<SizeCase>);
 
 TEST(ImageRoutines, AllFailOnAMissingFile) {
-  TempFolder folder;
-  const std::string path = folder.PathOf("missing.img");
+  test_support::ScratchFolder folder;
+  const std::string path = folder.Path("missing.img");
   EXPECT_FALSE(vokisBmp(path.c_str()));
   EXPECT_FALSE(vokisJpeg(path.c_str()));
   EXPECT_FALSE(vokisGif(path.c_str()));

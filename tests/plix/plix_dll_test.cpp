@@ -10,6 +10,7 @@
 
 #include "image_files.h"
 #include "plix.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ TEST_F(PlixDll, TextRoutinesWorkThroughBoundPointers) {
 }
 
 TEST_F(PlixDll, ImageRoutinesWorkThroughBoundPointers) {
-  plix_test::TempFolder folder;
+  test_support::ScratchFolder folder;
   const std::string png = folder.Write("image.png", plix_test::PngFile(300, 200));
   const std::string jpeg = folder.Write("image.jpg", plix_test::JfifFile(64, 48));
   EXPECT_TRUE(Bind<decltype(&vokisPng)>("vokisPng")(png.c_str()));

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "case_name.h"
 #include "plix.h"
 #include "text_buffers.h"
 
@@ -13,11 +14,6 @@ using plix_test::Convert;
 using plix_test::Copy;
 using plix_test::CopyingRoutine;
 using plix_test::InPlaceRoutine;
-
-template <typename Case>
-std::string CaseName(const testing::TestParamInfo<Case>& info) {
-  return info.param.name;
-}
 
 struct InPlaceCase {
   const char* name;

@@ -1,0 +1,27 @@
+// Folders and files for the tests that run under Wine. Only system calls and the plain clip-list
+// code: the end-to-end tests, which start the built program, use them without linking the editor.
+#pragma once
+#include <string>
+
+namespace testing_support {
+
+// A fresh folder under the temporary folder, removed with everything in it.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::string& Path() const { return path_; }  // ends with a backslash
+  // Writes bytes to a file of this folder and returns its full path.
+  std::string Write(const std::string& name, const std::string& bytes) const;
+
+ private:
+  std::string path_;
+};
+
+// Writes the HTML bar strings file into a program folder as an earlier run leaves it, with the
+// built-in strings: with it, start-up asks nothing.
+void WriteHtmlBarStrings(const std::string& folder);
+
+}  // namespace testing_support
