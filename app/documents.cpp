@@ -163,7 +163,13 @@ void TForm1::OpenFile(const std::string& name, bool addToRecent) {
       }
       if (!ConfirmRtfSave(editor, "File Open - Quillory")) return;
       TrimBeforeSave(editor);
-      editor->Save();
+      try {
+        editor->Save();
+      } catch (const ui::Error& error) {
+        // The edits were not saved: no reload may discard them.
+        App().ShowException(error);
+        return;
+      }
       if (btnSave) btnSave->SetEnabled(false);
     }
     if (!FileExists(name)) {

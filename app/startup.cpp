@@ -359,7 +359,8 @@ void TForm1::OpenCommandLineFile(const std::string& text) {
       editor->IsBinary = isBinary;
       SetWindowTitle(name);
       pc1->ActivePage()->SetCaption(ExtractFileName(name));
-      editor->SetModified(false);
+      // The load leaves the document unmodified, except for the time stamp of a ".LOG" file:
+      // that line is an edit the user has yet to save, and the exit must ask about it.
       SHAddToRecentDocs(SHARD_PATHA, text.c_str());
       InsertMruEntry(name);
       loaded = true;

@@ -2,9 +2,99 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include "component.h"
 
 namespace ui {
+
+namespace {
+
+long long fail_after = -1;
+
+// Writes go out in pieces: a failure then leaves a file cut part way, as a full disk does.
+constexpr size_t kWritePiece = 1 << 20;
+
+// The system's text for an error code, without its closing line break.
+std::string SystemMessage(DWORD code) {
+  char* text = nullptr;
+  const DWORD length = FormatMessageA(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
+  std::string message = length && text ? std::string(text, length) : std::string();
+  if (text) LocalFree(text);
+  while (!message.empty() && (message.back() == '\n' || message.back() == '\r' ||
+                              message.back() == ' ' || message.back() == '.'))
+    message.pop_back();
+  return message.empty() ? "Error " + std::to_string(code) : message;
+}
+
+[[noreturn]] void Fail(const std::string& what, const std::string& path, DWORD code) {
+  throw Error(what + " \"" + path + "\": " + SystemMessage(code) +
+              ".\n\nThe file on disk has not been changed");
+}
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.find_last_of("\\/:");
+  return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+}
+
+// The file that a symbolic link names, or `path` itself. Replacing the link with a new file would
+// cut it from the file it shares. (Wine shows a link with the attributes of the file it names, so
+// every existing file is asked for its final path.)
+std::string FileBehindLink(const std::string& path) {
+  using FinalPath = DWORD(WINAPI*)(HANDLE, LPSTR, DWORD, DWORD);
+  static const auto finalPath = reinterpret_cast<FinalPath>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleA("kernel32.dll"), "GetFinalPathNameByHandleA")));
+  if (!finalPath) return path;
+  HANDLE file = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return path;
+  char target[MAX_PATH + 8] = {};
+  const DWORD length = finalPath(file, target, sizeof(target), 0);
+  CloseHandle(file);
+  if (length == 0 || length >= sizeof(target)) return path;
+  std::string resolved(target, length);
+  if (resolved.rfind("\\\\?\\UNC\\", 0) == 0) resolved = "\\\\" + resolved.substr(8);
+  else if (resolved.rfind("\\\\?\\", 0) == 0) resolved = resolved.substr(4);
+  // The same file under another spelling of its path is saved under the path it was given.
+  char full[MAX_PATH] = {};
+  const DWORD fullLength = GetFullPathNameA(path.c_str(), sizeof(full), full, nullptr);
+  if (fullLength > 0 && fullLength < sizeof(full) && lstrcmpiA(full, resolved.c_str()) == 0)
+    return path;
+  return resolved;
+}
+
+// Writes every byte, honouring the test seam; false with the last error set when a write fails.
+bool WriteAll(HANDLE file, const std::string& data) {
+  size_t written = 0;
+  while (written < data.size()) {
+    size_t piece = std::min(kWritePiece, data.size() - written);
+    bool full = false;
+    if (fail_after >= 0) {
+      const size_t room = fail_after > static_cast<long long>(written)
+                              ? static_cast<size_t>(fail_after) - written
+                              : 0;
+      if (room < piece) {
+        piece = room;
+        full = true;
+      }
+    }
+    DWORD done = 0;
+    if (piece > 0 &&
+        (!WriteFile(file, data.data() + written, static_cast<DWORD>(piece), &done, nullptr) ||
+         done != piece))
+      return false;
+    written += piece;
+    if (full) {
+      SetLastError(ERROR_DISK_FULL);
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
 
 std::string ReadWholeFile(const std::string& path) {
   HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
@@ -24,15 +114,50 @@ std::string ReadWholeFile(const std::string& path) {
 }
 
 void WriteWholeFile(const std::string& path, const std::string& data) {
-  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+  const std::string target = FileBehindLink(path);
+  WIN32_FILE_ATTRIBUTE_DATA old{};
+  const bool exists = GetFileAttributesExA(target.c_str(), GetFileExInfoStandard, &old) != 0;
+  if (exists && (old.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+    Fail("Cannot create file", path, ERROR_DIRECTORY);
+  // Windows refuses to write a read-only file; Wine lets root do it, and the rename below would
+  // replace it all the same.
+  if (exists && (old.dwFileAttributes & FILE_ATTRIBUTE_READONLY))
+    Fail("Cannot write file", path, ERROR_ACCESS_DENIED);
+
+  char temporary[MAX_PATH] = {};
+  if (!GetTempFileNameA(FolderOf(target).c_str(), "~qs", 0, temporary))
+    Fail("Cannot create file", path, GetLastError());
+  HANDLE file = CreateFileA(temporary, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) throw Error("Cannot create file \"" + path + "\"");
-  DWORD written = 0;
-  const bool ok = data.empty() || (WriteFile(file, data.data(), static_cast<DWORD>(data.size()),
-                                             &written, nullptr) &&
-                                   written == data.size());
-  const bool closed = CloseHandle(file);
-  if (!ok || !closed) throw Error("Cannot write file \"" + path + "\"");
+  if (file == INVALID_HANDLE_VALUE) {
+    const DWORD code = GetLastError();
+    DeleteFileA(temporary);
+    Fail("Cannot create file", path, code);
+  }
+  bool ok = WriteAll(file, data) && FlushFileBuffers(file);
+  if (ok && exists) SetFileTime(file, &old.ftCreationTime, nullptr, nullptr);
+  DWORD code = ok ? 0 : GetLastError();
+  if (!CloseHandle(file) && ok) {
+    ok = false;
+    code = GetLastError();
+  }
+  if (ok && exists) {
+    const DWORD kept = old.dwFileAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                               FILE_ATTRIBUTE_ARCHIVE);
+    SetFileAttributesA(temporary, kept ? kept : FILE_ATTRIBUTE_NORMAL);
+  }
+  if (ok && !MoveFileExA(temporary, target.c_str(),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    ok = false;
+    code = GetLastError();
+  }
+  if (!ok) {
+    SetFileAttributesA(temporary, FILE_ATTRIBUTE_NORMAL);
+    DeleteFileA(temporary);
+    Fail("Cannot write file", path, code);
+  }
 }
+
+void SetWriteFailureAfter(long long bytes) { fail_after = bytes; }
 
 }  // namespace ui

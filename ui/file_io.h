@@ -5,7 +5,16 @@
 namespace ui {
 
 std::string ReadWholeFile(const std::string& path);
-// Creates the file or empties it, then writes the data.
+
+// Replaces the file's contents with `data` so that the old file survives any failure: the data
+// goes to a new file in the same folder, every write, the flush and the close are checked, and only
+// then does the new file take the old one's place, with the old one's attributes (and creation time
+// where the file system keeps one). A file that is a symbolic link is saved where the link points,
+// and the link stays. On failure nothing is left behind and the old file is as it was.
 void WriteWholeFile(const std::string& path, const std::string& data);
+
+// Makes every later write fail, as a full disk does, once this many bytes of the file have been
+// written; -1 writes normally. For tests of what a failed save leaves.
+void SetWriteFailureAfter(long long bytes);
 
 }  // namespace ui

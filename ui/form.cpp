@@ -105,6 +105,14 @@ INT_PTR Form::ShowModalForReal() {
   return ModalResult;
 }
 
+bool Form::RestoreFocus() {
+  if (!focus_ || !IsWindow(focus_) || !IsChild(Handle(), focus_) || !IsWindowVisible(focus_) ||
+      !IsWindowEnabled(focus_))
+    return false;
+  ::SetFocus(focus_);
+  return true;
+}
+
 LRESULT Form::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_CLOSE:
@@ -123,6 +131,19 @@ LRESULT Form::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
       if (OnResize) OnResize(this);
       return 0;
     }
+    case WM_ACTIVATE:
+      // The control that had the focus when the form lost the activation gets it back when the
+      // form is activated again, as in a dialog.
+      if (LOWORD(wparam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus && IsChild(Handle(), focus)) focus_ = focus;
+      } else if (!HIWORD(wparam) && RestoreFocus()) {
+        return 0;
+      }
+      break;
+    case WM_SETFOCUS:
+      if (RestoreFocus()) return 0;
+      break;
     case WM_ERASEBKGND: {
       FillBackground(reinterpret_cast<HDC>(wparam), ClientRect(), clBtnFace);
       return 1;

@@ -55,6 +55,9 @@ class Form : public Control {
   LRESULT WndProc(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
+  // Gives the focus to the control that had it when the form was last deactivated.
+  bool RestoreFocus();
+  HWND focus_ = nullptr;
   bool shown_once_ = false;
   bool modal_ = false;
 };

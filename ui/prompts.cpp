@@ -38,7 +38,28 @@ PromptHandler* SetPromptHandler(PromptHandler* handler) {
   return old;
 }
 
+namespace {
+// Gives the keyboard focus back to the control that had it before a prompt. A modal box disables
+// its owner, which takes the focus from the owner's controls, and when the box goes the system
+// gives the focus to the owner's frame: what the user types next would be lost.
+class FocusKeeper {
+ public:
+  FocusKeeper() : focus_(GetFocus()) {}
+  ~FocusKeeper() {
+    if (focus_ && IsWindow(focus_) && IsWindowVisible(focus_) && IsWindowEnabled(focus_) &&
+        GetFocus() != focus_ && GetAncestor(focus_, GA_ROOT) == GetActiveWindow())
+      SetFocus(focus_);
+  }
+  FocusKeeper(const FocusKeeper&) = delete;
+  FocusKeeper& operator=(const FocusKeeper&) = delete;
+
+ private:
+  HWND focus_;
+};
+}  // namespace
+
 INT_PTR ShowPrompt(PromptRequest& request) {
+  FocusKeeper focus;
   if (installed) return installed->Answer(request);
   return ShowForReal(request);
 }

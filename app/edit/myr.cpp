@@ -62,8 +62,12 @@ void TmyR::Save() {
 }
 
 void TmyR::SaveAs(const std::string& path) {
+  // The document takes the new name only once it is on disk: a failed write leaves it as it was.
+  Lines().SaveToFile(path);
   FileName = path;
-  Save();
+  SetModified(false);
+  DiskFileSize = GetDiskFileSize();
+  DiskFileAge = FileAge(FileName);
 }
 
 int32_t TmyR::GetDiskFileSize() const {

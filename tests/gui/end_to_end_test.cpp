@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "html_bar_defaults.h"
 #include "temp_folder.h"
@@ -92,9 +93,13 @@ class RunningProgram {
   }
 
   // Closes the main window as its close box would and waits for the program to end; its exit
-  // code, or -1 when it did not end.
-  long Close(HWND main) const {
+  // code, or -1 when it did not end. `answer`, when given, answers the boxes the exit shows.
+  long Close(HWND main, const std::function<void(HWND box)>& answer = nullptr) const {
     PostMessageA(main, WM_CLOSE, 0, 0);
+    return WaitForExit(answer);
+  }
+
+  long WaitForExit(const std::function<void(HWND box)>& answer) const {
     const DWORD end = GetTickCount() + 15000;
     // Messages are handled meanwhile, so that Wine's cross-process calls go on.
     while (GetTickCount() < end) {
@@ -105,6 +110,11 @@ class RunningProgram {
       }
       MSG msg;
       while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+      if (answer) {
+        Search search{info_.dwProcessId, &isBox_};
+        EnumWindows(Visit, reinterpret_cast<LPARAM>(&search));
+        if (search.found) answer(search.found);
+      }
     }
     return -1;
   }
@@ -125,6 +135,7 @@ class RunningProgram {
     return FALSE;
   }
 
+  const std::function<bool(HWND)> isBox_ = [](HWND w) { return ClassOf(w) == "#32770"; };
   PROCESS_INFORMATION info_{};
   bool started_ = false;
 };
@@ -146,6 +157,14 @@ HWND VisibleChild(HWND parent, const char* className) {
   ChildSearch search{className};
   EnumChildWindows(parent, VisitChild, reinterpret_cast<LPARAM>(&search));
   return search.found;
+}
+
+// The text of a message box: the longest text among its labels (the icon is one too).
+std::string MessageOf(HWND box) {
+  std::string text;
+  for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    if (ClassOf(child) == "Static" && TextOf(child).size() > text.size()) text = TextOf(child);
+  return text;
 }
 
 // The document tabs: the visible tab control (the side pane's is hidden unless stored shown).
@@ -179,11 +198,7 @@ TEST(Program, FirstStartInstallsTheHtmlBarStringsShowsNoDocumentAndWritesItsSett
   const HWND box = program.WaitForWindow([](HWND w) { return ClassOf(w) == "#32770"; });
   ASSERT_NE(box, nullptr) << "no message about the HTML bar strings";
   EXPECT_EQ(TextOf(box), "Quillory");
-  // The message is the longest text among the box's labels (the icon is one too).
-  std::string text;
-  for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-    if (ClassOf(child) == "Static" && TextOf(child).size() > text.size()) text = TextOf(child);
-  EXPECT_EQ(text, "Could not load any HTML element for the HTML Bar!\nLoading default values.");
+  EXPECT_EQ(MessageOf(box), "Could not load any HTML element for the HTML Bar!\nLoading default values.");
   PostMessageA(box, WM_COMMAND, IDOK, 0);
   const HWND main = program.WaitForMainWindow("Quillory");
   ASSERT_NE(main, nullptr);
@@ -257,6 +272,33 @@ TEST(Program, StartWithMruFilesRestoresTheDocumentsAndCaretsOfTheLastExit) {
   EXPECT_EQ(folder.IntValue("OPENED MRUs", "Files"), 2);
   EXPECT_EQ(folder.IntValue("OPENED MRUs", "0SStart"), 3);
   EXPECT_EQ(folder.IntValue("OPENED MRUs", "ActiveIdx"), 1);
+}
+
+// A file whose first line is ".LOG" gets a time stamp when it opens: an edit that the exit asks
+// about, whether the command line names it alone or with another file.
+TEST(Program, JournalFromTheCommandLineOpensStampedAndTheExitAsksAboutIt) {
+  for (const bool alone : {true, false}) {
+    ProgramFolder folder;
+    folder.Write("j.txt", ".LOG\r\nentry");
+    folder.Write("other.txt", "other");
+    const std::string journal = folder.Path() + "j.txt";
+    const RunningProgram program(
+        folder, alone ? journal : folder.Path() + "other.txt " + journal);
+    ASSERT_TRUE(program.Started());
+    const HWND main = program.WaitForMainWindow(TitleFor(journal));
+    ASSERT_NE(main, nullptr) << "no window titled " << TitleFor(journal);
+    std::vector<std::string> questions;
+    EXPECT_EQ(program.Close(main,
+                            [&](HWND box) {
+                              questions.push_back(TextOf(box) + ": " + MessageOf(box));
+                              PostMessageA(box, WM_COMMAND, IDNO, 0);
+                              Sleep(100);
+                            }),
+              0);
+    ASSERT_FALSE(questions.empty()) << (alone ? "alone" : "with another file");
+    EXPECT_EQ(questions.front(), "Exit - Quillory: Save changes to \"" + journal + "\"?");
+    EXPECT_EQ(folder.IntValue("OPENED MRUs", "Files"), alone ? 1u : 2u);
+  }
 }
 
 }  // namespace

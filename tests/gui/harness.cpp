@@ -77,7 +77,34 @@ void ScriptedPrompts::VerifyAllShown() {
   expected_.clear();
 }
 
+namespace {
+// Stands in for the box or dialog while its answer is scripted, so that the program meets what a
+// real one does: the owner is disabled and loses the focus and the activation, and gets the
+// activation back when the box goes.
+class ModalStandIn {
+ public:
+  ModalStandIn() : owner_(GetActiveWindow()) {
+    window_ = CreateWindowExA(WS_EX_DLGMODALFRAME, "STATIC", "prompt", WS_POPUP | WS_VISIBLE, 0, 0,
+                              40, 20, owner_, nullptr, GetModuleHandleA(nullptr), nullptr);
+    if (owner_) EnableWindow(owner_, FALSE);
+    SetActiveWindow(window_);
+    SetFocus(window_);
+  }
+  ~ModalStandIn() {
+    if (owner_) EnableWindow(owner_, TRUE);
+    DestroyWindow(window_);
+  }
+  ModalStandIn(const ModalStandIn&) = delete;
+  ModalStandIn& operator=(const ModalStandIn&) = delete;
+
+ private:
+  HWND owner_;
+  HWND window_;
+};
+}  // namespace
+
 INT_PTR ScriptedPrompts::Answer(ui::PromptRequest& request) {
+  ModalStandIn standIn;
   shown_.push_back(request.caption + ": " + request.text);
   if (expected_.empty()) {
     ADD_FAILURE() << "unexpected " << KindName(request.kind) << ": " << request.caption << ": "
@@ -111,6 +138,47 @@ LockedFile::LockedFile(const std::string& path, DWORD creation)
 
 LockedFile::~LockedFile() {
   if (Locked()) CloseHandle(handle_);
+}
+
+HWND KeyboardTarget() {
+  HWND focus = GetFocus();
+  return focus ? focus : GetActiveWindow();
+}
+
+void TypeText(const std::string& text) {
+  for (char c : text) {
+    HWND target = KeyboardTarget();
+    if (!target) {
+      ADD_FAILURE() << "no window has the keyboard focus to type \"" << text << "\" into";
+      return;
+    }
+    PostMessageA(target, WM_CHAR, static_cast<unsigned char>(c), 1);
+    ui::App().ProcessMessages();
+  }
+}
+
+void PressKey(WORD key, unsigned modifiers) {
+  HWND target = KeyboardTarget();
+  if (!target) {
+    ADD_FAILURE() << "no window has the keyboard focus to press key " << key;
+    return;
+  }
+  BYTE state[256] = {};
+  GetKeyboardState(state);
+  const BYTE saved[3] = {state[VK_CONTROL], state[VK_SHIFT], state[VK_MENU]};
+  state[VK_CONTROL] = (modifiers & kCtrl) ? 0x80 : 0;
+  state[VK_SHIFT] = (modifiers & kShift) ? 0x80 : 0;
+  state[VK_MENU] = (modifiers & kAlt) ? 0x80 : 0;
+  SetKeyboardState(state);
+  const UINT down = (modifiers & kAlt) ? WM_SYSKEYDOWN : WM_KEYDOWN;
+  PostMessageA(target, down, key, 1);
+  // The application's loop turns the key into a menu command, as it does for the user.
+  ui::App().ProcessMessages();
+  GetKeyboardState(state);
+  state[VK_CONTROL] = saved[0];
+  state[VK_SHIFT] = saved[1];
+  state[VK_MENU] = saved[2];
+  SetKeyboardState(state);
 }
 
 void Pump() {

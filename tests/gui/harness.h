@@ -76,6 +76,14 @@ class LockedFile {
 
 // Handles every waiting message.
 void Pump();
+// The window that has the keyboard focus (the active window when none has), where keys go.
+HWND KeyboardTarget();
+// Types the characters into whatever window has the keyboard focus, as the keyboard would.
+void TypeText(const std::string& text);
+// Presses a key with modifiers in whatever window has the focus; shortcuts reach their commands
+// through the application's message loop.
+constexpr unsigned kCtrl = 1, kShift = 2, kAlt = 4;
+void PressKey(WORD key, unsigned modifiers = 0);
 // Puts text on the clipboard (or empties it when text is null) as another program would.
 void SetClipboardText(const char* text);
 // A drop handle as the shell makes it for files dropped on a window.
