@@ -81,10 +81,15 @@ bool WriteAll(HANDLE file, const std::string& data) {
       }
     }
     DWORD done = 0;
-    if (piece > 0 &&
-        (!WriteFile(file, data.data() + written, static_cast<DWORD>(piece), &done, nullptr) ||
-         done != piece))
-      return false;
+    if (piece > 0) {
+      if (!WriteFile(file, data.data() + written, static_cast<DWORD>(piece), &done, nullptr))
+        return false;
+      // A short write without an error is what a full disk gives.
+      if (done != piece) {
+        SetLastError(ERROR_DISK_FULL);
+        return false;
+      }
+    }
     written += piece;
     if (full) {
       SetLastError(ERROR_DISK_FULL);

@@ -114,7 +114,8 @@ INT_PTR ScriptedPrompts::Answer(ui::PromptRequest& request) {
   Expectation e = std::move(expected_.front());
   expected_.pop_front();
   EXPECT_EQ(KindName(e.kind), std::string(KindName(request.kind)));
-  if (e.kind == ui::PromptKind::Message) {
+  // A message expected through Expect() is checked by its own answer.
+  if (e.kind == ui::PromptKind::Message && !(e.text.empty() && e.caption.empty())) {
     EXPECT_EQ(e.text, request.text);
     EXPECT_EQ(e.caption, request.caption);
   }

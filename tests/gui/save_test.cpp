@@ -206,3 +206,69 @@ TEST_F(Saving, LinkedFileIsSavedWhereTheLinkPointsAndTheLinkStays) {
 }
 
 }  // namespace
+
+namespace {
+
+// A folder on a file system that the test run mounts for its tests (scripts/run-tests.sh), named by
+// an environment variable; empty where the run could not mount one.
+std::string MountedFolder(const char* variable) {
+  char folder[MAX_PATH] = {};
+  const DWORD length = GetEnvironmentVariableA(variable, folder, sizeof(folder));
+  if (length == 0 || length >= sizeof(folder)) return {};
+  std::string path(folder);
+  if (path.back() != '\\') path += '\\';
+  return path;
+}
+
+// Removes every file of the folder, as left by an earlier test of the same shard.
+void EmptyFolder(const std::string& folder) {
+  for (const std::string& name : FilesIn(folder)) {
+    SetFileAttributesA((folder + name).c_str(), FILE_ATTRIBUTE_NORMAL);
+    DeleteFileA((folder + name).c_str());
+  }
+}
+
+TEST_F(Saving, FullDiskKeepsTheOldFileAndTheEdits) {
+  const std::string disk = MountedFolder("QUILLORY_SMALL_DISK");
+  if (disk.empty()) GTEST_SKIP() << "no small file system was mounted for this run";
+  EmptyFolder(disk);
+  const std::string path = disk + "big.txt";
+  std::ofstream(path, std::ios::binary) << kOld;
+  form->OpenFile(path, true);
+  TmyR* editor = Active();
+  ASSERT_EQ(editor->FileName, path);
+  // More text than the file system has room for: the write fails part way.
+  std::string lines;
+  while (lines.size() < (600 << 10)) lines += "a line that will not fit on the small disk\r\n";
+  editor->SetSelText(lines);
+  prompts->ExpectMessage(FailureText(path, ERROR_DISK_FULL), "Quillory", IDOK);
+  PressKey('S', testing_support::kCtrl);
+  EXPECT_EQ(ReadFile(path), kOld);
+  EXPECT_EQ(FilesIn(disk), std::vector<std::string>{"big.txt"}) << "no temporary file is left";
+  EXPECT_TRUE(editor->Modified());
+  EXPECT_EQ(editor->TextLength(), static_cast<int>(lines.size() + sizeof(kOld) - 1));
+  EmptyFolder(disk);
+}
+
+TEST_F(Saving, FolderThatRefusesNewFilesKeepsTheOldFile) {
+  const std::string disk = MountedFolder("QUILLORY_READ_ONLY_DISK");
+  if (disk.empty()) GTEST_SKIP() << "no read-only file system was mounted for this run";
+  const std::string path = disk + "fixed.txt";
+  const std::string old = ReadFile(path);
+  ASSERT_FALSE(old.empty()) << "the run puts fixed.txt there";
+  form->OpenFile(path, true);
+  TmyR* editor = Active();
+  ASSERT_EQ(editor->FileName, path);
+  testing_support::TypeText("x");
+  prompts->Expect(PromptKind::Message, [&](ui::PromptRequest& request) -> INT_PTR {
+    EXPECT_EQ(request.text.rfind("Cannot create file \"" + path + "\": ", 0), 0u) << request.text;
+    EXPECT_EQ(request.caption, "Quillory");
+    return IDOK;
+  });
+  PressKey('S', testing_support::kCtrl);
+  EXPECT_EQ(ReadFile(path), old);
+  EXPECT_EQ(FilesIn(disk), std::vector<std::string>{"fixed.txt"});
+  EXPECT_TRUE(editor->Modified());
+}
+
+}  // namespace
