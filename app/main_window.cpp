@@ -70,6 +70,7 @@ void TForm1::BuildImageLists() {
   imlMain = std::make_unique<ui::ImageList>(16, 16);
   FillMainImages(*imlMain);
   imlHtml = std::make_unique<ui::ImageList>(16, 16);
+  FillHtmlImages(*imlHtml);
   imlClr = std::make_unique<ui::ImageList>(16, 16);
 }
 

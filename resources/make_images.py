@@ -1,6 +1,15 @@
 #!/usr/bin/env python3
-"""Writes the program's icon (quillory.ico) and busy cursor (crload.cur) from the pictures below."""
+"""Writes the program's icon (quillory.ico), busy cursor (crload.cur) and the image lists' strips.
+
+The strips (main_images.bmp, and html_images.bmp once the HTML bar has pictures) are 32-bit bitmaps
+with alpha, 16 x 16 pixels a picture, taken from the Tango icon theme (Debian's tango-icon-theme,
+installed by scripts/setup.sh) where Tango has the meaning, and drawn here from shapes where it has
+not. images.rc, included by quillory.rc, names the strips. All of them are committed: run this script
+again after changing a table below.
+"""
+import math
 import struct
+import zlib
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
@@ -103,6 +112,372 @@ def icon_bytes():
     return out + b"".join(images)
 
 
+# ---- Image-list strips -------------------------------------------------------------------------
+
+TANGO = Path("/usr/share/icons/Tango/16x16")
+SIZE = 16
+
+
+def blank():
+    """A picture: SIZE rows of [r, g, b, a], straight alpha, 0 to 255."""
+    return [[[0.0, 0.0, 0.0, 0.0] for _ in range(SIZE)] for _ in range(SIZE)]
+
+
+def read_png(path):
+    """Decodes an 8-bit, non-interlaced PNG (grey, RGB, palette, grey+alpha or RGBA)."""
+    data = path.read_bytes()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError(f"{path}: not a PNG")
+    pos, idat, palette, trns = 8, b"", [], b""
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        pos += 12 + length
+        if kind == b"IHDR":
+            width, height, depth, color, _, _, interlace = struct.unpack(">IIBBBBB", body)
+        elif kind == b"PLTE":
+            palette = [tuple(body[i:i + 3]) for i in range(0, len(body), 3)]
+        elif kind == b"tRNS":
+            trns = body
+        elif kind == b"IDAT":
+            idat += body
+    if depth != 8 or interlace:
+        raise ValueError(f"{path}: only 8-bit non-interlaced PNGs are read")
+    channels = {0: 1, 2: 3, 3: 1, 4: 2, 6: 4}[color]
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows, prev, at = [], bytearray(stride), 0
+    for _ in range(height):
+        kind, line = raw[at], bytearray(raw[at + 1:at + 1 + stride])
+        at += 1 + stride
+        for i in range(stride):
+            a = line[i - channels] if i >= channels else 0
+            b = prev[i]
+            c = prev[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 255
+            elif kind == 2:
+                line[i] = (line[i] + b) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                pred = a if pa <= pb and pa <= pc else (b if pb <= pc else c)
+                line[i] = (line[i] + pred) & 255
+        rows.append(line)
+        prev = line
+    picture = blank()
+    for y in range(min(height, SIZE)):
+        for x in range(min(width, SIZE)):
+            px = rows[y][x * channels:(x + 1) * channels]
+            if color == 6:
+                rgba = tuple(px)
+            elif color == 2:
+                rgba = (*px, 255)
+            elif color == 4:
+                rgba = (px[0], px[0], px[0], px[1])
+            elif color == 0:
+                rgba = (px[0], px[0], px[0], 255)
+            else:
+                index = px[0]
+                rgba = (*palette[index], trns[index] if index < len(trns) else 255)
+            picture[y][x] = [float(v) for v in rgba]
+    return picture
+
+
+def tango(name):
+    """A picture of the Tango theme, e.g. "actions/edit-copy"."""
+    path = TANGO / f"{name}.png"
+    if not path.exists():
+        raise SystemExit(f"make_images: {path} is missing (scripts/setup.sh installs tango-icon-theme)")
+    return read_png(path)
+
+
+# Shapes are tests of a point in pixel coordinates (pixel (x, y) covers x..x+1, y..y+1); painting
+# samples each pixel 4 x 4 times, so edges come out smooth as Tango's do.
+def paint(picture, inside, color, opacity=1.0):
+    n = 4
+    for y in range(SIZE):
+        for x in range(SIZE):
+            hits = sum(inside(x + (i + 0.5) / n, y + (j + 0.5) / n) for i in range(n) for j in range(n))
+            if not hits:
+                continue
+            shade = color(x + 0.5, y + 0.5) if callable(color) else color
+            alpha = shade[3] if len(shade) > 3 else 255.0
+            src_a = alpha / 255.0 * hits / (n * n) * opacity
+            dst = picture[y][x]
+            dst_a = dst[3] / 255.0
+            out_a = src_a + dst_a * (1 - src_a)
+            for k in range(3):
+                dst[k] = (shade[k] * src_a + dst[k] * dst_a * (1 - src_a)) / out_a
+            dst[3] = out_a * 255.0
+    return picture
+
+
+def polygon(points):
+    def inside(px, py):
+        hit = False
+        for (x0, y0), (x1, y1) in zip(points, points[1:] + points[:1]):
+            if (y0 > py) != (y1 > py) and px < x0 + (py - y0) * (x1 - x0) / (y1 - y0):
+                hit = not hit
+        return hit
+    return inside
+
+
+def rect(x0, y0, x1, y1):
+    return lambda px, py: x0 <= px < x1 and y0 <= py < y1
+
+
+def disc(cx, cy, r):
+    return lambda px, py: (px - cx) ** 2 + (py - cy) ** 2 <= r * r
+
+
+def segment(x0, y0, x1, y1, width):
+    def inside(px, py):
+        dx, dy = x1 - x0, y1 - y0
+        t = max(0.0, min(1.0, ((px - x0) * dx + (py - y0) * dy) / (dx * dx + dy * dy or 1)))
+        return (px - x0 - t * dx) ** 2 + (py - y0 - t * dy) ** 2 <= (width / 2) ** 2
+    return inside
+
+
+def arc(cx, cy, r, start, end, width):
+    """A stroke along a circle from angle `start` to `end`, in degrees, clockwise on the screen."""
+    def inside(px, py):
+        if abs(math.hypot(px - cx, py - cy) - r) > width / 2:
+            return False
+        angle = math.degrees(math.atan2(py - cy, px - cx)) % 360
+        return (angle - start) % 360 <= (end - start) % 360
+    return inside
+
+
+def union(*shapes):
+    return lambda px, py: any(s(px, py) for s in shapes)
+
+
+def outlined(picture, shape, fill, halo, line=(40, 40, 40)):
+    """Paints `shape` grown by one pixel in `line`, then the shape in `fill`; a white `halo` first
+    separates a badge from the picture under it."""
+    if halo:
+        paint(picture, grow(shape, 2.0), (255, 255, 255))
+    paint(picture, grow(shape, 1.0), line)
+    paint(picture, shape, fill)
+    return picture
+
+
+def grow(shape, by):
+    offsets = [(by * math.cos(a * math.pi / 8), by * math.sin(a * math.pi / 8)) for a in range(16)]
+    return lambda px, py: shape(px, py) or any(shape(px + dx, py + dy) for dx, dy in offsets)
+
+
+# Badges: small signs in the lower right corner over a Tango picture.
+def cross_badge(picture):
+    paint(picture, disc(11.5, 11.5, 5.0), (255, 255, 255))
+    paint(picture, disc(11.5, 11.5, 4.2), (164, 0, 0))
+    paint(picture, disc(11.5, 11.5, 3.4), (239, 41, 41))
+    x = union(segment(9.8, 9.8, 13.2, 13.2, 1.4), segment(13.2, 9.8, 9.8, 13.2, 1.4))
+    return paint(picture, x, (255, 255, 255))
+
+
+def plus_badge(picture):
+    paint(picture, disc(11.5, 11.5, 5.0), (255, 255, 255))
+    paint(picture, disc(11.5, 11.5, 4.2), (78, 154, 6))
+    paint(picture, disc(11.5, 11.5, 3.4), (115, 210, 22))
+    plus = union(rect(10.8, 9.2, 12.2, 13.8), rect(9.2, 10.8, 13.8, 12.2))
+    return paint(picture, plus, (255, 255, 255))
+
+
+def next_badge(picture):
+    paint(picture, disc(11.5, 11.5, 5.0), (255, 255, 255))
+    paint(picture, disc(11.5, 11.5, 4.2), (78, 154, 6))
+    paint(picture, disc(11.5, 11.5, 3.4), (115, 210, 22))
+    return paint(picture, polygon([(10.0, 9.0), (14.0, 11.5), (10.0, 14.0)]), (255, 255, 255))
+
+
+def lightning_badge(picture):
+    bolt = polygon([(12.5, 6.5), (8.5, 12.0), (11.0, 12.0), (10.0, 16.0), (15.0, 10.0), (12.3, 10.0),
+                    (14.5, 6.5)])
+    return outlined(picture, bolt, (252, 233, 79), halo=True, line=(196, 160, 0))
+
+
+def clock_badge(picture):
+    paint(picture, disc(11.5, 11.5, 5.0), (255, 255, 255))
+    paint(picture, disc(11.5, 11.5, 4.3), (85, 87, 83))
+    paint(picture, disc(11.5, 11.5, 3.5), (255, 255, 255))
+    hands = union(segment(11.5, 11.5, 11.5, 9.0, 1.0), segment(11.5, 11.5, 13.3, 11.5, 1.0))
+    return paint(picture, hands, (46, 52, 54))
+
+
+# Generated pictures, for meanings that Tango has no picture for.
+def word_wrap():
+    """A line of text whose end bends down and back to the start of the next line."""
+    p = blank()
+    grey, blue = (136, 138, 133), (32, 74, 135)
+    paint(p, union(rect(1, 2, 9, 3.5), rect(1, 13.5, 8, 15)), grey)
+    path = union(segment(9.0, 2.75, 11.0, 2.75, 1.6), arc(11.0, 6.5, 3.75, 270, 90, 1.6),
+                 segment(11.0, 10.25, 6.0, 10.25, 1.6))
+    paint(p, path, blue)
+    return paint(p, polygon([(2.0, 10.25), (6.5, 7.0), (6.5, 13.5)]), blue)
+
+
+def swatch(x0, y0, x1, y1, color, picture):
+    paint(picture, rect(x0, y0, x1, y1), (46, 52, 54))
+    return paint(picture, rect(x0 + 1, y0 + 1, x1 - 1, y1 - 1), color)
+
+
+def palette():
+    p = blank()
+    swatch(1, 1, 8, 8, (239, 41, 41), p)
+    swatch(8, 1, 15, 8, (252, 233, 79), p)
+    swatch(1, 8, 8, 15, (114, 159, 207), p)
+    return swatch(8, 8, 15, 15, (138, 226, 52), p)
+
+
+def spectrum():
+    def hue(x, y):
+        h = (x - 2) / 12.0 * 6.0
+        i, f = int(h) % 6, h - int(h)
+        q, t = 1 - f, f
+        rgb = [(1, t, 0), (q, 1, 0), (0, 1, t), (0, q, 1), (t, 0, 1), (1, 0, q)][i]
+        light = (y - 2) / 12.0  # lighter towards the top, darker towards the bottom
+        return tuple(255 * (c * (1 - abs(light - 0.5)) + (0.5 - light if light < 0.5 else 0)) for c in rgb)
+    p = blank()
+    paint(p, rect(1, 1, 15, 15), (46, 52, 54))
+    return paint(p, rect(2, 2, 14, 14), hue)
+
+
+def reverse_colors():
+    """The text and background colours as two squares, with an arrow that swaps them."""
+    p = blank()
+    blue = (32, 74, 135)
+    swatch(5, 7, 14, 16, (255, 255, 255), p)
+    swatch(0, 2, 9, 11, (46, 52, 54), p)
+    paint(p, arc(11.0, 5.5, 3.3, 270, 0, 1.3), blue)
+    paint(p, polygon([(9.0, 2.2), (11.8, 0.0), (11.8, 4.4)]), blue)
+    return paint(p, polygon([(14.3, 8.3), (12.1, 5.5), (16.5, 5.5)]), blue)
+
+
+def lamp(light, dark):
+    p = blank()
+    paint(p, disc(8, 8, 6.0), (46, 52, 54))
+    paint(p, disc(8, 8, 5.0), dark)
+    paint(p, disc(8, 8, 4.0), light)
+    return paint(p, disc(6.5, 6.5, 1.6), (255, 255, 255), opacity=0.8)
+
+
+# Letters for the source-file pages, as strokes on a 4 x 5 cell whose top left is (x, y).
+def letter(ch, x, y):
+    w = 1.3
+    if ch == "C":
+        return arc(x + 2.2, y + 2.5, 2.0, 45, 315, w)
+    if ch == "H":
+        return union(segment(x, y, x, y + 5, w), segment(x + 4, y, x + 4, y + 5, w),
+                     segment(x, y + 2.5, x + 4, y + 2.5, w))
+    if ch == "P":
+        return union(segment(x + 0.5, y, x + 0.5, y + 5, w), segment(x + 0.5, y + 0.2, x + 2.2, y + 0.2, w),
+                     segment(x + 0.5, y + 2.8, x + 2.2, y + 2.8, w), arc(x + 2.2, y + 1.5, 1.3, 270, 90, w))
+    if ch == "#":
+        return union(segment(x + 1.3, y, x + 1.3, y + 5, 1.0), segment(x + 3.3, y, x + 3.3, y + 5, 1.0),
+                     segment(x, y + 1.6, x + 4.6, y + 1.6, 1.0), segment(x, y + 3.6, x + 4.6, y + 3.6, 1.0))
+    raise ValueError(ch)
+
+
+def source_page(color, ch):
+    """Tango's text page with a coloured band naming the kind of source."""
+    p = tango("mimetypes/text-x-generic")
+    paint(p, rect(3, 8, 13, 15), color)
+    return paint(p, letter(ch, 6.0, 9.0), (255, 255, 255))
+
+
+def with_badge(base, badge):
+    return lambda: badge(tango(base))
+
+
+# The main image list. The index of each picture is fixed: the program and its tests use these
+# numbers (tab icons, tool buttons, menu items, the status bar's input-method lamp). Indices with no
+# row stay empty.
+MAIN_COUNT = 48
+MAIN_PICTURES = {
+    0: ("New", lambda: tango("actions/document-new")),
+    1: ("Open; the Folders page", lambda: tango("actions/document-open")),
+    2: ("Save", lambda: tango("actions/document-save")),
+    3: ("Close", with_badge("mimetypes/text-x-generic", cross_badge)),
+    5: ("text file", lambda: tango("mimetypes/text-x-generic")),
+    6: ("Undo", lambda: tango("actions/edit-undo")),
+    7: ("Copy", lambda: tango("actions/edit-copy")),
+    8: ("Cut", lambda: tango("actions/edit-cut")),
+    9: ("Paste", lambda: tango("actions/edit-paste")),
+    10: ("Delete", lambda: tango("actions/edit-delete")),
+    11: ("Find", lambda: tango("actions/edit-find")),
+    12: ("Replace", lambda: tango("actions/edit-find-replace")),
+    13: ("Find Again", with_badge("actions/edit-find", next_badge)),
+    14: ("Indent", lambda: tango("actions/format-indent-more")),
+    15: ("Word Wrap", word_wrap),
+    16: ("Reload", lambda: tango("actions/view-refresh")),
+    17: ("Exit", lambda: tango("actions/system-log-out")),
+    18: ("Delete File to the Recycle Bin", lambda: tango("places/user-trash")),
+    21: ("Back Color", palette),
+    22: ("HTML color", spectrum),
+    23: ("Reverse Colors", reverse_colors),
+    24: ("Clip Box", lambda: tango("mimetypes/package-x-generic")),
+    25: ("HTML Bar", lambda: tango("apps/internet-web-browser")),
+    26: ("Quick Open", with_badge("actions/document-open", clock_badge)),
+    27: ("Auto-paste", with_badge("actions/edit-paste", lightning_badge)),
+    28: ("Delete File for good", with_badge("places/user-trash", cross_badge)),
+    29: ("Always on Top", lambda: tango("apps/preferences-system-windows")),
+    30: ("Help Topics", lambda: tango("apps/help-browser")),
+    31: ("rich-text file", lambda: tango("mimetypes/x-office-document")),
+    33: ("HTML file", lambda: tango("mimetypes/text-html")),
+    34: ("C/C++ source", lambda: source_page((78, 154, 6), "C")),
+    35: ("C/C++ header", lambda: source_page((117, 80, 123), "H")),
+    36: ("style sheet", lambda: source_page((6, 152, 154), "#")),
+    37: ("script", lambda: tango("mimetypes/text-x-script")),
+    38: ("Insert File", with_badge("mimetypes/text-x-generic", plus_badge)),
+    40: ("Recent Files", with_badge("mimetypes/text-x-generic", clock_badge)),
+    41: ("Pascal source", lambda: source_page((164, 0, 0), "P")),
+    43: ("input method off", lambda: lamp((186, 189, 182), (136, 138, 133))),
+    44: ("input method on", lambda: lamp((138, 226, 52), (78, 154, 6))),
+    45: ("Folders", lambda: tango("places/folder")),
+}
+
+# The HTML bar's image list, in index order: one row per picture, e.g.
+#     ("Bold", lambda: tango("actions/format-text-bold")),
+# html_images.bmp is written, and named in images.rc, once this list has a row.
+HTML_PICTURES = []
+
+
+def strip_bytes(pictures):
+    """A bottom-up 32-bit BMP file with the pictures side by side, alpha kept (not premultiplied)."""
+    width = SIZE * len(pictures)
+    pixels = bytearray()
+    for y in reversed(range(SIZE)):
+        for picture in pictures:
+            for r, g, b, a in picture[y]:
+                if a < 1:
+                    r = g = b = a = 0
+                pixels += bytes((round(b), round(g), round(r), round(a)))
+    info = struct.pack("<IiiHHIIiiII", 40, width, SIZE, 1, 32, 0, len(pixels), 2835, 2835, 0, 0)
+    header = struct.pack("<2sIHHI", b"BM", 14 + len(info) + len(pixels), 0, 0, 14 + len(info))
+    return header + info + bytes(pixels)
+
+
+def main_strip():
+    return [MAIN_PICTURES[i][1]() if i in MAIN_PICTURES else blank() for i in range(MAIN_COUNT)]
+
+
+def write_strips():
+    (HERE / "main_images.bmp").write_bytes(strip_bytes(main_strip()))
+    lines = ["// Written by make_images.py: the image lists' strips.", 'IMLMAIN BITMAP "main_images.bmp"']
+    html = HERE / "html_images.bmp"
+    if HTML_PICTURES:
+        html.write_bytes(strip_bytes([make() for _, make in HTML_PICTURES]))
+        lines.append('IMLHTML BITMAP "html_images.bmp"')
+    elif html.exists():
+        html.unlink()
+    (HERE / "images.rc").write_text("\n".join(lines) + "\n")
+
+
 if __name__ == "__main__":
     (HERE / "crload.cur").write_bytes(cursor_bytes())
     (HERE / "quillory.ico").write_bytes(icon_bytes())
+    write_strips()

@@ -8,7 +8,8 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$top/scripts/wine-env.sh"
 # The display prefix is a copy of the test prefix with the X11 driver in place of the null one.
 export WINEPREFIX="$top/build/wineprefix-x11"
-if [ ! -f "$WINEPREFIX/.quillory-ready" ]; then
+# A copy made before the test prefix had its fonts is made again.
+if [ ! -f "$WINEPREFIX/.quillory-ready" ] || [ ! -f "$WINEPREFIX/.quillory-fonts" ]; then
   rm -rf "$WINEPREFIX"
   cp -a "$top/build/wineprefix" "$WINEPREFIX"
   rm -f "$WINEPREFIX/.quillory-ready"

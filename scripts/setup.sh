@@ -9,7 +9,7 @@ mkdir -p "$build"
 
 packages=(wine wine64 wine32:i386 g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
           binutils-mingw-w64-i686 cmake make googletest xvfb xauth x11-utils xdotool imagemagick
-          clang libclang-rt-14-dev)
+          clang libclang-rt-14-dev tango-icon-theme fonts-wine)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -41,3 +41,12 @@ if [ ! -f "$WINEPREFIX/.quillory-ready" ]; then
   touch "$WINEPREFIX/.quillory-ready"
 fi
 
+# Debian's Wine does not look in /usr/share/wine/fonts, where fonts-wine puts Wine's own Fixedsys,
+# MS Sans Serif and Courier: without them those faces come out as DejaVu Sans. Fonts in the prefix's
+# own Fonts folder are found. A second marker lets a prefix made before this step get them too.
+if [ ! -f "$WINEPREFIX/.quillory-fonts" ]; then
+  echo "setup: copying Wine's fonts into the prefix"
+  mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+  cp /usr/share/wine/fonts/*.ttf /usr/share/wine/fonts/*.fon "$WINEPREFIX/drive_c/windows/Fonts/"
+  touch "$WINEPREFIX/.quillory-fonts"
+fi

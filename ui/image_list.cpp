@@ -3,15 +3,13 @@
 namespace ui {
 
 ImageList::ImageList(int width, int height)
-    : handle_(ImageList_Create(width, height, ILC_COLOR24 | ILC_MASK, 48, 8)),
+    : handle_(ImageList_Create(width, height, ILC_COLOR32 | ILC_MASK, 48, 8)),
       width_(width),
       height_(height) {}
 
 ImageList::~ImageList() { ImageList_Destroy(handle_); }
 
-int ImageList::AddMasked(HBITMAP bitmap, COLORREF transparent) {
-  return ImageList_AddMasked(handle_, bitmap, transparent);
-}
+int ImageList::AddStrip(HBITMAP bitmap) { return ImageList_Add(handle_, bitmap, nullptr); }
 
 void ImageList::Draw(HDC dc, int x, int y, int index, bool enabled) const {
   if (index < 0 || index >= Count()) return;

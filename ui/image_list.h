@@ -16,8 +16,8 @@ class ImageList {
   int Count() const { return ImageList_GetImageCount(handle_); }
   int Width() const { return width_; }
   int Height() const { return height_; }
-  // Adds an image drawn on a bitmap, with `transparent` as its see-through colour.
-  int AddMasked(HBITMAP bitmap, COLORREF transparent);
+  // Adds the images of a 32-bit bitmap whose alpha says what shows through.
+  int AddStrip(HBITMAP bitmap);
   void Draw(HDC dc, int x, int y, int index, bool enabled = true) const;
 
  private:

@@ -267,3 +267,34 @@ INSTANTIATE_TEST_SUITE_P(Rows, WrapableHtmlBar, testing::Values(false, true),
                          });
 
 }  // namespace
+
+// The main image list's pictures as the tab control, tool bar and status bar draw them.
+class MainImages : public MainWindowTest {
+ protected:
+  // The colour of pixel (x, y) of image `index` drawn on white.
+  COLORREF DrawnOnWhite(int index, int x, int y) {
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), 16, -16, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP canvas = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(dc, canvas);
+    RECT all{0, 0, 16, 16};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    form->imlMain->Draw(dc, 0, 0, index);
+    const COLORREF pixel = GetPixel(dc, x, y);
+    SelectObject(dc, old);
+    DeleteObject(canvas);
+    DeleteDC(dc);
+    return pixel;
+  }
+};
+
+TEST_F(MainImages, HoldEveryIndexOfTheCompiledStripAndLetTheBackgroundShowAroundThePicture) {
+  ASSERT_EQ(form->imlMain->Count(), 48) << "the strip is compiled into the program";
+  // Image 44, the input-method lamp, is a green disc on a see-through square.
+  EXPECT_EQ(DrawnOnWhite(44, 0, 0), RGB(255, 255, 255)) << "the corner shows the background";
+  const COLORREF centre = DrawnOnWhite(44, 8, 8);
+  EXPECT_GT(GetGValue(centre), GetRValue(centre) + 40) << std::hex << centre;
+  EXPECT_GT(GetGValue(centre), GetBValue(centre) + 40) << std::hex << centre;
+}

@@ -191,4 +191,19 @@ TEST(SettingsFile, RefusedWriteRaisesUnableToWrite) {
   }
 }
 
+// The set-up copies Wine's own fonts into the prefix; without them these faces come out as another.
+TEST(Fonts, WindowsBitmapFacesAreInstalled) {
+  for (const char* face : {"Fixedsys", "MS Sans Serif", "Courier"}) {
+    HFONT font = CreateFontA(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, face);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    char chosen[LF_FACESIZE] = "";
+    GetTextFaceA(dc, sizeof(chosen), chosen);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(font);
+    EXPECT_STREQ(chosen, face);
+  }
+}
+
 }  // namespace
