@@ -1,0 +1,170 @@
+#include "line_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "case_name.h"
+
+namespace {
+
+using line_text::ByteWordReport;
+using line_text::CountBytesAndWords;
+using line_text::PrefixLines;
+using line_text::StripOutermostElement;
+using line_text::StripTrailingBlanks;
+using line_text::SuffixLines;
+
+struct AffixCase {
+  const char* name;
+  std::string text;
+  bool blankLinesToo;
+  std::string prefixed;  // with ">"
+  std::string suffixed;  // with "<BR>"
+};
+
+class AffixLines : public testing::TestWithParam<AffixCase> {};
+
+TEST_P(AffixLines, PrefixAndSuffixEveryLineAsTheRulesSay) {
+  const AffixCase& c = GetParam();
+  EXPECT_EQ(PrefixLines(c.text, ">", c.blankLinesToo), c.prefixed);
+  EXPECT_EQ(SuffixLines(c.text, "<BR>", c.blankLinesToo), c.suffixed);
+}
+
+const AffixCase kAffixCases[] = {
+    {"EmptyTextGivesTheAffixAlone", "", true, ">", "<BR>"},
+    {"EmptyTextWithoutBlankLines", "", false, ">", "<BR>"},
+    {"SingleLine", "one", false, ">one", "one<BR>"},
+    {"TwoLinesWithFinalBreakPlus", "a\r\nb\r\n", true, ">a\r\n>b\r\n>", "a<BR>\r\nb<BR>\r\n<BR>"},
+    {"TwoLinesWithFinalBreakMinus", "a\r\nb\r\n", false, ">a\r\n>b\r\n", "a<BR>\r\nb<BR>\r\n"},
+    {"EmptyMiddleLinePlus", "a\r\n\r\nb", true, ">a\r\n>\r\n>b", "a<BR>\r\n<BR>\r\nb<BR>"},
+    {"EmptyMiddleLineMinus", "a\r\n\r\nb", false, ">a\r\n\r\n>b", "a<BR>\r\n\r\nb<BR>"},
+    {"LineOfBlanksIsNoBlankLine", "a\r\n  \r\nb", false, ">a\r\n>  \r\n>b",
+     "a<BR>\r\n  <BR>\r\nb<BR>"},
+    {"TextStartingWithCrLfMinus", "\r\nx", false, "\r\n>x", "\r\nx<BR>"},
+    {"TextStartingWithCrLfPlus", "\r\nx", true, ">\r\n>x", "\r\nx<BR>"},
+    {"TextStartingWithLfMinus", "\nx", false, "\n>x", "\nx<BR>"},
+    {"BareLineFeeds", "a\nb\n", false, ">a\n>b\n", "a<BR>\nb<BR>\n"},
+    // A lone CR, which the editor keeps, ends a line for the suffix but not for the prefix; the
+    // suffix is counted for it, so the result has room for every one.
+    {"LoneCarriageReturns", "a\rb\rc", true, ">a\rb\rc", "a<BR>\rb<BR>\rc<BR>"},
+    {"ManyLoneCarriageReturns", "\r\r\r\r", true, ">\r\r\r\r", "\r<BR>\r<BR>\r<BR>\r<BR>"},
+};
+INSTANTIATE_TEST_SUITE_P(Texts, AffixLines, testing::ValuesIn(kAffixCases), CaseName<AffixCase>);
+
+TEST(AffixLines, ResultLongerThanTheLimitGivesNothing) {
+  const std::string text(1000, '\n');
+  const std::string prefix(1000, 'p');
+  // About a megabyte of result: refused under a smaller limit, given under a larger one.
+  EXPECT_FALSE(PrefixLines(text, prefix, true, 500000).has_value());
+  EXPECT_FALSE(SuffixLines(text, prefix, true, 500000).has_value());
+  ASSERT_TRUE(PrefixLines(text, prefix, true, 2000000).has_value());
+  EXPECT_EQ(PrefixLines(text, prefix, true, 2000000)->size(), 1000u + 1001u * 1000u);
+}
+
+TEST(AffixLines, LongTextReportsItsProgressInTwentySteps) {
+  std::string text;
+  while (text.size() < 20000) text += "a line\r\n";
+  std::vector<size_t> steps;
+  const auto result =
+      PrefixLines(text, ">", true, UINT64_MAX, [&](size_t done, size_t) { steps.push_back(done); });
+  ASSERT_TRUE(result.has_value());
+  ASSERT_GE(steps.size(), 20u);
+  EXPECT_LE(steps.size(), 22u);
+  EXPECT_EQ(steps.back(), text.size());
+  steps.clear();
+  SuffixLines("short", "<BR>", true, UINT64_MAX, [&](size_t done, size_t) { steps.push_back(done); });
+  EXPECT_TRUE(steps.empty()) << "no progress for short texts";
+}
+
+struct StripCase {
+  const char* name;
+  std::string line;
+  std::string expected;
+};
+
+class TrailingBlanks : public testing::TestWithParam<StripCase> {};
+
+TEST_P(TrailingBlanks, AreCutUpToTheFirstOtherByte) {
+  std::string buffer = GetParam().line;
+  StripTrailingBlanks(buffer.data(), buffer.size());
+  EXPECT_EQ(std::string(buffer.c_str()), GetParam().expected);
+}
+
+const StripCase kStripCases[] = {
+    {"SpacesAndTabs", "text \t \t", "text"},
+    {"VerticalTabAndFormFeed", "text\v\f", "text"},
+    {"OnlyBlanks", " \t  ", ""},
+    {"Empty", "", ""},
+    {"NothingToCut", "text", "text"},
+    {"LeadingBlanksStay", "  text ", "  text"},
+    {"HighByteStops", "text  \x80", "text  \x80"},
+    {"HighByteBeforeBlanks", "text\xA0  ", "text\xA0"},
+    {"CarriageReturnIsNoBlank", "text\r", "text\r"},
+};
+INSTANTIATE_TEST_SUITE_P(Lines, TrailingBlanks, testing::ValuesIn(kStripCases),
+                         CaseName<StripCase>);
+
+TEST(ByteWordCount, ReportsTheWholeDocumentWithItsLines) {
+  const auto count = CountBytesAndWords("a b\r\nc\r\n");
+  EXPECT_EQ(count.bytes, 8u);
+  EXPECT_EQ(count.words, 3u);
+  EXPECT_EQ(count.carriageReturns, 2u);
+  EXPECT_EQ(count.lineFeeds, 2u);
+  EXPECT_EQ(ByteWordReport(count, false),
+            "Bytes  : 8 \nWords : 3\n\nLines(unwrapped) : 3\n\nCarriage Returns    : 2\nLine "
+            "Feeds            : 2\n\nin the whole document.");
+  EXPECT_EQ(ByteWordReport(count, true),
+            "Bytes  : 8 \nWords : 3\n\nCarriage Returns    : 2\nLine Feeds            : "
+            "2\n\nin the selection.");
+  EXPECT_EQ(ByteWordReport(CountBytesAndWords(""), false),
+            "Bytes  : 0 \nWords : 0\n\nLines(unwrapped) : 0\n\nCarriage Returns    : 0\nLine "
+            "Feeds            : 0\n\nin the whole document.");
+}
+
+TEST(ByteWordCount, WordsStartAfterControlBytesAndHighBytesCount) {
+  EXPECT_EQ(CountBytesAndWords("  lead\ttab").words, 2u);
+  EXPECT_EQ(CountBytesAndWords("\xE4\xF6 \xFC").words, 2u);
+  // A NUL is no separator: the text after it goes on with the same word.
+  EXPECT_EQ(CountBytesAndWords(std::string("ab\0cd", 5)).words, 1u);
+}
+
+struct ElementCase {
+  const char* name;
+  std::string selection;
+  const char* stripped;  // nullptr: no element matches
+};
+
+class OutermostElement : public testing::TestWithParam<ElementCase> {};
+
+TEST_P(OutermostElement, IsStrippedOnlyWhenItsTagsMatch) {
+  const auto result = StripOutermostElement(GetParam().selection);
+  if (GetParam().stripped) {
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(*result, GetParam().stripped);
+  } else {
+    EXPECT_FALSE(result.has_value()) << *result;
+  }
+}
+
+const ElementCase kElementCases[] = {
+    {"Bold", "<B>bold</B>", "bold"},
+    {"FontWithAttributeAndBlanksAround", "  <FONT size=2>x</FONT> ", "  x "},
+    {"OnlyTheOuterElement", "<B><I>x</I></B>", "<I>x</I>"},
+    {"EmptyElement", "<B></B>", ""},
+    {"BlankInTheContent", "<B>two words</B>", "two words"},
+    {"CaseDiffers", "<b>x</B>", nullptr},
+    {"OtherClosingTag", "<B>x</I>", nullptr},
+    {"NoClosingTag", "<B>x", nullptr},
+    {"SingleTag", "<BR>", nullptr},
+    {"NoMarkup", "plain", nullptr},
+    {"ClosingBeforeOpening", "x> and <y", nullptr},
+    {"LessThanInsideTheOpeningTag", "<B<B>x</B>", nullptr},
+};
+INSTANTIATE_TEST_SUITE_P(Selections, OutermostElement, testing::ValuesIn(kElementCases),
+                         CaseName<ElementCase>);
+
+}  // namespace
