@@ -49,9 +49,6 @@ bool TForm1::ConfirmRtfSave(TmyR* editor, const std::string& title) {
   return ui::ShowMessageBox(kRtfWarning, title, MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
 }
 
-// Trailing blanks go before a save when the option asks for it; the trimming comes with the line
-// commands.
-void TForm1::TrimBeforeSave(TmyR*) {}
 
 void TForm1::RefuseBinarySave(TmyR* editor, const std::string& title, bool centerPointer) {
   if (centerPointer) ui::CenterMousePointer();

@@ -1,5 +1,6 @@
 #include "line_text.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <new>
 #include <stdexcept>
@@ -115,6 +116,58 @@ std::optional<std::string> Build(Engine engine, std::string_view text, std::stri
 }
 
 }  // namespace
+
+size_t LineStart(std::string_view text, size_t position) {
+  position = std::min(position, text.size());
+  while (position > 0 && text[position - 1] != '\n' && text[position - 1] != '\r') --position;
+  return position;
+}
+
+size_t LineEnd(std::string_view text, size_t position) {
+  position = std::min(position, text.size());
+  // A position between the CR and the LF of one break belongs to the line before.
+  if (position > 0 && position < text.size() && text[position - 1] == '\r' && text[position] == '\n')
+    return position - 1;
+  while (position < text.size() && text[position] != '\n' && text[position] != '\r') ++position;
+  return position;
+}
+
+size_t LineNumber(std::string_view text, size_t position) {
+  position = std::min(position, text.size());
+  size_t number = 0;
+  for (size_t i = 0; i < position; ++i) {
+    if (text[i] == '\n') ++number;
+    else if (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n')) ++number;
+  }
+  return number;
+}
+
+size_t StartOfLine(std::string_view text, size_t number) {
+  size_t start = 0;
+  for (size_t i = 0; i < text.size() && number > 0; ++i) {
+    const bool lineBreak =
+        text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'));
+    if (!lineBreak) continue;
+    // A break at the very end starts no line: the last line is the one it ends.
+    if (i + 1 == text.size()) break;
+    start = i + 1;
+    --number;
+  }
+  return start;
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  size_t start = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\n' && text[i] != '\r') continue;
+    lines.push_back(text.substr(start, i - start));
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
 
 std::optional<std::string> PrefixLines(std::string_view text, std::string_view prefix,
                                        bool blankLinesToo, uint64_t limit,

@@ -7,11 +7,27 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace line_text {
 
 // Told how far a long run has come: `done` of `total` bytes.
 using Progress = std::function<void(size_t done, size_t total)>;
+
+// Lines as the user sees them with word wrap off: a line ends at CR LF, at a lone CR or at a lone
+// LF. Positions are byte offsets into the text.
+
+// Where the line that holds `position` begins.
+size_t LineStart(std::string_view text, size_t position);
+// Where the line that holds `position` ends: at its line break, or at the end of the text.
+size_t LineEnd(std::string_view text, size_t position);
+// The number of the line that holds `position`, from 0.
+size_t LineNumber(std::string_view text, size_t position);
+// Where line `number` begins; past the last line, where the last line begins.
+size_t StartOfLine(std::string_view text, size_t number);
+// The lines of the text without their breaks; a final line break ends the last line and starts no
+// empty one.
+std::vector<std::string_view> SplitLines(std::string_view text);
 
 // Texts longer than this report their progress, in 20 steps.
 constexpr size_t kProgressThreshold = 5000;

@@ -247,6 +247,26 @@ class TForm1 : public ui::Form, public TMenuItems {
   // A right click on the window's own surface opens FormMenu.
   void FormMouseDown(ui::Control* sender, ui::MouseButton button, unsigned shift, int x, int y);
 
+  // --- line and case transforms ---
+  void Trim(Component* sender);
+  void CaseClicks(Component* sender);
+  void PrefixClick(Component* sender);
+  void SuffixClick(Component* sender);
+  void mnuSortLinesClick(Component* sender);
+  void mnuByteWordCountClick(Component* sender);
+  // Cuts the blanks at the end of every line of the editor, under a wait box, keeping the
+  // selection and the scroll position.
+  void TrimTrailingSpaces(TmyR* editor);
+  // Replaces the editor's whole text as one change.
+  void ReplaceWholeText(TmyR* editor, const std::string& text);
+  // After a change made with the editor's notifications masked: the last-line panel, Save, Undo
+  // and the caret panels catch up.
+  void AfterBulkEdit(TmyR* editor);
+
+  // --- strip element and strip tags ---
+  void mnuStripTagsClick(Component* sender);
+  void mnuStripElementClick(Component* sender);
+
   // --- HTML bar ---
   // With `all`: the table becomes the 23 built-in strings. Otherwise pair `index` gets its
   // built-in string back.
@@ -282,6 +302,8 @@ class TForm1 : public ui::Form, public TMenuItems {
   std::string ProgramFolder() const;
 
  private:
+  // Prefix or Suffix, with or without the blank lines.
+  void AffixLines(bool prefix, bool blankLinesToo);
   void BuildComponents();
   void BuildMenus();
   void BuildToolBar();

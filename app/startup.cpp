@@ -10,6 +10,7 @@
 #include "clip_description.h"
 #include "command_line.h"
 #include "edit/myr.h"
+#include "editor_freeze.h"
 #include "file_checks.h"
 #include "main_window.h"
 #include "messages.h"
@@ -35,27 +36,6 @@ void ReadFont(const ui::IniFile& ini, const char* section, ui::Font& font) {
 
 // Where the Clips page's quote check boxes stand, under the library chooser.
 constexpr int kQuotesTop = 24;
-
-// Switches a document editor's events, drawing and selection off for a bulk load, and back on.
-class EditorFreeze {
- public:
-  explicit EditorFreeze(TmyR* editor) : editor_(editor), mask_(editor->SetEventMask(0)) {
-    editor_->SetRedraw(false);
-    editor_->HideSelection(true);
-  }
-  ~EditorFreeze() {
-    editor_->HideSelection(false);
-    editor_->SetRedraw(true);
-    editor_->Invalidate(true);
-    editor_->SetEventMask(mask_);
-  }
-  EditorFreeze(const EditorFreeze&) = delete;
-  EditorFreeze& operator=(const EditorFreeze&) = delete;
-
- private:
-  TmyR* editor_;
-  DWORD mask_;
-};
 
 }  // namespace
 

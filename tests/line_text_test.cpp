@@ -168,3 +168,31 @@ INSTANTIATE_TEST_SUITE_P(Selections, OutermostElement, testing::ValuesIn(kElemen
                          CaseName<ElementCase>);
 
 }  // namespace
+
+namespace {
+
+using line_text::LineEnd;
+using line_text::LineNumber;
+using line_text::LineStart;
+using line_text::SplitLines;
+using line_text::StartOfLine;
+
+TEST(Lines, EndAtEveryKindOfLineBreakAndNotAtWrappedRows) {
+  const std::string text = "one\r\ntwo\rthree\nfour";
+  EXPECT_EQ(LineStart(text, 7), 5u);
+  EXPECT_EQ(LineEnd(text, 6), 8u);
+  EXPECT_EQ(LineStart(text, 12), 9u);
+  EXPECT_EQ(LineEnd(text, 9), 14u);
+  EXPECT_EQ(LineNumber(text, 16), 3u);
+  EXPECT_EQ(StartOfLine(text, 2), 9u);
+  EXPECT_EQ(StartOfLine(text, 9), 15u) << "a line gone means the last line";
+  EXPECT_EQ(StartOfLine("a\r\nb\r\n", 5), 3u) << "a final break starts no line";
+  EXPECT_EQ(LineEnd(text, 4), 3u) << "between CR and LF is the line before";
+  const std::string ended = text + "\r\n";
+  const std::vector<std::string_view> lines = SplitLines(ended);
+  EXPECT_EQ(lines, (std::vector<std::string_view>{"one", "two", "three", "four"}));
+  EXPECT_EQ(SplitLines("a\r\n\r\nb"), (std::vector<std::string_view>{"a", "", "b"}));
+  EXPECT_TRUE(SplitLines("").empty());
+}
+
+}  // namespace

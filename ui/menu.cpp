@@ -193,7 +193,9 @@ void MenuItem::Rebuild() {
 
 MenuItem* MenuItem::FindShortCut(ShortCut shortcut) {
   for (auto& item : items_) {
-    if (item->shortcut_ == shortcut && !item->handle_) return item.get();
+    // An item without a command does not hold its key: a later item with the same shortcut
+    // gets it, or else the focused control.
+    if (item->shortcut_ == shortcut && !item->handle_ && item->OnClick) return item.get();
     if (MenuItem* found = item->FindShortCut(shortcut)) return found;
   }
   return nullptr;

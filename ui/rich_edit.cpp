@@ -65,6 +65,10 @@ DWORD CALLBACK StreamOutCallback(DWORD_PTR cookie, LPBYTE buffer, LONG size, LON
 
 }  // namespace
 
+bool RichEdit::CanHold(uint64_t characters) {
+  return AddressSpaceAvailable(characters * kMemoryPerChar + kMemoryReserve);
+}
+
 int RichEditLines::Count() const {
   HWND h = edit_.Handle();
   int count = static_cast<int>(SendMessageA(h, EM_GETLINECOUNT, 0, 0));

@@ -3,6 +3,7 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -50,6 +51,9 @@ class RichEdit : public Control {
   void SetWordWrap(bool wrap);
   void Clear();
   RichEditLines& Lines() { return lines_; }
+
+  // Whether the process has the memory for the control to hold this many characters.
+  static bool CanHold(uint64_t characters);
 
   void SetDefaultFontName(const std::string& name);
   Color BackColor() const { return back_color_; }
