@@ -29,6 +29,32 @@ stop() {
     WINEPREFIX=${dir%/} wineserver -k </dev/null >/dev/null 2>&1 &
   done
   wait
+  unmount_disks
+}
+
+# Small file systems for the tests of saving where the disk refuses: one that fills up at 256 KB for
+# each shard (its tests run one at a time), and one read-only one for all, holding fixed.txt. They
+# need root; elsewhere they are left out and those tests say that they were skipped.
+disks=$QUILLORY_TEST_DISKS
+unmount_disks() {
+  local dir
+  for dir in "$disks"/*/; do
+    mountpoint -q "$dir" 2>/dev/null && umount -l "$dir" 2>/dev/null || true
+  done
+}
+
+mount_disks() {
+  local count=$1 i
+  unmount_disks
+  rm -rf "$disks"
+  mkdir -p "$disks/read-only"
+  mount -t tmpfs -o size=64k,mode=0777 quillory-read-only "$disks/read-only" 2>/dev/null || return 0
+  printf 'A file on a disk that takes no writes.\r\n' > "$disks/read-only/fixed.txt"
+  mount -o remount,ro "$disks/read-only" 2>/dev/null || { umount -l "$disks/read-only"; return 0; }
+  for ((i = 0; i < count; i++)); do
+    mkdir -p "$disks/small-$i"
+    mount -t tmpfs -o size=256k,mode=0777 "quillory-small-$i" "$disks/small-$i" 2>/dev/null || true
+  done
 }
 
 # Copies the prefix to $1: shared files as hard links, the rest as private copies.
@@ -70,6 +96,7 @@ start() {
     copies+=($!)
   done
   for i in "${copies[@]}"; do wait "$i"; done
+  mount_disks "$count"
   # Each server is started persistent and warmed up once, so that Wine's helper processes are
   # running before the first test and do not hold that test's pipes open.
   for ((i = 0; i < count; i++)); do

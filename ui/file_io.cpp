@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <string>
 
 #include "component.h"
 
@@ -36,7 +37,7 @@ std::string SystemMessage(DWORD code) {
 
 std::string FolderOf(const std::string& path) {
   const size_t slash = path.find_last_of("\\/:");
-  return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 // The file that a symbolic link names, or `path` itself. Replacing the link with a new file would
@@ -129,15 +130,19 @@ void WriteWholeFile(const std::string& path, const std::string& data) {
   if (exists && (old.dwFileAttributes & FILE_ATTRIBUTE_READONLY))
     Fail("Cannot write file", path, ERROR_ACCESS_DENIED);
 
-  char temporary[MAX_PATH] = {};
-  if (!GetTempFileNameA(FolderOf(target).c_str(), "~qs", 0, temporary))
-    Fail("Cannot create file", path, GetLastError());
-  HANDLE file = CreateFileA(temporary, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) {
+  // A new file beside the old one, under a name that no other file has. (GetTempFileName would
+  // try every one of its 65536 names in a folder that takes no new files.)
+  std::string temporary;
+  HANDLE file = INVALID_HANDLE_VALUE;
+  for (unsigned attempt = 0; file == INVALID_HANDLE_VALUE; ++attempt) {
+    temporary = FolderOf(target) + "~qs" + std::to_string(GetCurrentProcessId()) + "-" +
+                std::to_string(GetTickCount() + attempt) + ".tmp";
+    file = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
     const DWORD code = GetLastError();
-    DeleteFileA(temporary);
-    Fail("Cannot create file", path, code);
+    if (file == INVALID_HANDLE_VALUE &&
+        ((code != ERROR_FILE_EXISTS && code != ERROR_ALREADY_EXISTS) || attempt == 100))
+      Fail("Cannot create file", path, code);
   }
   bool ok = WriteAll(file, data) && FlushFileBuffers(file);
   if (ok && exists) SetFileTime(file, &old.ftCreationTime, nullptr, nullptr);
@@ -149,16 +154,16 @@ void WriteWholeFile(const std::string& path, const std::string& data) {
   if (ok && exists) {
     const DWORD kept = old.dwFileAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
                                                FILE_ATTRIBUTE_ARCHIVE);
-    SetFileAttributesA(temporary, kept ? kept : FILE_ATTRIBUTE_NORMAL);
+    SetFileAttributesA(temporary.c_str(), kept ? kept : FILE_ATTRIBUTE_NORMAL);
   }
-  if (ok && !MoveFileExA(temporary, target.c_str(),
+  if (ok && !MoveFileExA(temporary.c_str(), target.c_str(),
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     ok = false;
     code = GetLastError();
   }
   if (!ok) {
-    SetFileAttributesA(temporary, FILE_ATTRIBUTE_NORMAL);
-    DeleteFileA(temporary);
+    SetFileAttributesA(temporary.c_str(), FILE_ATTRIBUTE_NORMAL);
+    DeleteFileA(temporary.c_str());
     Fail("Cannot write file", path, code);
   }
 }
