@@ -24,20 +24,21 @@ class EditorFreeze {
   DWORD mask_;
 };
 
-// Only the redraw switched off, as Prefix and Suffix do: the editor's events still fire.
+// Only the redraw switched off, for a scope: Prefix and Suffix (whose editor's events still fire)
+// and the page control while pages come and go.
 class RedrawOff {
  public:
-  explicit RedrawOff(TmyR* editor) : editor_(editor) {
-    editor_->Invalidate(false);
-    editor_->SetRedraw(false);
+  explicit RedrawOff(ui::Control* control) : control_(control) {
+    control_->Invalidate(false);
+    control_->SetRedraw(false);
   }
   ~RedrawOff() {
-    editor_->SetRedraw(true);
-    editor_->Invalidate(true);
+    control_->SetRedraw(true);
+    control_->Invalidate(true);
   }
   RedrawOff(const RedrawOff&) = delete;
   RedrawOff& operator=(const RedrawOff&) = delete;
 
  private:
-  TmyR* editor_;
+  ui::Control* control_;
 };

@@ -3,6 +3,7 @@
 
 #include "common.h"
 #include "edit/myr.h"
+#include "editor_freeze.h"
 #include "file_checks.h"
 #include "file_io.h"
 #include "main_window.h"
@@ -10,23 +11,6 @@
 #include "messages.h"
 #include "prompts.h"
 
-namespace {
-
-// Switches a control's redraw off for a scope and back on, on every way out.
-class RedrawFreeze {
- public:
-  explicit RedrawFreeze(ui::Control* control) : control_(control) { control_->SetRedraw(false); }
-  ~RedrawFreeze() {
-    control_->SetRedraw(true);
-    control_->Invalidate(true);
-  }
-  RedrawFreeze(const RedrawFreeze&) = delete;
-  RedrawFreeze& operator=(const RedrawFreeze&) = delete;
-
- private:
-  ui::Control* control_;
-};
-}  // namespace
 
 std::string TForm1::DocumentName(int pageIndex) const {
   TmyR* editor = EditorOfPage(pageIndex);
@@ -223,7 +207,7 @@ void TForm1::mnuCloseClick(Component* sender) {
   const int index = pc1->ActivePageIndex();
   if (pc1->PageCount() > 1) {
     {
-      RedrawFreeze freeze(pc1);
+      RedrawOff freeze(pc1);
       const int next = index + 1 < pc1->PageCount() ? index : index - 1;
       pc1->DeletePage(pc1->ActivePage());
       pc1->SetActivePageIndex(next);
@@ -250,7 +234,7 @@ void TForm1::mnuCloseAllClick(Component* sender) {
       return;
   }
   {
-    RedrawFreeze freeze(pc1);
+    RedrawOff freeze(pc1);
     for (int round = pc1->PageCount(); round > 0 && pc1->PageCount() > 0; --round) {
       const int index = pc1->ActivePageIndex();
       TmyR* editor = CurEditor = ActiveEditor();

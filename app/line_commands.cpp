@@ -12,6 +12,7 @@
 #include "edit/myr.h"
 #include "editor_freeze.h"
 #include "input_dialog.h"
+#include "line_sort.h"
 #include "line_text.h"
 #include "main_window.h"
 #include "plix.h"
@@ -289,29 +290,7 @@ void TForm1::mnuSortLinesClick(Component*) {
   CurEditor = editor;
   {
     EditorFreeze freeze(editor);
-    const std::string text = WholeText(editor);
-    const std::vector<std::string_view> lines = line_text::SplitLines(text);
-    // Case-blind in the order of the user's locale, as CompareString with NORM_IGNORECASE; sort
-    // keys compare as bytes in that same order, and equal lines keep their order.
-    std::vector<std::pair<std::string, size_t>> keys(lines.size());
-    for (size_t i = 0; i < lines.size(); ++i) {
-      const std::string line(lines[i]);
-      const int size = LCMapStringA(LOCALE_USER_DEFAULT, LCMAP_SORTKEY | NORM_IGNORECASE,
-                                    line.c_str(), static_cast<int>(line.size()), nullptr, 0);
-      keys[i].first.resize(static_cast<size_t>(std::max(size, 0)));
-      if (size > 0)
-        LCMapStringA(LOCALE_USER_DEFAULT, LCMAP_SORTKEY | NORM_IGNORECASE, line.c_str(),
-                     static_cast<int>(line.size()), keys[i].first.data(), size);
-      keys[i].second = i;
-    }
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::string sorted;
-    sorted.reserve(text.size() + 2 * lines.size() + 2);
-    for (const auto& key : keys) {
-      sorted.append(lines[key.second]);
-      sorted.append("\r\n");
-    }
+    const std::string sorted = SortedLines(WholeText(editor));
     ReplaceWholeText(editor, sorted);
   }
   AfterBulkEdit(editor);
