@@ -57,6 +57,8 @@ int main(int argc, char** argv) {
   ui::App().Initialize();
   ui::App().SetTitle("Quillory");
   ui::App().SetExeName(std::string(temp) + "quillory.exe");
+  // The benchmark's own arguments are no files for the editor to open.
+  ui::App().SetParams({});
   TForm1* form = CreateMainWindow();
   form->Show();
   const int megabytes = argc > 1 ? std::atoi(argv[1]) : 5;
