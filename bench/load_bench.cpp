@@ -1,5 +1,6 @@
-// Times opening large plain-text files in a document of the editor, and the same files in the
-// plain EDIT control for comparison. Prints one row per file size.
+// Times opening large plain-text files in a document of the editor, reopening them while open (a
+// reload), replacing the whole text of that document with the same text, and loading the same
+// files in the plain EDIT control for comparison. Prints one row per file size.
 #include <windows.h>
 
 #include <chrono>
@@ -56,13 +57,6 @@ double TimeEditControl(const std::string& path) {
 int main(int argc, char** argv) {
   char temp[MAX_PATH] = {};
   GetTempPathA(MAX_PATH, temp);
-  PrintedPrompts prompts;
-  ui::SetPromptHandler(&prompts);
-  ui::App().Initialize();
-  ui::App().SetTitle("Quillory");
-  ui::App().SetExeName(std::string(temp) + "quillory.exe");
-  TForm1* form = CreateMainWindow();
-  form->Show();
   // Arguments: "--no-wrap", "--document-only" and file sizes in megabytes (default 1, 5 and 20).
   std::vector<int> sizes;
   bool wrapOff = false;
@@ -73,8 +67,18 @@ int main(int argc, char** argv) {
     else sizes.push_back(std::atoi(argv[i]));
   }
   if (sizes.empty()) sizes = {1, 5, 20};
+  // The program would take the arguments for files to open at start.
+  __argc = 1;
+  PrintedPrompts prompts;
+  ui::SetPromptHandler(&prompts);
+  ui::App().Initialize();
+  ui::App().SetTitle("Quillory");
+  ui::App().SetExeName(std::string(temp) + "quillory.exe");
+  TForm1* form = CreateMainWindow();
+  form->Show();
   form->OptionFlags.WrapNewDocuments = !wrapOff;
-  std::printf("%-8s %-22s %-22s\n", "size", "document (seconds)", "EDIT control (seconds)");
+  std::printf("%-8s %-10s %-10s %-12s %-10s  (seconds)\n", "size", "document", "reload", "whole text",
+              "EDIT");
   for (int megabytes : sizes) {
     const std::string path = std::string(temp) + "bench_" + std::to_string(megabytes) + "mb.txt";
     const std::string text = MakeText(static_cast<size_t>(megabytes) << 20);
@@ -83,10 +87,21 @@ int main(int argc, char** argv) {
     form->OpenFile(path, false);
     const double document = Seconds(start);
     TmyR* editor = form->ActiveEditor();
-    const bool complete = editor && editor->TextLength() == static_cast<int>(text.size());
+    bool complete = editor && editor->TextLength() == static_cast<int>(text.size());
+    // The file is open: opening it again reloads it into the same document.
+    const auto reloadStart = std::chrono::steady_clock::now();
+    form->OpenFile(path, false);
+    const double reload = Seconds(reloadStart);
+    complete = complete && form->ActiveEditor() == editor &&
+               editor->TextLength() == static_cast<int>(text.size());
+    const auto wholeStart = std::chrono::steady_clock::now();
+    editor->SetWholeText(text);
+    const double whole = Seconds(wholeStart);
+    complete = complete && editor->TextLength() == static_cast<int>(text.size());
     const double edit = documentOnly ? 0 : TimeEditControl(path);
-    std::printf("%-8s %-22.2f %-22.2f%s\n", (std::to_string(megabytes) + " MB").c_str(), document,
-                edit, complete ? "" : "  (document incomplete)");
+    std::printf("%-8s %-10.2f %-10.2f %-12.2f %-10.2f%s\n",
+                (std::to_string(megabytes) + " MB").c_str(), document, reload, whole, edit,
+                complete ? "" : "  (document incomplete)");
     std::fflush(stdout);
     form->pc1->DeletePage(form->pc1->ActivePage());
     DeleteFileA(path.c_str());

@@ -168,6 +168,21 @@ void Control::CreateHandle(const char* className, DWORD style, DWORD exStyle, HW
   ApplyFont();
 }
 
+void Control::AdoptWindow(HWND fresh) {
+  if (!subclassed_) throw Error("Only a standard control can take a new window");
+  HWND old = handle_;
+  const bool focused = old && GetFocus() == old;
+  // Unbound first: the old window's last messages must not reach this object.
+  Detach();
+  handle_ = fresh;
+  SetPropA(handle_, kObjectProp, this);
+  SetWindowSubclass(handle_, ObjectSubclassProc, 1, reinterpret_cast<DWORD_PTR>(this));
+  if (!old) return;
+  SetWindowPos(handle_, old, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  if (focused) ::SetFocus(handle_);
+  DestroyWindow(old);
+}
+
 LRESULT Control::DefaultProc(UINT message, WPARAM wparam, LPARAM lparam) {
   if (subclassed_) return DefSubclassProc(handle_, message, wparam, lparam);
   return DefWindowProcA(handle_, message, wparam, lparam);
@@ -400,6 +415,7 @@ void Control::Update() {
 }
 
 void Control::SetRedraw(bool on) {
+  redraw_ = on;
   if (handle_) SendMessageA(handle_, WM_SETREDRAW, on, 0);
 }
 

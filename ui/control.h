@@ -128,6 +128,13 @@ class Control : public Component {
   void CreateHandle(const char* className, DWORD style, DWORD exStyle, HWND parent = nullptr,
                     const char* text = "");
   LRESULT DefaultProc(UINT message, WPARAM wparam, LPARAM lparam);
+  // Puts `fresh`, a new window of the same standard class made for this control, in the place of
+  // the present one: bound and subclassed as CreateHandle does, after the old window in the
+  // z-order, with the keyboard focus when the old one had it. The old window and all it held are
+  // destroyed. What the window itself stores (text, formats, modes) is the caller's to copy.
+  void AdoptWindow(HWND fresh);
+  // Whether drawing is on (SetRedraw).
+  bool RedrawOn() const { return redraw_; }
   virtual void FontChanged();
   void ApplyFont();
   // Reflects WM_COMMAND, WM_NOTIFY and WM_DRAWITEM to the child that raised them.
@@ -136,6 +143,7 @@ class Control : public Component {
   Font font_;
   bool subclassed_ = false;
   bool visible_ = true;
+  bool redraw_ = true;
 
  private:
   friend LRESULT CALLBACK ObjectWndProc(HWND, UINT, WPARAM, LPARAM);

@@ -17,6 +17,11 @@ constexpr size_t kLoadPiece = 256 << 10;
 // What the control takes for each character it holds, measured under Wine (about 120 bytes), with
 // a margin. A 32-bit process that runs out of address space inside the control crashes.
 constexpr unsigned long long kMemoryPerChar = 140;
+// What the control gives back per character when its text goes, on the safe side.
+constexpr unsigned long long kMemoryFreedPerChar = 100;
+// Up to this length the text is deleted in place (a few milliseconds); above it a fresh window
+// is quicker, since deleting costs the control quadratic time (a megabyte takes most of a minute).
+constexpr int kDeleteInPlace = 16 << 10;
 constexpr unsigned long long kMemoryReserve = 64ull << 20;
 
 // Whether this much address space can still be had: reserved in pieces, then given back. (What
@@ -87,31 +92,17 @@ std::string RichEditLines::operator[](int index) const {
 
 void RichEditLines::LoadFromFile(const std::string& path) {
   const std::string data = ReadWholeFile(path);
-  if (!AddressSpaceAvailable(data.size() * kMemoryPerChar + kMemoryReserve))
+  // The text held now is freed before the new one goes in: a reload needs no more room than the
+  // first load did.
+  const unsigned long long needed = data.size() * kMemoryPerChar;
+  const unsigned long long freed = static_cast<unsigned long long>(edit_.TextLength()) * kMemoryFreedPerChar;
+  if (!AddressSpaceAvailable((needed > freed ? needed - freed : 0) + kMemoryReserve))
     throw Error("Not enough memory to load \"" + path + "\"");
   const DWORD mask = edit_.SetEventMask(0);
   try {
-    if (edit_.PlainText) {
-      edit_.Clear();
-      // Pieces cut after a line feed, appended at the end: one replacement of several megabytes
-      // takes the control minutes.
-      size_t pos = 0;
-      while (pos < data.size()) {
-        size_t end = std::min(pos + kLoadPiece, data.size());
-        if (end < data.size()) {
-          const size_t lf = data.rfind('\n', end - 1);
-          if (lf != std::string::npos && lf >= pos) end = lf + 1;
-        }
-        std::string piece = data.substr(pos, end - pos);
-        // The control takes NUL-terminated text: a byte 0 would end the piece early.
-        std::replace(piece.begin(), piece.end(), '\0', ' ');
-        SendMessageA(edit_.Handle(), EM_SETSEL, -1, -1);
-        SendMessageA(edit_.Handle(), EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(piece.c_str()));
-        pos = end;
-      }
-    } else {
-      edit_.StreamIn(data, SF_RTF);
-    }
+    edit_.ClearForWholeText();
+    if (edit_.PlainText) edit_.AppendPieces(data);
+    else edit_.StreamIn(data, SF_RTF);
   } catch (...) {
     edit_.SetEventMask(mask);
     throw;
@@ -196,6 +187,76 @@ void RichEdit::SetWordWrap(bool wrap) {
 
 void RichEdit::Clear() { SetWindowTextA(Handle(), ""); }
 
+void RichEdit::SetWholeText(const std::string& text) {
+  const DWORD mask = SetEventMask(0);
+  try {
+    ClearForWholeText();
+    AppendPieces(text);
+  } catch (...) {
+    SetEventMask(mask);
+    throw;
+  }
+  SetEventMask(mask);
+  SetModified(true);
+  SendMessageA(Handle(), EM_SCROLLCARET, 0, 0);
+  // The notifications that one in-place replacement would have sent.
+  if ((mask & ENM_CHANGE) && OnChange) OnChange(this);
+  if ((mask & ENM_SELCHANGE) && OnSelectionChange) OnSelectionChange(this);
+}
+
+void RichEdit::ClearForWholeText() {
+  if (TextLength() > kDeleteInPlace) RenewWindow();
+  else Clear();
+}
+
+void RichEdit::RenewWindow() {
+  HWND old = Handle();
+  // The style carries visibility (cleared while drawing is off), the enabled and read-only
+  // states, the scroll bars and the selection bar.
+  const DWORD style = static_cast<DWORD>(GetWindowLongA(old, GWL_STYLE));
+  const DWORD exStyle = static_cast<DWORD>(GetWindowLongA(old, GWL_EXSTYLE));
+  const RECT bounds = BoundsRect();
+  HWND fresh = CreateWindowExA(exStyle, "RICHEDIT", "", style, bounds.left, bounds.top,
+                               bounds.right - bounds.left, bounds.bottom - bounds.top,
+                               GetParent(old),
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(GetDlgCtrlID(old))),
+                               GetModuleHandleA(nullptr), nullptr);
+  if (!fresh) throw Error("Could not create a window of class RICHEDIT");
+  if (!RedrawOn()) SendMessageA(fresh, WM_SETREDRAW, FALSE, 0);
+  // The font first: WM_SETFONT resets the default character format, which then comes over whole.
+  SendMessageA(fresh, WM_SETFONT, static_cast<WPARAM>(SendMessageA(old, WM_GETFONT, 0, 0)), FALSE);
+  CHARFORMATA format{};
+  format.cbSize = sizeof(format);
+  SendMessageA(old, EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
+  SendMessageA(fresh, EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
+  SendMessageA(fresh, EM_EXLIMITTEXT, 0, SendMessageA(old, EM_GETLIMITTEXT, 0, 0));
+  SendMessageA(fresh, EM_SETOPTIONS, ECOOP_SET, SendMessageA(old, EM_GETOPTIONS, 0, 0));
+  SendMessageA(fresh, EM_SETEVENTMASK, 0, SendMessageA(old, EM_GETEVENTMASK, 0, 0));
+  AdoptWindow(fresh);
+  SetBackColor(back_color_);
+  SetWordWrap(word_wrap_);
+  if (selection_hidden_) HideSelection(true);
+}
+
+void RichEdit::AppendPieces(const std::string& text) {
+  // Pieces cut after a line feed, appended at the end: one replacement of several megabytes takes
+  // the control minutes.
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t end = std::min(pos + kLoadPiece, text.size());
+    if (end < text.size()) {
+      const size_t lf = text.rfind('\n', end - 1);
+      if (lf != std::string::npos && lf >= pos) end = lf + 1;
+    }
+    std::string piece = text.substr(pos, end - pos);
+    // The control takes NUL-terminated text: a byte 0 would end the piece early.
+    std::replace(piece.begin(), piece.end(), '\0', ' ');
+    SendMessageA(Handle(), EM_SETSEL, -1, -1);
+    SendMessageA(Handle(), EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(piece.c_str()));
+    pos = end;
+  }
+}
+
 void RichEdit::SetDefaultFontName(const std::string& name) {
   CHARFORMATA format{};
   format.cbSize = sizeof(format);
@@ -232,7 +293,10 @@ DWORD RichEdit::SetEventMask(DWORD mask) {
   return static_cast<DWORD>(SendMessageA(Handle(), EM_SETEVENTMASK, 0, static_cast<LPARAM>(mask)));
 }
 
-void RichEdit::HideSelection(bool hide) { SendMessageA(Handle(), EM_HIDESELECTION, hide, 0); }
+void RichEdit::HideSelection(bool hide) {
+  selection_hidden_ = hide;
+  SendMessageA(Handle(), EM_HIDESELECTION, hide, 0);
+}
 
 int RichEdit::LineFromChar(int position) const {
   // Wine answers a position past the end with the line count instead of the last line.

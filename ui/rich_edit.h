@@ -20,7 +20,8 @@ class RichEditLines {
   // The number of lines; a last empty line after a final line break is not counted.
   int Count() const;
   std::string operator[](int index) const;
-  // Replaces the text with the file's bytes: plain text, or RTF when the editor is not plain.
+  // Replaces the text with the file's bytes: plain text, or RTF when the editor is not plain. The
+  // undo history goes; the editor keeps its settings (RichEdit::SetWholeText says how).
   void LoadFromFile(const std::string& path);
   void SaveToFile(const std::string& path) const;
 
@@ -50,6 +51,15 @@ class RichEdit : public Control {
   bool WordWrap() const { return word_wrap_; }
   void SetWordWrap(bool wrap);
   void Clear();
+  // Replaces the whole text as one edit, at about the cost of loading that text; the way for every
+  // command that changes the text as a whole. The control deletes in quadratic time (a megabyte
+  // takes most of a minute under Wine), so an editor holding more than a little text gets a fresh
+  // window that keeps every setting of the old one: font and default character format, colour,
+  // word wrap, event mask, text limit, options, drawing, visibility, enabled state, bounds, the
+  // keyboard focus and the subclassing; this object, its events and its fields stay. The undo
+  // history goes. The text ends modified, with the caret at its end, after one OnChange and one
+  // OnSelectionChange (as far as the event mask lets them through).
+  void SetWholeText(const std::string& text);
   RichEditLines& Lines() { return lines_; }
 
   // Whether the process has the memory for the control to hold this many characters.
@@ -60,6 +70,7 @@ class RichEdit : public Control {
   void SetBackColor(Color color);
   DWORD SetEventMask(DWORD mask);
   void HideSelection(bool hide);
+  bool SelectionHidden() const { return selection_hidden_; }
   int LineFromChar(int position) const;
   int LineIndex(int line) const;
 
@@ -83,11 +94,18 @@ class RichEdit : public Control {
     int end;
   };
   Range Selection() const;
+  // Empties the control before it takes a whole new text: in place while it holds little, else by
+  // a fresh window (see SetWholeText).
+  void ClearForWholeText();
+  void RenewWindow();
+  // Appends plain text at the end in pieces, which the control takes in linear time.
+  void AppendPieces(const std::string& text);
   void StreamIn(const std::string& data, UINT format);
   std::string StreamOut(UINT format) const;
 
   RichEditLines lines_{*this};
   bool word_wrap_ = true;
+  bool selection_hidden_ = false;
   Color back_color_ = clWindow;
 };
 

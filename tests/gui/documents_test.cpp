@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 #include "case_name.h"
@@ -410,6 +411,214 @@ TEST_F(MainWindow, StartsWithTheDefaultsOfItsFieldsAndTheBuiltInFilters) {
   EXPECT_EQ(form->StatusBar1->PanelText(7), "");
   EXPECT_EQ(form->StatusBar1->PanelText(8), "");
   EXPECT_EQ(form->StatusBar1->PanelText(9), "0");
+}
+
+}  // namespace
+
+namespace {
+
+// Lines enough to pass the size up to which the editor deletes its text in place, so that a whole
+// new text goes into a fresh control window.
+std::string LargeText(const std::string& first, const std::string& word) {
+  std::string text = first + "\r\n";
+  for (int i = 0; text.size() < (64u << 10); ++i)
+    text += word + " " + std::to_string(i) + " the quick brown fox\r\n";
+  // One line far wider than the page: wrapped, it takes several rows.
+  text += std::string(3000, 'w') + "\r\nend";
+  return text;
+}
+
+int Rows(const TmyR* editor) {
+  return static_cast<int>(SendMessageA(editor->Handle(), EM_GETLINECOUNT, 0, 0));
+}
+
+// What a reload or a whole new text must leave as it was: the editor is the same object, still
+// the one control of its page and filling it, bound to its window, with the font, colour, wrap
+// and event mask it had, and with the keyboard focus, so that typing still reaches the program.
+class EditorKeepsItself : public MainWindowTest {
+ protected:
+  TmyR* Prepare(const std::string& text, bool wrap) {
+    TmyR* editor = OpenNew("big.txt", text);
+    ui::Font font = editor->GetFont();
+    font.Name = "Courier New";
+    font.Size = 14;
+    font.Bold = true;
+    editor->SetFont(font);
+    editor->SetBackColor(RGB(10, 20, 30));
+    editor->SetWordWrap(wrap);
+    editor->SetFocus();
+    mask = static_cast<DWORD>(SendMessageA(editor->Handle(), EM_GETEVENTMASK, 0, 0));
+    window = editor->Handle();
+    return editor;
+  }
+
+  void ExpectKept(TmyR* editor, bool wrap) {
+    EXPECT_EQ(Active(), editor);
+    ASSERT_NE(editor->Handle(), window) << "the text went in by the fresh-window road";
+    EXPECT_FALSE(IsWindow(window));
+    ui::TabSheet* page = form->pc1->ActivePage();
+    ASSERT_EQ(page->Controls().size(), 1u);
+    EXPECT_EQ(page->Controls()[0], editor);
+    EXPECT_EQ(GetParent(editor->Handle()), page->Handle());
+    EXPECT_EQ(ui::Control::FromHandle(editor->Handle()), editor);
+    EXPECT_EQ(editor->GetAlign(), ui::Align::Client);
+    const RECT area = page->ClientRect(), bounds = editor->BoundsRect();
+    EXPECT_TRUE(EqualRect(&area, &bounds));
+    EXPECT_TRUE(IsWindowVisible(editor->Handle()));
+    EXPECT_EQ(GetFocus(), editor->Handle());
+
+    CHARFORMATA format{};
+    format.cbSize = sizeof(format);
+    SendMessageA(editor->Handle(), EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
+    EXPECT_STREQ(format.szFaceName, "Courier New");
+    EXPECT_EQ(format.yHeight, 14 * 20);
+    EXPECT_TRUE(format.dwEffects & CFE_BOLD);
+    // Setting the colour answers the one it replaces.
+    EXPECT_EQ(SendMessageA(editor->Handle(), EM_SETBKGNDCOLOR, 0, RGB(10, 20, 30)), RGB(10, 20, 30));
+    EXPECT_EQ(static_cast<DWORD>(SendMessageA(editor->Handle(), EM_GETEVENTMASK, 0, 0)), mask);
+    EXPECT_EQ(SendMessageA(editor->Handle(), EM_GETLIMITTEXT, 0, 0), 0x7FFFFFF0);
+    EXPECT_EQ(editor->WordWrap(), wrap);
+    const std::string text = editor->GetRange(0, editor->TextLength());
+    const int paragraphs = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+    if (wrap) EXPECT_GT(Rows(editor), paragraphs);
+    else EXPECT_EQ(Rows(editor), paragraphs);
+  }
+
+  // Types a letter where the caret is, as the keyboard would, and checks that the program saw it.
+  void ExpectTypingReachesTheProgram(TmyR* editor) {
+    editor->Select(0, 0);
+    Pump();
+    SendMessageA(GetFocus(), WM_CHAR, 'x', 1);
+    Pump();
+    EXPECT_EQ(editor->GetRange(0, 1), "x");
+    EXPECT_TRUE(editor->Modified());
+    EXPECT_TRUE(form->btnSave->Enabled()) << "the change event reached the program";
+    EXPECT_EQ(form->StatusBar1->PanelText(2), "1:2") << "the selection event reached the program";
+  }
+
+  DWORD mask = 0;
+  HWND window = nullptr;
+};
+
+struct ReloadCase {
+  const char* name;
+  bool wrap;
+  bool log;
+  // Names the case in test listings.
+  friend void PrintTo(const ReloadCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
+};
+
+class LargeReload : public EditorKeepsItself, public testing::WithParamInterface<ReloadCase> {};
+
+TEST_P(LargeReload, ReloadKeepsTheEditorItsSettingsAndItsFileFields) {
+  const bool wrap = GetParam().wrap, log = GetParam().log;
+  TmyR* editor = Prepare(LargeText(log ? ".LOG" : "first", "old"), wrap);
+  editor->IsBinary = true;
+  editor->InsertMode = false;
+  const std::string text = LargeText(log ? ".LOG" : "again", "new");
+  const std::string path = docs->Write("big.txt", text);
+  if (log) {
+    prompts->ExpectMessage("Save changes before reloading the current file ?", "Open - Quillory",
+                           IDNO);
+  }
+  form->OpenFile(path, true);
+  Pump();
+  ExpectKept(editor, wrap);
+  const std::string shown = editor->GetRange(0, editor->TextLength());
+  EXPECT_EQ(shown.substr(0, text.size()), text);
+  EXPECT_EQ(editor->FileName, path);
+  EXPECT_EQ(editor->DiskFileSize, static_cast<int>(text.size()));
+  EXPECT_EQ(editor->DiskFileAge, FileAge(path));
+  EXPECT_TRUE(editor->IsBinary) << "a reload leaves the binary mark alone";
+  EXPECT_FALSE(editor->InsertMode);
+  if (log) {
+    // The stamp line goes at the end and leaves the document modified, the caret after it.
+    EXPECT_GT(shown.size(), text.size() + 4);
+    EXPECT_TRUE(editor->Modified());
+    EXPECT_EQ(editor->SelStart(), editor->TextLength());
+    EXPECT_EQ(form->StatusBar1->PanelText(2),
+              std::to_string(editor->LineFromChar(editor->TextLength()) + 1) + ":" +
+                  std::to_string(editor->TextLength() -
+                                 editor->LineIndex(editor->LineFromChar(editor->TextLength())) + 1));
+  } else {
+    EXPECT_EQ(shown, text);
+    EXPECT_FALSE(editor->Modified());
+    EXPECT_EQ(editor->SelStart(), 0);
+  }
+  ExpectTypingReachesTheProgram(editor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, LargeReload,
+                         testing::Values(ReloadCase{"WrapOn", true, false},
+                                         ReloadCase{"WrapOff", false, false},
+                                         ReloadCase{"LogFile", true, true}),
+                         CaseName<ReloadCase>);
+
+TEST_F(EditorKeepsItself, LargeRichTextReloadStaysRichText) {
+  std::string rtf = "{\\rtf1\\ansi ";
+  while (rtf.size() < (64u << 10)) rtf += "{\\b bold} plain\\par ";
+  rtf += "last}";
+  const std::string path = docs->Write("big.rtf", rtf);
+  form->AddDocumentTab(path, false, -1, true, false);
+  TmyR* editor = Active();
+  const HWND first = editor->Handle();
+  form->OpenFile(path, true);
+  EXPECT_EQ(Active(), editor);
+  EXPECT_NE(editor->Handle(), first);
+  EXPECT_FALSE(editor->PlainText);
+  EXPECT_EQ(editor->Lines()[0], "bold plain");
+  editor->Select(0, 4);
+  CHARFORMATA format{};
+  format.cbSize = sizeof(format);
+  SendMessageA(editor->Handle(), EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+  EXPECT_TRUE(format.dwEffects & CFE_BOLD);
+  EXPECT_FALSE(editor->Modified());
+}
+
+struct WholeTextCase {
+  const char* name;
+  std::string before;
+  std::string after;
+  // Names the case in test listings.
+  friend void PrintTo(const WholeTextCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
+};
+
+class WholeText : public EditorKeepsItself, public testing::WithParamInterface<WholeTextCase> {};
+
+TEST_P(WholeText, ReplacesEverythingAsOneEditThatTheProgramSees) {
+  TmyR* editor = OpenNew("text.txt", GetParam().before);
+  editor->SetFocus();
+  const HWND before = editor->Handle();
+  int changes = 0, selections = 0;
+  editor->OnChange = [&](ui::Component*) { ++changes; };
+  editor->OnSelectionChange = [&](ui::Component*) { ++selections; };
+  editor->SetWholeText(GetParam().after);
+  EXPECT_EQ(editor->GetRange(0, editor->TextLength()), GetParam().after);
+  EXPECT_TRUE(editor->Modified());
+  EXPECT_EQ(editor->SelStart(), editor->TextLength());
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(selections, 1);
+  EXPECT_EQ(GetFocus(), editor->Handle());
+  EXPECT_EQ(form->pc1->ActivePage()->Controls().size(), 1u);
+  // Small texts are replaced in place, large ones in a fresh window.
+  EXPECT_EQ(editor->Handle() == before, GetParam().before.size() < (16u << 10));
+  SendMessageA(GetFocus(), WM_CHAR, 'z', 1);
+  EXPECT_EQ(changes, 2) << "typing after it still reaches the events";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, WholeText,
+    testing::Values(WholeTextCase{"SmallByText", "small", "new\r\ntext"},
+                    WholeTextCase{"LargeByText", LargeText("first", "old"), "new\r\ntext"},
+                    WholeTextCase{"LargeByLarge", LargeText("first", "old"), LargeText("x", "new")},
+                    WholeTextCase{"LargeByNothing", LargeText("first", "old"), ""}),
+    CaseName<WholeTextCase>);
+
+TEST_F(EditorKeepsItself, WholeTextKeepsEverySetting) {
+  TmyR* editor = Prepare(LargeText("first", "old"), false);
+  editor->SetWholeText(LargeText("second", "new"));
+  ExpectKept(editor, false);
+  ExpectTypingReachesTheProgram(editor);
 }
 
 }  // namespace
