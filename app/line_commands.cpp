@@ -75,10 +75,7 @@ class StatusProgress {
 
 }  // namespace
 
-void TForm1::ReplaceWholeText(TmyR* editor, const std::string& text) {
-  editor->Select(0, editor->TextLength());
-  editor->SetSelText(text);
-}
+void TForm1::ReplaceWholeText(TmyR* editor, const std::string& text) { editor->SetWholeText(text); }
 
 void TForm1::AfterBulkEdit(TmyR* editor) {
   LastLine = editor->LineFromChar(0x7FFFFFF0);

@@ -257,7 +257,8 @@ class TForm1 : public ui::Form, public TMenuItems {
   // Cuts the blanks at the end of every line of the editor, under a wait box, keeping the
   // selection and the scroll position.
   void TrimTrailingSpaces(TmyR* editor);
-  // Replaces the editor's whole text as one change.
+  // Replaces the editor's whole text as one change, at about the cost of loading that text; the
+  // undo history goes.
   void ReplaceWholeText(TmyR* editor, const std::string& text);
   // After a change made with the editor's notifications masked: the last-line panel, Save, Undo
   // and the caret panels catch up.
