@@ -1,12 +1,24 @@
 #!/usr/bin/env bash
-# Builds and runs the load benchmark under Wine: word wrap on (as new documents start), then off.
+# Builds and runs the benchmarks under Wine: loading files, word wrap on (as new documents start)
+# then off; then the line commands on a large document, and their sort step against sort(1).
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$top/scripts/setup.sh"
 "$top/scripts/build.sh" i686 load_bench
+"$top/scripts/build.sh" i686 line_commands_bench
+"$top/scripts/build.sh" i686 plix
 source "$top/scripts/wine-env.sh"
 trap 'wineserver -k 2>/dev/null || true' EXIT
 echo "Word wrap on:"
 wine "$top/build/i686/bin/load_bench.exe"
 echo "Word wrap off:"
 wine "$top/build/i686/bin/load_bench.exe" --no-wrap
+echo "Line commands on a 5 MB document:"
+wine "$top/build/i686/bin/line_commands_bench.exe" 5
+# The same million lines that the benchmark sorted, sorted by sort(1) for comparison.
+sorted_file="$WINEPREFIX/drive_c/users/$(id -un)/Temp/bench_sort.txt"
+if [ -f "$sorted_file" ]; then
+  TIMEFORMAT="sort -f, 1M lines: %R s"
+  time LC_ALL=C.UTF-8 sort -f --parallel=1 "$sorted_file" >/dev/null
+  rm -f "$sorted_file"
+fi
