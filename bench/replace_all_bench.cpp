@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
   ui::App().Initialize();
   ui::App().SetTitle("Quillory");
   ui::App().SetExeName(std::string(temp) + "quillory.exe");
+  ui::App().SetParams({});  // the arguments are the benchmark's, not files to open
   TForm1* form = CreateMainWindow();
   form->Show();
   const int kilobytes = argc > 1 ? std::atoi(argv[1]) : 1024;
