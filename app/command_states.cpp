@@ -291,6 +291,7 @@ void TForm1::UpdateCommandStates() {
     }
   } else {
     pc1->SetVisible(false);
+    CloseSearchDialogs();
     if (Html1)
       for (int i = 1; i < Html1->Count(); ++i) ShowAndEnableItem(Html1->Items(i), false);
     ShowAndEnableItem(mnuNpage, true);

@@ -45,6 +45,7 @@ TForm1::TForm1() {
   BuildImageLists();
   BuildComponents();
   BuildMenus();
+  BindSearchButtons();
   OnCreate = [this](Component* sender) { FormCreate(sender); };
   OnShow = [this](Component* sender) { FormShow(sender); };
   OnCloseQuery = [this](Component* sender, bool& canClose) { FormCloseQuery(sender, canClose); };
@@ -173,6 +174,10 @@ void TForm1::BuildMenus() {
 std::string TForm1::ProgramFolder() const { return ExtractFilePath(App().ExeName()); }
 
 LRESULT TForm1::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == ui::FindReplaceDialog::MessageId()) {
+    FindReplaceMessage(reinterpret_cast<const FINDREPLACEA*>(lparam));
+    return 0;
+  }
   switch (message) {
     case WM_SYSCOMMAND: {
       LRESULT result = 0;

@@ -9,6 +9,7 @@
 
 #include "application.h"
 #include "dialogs.h"
+#include "find_dialog.h"
 #include "form.h"
 #include "image_list.h"
 #include "ini_file.h"
@@ -299,6 +300,32 @@ class TForm1 : public ui::Form, public TMenuItems {
   // start); uses CaretColumn to find where the line begins.
   int LineIndentWidth(int position) const;
 
+  // --- search, replace and go to ---
+  ui::FindReplaceDialog FindDialog1{false, FR_HIDEUPDOWN};
+  ui::FindReplaceDialog ReplaceDialog1{true, 0};
+  void mnuFindClick(Component* sender);
+  void mnuReplaceClick(Component* sender);
+  void mnuFAgainClick(Component* sender);
+  void mnuLineLocationClick(Component* sender);
+  void mnuTopClick(Component* sender);
+  void mnuBottomClick(Component* sender);
+  // A request of either dialog (FINDMSGSTRING).
+  void FindReplaceMessage(const FINDREPLACEA* request);
+  // The find step of both dialogs and of Find Again; true when a match was selected.
+  bool Find(ui::FindReplaceDialog* dialog);
+  void Replace(ui::FindReplaceDialog* dialog);
+  void btnFAgainMouseMove(Component* sender);
+  // The right button on Find, Find Again or Replace: the caret to the start, middle or end.
+  void frbtnsMouseDown(ui::ToolButton* sender, ui::MouseButton button, unsigned shift);
+  // Closing the last document, or opening one dialog, closes the search dialogs.
+  void CloseSearchDialogs();
+  // The number prompt: in count mode the number lands in PromptNumber (0 unless OK converted
+  // one); in go-to-line mode the caret moves to the line, and a number out of range asks again.
+  void ShowNumberPrompt(const std::string& caption, bool countMode);
+  // OK of the number prompt; true when the prompt is to be asked again.
+  bool NumberPromptOkClick(Component* sender, bool countMode);
+  void NumberPromptCancelClick(Component* sender);
+
   // The program folder (the settings, the HTML bar strings and the preview page live there).
   std::string ProgramFolder() const;
 
@@ -309,6 +336,11 @@ class TForm1 : public ui::Form, public TMenuItems {
   void BuildMenus();
   void BuildToolBar();
   void BuildImageLists();
+  // The mouse events of the search tool buttons.
+  void BindSearchButtons();
+  void ReplaceAll(TmyR* editor, ui::FindReplaceDialog* dialog);
+  // Where both search dialogs open, on the screen.
+  POINT SearchDialogPlace() const;
 };
 
 extern TForm1* Form1;

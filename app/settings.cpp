@@ -5,6 +5,7 @@
 #include "edit/myr.h"
 #include "file_checks.h"
 #include "main_window.h"
+#include "search_text.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void TForm1::SaveSettings(ui::IniFile& ini) {
   ini.WriteInteger("SETTINGS", "PnlWidth", pc0->Width());
   ini.WriteBool("SETTINGS", "SPN", Checked(mnuShortPathName));
   ini.WriteInteger("SETTINGS", "TIDX", Held.ListTopIndex);
-  ini.WriteString("SETTINGS", "FTXT", LastFindText);
+  ini.WriteString("SETTINGS", "FTXT", search_text::SettingValue(LastFindText));
   ini.WriteBool("SETTINGS", "NO", Checked(mnuNameOnly));
   ini.WriteBool("SETTINGS", "ABracket", Checked(mnuAutobracket));
   ini.WriteBool("SETTINGS", "AIndnt", Checked(mnuAutoindent));

@@ -2,9 +2,11 @@
 
 namespace ui {
 
-Edit::Edit(Control* parent) : Control(parent) {
-  CreateHandle("EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE);
+Edit::Edit(Control* parent, DWORD style) : Control(parent) {
+  CreateHandle("EDIT", ES_AUTOHSCROLL | WS_TABSTOP | style, WS_EX_CLIENTEDGE);
 }
+
+void Edit::SetMaxLength(int length) { SendMessageA(Handle(), EM_LIMITTEXT, length, 0); }
 
 void Edit::SelectAll() { SendMessageA(Handle(), EM_SETSEL, 0, -1); }
 

@@ -196,6 +196,38 @@ void ToolBar::SyncButton(const ToolButton& button) {
   SendMessageA(Handle(), TB_SETBUTTONINFOA, button.Id(), reinterpret_cast<LPARAM>(&info));
 }
 
+ToolButton* ToolBar::ButtonAt(int x, int y) const {
+  POINT point{x, y};
+  const auto index = static_cast<int>(
+      SendMessageA(Handle(), TB_HITTEST, 0, reinterpret_cast<LPARAM>(&point)));
+  if (index < 0 || index >= ButtonCount()) return nullptr;
+  ToolButton* button = buttons_[static_cast<size_t>(index)].get();
+  return button->Style == ToolButtonStyle::Separator ? nullptr : button;
+}
+
+LRESULT ToolBar::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
+  const int x = static_cast<short>(LOWORD(lparam));
+  const int y = static_cast<short>(HIWORD(lparam));
+  switch (message) {
+    case WM_MOUSEMOVE:
+      // Before the bar's own handling, which shows the button's hint.
+      if (ToolButton* button = ButtonAt(x, y); button && button->OnMouseMove)
+        button->OnMouseMove(button);
+      break;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+      if (ToolButton* button = ButtonAt(x, y); button && button->OnMouseDown)
+        button->OnMouseDown(button,
+                            message == WM_LBUTTONDOWN   ? MouseButton::Left
+                            : message == WM_RBUTTONDOWN ? MouseButton::Right
+                                                        : MouseButton::Middle,
+                            CurrentShiftState());
+      break;
+  }
+  return Control::WndProc(message, wparam, lparam);
+}
+
 bool ToolBar::HandleCommand(WORD, WORD id, LRESULT& result) {
   ToolButton* button = ButtonById(id);
   if (!button) return false;

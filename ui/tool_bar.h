@@ -3,6 +3,7 @@
 #pragma once
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,9 @@ class ToolButton : public Component {
   // A submenu shown by the button's arrow.
   MenuItem* DropdownMenu = nullptr;
   NotifyEvent OnClick;
+  // A mouse button pressed, or the mouse moved, over the button (enabled or not).
+  std::function<void(ToolButton* sender, MouseButton button, unsigned shift)> OnMouseDown;
+  NotifyEvent OnMouseMove;
   int Id() const { return id_; }
   void Click();
 
@@ -79,6 +83,10 @@ class ToolBar : public Control {
   bool ShowHints() const { return show_hints_; }
   void SetShowHints(bool show);
 
+  // The button under a point of the bar's client area, or nullptr.
+  ToolButton* ButtonAt(int x, int y) const;
+
+  LRESULT WndProc(UINT message, WPARAM wparam, LPARAM lparam) override;
   bool HandleCommand(WORD code, WORD id, LRESULT& result) override;
   bool HandleNotify(NMHDR* header, LRESULT& result) override;
 

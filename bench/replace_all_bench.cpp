@@ -1,0 +1,100 @@
+// Times Replace All of 10,000 matches in a 1 MB plain-text document, with word
+// wrap on and off, each against opening the same file as a new document in the
+// same run.
+#include <windows.h>
+
+#include <commdlg.h>
+#include <dlgs.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "edit/myr.h"
+#include "main_window.h"
+#include "prompts.h"
+
+namespace {
+
+// Lines of prose with the search word spread evenly: `hits` of them in `bytes`
+// bytes.
+std::string MakeText(size_t bytes, int hits) {
+  const std::string filler = "The quick brown fox jumps over the lazy dog, again and again. ";
+  std::string text;
+  text.reserve(bytes + 200);
+  const size_t stretch = bytes / static_cast<size_t>(hits);
+  for (int hit = 0; hit < hits; ++hit) {
+    std::string piece = "needle ";
+    while (piece.size() + 2 < stretch)
+      piece += filler.substr(0, std::min(filler.size(), stretch - 2 - piece.size()));
+    text += piece + "\r\n";
+  }
+  return text;
+}
+
+class Answers : public ui::PromptHandler {
+ public:
+  INT_PTR Answer(ui::PromptRequest& request) override {
+    if (request.kind == ui::PromptKind::Message)
+      std::printf("(%s: %s)\n", request.caption.c_str(), request.text.c_str());
+    return IDOK;
+  }
+};
+
+double Seconds(std::chrono::steady_clock::time_point since) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  char temp[MAX_PATH] = {};
+  GetTempPathA(MAX_PATH, temp);
+  Answers answers;
+  ui::SetPromptHandler(&answers);
+  ui::App().Initialize();
+  ui::App().SetTitle("Quillory");
+  ui::App().SetExeName(std::string(temp) + "quillory.exe");
+  ui::App().SetParams({});  // the arguments are the benchmark's, not files to open
+  TForm1* form = CreateMainWindow();
+  form->Show();
+  const int kilobytes = argc > 1 ? std::atoi(argv[1]) : 1024;
+  const int hits = argc > 2 ? std::atoi(argv[2]) : 10000;
+  const std::string path = std::string(temp) + "bench_replace.txt";
+  const std::string text = MakeText(static_cast<size_t>(kilobytes) << 10, hits);
+  std::ofstream(path, std::ios::binary)
+      .write(text.data(), static_cast<std::streamsize>(text.size()));
+
+  std::printf("%zu bytes plain text, %d matches of \"needle\" replaced by \"pin\"\n", text.size(),
+              hits);
+  std::printf("%-14s %10s %14s %8s\n", "word wrap", "open (s)", "Replace All (s)", "ratio");
+  for (const bool wrap : {true, false}) {
+    form->OptionFlags.WrapNewDocuments = wrap;
+    auto start = std::chrono::steady_clock::now();
+    form->OpenFile(path, false);
+    const double open = Seconds(start);
+    TmyR* editor = form->ActiveEditor();
+    editor->Select(0, 0);
+    form->mnuReplaceClick(form->mnuReplace);
+    HWND dialog = form->ReplaceDialog1.Handle();
+    SetDlgItemTextA(dialog, edt1, "needle");
+    SetDlgItemTextA(dialog, edt2, "pin");
+    start = std::chrono::steady_clock::now();
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(psh2, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, psh2)));
+    const double seconds = Seconds(start);
+    const std::string result = editor->GetRange(0, editor->TextLength());
+    const bool right = result.find("needle") == std::string::npos &&
+                       result.size() == text.size() - static_cast<size_t>(hits) * 3;
+    std::printf("%-14s %10.2f %14.2f %7.2fx%s\n", wrap ? "on" : "off", open, seconds,
+                seconds / open, right ? "" : "  WRONG RESULT");
+    std::fflush(stdout);
+    editor->SetModified(false);
+    form->pc1->DeletePage(form->pc1->ActivePage());
+  }
+  DeleteFileA(path.c_str());
+  delete form;
+  return 0;
+}

@@ -1,0 +1,105 @@
+#include "search_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "case_name.h"
+
+namespace {
+
+struct SettingCase {
+  const char* name;
+  std::string text;
+  std::string stored;
+};
+
+class SearchSetting : public testing::TestWithParam<SettingCase> {};
+
+TEST_P(SearchSetting, KeepsTheTextUpToItsFirstLineBreak) {
+  EXPECT_EQ(search_text::SettingValue(GetParam().text), GetParam().stored);
+}
+
+const SettingCase kSettingCases[] = {
+    {"OneLine", "needle", "needle"},
+    {"Empty", "", ""},
+    {"CrLfInjection", "x\r\nNoSplash=1\r\n[SETTINGS]", "x"},
+    {"LoneLf", "a\nb", "a"},
+    {"LoneCr", "a\rb", "a"},
+    {"LeadingBreak", "\r\nabc", ""},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, SearchSetting, testing::ValuesIn(kSettingCases),
+                         CaseName<SettingCase>);
+
+TEST(SearchProposal, IsCutToTheBufferLessItsTerminatingZero) {
+  EXPECT_EQ(search_text::FitBuffer("abcdef", 4), "abc");
+  EXPECT_EQ(search_text::FitBuffer("abc", 4), "abc");
+  EXPECT_EQ(search_text::FitBuffer("abc", 1), "");
+  EXPECT_EQ(search_text::FitBuffer(std::string(300, 'x'), 256).size(), 255u);
+}
+
+TEST(SearchLineEnd, RefusesExactlyTheThreeLineEnds) {
+  for (const char* text : {"\r\n", "\r", "\n"}) EXPECT_TRUE(search_text::IsLineEnd(text)) << text;
+  for (const char* text : {"", "\n\r", "a\n", "\r\n\r\n", " "})
+    EXPECT_FALSE(search_text::IsLineEnd(text)) << text;
+}
+
+struct ReplaceCase {
+  const char* name;
+  std::string text;
+  std::vector<size_t> positions;
+  size_t length;
+  std::string replacement;
+  std::string result;
+};
+
+class ReplaceAtPositions : public testing::TestWithParam<ReplaceCase> {};
+
+TEST_P(ReplaceAtPositions, ReplacesEveryMatchOnceAndKeepsTheRest) {
+  const ReplaceCase& c = GetParam();
+  EXPECT_EQ(search_text::ReplaceAt(c.text, c.positions, c.length, c.replacement), c.result);
+}
+
+const ReplaceCase kReplaceCases[] = {
+    {"NoMatch", "abc", {}, 1, "x", "abc"},
+    {"GrowingKeepsInsertedLettersOut", "a-a-a", {0, 2, 4}, 1, "aa", "aa-aa-aa"},
+    {"Shrinking", "one two one", {0, 8}, 3, "1", "1 two 1"},
+    {"ToNothing", "xaxbx", {0, 2, 4}, 1, "", "ab"},
+    {"AtBothEnds", "abXYab", {0, 4}, 2, "<>", "<>XY<>"},
+    {"AdjacentMatches", "aaaa", {0, 2}, 2, "b", "bb"},
+    {"LineBreaksInTheReplacement", "a;b", {1}, 1, "\r\n", "a\r\nb"},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, ReplaceAtPositions, testing::ValuesIn(kReplaceCases),
+                         CaseName<ReplaceCase>);
+
+struct NumberCase {
+  const char* name;
+  std::string entry;
+  int value;  // -1: no number
+};
+
+class PromptEntry : public testing::TestWithParam<NumberCase> {};
+
+TEST_P(PromptEntry, ConvertsOnlyWholeNumbers) {
+  const auto number = search_text::ParseNumber(GetParam().entry);
+  if (GetParam().value < 0)
+    EXPECT_FALSE(number.has_value());
+  else
+    EXPECT_EQ(number, GetParam().value);
+}
+
+const NumberCase kNumberCases[] = {
+    {"Empty", "", -1},
+    {"Zero", "0", 0},
+    {"One", "1", 1},
+    {"LeadingZeros", "007", 7},
+    {"EightDigits", "99999999", 99999999},
+    {"Letter", "1a", -1},
+    {"Minus", "-1", -1},
+    {"Blank", " 1", -1},
+    {"AboveInt", "2147483648", -1},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, PromptEntry, testing::ValuesIn(kNumberCases), CaseName<NumberCase>);
+
+}  // namespace
