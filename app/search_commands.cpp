@@ -205,24 +205,31 @@ void TForm1::ReplaceAll(TmyR* editor, ui::FindReplaceDialog* dialog) {
     // Every match from the caret on, each search starting behind the last
     // match, so that a replacement that holds the search text is not searched
     // again.
-    std::vector<size_t> positions;
-    for (int from = editor->SelStart(); !what.empty() && from <= length;) {
-      const int found = FindInEditor(editor, what, from, length, flags);
-      if (found < 0) break;
-      positions.push_back(static_cast<size_t>(found));
-      from = found + static_cast<int>(what.size());
+    // The matches are found in a copy of the text, by the control's rules: the control's own
+    // find walks the text from its start at every call, which makes thousands of matches slow.
+    const std::string text = editor->GetRange(0, length);
+    unsigned char fold[256];
+    bool wordByte[256];
+    for (int c = 0; c < 256; ++c) {
+      char one[2] = {static_cast<char>(c), 0};
+      if (!(flags & FR_MATCHCASE) && c != 0) CharUpperBuffA(one, 1);
+      fold[c] = static_cast<unsigned char>(one[0]);
+      wordByte[c] = c != 0 && IsCharAlphaNumericA(static_cast<char>(c));
     }
+    const std::vector<size_t> positions =
+        search_text::FindAll(text, what, static_cast<size_t>(editor->SelStart()), fold,
+                             (flags & FR_WHOLEWORD) ? wordByte : nullptr);
     count = static_cast<int>(positions.size());
     if (count > 0) {
       const int first = static_cast<int>(positions.front());
       const int last = static_cast<int>(positions.back() + what.size());
       if (last - first <= kLargestInPlaceStretch) {
         const std::string stretch = editor->GetRange(first, last);
-        for (size_t& position : positions) position -= static_cast<size_t>(first);
+        std::vector<size_t> inStretch = positions;
+        for (size_t& position : inStretch) position -= static_cast<size_t>(first);
         editor->Select(first, last);
-        editor->SetSelText(search_text::ReplaceAt(stretch, positions, what.size(), with));
+        editor->SetSelText(search_text::ReplaceAt(stretch, inStretch, what.size(), with));
       } else {
-        const std::string text = editor->GetRange(0, length);
         ReplaceWholeText(editor, search_text::ReplaceAt(text, positions, what.size(), with));
       }
       SendMessageA(editor->Handle(), EM_SCROLLCARET, 0, 0);

@@ -40,4 +40,34 @@ std::optional<int> ParseNumber(std::string_view entry) {
   return static_cast<int>(value);
 }
 
+std::vector<size_t> FindAll(std::string_view text, std::string_view what, size_t from,
+                            const unsigned char* fold, const bool* wordByte) {
+  std::vector<size_t> found;
+  if (what.empty() || what.size() > text.size()) return found;
+  const auto folded = [fold](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return fold ? fold[byte] : byte;
+  };
+  const auto isWord = [wordByte](char c) { return wordByte[static_cast<unsigned char>(c)]; };
+  const unsigned char first = folded(what[0]);
+  for (size_t at = from; at + what.size() <= text.size();) {
+    if (folded(text[at]) != first) {
+      ++at;
+      continue;
+    }
+    size_t i = 1;
+    while (i < what.size() && folded(text[at + i]) == folded(what[i])) ++i;
+    const bool whole = !wordByte || ((at == 0 || !isWord(text[at - 1])) &&
+                                     (at + what.size() == text.size() ||
+                                      !isWord(text[at + what.size()])));
+    if (i == what.size() && whole) {
+      found.push_back(at);
+      at += what.size();
+    } else {
+      ++at;
+    }
+  }
+  return found;
+}
+
 }  // namespace search_text

@@ -29,6 +29,12 @@ bool IsLineEnd(std::string_view text);
 std::string ReplaceAt(std::string_view text, const std::vector<size_t>& positions, size_t length,
                       std::string_view replacement);
 
+// The places of `what` in `text` from `from` on, left to right, each search going on behind the
+// last match. `fold` maps every byte to the form it is compared in (null: bytes compare as they
+// are); with `wordByte`, a match counts only when the bytes on both sides of it are no word bytes.
+std::vector<size_t> FindAll(std::string_view text, std::string_view what, size_t from,
+                            const unsigned char* fold, const bool* wordByte);
+
 // The number in an entry of digits only, as the number prompt converts it;
 // nothing for an empty entry or one that is not a number that fits an int.
 std::optional<int> ParseNumber(std::string_view entry);

@@ -103,3 +103,26 @@ const NumberCase kNumberCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, PromptEntry, testing::ValuesIn(kNumberCases), CaseName<NumberCase>);
 
 }  // namespace
+
+namespace {
+
+TEST(FindAll, FindsNonOverlappingMatchesFromTheStartByTheFoldAndWholeWordRules) {
+  unsigned char upper[256];
+  bool word[256];
+  for (int c = 0; c < 256; ++c) {
+    upper[c] = static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+    word[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+  }
+  using search_text::FindAll;
+  EXPECT_EQ(FindAll("aaaa", "aa", 0, nullptr, nullptr), (std::vector<size_t>{0, 2}));
+  EXPECT_EQ(FindAll("abcABC", "abc", 0, nullptr, nullptr), (std::vector<size_t>{0}));
+  EXPECT_EQ(FindAll("abcABC", "abc", 0, upper, nullptr), (std::vector<size_t>{0, 3}));
+  EXPECT_EQ(FindAll("abcABC", "abc", 1, upper, nullptr), (std::vector<size_t>{3}));
+  EXPECT_EQ(FindAll("cat concat cat.", "cat", 0, nullptr, word), (std::vector<size_t>{0, 11}));
+  EXPECT_EQ(FindAll("a\r\nb\r\n", "\r\n", 0, nullptr, nullptr), (std::vector<size_t>{1, 4}));
+  EXPECT_EQ(FindAll("end", "end", 0, nullptr, word), (std::vector<size_t>{0}));
+  EXPECT_TRUE(FindAll("short", "longer text", 0, nullptr, nullptr).empty());
+  EXPECT_TRUE(FindAll("text", "", 0, nullptr, nullptr).empty());
+}
+
+}  // namespace
