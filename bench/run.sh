@@ -6,6 +6,7 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$top/scripts/setup.sh"
 "$top/scripts/build.sh" i686 load_bench
 "$top/scripts/build.sh" i686 line_commands_bench
+"$top/scripts/build.sh" i686 replace_all_bench
 "$top/scripts/build.sh" i686 plix
 source "$top/scripts/wine-env.sh"
 trap 'wineserver -k 2>/dev/null || true' EXIT
@@ -13,6 +14,8 @@ echo "Word wrap on:"
 wine "$top/build/i686/bin/load_bench.exe"
 echo "Word wrap off:"
 wine "$top/build/i686/bin/load_bench.exe" --no-wrap
+echo "Replace All of 10,000 matches in 1 MB:"
+wine "$top/build/i686/bin/replace_all_bench.exe" 1024 10000
 echo "Line commands on a 5 MB document:"
 wine "$top/build/i686/bin/line_commands_bench.exe" 5
 # The same million lines that the benchmark sorted, sorted by sort(1) for comparison.
