@@ -64,6 +64,9 @@ void TForm1::AddDocumentTab(const std::string& name, bool isNew, int imageIndex,
                                    int y) { EditorMouseDown(s, b, shift, x, y); };
       if (isRtf) sheet->SetImageIndex(31);
       editor->PlainText = !isRtf;
+      // The page control is shown before the text goes in: an editor that first becomes visible
+      // holding a large text lays all of it out again (5 MB: as long as the load itself).
+      pc1->SetVisible(true);
       if (isNew) {
         SetWindowTitle(name);
       } else {

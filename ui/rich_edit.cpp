@@ -100,9 +100,12 @@ void RichEditLines::LoadFromFile(const std::string& path) {
     throw Error("Not enough memory to load \"" + path + "\"");
   const DWORD mask = edit_.SetEventMask(0);
   try {
-    edit_.ClearForWholeText();
-    if (edit_.PlainText) edit_.AppendPieces(data);
-    else edit_.StreamIn(data, SF_RTF);
+    if (edit_.PlainText) {
+      edit_.TakePlainText(data);
+    } else {
+      edit_.ClearForWholeText();
+      edit_.StreamIn(data, SF_RTF);
+    }
   } catch (...) {
     edit_.SetEventMask(mask);
     throw;
@@ -190,8 +193,7 @@ void RichEdit::Clear() { SetWindowTextA(Handle(), ""); }
 void RichEdit::SetWholeText(const std::string& text) {
   const DWORD mask = SetEventMask(0);
   try {
-    ClearForWholeText();
-    AppendPieces(text);
+    TakePlainText(text);
   } catch (...) {
     SetEventMask(mask);
     throw;
@@ -209,11 +211,14 @@ void RichEdit::ClearForWholeText() {
   else Clear();
 }
 
-void RichEdit::RenewWindow() {
+void RichEdit::RenewWindow() { AdoptWindow(MakeFreshWindow(true)); }
+
+HWND RichEdit::MakeFreshWindow(bool visible) {
   HWND old = Handle();
   // The style carries visibility (cleared while drawing is off), the enabled and read-only
   // states, the scroll bars and the selection bar.
-  const DWORD style = static_cast<DWORD>(GetWindowLongA(old, GWL_STYLE));
+  DWORD style = static_cast<DWORD>(GetWindowLongA(old, GWL_STYLE));
+  if (!visible) style &= ~WS_VISIBLE;
   const DWORD exStyle = static_cast<DWORD>(GetWindowLongA(old, GWL_EXSTYLE));
   const RECT bounds = BoundsRect();
   HWND fresh = CreateWindowExA(exStyle, "RICHEDIT", "", style, bounds.left, bounds.top,
@@ -232,13 +237,40 @@ void RichEdit::RenewWindow() {
   SendMessageA(fresh, EM_EXLIMITTEXT, 0, SendMessageA(old, EM_GETLIMITTEXT, 0, 0));
   SendMessageA(fresh, EM_SETOPTIONS, ECOOP_SET, SendMessageA(old, EM_GETOPTIONS, 0, 0));
   SendMessageA(fresh, EM_SETEVENTMASK, 0, SendMessageA(old, EM_GETEVENTMASK, 0, 0));
-  AdoptWindow(fresh);
-  SetBackColor(back_color_);
-  SetWordWrap(word_wrap_);
-  if (selection_hidden_) HideSelection(true);
+  SendMessageA(fresh, EM_SETBKGNDCOLOR, 0, static_cast<LPARAM>(ColorToRGB(back_color_)));
+  SendMessageA(fresh, EM_SETTARGETDEVICE, 0, word_wrap_ ? 0 : 1);
+  if (selection_hidden_) SendMessageA(fresh, EM_HIDESELECTION, TRUE, 0);
+  return fresh;
 }
 
-void RichEdit::AppendPieces(const std::string& text) {
+void RichEdit::TakePlainText(const std::string& text) {
+  const int held = TextLength();
+  if (held <= kDeleteInPlace) {
+    Clear();
+    AppendPieces(Handle(), text);
+    return;
+  }
+  // The control fills far more slowly into the memory that a large control has just given back
+  // (Wine's heap): where the process has room for both, the fresh window is filled first and the
+  // old one goes after.
+  if (!CanHold(static_cast<uint64_t>(held) + text.size())) {
+    RenewWindow();
+    AppendPieces(Handle(), text);
+    return;
+  }
+  const bool visible = (GetWindowLongA(Handle(), GWL_STYLE) & WS_VISIBLE) != 0;
+  HWND fresh = MakeFreshWindow(false);
+  try {
+    AppendPieces(fresh, text);
+  } catch (...) {
+    DestroyWindow(fresh);
+    throw;
+  }
+  if (visible) ShowWindow(fresh, SW_SHOWNA);
+  AdoptWindow(fresh);
+}
+
+void RichEdit::AppendPieces(HWND target, const std::string& text) {
   // Pieces cut after a line feed, appended at the end: one replacement of several megabytes takes
   // the control minutes.
   size_t pos = 0;
@@ -251,8 +283,8 @@ void RichEdit::AppendPieces(const std::string& text) {
     std::string piece = text.substr(pos, end - pos);
     // The control takes NUL-terminated text: a byte 0 would end the piece early.
     std::replace(piece.begin(), piece.end(), '\0', ' ');
-    SendMessageA(Handle(), EM_SETSEL, -1, -1);
-    SendMessageA(Handle(), EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(piece.c_str()));
+    SendMessageA(target, EM_SETSEL, -1, -1);
+    SendMessageA(target, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(piece.c_str()));
     pos = end;
   }
 }

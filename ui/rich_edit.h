@@ -98,8 +98,13 @@ class RichEdit : public Control {
   // a fresh window (see SetWholeText).
   void ClearForWholeText();
   void RenewWindow();
+  // A new window of the control's class with every setting of the present one, not yet in its
+  // place; hidden unless `visible`.
+  HWND MakeFreshWindow(bool visible);
+  // Replaces the whole text with plain text, in the fastest way the process has room for.
+  void TakePlainText(const std::string& text);
   // Appends plain text at the end in pieces, which the control takes in linear time.
-  void AppendPieces(const std::string& text);
+  static void AppendPieces(HWND target, const std::string& text);
   void StreamIn(const std::string& data, UINT format);
   std::string StreamOut(UINT format) const;
 
