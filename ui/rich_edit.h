@@ -88,6 +88,7 @@ class RichEdit : public Control {
 
   RichEditLines lines_{*this};
   bool word_wrap_ = true;
+  bool swallow_system_char_ = false;
   Color back_color_ = clWindow;
 };
 
