@@ -129,7 +129,7 @@ void TForm1::EditorKeyDown(Component*, WORD& key, unsigned shift) {
     case VK_BACK:
     case VK_DELETE:
       // Deleting a whole text in the control takes quadratic time: it goes the linear road.
-      if (!ctrl && !alt && WholeTextSelected(editor)) {
+      if (!ctrl && !alt && !withShift && WholeTextSelected(editor)) {
         ReplaceSelectionUndoably(editor, "");
         key = 0;
       }

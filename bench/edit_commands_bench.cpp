@@ -3,6 +3,8 @@
 // as a new document in the same run. The keys go through the application's loop as the user's do.
 #include <windows.h>
 
+#include <richedit.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -105,20 +107,26 @@ int main(int argc, char** argv) {
        }},
       {"Clear All (Ctrl+E)", [&](TmyR* editor) { Press(editor->Handle(), 'E', true); }},
   };
+  // An empty page stays open throughout, so that the page control keeps its place and every
+  // document wraps at the same width.
+  form->mnuNewClick(form);
   std::printf("%ld KB plain text, word wrap %s; each command on a freshly opened document\n",
               kilobytes, wrap ? "on" : "off");
-  std::printf("%-26s %10s %12s %8s %s\n", "command", "open (s)", "command (s)", "ratio", "left");
+  std::printf("%-26s %10s %12s %8s %8s %s\n", "command", "open (s)", "command (s)", "ratio",
+              "rows", "left");
   for (const Command& command : commands) {
     auto start = std::chrono::steady_clock::now();
     form->OpenFile(path, false);
     const double open = Seconds(start);
     TmyR* editor = form->ActiveEditor();
     editor->SetFocus();
+    // Word wrap makes the rows of the control: their number tells the width it wrapped at.
+    const auto rows = static_cast<int>(SendMessageA(editor->Handle(), EM_GETLINECOUNT, 0, 0));
     start = std::chrono::steady_clock::now();
     command.run(editor);
     const double seconds = Seconds(start);
-    std::printf("%-26s %10.2f %12.2f %7.2fx %d bytes\n", command.name, open, seconds,
-                seconds / open, editor->TextLength());
+    std::printf("%-26s %10.2f %12.2f %7.2fx %8d %d bytes\n", command.name, open, seconds,
+                seconds / open, rows, editor->TextLength());
     std::fflush(stdout);
     editor->SetModified(false);
     form->pc1->DeletePage(form->pc1->ActivePage());

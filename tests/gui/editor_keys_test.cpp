@@ -207,6 +207,34 @@ TEST_F(EditorKeys, ShiftSpaceTypesANonBreakingSpaceWhenChecked) {
   EXPECT_EQ(Text(editor), "c ");
 }
 
+TEST_F(EditorKeys, InputMethodKeysReadTheConversionModeAgain) {
+  Document("x");
+  // Without an input method the mode reads as 0: each input-method key shows image 43 again, and
+  // the keys around them leave the indicator alone.
+  for (const WORD key : {0x15, 0x16, 0x17, 0x18, 0x19, 0x1C, 0x1D, 0x1E, 0x1F}) {
+    form->ImeIndicator = 44;
+    PressKey(key);
+    EXPECT_EQ(form->ImeIndicator, 43) << "key " << key;
+  }
+  for (const WORD key : {0x1A, 0x1B}) {
+    form->ImeIndicator = 44;
+    PressKey(key);
+    EXPECT_EQ(form->ImeIndicator, 44) << "key " << key;
+  }
+}
+
+TEST_F(EditorKeys, RightClickGivesThePagesTheEditorPopupAgain) {
+  TmyR* editor = Document("x");
+  form->pc1->Popup = nullptr;
+  SendMessageA(editor->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+  SendMessageA(editor->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+  EXPECT_EQ(form->pc1->Popup, nullptr);
+  // Only the press: the release would open the popup and wait in its menu loop.
+  SendMessageA(editor->Handle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(2, 2));
+  EXPECT_EQ(form->pc1->Popup, form->mnpMain.get());
+  ReleaseCapture();
+}
+
 struct WordAtCase {
   const char* name;
   int column, line;
