@@ -170,6 +170,37 @@ const WholeTextCase kWholeText[] = {
 INSTANTIATE_TEST_SUITE_P(Keys, WholeText, testing::ValuesIn(kWholeText),
                          CaseName<WholeTextCase>);
 
+TEST_F(EditCommands, LinesAreTheRowsOfTheControlWithWordWrap) {
+  std::string text;
+  for (int i = 0; i < 200; ++i) text += "word" + std::to_string(i) + " ";
+  TmyR* editor = Document(text);
+  form->btnWordWrap->Click();
+  ASSERT_GT(SendMessageA(editor->Handle(), EM_GETLINECOUNT, 0, 0), 2) << "the line wraps";
+  const int secondRow = editor->LineIndex(1);
+  editor->Select(0, 0);
+  PressKey(VK_F10, kCtrl);
+  EXPECT_EQ(Text(editor), text.substr(static_cast<size_t>(secondRow)))
+      << "Delete Line takes the first row only";
+  const std::string rest = Text(editor);
+  const std::string row = editor->GetRange(0, editor->LineIndex(1));
+  PressKey('J', kCtrl);
+  EXPECT_EQ(Text(editor), row + "\r\n" + rest) << "a row without a break of its own gets one";
+  EXPECT_EQ(editor->SelStart(), static_cast<int>(row.size()) + 2) << "column 0 of the copy";
+}
+
+TEST_F(EditCommands, CopyAndCutPutTheSelectionOnTheClipboard) {
+  TmyR* editor = Document("abcd");
+  editor->Select(1, 3);
+  PressKey('C', kCtrl);
+  EXPECT_EQ(ClipboardText(), "bc");
+  EXPECT_EQ(Text(editor), "abcd");
+  EXPECT_FALSE(editor->Modified());
+  editor->Select(0, 1);
+  form->btnCut->Click();
+  EXPECT_EQ(ClipboardText(), "a");
+  EXPECT_EQ(Text(editor), "bcd");
+}
+
 TEST_F(EditCommands, CopyAllCopiesEverythingUnlessAnotherWindowHoldsTheClipboard) {
   Document("all\r\nof it");
   SetClipboardText("before");
