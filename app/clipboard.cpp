@@ -45,6 +45,13 @@ void TForm1::mnuPasteNewClick(Component* sender) {
 void TForm1::mnuAcapClick(Component* sender) {
   auto* item = static_cast<ui::MenuItem*>(sender);
   item->SetChecked(!item->Checked());
+  // Auto-copy copies every selection itself: Copy stays off while it is on, and the selection
+  // commands bring it back afterwards.
+  if (mnuAC->Checked()) {
+    mnuCopy->SetEnabled(false);
+    mnpCopy->SetEnabled(false);
+    btnCopy->SetEnabled(false);
+  }
   const int pasteImage = mnuAP->Checked() ? 27 : 9;
   btnPaste->SetImageIndex(pasteImage);
   mnuPaste->ImageIndex = pasteImage;

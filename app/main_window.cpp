@@ -167,6 +167,9 @@ void TForm1::BuildMenus() {
   mnpMain->Owner = Handle();
   BuildMenu(*this, *mnpMain, EditorPopupRows());
   pc1->Popup = mnpMain.get();
+  mnpMain->OnPopup = [this](Component* sender) { mnpMainPopup(sender); };
+  // Filled at once too, so that their shortcuts work before the popup has ever opened.
+  FillPopupDeleteItems();
   // The Open button's arrow shows the Recent Files submenu.
   btnOpen->DropdownMenu = mnuReOpen;
 }

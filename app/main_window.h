@@ -248,6 +248,35 @@ class TForm1 : public ui::Form, public TMenuItems {
   // A right click on the window's own surface opens FormMenu.
   void FormMouseDown(ui::Control* sender, ui::MouseButton button, unsigned shift, int x, int y);
 
+  // --- editing commands, keys and clipboard ---
+  void mnuUndoClick(Component* sender);
+  void mnuCutClick(Component* sender);
+  void mnuCopyClick(Component* sender);
+  void mnuDelClick(Component* sender);
+  void mnuDelWordClick(Component* sender);
+  void mnuDelLineClick(Component* sender);
+  void mnuDelete2StartLineClick(Component* sender);
+  void mnuDelete2EndLineClick(Component* sender);
+  void mnuCopyAllClick(Component* sender);
+  void mnuCopyPathNameClick(Component* sender);
+  void mnuSelectAllClick(Component* sender);
+  void mnuClearAllClick(Component* sender);
+  void mnuDupLineClick(Component* sender);
+  void mnuTimeDateClick(Component* sender);
+  void mnuWordWrapClick(Component* sender);
+  void mnuAutoindentClick(Component* sender);
+  void mnpMainPopup(Component* sender);
+  // The popup's Delete items take the captions, shortcuts and commands of Edit > Delete.
+  void FillPopupDeleteItems();
+  // Enter's line break, after `prefix` (may be null), with Auto-indent and trim-on-Enter applied.
+  void InsertLineBreak(const char* prefix);
+  // The word of the control's line `line` around the 0-based column; "" when there is none, the
+  // line does not exist or the column lies past the line's end.
+  std::string GetWordAt(int column, int line);
+  // Replaces the selection as one undoable change; a selection of the whole text goes through
+  // ReplaceWholeText, and the caret ends after the new text.
+  void ReplaceSelectionUndoably(TmyR* editor, const std::string& text);
+
   // --- line and case transforms ---
   void Trim(Component* sender);
   void CaseClicks(Component* sender);
@@ -332,6 +361,11 @@ class TForm1 : public ui::Form, public TMenuItems {
  private:
   // Prefix or Suffix, with or without the blank lines.
   void AffixLines(bool prefix, bool blankLinesToo);
+  // Ctrl+Shift+L and Ctrl+Shift+U on the selected lines.
+  void IndentSelectedLines(TmyR* editor, bool unindent);
+  // Runs one of the Delete commands on the active document under a redraw freeze.
+  template <typename Change>
+  void RunDeleteCommand(Change change);
   void BuildComponents();
   void BuildMenus();
   void BuildToolBar();

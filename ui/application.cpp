@@ -150,14 +150,22 @@ bool Application::PreTranslate(MSG& msg) {
   for (HWND dialog : modeless_)
     if (IsWindow(dialog) && IsDialogMessageA(dialog, &msg)) return false;
   if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) {
-    // Menu shortcuts of the form that has the focus, as long as it shows its menu.
     HWND root = GetAncestor(msg.hwnd, GA_ROOT);
-    if (auto* form = dynamic_cast<Form*>(Control::FromHandle(root))) {
-      if (form->Menu && GetMenu(root) && form->Enabled()) {
-        bool handled = false;
-        Guarded([&] { handled = form->Menu->IsShortCut(ShortCutFromKey(msg.wParam)); });
-        if (handled) return false;
+    auto* form = dynamic_cast<Form*>(Control::FromHandle(root));
+    if (form && form->Enabled()) {
+      const ShortCut shortcut = ShortCutFromKey(msg.wParam);
+      bool handled = false;
+      // The popup menus of the focused control and of its parents come first, whether or not
+      // the form shows its main menu; then the main menu, as long as the form shows it.
+      for (HWND window = msg.hwnd; window && window != root && !handled;
+           window = GetParent(window)) {
+        Control* control = Control::FromHandle(window);
+        if (control && control->Popup)
+          Guarded([&] { handled = control->Popup->IsShortCut(shortcut); });
       }
+      if (!handled && form->Menu && GetMenu(root))
+        Guarded([&] { handled = form->Menu->IsShortCut(shortcut); });
+      if (handled) return false;
     }
   }
   return true;
@@ -240,7 +248,7 @@ void Application::HandleException(std::exception_ptr error) {
 HCURSOR Screen::Cursors(int id) const {
   auto it = cursors_.find(id);
   if (it != cursors_.end()) return it->second;
-  if (id == crHourGlass) return LoadCursor(nullptr, IDC_WAIT);
+  if (id == crHourGlass || id == crSQLWait) return LoadCursor(nullptr, IDC_WAIT);
   return LoadCursor(nullptr, IDC_ARROW);
 }
 

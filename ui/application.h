@@ -87,6 +87,7 @@ class Application {
 // Cursor ids as the framework numbers them; positive ids are the program's own.
 constexpr int crDefault = 0;
 constexpr int crHourGlass = -11;
+constexpr int crSQLWait = -17;
 
 class Screen {
  public:

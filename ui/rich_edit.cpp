@@ -364,8 +364,18 @@ LRESULT RichEdit::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
       if (OnKeyDown) {
         WORD key = static_cast<WORD>(wparam);
         OnKeyDown(this, key, CurrentShiftState());
-        if (key == 0) return 0;
+        if (key == 0) {
+          // The character that the loop makes of an eaten Alt key would beep or open the menu.
+          swallow_system_char_ = message == WM_SYSKEYDOWN;
+          return 0;
+        }
         wparam = key;
+      }
+      break;
+    case WM_SYSCHAR:
+      if (swallow_system_char_) {
+        swallow_system_char_ = false;
+        return 0;
       }
       break;
     case WM_CHAR:

@@ -111,6 +111,7 @@ class RichEdit : public Control {
   RichEditLines lines_{*this};
   bool word_wrap_ = true;
   bool selection_hidden_ = false;
+  bool swallow_system_char_ = false;
   Color back_color_ = clWindow;
 };
 

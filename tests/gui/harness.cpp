@@ -172,7 +172,9 @@ void PressKey(WORD key, unsigned modifiers) {
   state[VK_MENU] = (modifiers & kAlt) ? 0x80 : 0;
   SetKeyboardState(state);
   const UINT down = (modifiers & kAlt) ? WM_SYSKEYDOWN : WM_KEYDOWN;
-  PostMessageA(target, down, key, 1);
+  // With Alt held the keyboard sets the context bit, which the character made of the key carries.
+  const LPARAM context = (modifiers & kAlt) ? 0x20000000 : 0;
+  PostMessageA(target, down, key, 1 | context);
   // The application's loop turns the key into a menu command, as it does for the user.
   ui::App().ProcessMessages();
   GetKeyboardState(state);

@@ -246,9 +246,8 @@ TEST_F(LineCommands, StripElementKeepsTheContentSelectedOrSaysWhy) {
 
 TEST_F(LineCommands, StripTagsOfTheDocumentDecodesAndKeepsTheCaretLine) {
   TmyR* editor = Document("<P>Hello&nbsp;world</P>");
-  // Ctrl+F12 also belongs to Delete to End of Line, which has no command yet: Strip HTML Tags
-  // gets the key.
-  PressKey(VK_F12, kCtrl);
+  // Ctrl+F12 in the editor is Delete to End of Line: Strip HTML Tags comes from its menu item.
+  Choose(form->mnuStripTags);
   EXPECT_EQ(Text(editor), "\r\nHello world\r\n");
   EXPECT_EQ(editor->SelStart(), 0);
   EXPECT_TRUE(form->btnSave->Enabled());
@@ -260,6 +259,8 @@ struct MissingLibraryCase {
   WORD key;
   unsigned modifiers;
   bool select;
+  // Chosen from the menu instead of a key when set.
+  ui::MenuItem* TMenuItems::*item = nullptr;
 };
 
 class WithoutPlix : public LineCommands, public testing::WithParamInterface<MissingLibraryCase> {
@@ -275,7 +276,8 @@ TEST_P(WithoutPlix, CommandSaysSoUnderItsTitleAndChangesNothing) {
   if (GetParam().select) editor->Select(0, 8);
   SetPlixLibraryName("no-such-plix.dll");
   prompts->ExpectMessage("Cannot find \"plix.dll\".", GetParam().title, IDOK);
-  PressKey(GetParam().key, GetParam().modifiers);
+  if (GetParam().item) Choose(form->*GetParam().item);
+  else PressKey(GetParam().key, GetParam().modifiers);
   EXPECT_EQ(Text(editor), "<B>Some  </B>\r\n  text  ");
   EXPECT_FALSE(editor->Modified());
 }
@@ -283,7 +285,7 @@ TEST_P(WithoutPlix, CommandSaysSoUnderItsTitleAndChangesNothing) {
 const MissingLibraryCase kMissing[] = {
     {"Trim", "Trim - Quillory", 'T', kCtrl, false},
     {"ConvertCase", "Case Manipulation - Quillory", 'U', kCtrl, true},
-    {"StripTags", "Strip HTML Tags - Quillory", VK_F12, kCtrl, false},
+    {"StripTags", "Strip HTML Tags - Quillory", 0, 0, false, &TMenuItems::mnuStripTags},
 };
 INSTANTIATE_TEST_SUITE_P(Commands, WithoutPlix, testing::ValuesIn(kMissing),
                          CaseName<MissingLibraryCase>);

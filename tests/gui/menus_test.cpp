@@ -173,6 +173,9 @@ TEST_F(MainMenus, SubmenusWhoseOrderMattersHoldTheirItemsInOrder) {
 }
 
 TEST_F(MainMenus, NoTwoItemsShareAShortcutButDeleteToEndOfLineAndStripTags) {
+  const std::set<std::string> shared[] = {{"mnuDelete2EndLine", "mnuStripTags"},
+                                          {"mnpDelete2EndLine", "mnpStripTags"}};
+  int menuIndex = 0;
   for (ui::Menu* menu : {static_cast<ui::Menu*>(form->MainMenu1.get()),
                          static_cast<ui::Menu*>(form->mnpMain.get())}) {
     std::vector<ui::MenuItem*> items;
@@ -182,10 +185,10 @@ TEST_F(MainMenus, NoTwoItemsShareAShortcutButDeleteToEndOfLineAndStripTags) {
       if (item->GetShortCut() != 0) byKey[item->GetShortCut()].insert(item->Name);
     for (const auto& [key, names] : byKey) {
       if (names.size() == 1) continue;
-      EXPECT_EQ(menu, form->MainMenu1.get()) << ui::ShortCutToText(key) << " is shared";
-      EXPECT_EQ(key, ui::scCtrl | VK_F12);
-      EXPECT_EQ(names, (std::set<std::string>{"mnuDelete2EndLine", "mnuStripTags"}));
+      EXPECT_EQ(key, ui::scCtrl | VK_F12) << ui::ShortCutToText(key) << " is shared";
+      EXPECT_EQ(names, shared[menuIndex]);
     }
+    ++menuIndex;
   }
 }
 
