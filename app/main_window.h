@@ -273,6 +273,9 @@ class TForm1 : public ui::Form, public TMenuItems {
   // The word of the control's line `line` around the 0-based column; "" when there is none, the
   // line does not exist or the column lies past the line's end.
   std::string GetWordAt(int column, int line);
+  // What Find and Replace propose: the selection, else the word at the caret when Text at Cursor
+  // is checked, else the last search text.
+  std::string SearchProposal(TmyR* editor);
   // Replaces the selection as one undoable change; a selection of the whole text goes through
   // ReplaceWholeText, and the caret ends after the new text.
   void ReplaceSelectionUndoably(TmyR* editor, const std::string& text);

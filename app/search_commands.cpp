@@ -22,21 +22,6 @@ constexpr int kEndOfText = 0x7FFFFFF0;
 // whole new text, because the control deletes in quadratic time.
 constexpr int kLargestInPlaceStretch = 4096;
 
-bool IsWordByte(unsigned char c) {
-  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-         (c >= 0x81 && c <= 0xFE);
-}
-
-// The word of the caret line around the caret's column, or "".
-std::string WordAtColumn(const std::string& line, int column) {
-  if (line.empty() || column < 0 || column > static_cast<int>(line.size())) return {};
-  size_t end = static_cast<size_t>(column);
-  while (end < line.size() && IsWordByte(static_cast<unsigned char>(line[end]))) ++end;
-  size_t start = static_cast<size_t>(column);
-  while (start > 0 && IsWordByte(static_cast<unsigned char>(line[start - 1]))) --start;
-  return start < end ? line.substr(start, end - start) : std::string();
-}
-
 // The rich-edit find, forward only: Wine's control finds nothing backwards.
 int FindInEditor(TmyR* editor, const std::string& what, int from, int to, DWORD flags) {
   FINDTEXTA find{{from, to}, what.c_str()};
@@ -96,32 +81,25 @@ void TForm1::CloseSearchDialogs() {
   ReplaceDialog1.CloseDialog();
 }
 
+std::string TForm1::SearchProposal(TmyR* editor) {
+  if (editor->SelLength() > 0) return editor->SelText();
+  if (!mnuTextatcursor->Checked()) return LastFindText;
+  UpdateCaretPosition();
+  return GetWordAt(CaretColumn, CaretLine);
+}
+
 void TForm1::mnuFindClick(Component*) {
   TmyR* editor = CurEditor = ActiveEditor();
   if (!editor) return;
   ReplaceDialog1.CloseDialog();
-  std::string proposal = LastFindText;
-  if (editor->SelLength() > 0) {
-    proposal = editor->SelText();
-  } else if (mnuTextatcursor->Checked()) {
-    UpdateCaretPosition();
-    proposal = WordAtColumn(editor->Lines()[CaretLine], CaretColumn);
-  }
-  FindDialog1.Execute(Handle(), proposal, SearchDialogPlace());
+  FindDialog1.Execute(Handle(), SearchProposal(editor), SearchDialogPlace());
 }
 
 void TForm1::mnuReplaceClick(Component*) {
   TmyR* editor = CurEditor = ActiveEditor();
   if (!editor) return;
   FindDialog1.CloseDialog();
-  std::string proposal = LastFindText;
-  if (editor->SelLength() > 0) {
-    proposal = editor->SelText();
-  } else if (mnuTextatcursor->Checked()) {
-    UpdateCaretPosition();
-    proposal = WordAtColumn(editor->Lines()[CaretLine], CaretColumn);
-  }
-  ReplaceDialog1.Execute(Handle(), proposal, SearchDialogPlace());
+  ReplaceDialog1.Execute(Handle(), SearchProposal(editor), SearchDialogPlace());
 }
 
 void TForm1::FindReplaceMessage(const FINDREPLACEA* request) {
