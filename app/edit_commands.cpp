@@ -65,6 +65,17 @@ void PutTextOnClipboard(const std::string& text, const std::string& title) {
   CloseClipboard();
 }
 
+// Puts the selection on the clipboard. A large selection of a plain-text document goes as plain
+// text straight from a copy of it: the control's own copy renders every format it offers and took
+// two minutes for 5 MB under Wine.
+void CopySelection(TmyR* editor, const std::string& title) {
+  constexpr int kLargeSelection = 64 << 10;
+  if (editor->PlainText && editor->SelLength() > kLargeSelection)
+    PutTextOnClipboard(editor->SelText(), title);
+  else
+    SendMessageA(editor->Handle(), WM_COPY, 0, 0);
+}
+
 }  // namespace
 
 void TForm1::ReplaceSelectionUndoably(TmyR* editor, const std::string& text) {
@@ -107,7 +118,7 @@ void TForm1::mnuCutClick(Component*) {
   CurEditor = editor;
   // Copy, then delete as one undoable change: the control's WM_CUT leaves its modified flag
   // unset, and a whole text goes the linear road.
-  SendMessageA(editor->Handle(), WM_COPY, 0, 0);
+  CopySelection(editor, "Cut - Quillory");
   ReplaceSelectionUndoably(editor, "");
 }
 
@@ -115,7 +126,7 @@ void TForm1::mnuCopyClick(Component*) {
   TmyR* editor = ActiveEditor();
   if (!editor) return;
   CurEditor = editor;
-  SendMessageA(editor->Handle(), WM_COPY, 0, 0);
+  CopySelection(editor, "Copy - Quillory");
 }
 
 void TForm1::mnuDelClick(Component*) {
