@@ -172,6 +172,9 @@ void TForm1::BuildMenus() {
   FillPopupDeleteItems();
   // The Open button's arrow shows the Recent Files submenu.
   btnOpen->DropdownMenu = mnuReOpen;
+  BuildRecentFileItems();
+  btnReload->OnMouseMove = [this](Component* sender) { btnReloadMouseMove(sender); };
+  BindBrowserButton();
 }
 
 std::string TForm1::ProgramFolder() const { return ExtractFilePath(App().ExeName()); }
