@@ -332,6 +332,48 @@ TEST_F(ViewInBrowser, ADriveWithoutRoomGetsTheFreeSpaceMessageAndNoPage) {
   }
 }
 
+struct WriteFailureCase {
+  const char* name;
+  bool external;
+};
+
+class PageThatCannotBeWritten : public ViewInBrowser,
+                                public testing::WithParamInterface<WriteFailureCase> {};
+
+TEST_P(PageThatCannotBeWritten, IsReportedAndStartsNoBrowser) {
+  StandInBrowser browser(GetParam().external ? "viewer.exe" : "iexplore.exe");
+  ASSERT_TRUE(browser.Ready());
+  HtmAssociation association("\"" + browser.Path() + "\" \"%1\"");
+  form->DesignatedBrowser = GetParam().external ? browser.Path() : "(none)";
+  // A folder where the page would go: no file of that name can be made.
+  ASSERT_TRUE(CreateDirectoryA(FolderPage().c_str(), nullptr));
+  TmyR* editor = OpenPage("<p>x</p>");
+  TypeAtStart(editor, "y");
+  if (GetParam().external) {
+    prompts->ExpectMessage(
+        "Unable to create a temporary file or launch the browser!\n\nMaybe the disk is full.\nIf "
+        "so, please free up some bytes on the current drive and try again.",
+        "View in External Browser - Quillory", IDOK);
+  } else {
+    // The exception display, with the writer's own words.
+    prompts->Expect(ui::PromptKind::Message, [&](ui::PromptRequest& request) -> INT_PTR {
+      EXPECT_EQ(request.caption, "Quillory");
+      EXPECT_EQ(request.text.rfind("Cannot create file \"" + FolderPage() + "\"", 0), 0u)
+          << request.text;
+      return IDOK;
+    });
+  }
+  PressKey(VK_F9, GetParam().external ? kCtrl : 0);
+  Sleep(500);
+  EXPECT_EQ(ReadFile(browser.Path().substr(0, browser.Path().rfind('\\') + 1) + "arguments.txt"),
+            "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Browsers, PageThatCannotBeWritten,
+                         testing::Values(WriteFailureCase{"Default", false},
+                                         WriteFailureCase{"External", true}),
+                         CaseName<WriteFailureCase>);
+
 TEST_F(ViewInBrowser, TheBrowserButtonsRightClickViewsInTheExternalBrowser) {
   ui::ToolButton* button = form->HtmlBar->FindButton("btnVib");
   if (!button) GTEST_SKIP() << "the HTML bar has no Browser button yet";
