@@ -55,6 +55,7 @@ TForm1::TForm1() {
   };
 
   OptionFlags.WrapNewDocuments = 1;
+  DriveFreeSpace = DiskFreeSpaceOfDrive;
   TheScreen().SetCursors(BusyCursor, LoadCursorA(GetModuleHandleA(nullptr), "CRLOAD"));
   NextClipboardViewer = SetClipboardViewer(Handle());
   OpenDialog1.Filter = kBuiltInOpenFilter;
@@ -174,7 +175,6 @@ void TForm1::BuildMenus() {
   btnOpen->DropdownMenu = mnuReOpen;
   BuildRecentFileItems();
   btnReload->OnMouseMove = [this](Component* sender) { btnReloadMouseMove(sender); };
-  BindBrowserButton();
 }
 
 std::string TForm1::ProgramFolder() const { return ExtractFilePath(App().ExeName()); }

@@ -214,7 +214,7 @@ class TForm1 : public ui::Form, public TMenuItems {
   void btnVibMouseDown(ui::ToolButton* sender, ui::MouseButton button, unsigned shift);
   // Gives the HTML bar's Browser button its commands, when the bar has one.
   void BindBrowserButton();
-  // The free bytes of drive 1 (A) to 26 (Z), -1 when the drive cannot be read.
+  // How View in Browser measures a drive's free space (DiskFreeSpaceOfDrive).
   std::function<int64_t(int drive)> DriveFreeSpace;
   // Writes the document to the preview page at `path`, replacing an older one.
   void WritePreviewPage(TmyR* editor, const std::string& path);
@@ -422,6 +422,9 @@ class TForm1 : public ui::Form, public TMenuItems {
 };
 
 extern TForm1* Form1;
+
+// The free bytes of drive 1 (A) to 26 (Z) for the caller, -1 when the drive cannot be read.
+int64_t DiskFreeSpaceOfDrive(int drive);
 
 // Starts the program: the entry routine's work, apart from the message loop.
 TForm1* CreateMainWindow();

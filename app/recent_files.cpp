@@ -249,6 +249,7 @@ void TForm1::mruClick(Component* sender) {
     }
   }
   CurEditor = ActiveEditor();
+  if (CurEditor) UpdateDocumentPanels(pc1->ActivePageIndex());
   if (btnSave) btnSave->SetEnabled(CurEditor && CurEditor->Modified());
 }
 

@@ -55,20 +55,20 @@ bool Launch(const std::string& file, const std::string& parameters) {
 // The class library's plain notice: the message alone, titled with the application's title.
 void ShowNotice(const std::string& text) { ui::ShowMessageBox(text, App().Title(), MB_OK); }
 
-int64_t FreeSpaceOfDrive(int drive) {
-  const char root[] = {static_cast<char>('A' + drive - 1), ':', '\\', '\0'};
-  ULARGE_INTEGER available{};
-  if (drive < 1 || drive > 26 || !GetDiskFreeSpaceExA(root, &available, nullptr, nullptr))
-    return -1;
-  return static_cast<int64_t>(available.QuadPart);
-}
-
 bool HasDrivePart(const std::string& path) { return path.size() > 1 && path[1] == ':'; }
 
 }  // namespace
 
+int64_t DiskFreeSpaceOfDrive(int drive) {
+  if (drive < 1 || drive > 26) return -1;
+  const char root[] = {static_cast<char>('A' + drive - 1), ':', '\\', '\0'};
+  // The 64-bit free space: the 32-bit counts wrap on a drive with more than 4 GB free.
+  ULARGE_INTEGER available{};
+  if (!GetDiskFreeSpaceExA(root, &available, nullptr, nullptr)) return -1;
+  return static_cast<int64_t>(available.QuadPart);
+}
+
 void TForm1::BindBrowserButton() {
-  DriveFreeSpace = FreeSpaceOfDrive;
   ui::ToolButton* btnVib = HtmlBar->FindButton("btnVib");
   if (!btnVib) return;
   btnVib->OnClick = [this](Component* sender) { mnuBDefaultClick(sender); };

@@ -374,18 +374,47 @@ INSTANTIATE_TEST_SUITE_P(Browsers, PageThatCannotBeWritten,
                                          WriteFailureCase{"External", true}),
                          CaseName<WriteFailureCase>);
 
-TEST_F(ViewInBrowser, TheBrowserButtonsRightClickViewsInTheExternalBrowser) {
+TEST_F(ViewInBrowser, FreeSpaceIsMeasuredOnTheDocumentsDriveAndAnAbsentDriveGivesMinusOne) {
+  EXPECT_GT(DiskFreeSpaceOfDrive(browser::DriveNumber(docs->Path())), 0);
+  int absent = 0;
+  for (int drive = 26; drive >= 1 && !absent; --drive) {
+    const char root[] = {static_cast<char>('A' + drive - 1), ':', '\\', '\0'};
+    if (GetDriveTypeA(root) == DRIVE_NO_ROOT_DIR) absent = drive;
+  }
+  ASSERT_NE(absent, 0);
+  EXPECT_EQ(DiskFreeSpaceOfDrive(absent), -1);
+  EXPECT_EQ(DiskFreeSpaceOfDrive(0), -1);
+}
+
+TEST_F(ViewInBrowser, TheBrowserButtonViewsInTheDefaultBrowserAndItsRightButtonInTheExternalOne) {
   ui::ToolButton* button = form->HtmlBar->FindButton("btnVib");
-  if (!button) GTEST_SKIP() << "the HTML bar has no Browser button yet";
+  if (!button) {
+    // A bar built without it gets the button as the HTML bar places it, and its commands.
+    button = form->HtmlBar->AddButton("btnVib", 0, "Browser");
+    form->BindBrowserButton();
+  }
+  OpenPage("<p>x</p>");
+  form->HtmlBar->SetVisible(true);
   form->DesignatedBrowser = "(none)";
+  RECT r{};
+  SendMessageA(form->HtmlBar->Handle(), TB_GETRECT, button->Id(), reinterpret_cast<LPARAM>(&r));
+  const LPARAM middle = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
   prompts->ExpectMessage(
       "No external browser is on the browser list. Various browsers could be listed on the "
       "Quillory 'Configuration'.\n\nBring it up now?",
       "View in external browser - Quillory", IDNO);
-  RECT r{};
-  SendMessageA(form->HtmlBar->Handle(), TB_GETRECT, button->Id(), reinterpret_cast<LPARAM>(&r));
-  SendMessageA(form->HtmlBar->Handle(), WM_RBUTTONDOWN, MK_RBUTTON,
-               MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+  SendMessageA(form->HtmlBar->Handle(), WM_RBUTTONDOWN, MK_RBUTTON, middle);
+  SendMessageA(form->HtmlBar->Handle(), WM_RBUTTONUP, 0, middle);
+  Pump();
+  prompts->VerifyAllShown();
+  // Wine's own browser is refused.
+  prompts->ExpectMessage(
+      "Something's wrong with the default browser.\nHowever, you can view it through various "
+      "external browsers ofyour choice. Bring up the'Configuration' dialog boxnow for you to "
+      "choose the right one for HTML?",
+      "View in Browser - Quillory", IDNO);
+  SendMessageA(form->HtmlBar->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, middle);
+  SendMessageA(form->HtmlBar->Handle(), WM_LBUTTONUP, 0, middle);
   Pump();
 }
 
