@@ -89,6 +89,44 @@ TEST_F(RecentFiles, CaptionsCountOneToNineThenAToFThenGToKWithSlashesOrNamesOnly
   EXPECT_EQ(form->mru[15]->Caption(), "&G  page16.htm");
 }
 
+TEST_F(RecentFiles, ShortNameShowsTheShortFormAndWithNameOnlyItsNameAlone) {
+  CreateDirectoryA((docs->Path() + "long folder name").c_str(), nullptr);
+  const std::string entry = docs->Write("long folder name\\a long page name.htm", "x");
+  char buffer[MAX_PATH] = {};
+  ASSERT_GT(GetShortPathNameA(entry.c_str(), buffer, MAX_PATH), 0u);
+  const std::string shortForm = buffer;
+  ASSERT_NE(shortForm, entry);
+  StartWithRecent(3, {entry});
+  form->mnuShortPathName->Click();
+  OpenRecentMenu();
+  std::string slashed = shortForm;
+  for (char& c : slashed)
+    if (c == '\\') c = '/';
+  EXPECT_EQ(form->mru[0]->Caption(), "&1  " + slashed);
+  form->mnuNameOnly->Click();
+  OpenRecentMenu();
+  EXPECT_EQ(form->mru[0]->Caption(), "&1  " + shortForm.substr(shortForm.rfind('\\') + 1));
+}
+
+TEST_F(RecentFiles, ABinaryEntryAsksFirstAndNoOpensNothing) {
+  const std::string data = docs->Write("data.bin", std::string("ab\0cd", 5));
+  StartWithRecent(3, {data});
+  prompts->ExpectMessage("The file : \"" + data +
+                             "\" possibily is a binary file which Quillory cannot handle "
+                             "properly.\n\nOpen it anyway? (Not recommended)",
+                         "MRU File - Quillory", IDNO);
+  ClickEntry(0);
+  EXPECT_EQ(form->pc1->PageCount(), 0);
+  prompts->ExpectMessage("The file : \"" + data +
+                             "\" possibily is a binary file which Quillory cannot handle "
+                             "properly.\n\nOpen it anyway? (Not recommended)",
+                         "MRU File - Quillory", IDYES);
+  ClickEntry(0);
+  ASSERT_EQ(form->pc1->PageCount(), 1);
+  EXPECT_TRUE(Active()->IsBinary);
+  EXPECT_EQ(form->StatusBar1->PanelText(7), "BIN");
+}
+
 TEST_F(RecentFiles, AnEmptyListHidesTheSubmenuAndItsCommands) {
   StartWithRecent(5, {});
   form->File1->Click();
