@@ -55,6 +55,7 @@ TForm1::TForm1() {
   };
 
   OptionFlags.WrapNewDocuments = 1;
+  DriveFreeSpace = DiskFreeSpaceOfDrive;
   TheScreen().SetCursors(BusyCursor, LoadCursorA(GetModuleHandleA(nullptr), "CRLOAD"));
   NextClipboardViewer = SetClipboardViewer(Handle());
   OpenDialog1.Filter = kBuiltInOpenFilter;
@@ -172,6 +173,8 @@ void TForm1::BuildMenus() {
   FillPopupDeleteItems();
   // The Open button's arrow shows the Recent Files submenu.
   btnOpen->DropdownMenu = mnuReOpen;
+  BuildRecentFileItems();
+  btnReload->OnMouseMove = [this](Component* sender) { btnReloadMouseMove(sender); };
 }
 
 std::string TForm1::ProgramFolder() const { return ExtractFilePath(App().ExeName()); }

@@ -3,7 +3,9 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -179,9 +181,48 @@ class TForm1 : public ui::Form, public TMenuItems {
   void DeletePreviewPage();
 
   // --- recent files ---
+  static constexpr int kMaxRecentFiles = 20;
+  // The recent-file items mru1 .. mru20 of the Recent Files submenu, between N9 and mruSep.
+  std::array<ui::MenuItem*, kMaxRecentFiles> mru{};
   int FindMruEntry(const std::string& fileName) const;
   void DeleteMruEntry(int index);
   void InsertMruEntry(const std::string& fileName);
+  // Makes the items mru1 .. mru20, hidden, before mruSep.
+  void BuildRecentFileItems();
+  // After every change to the list: Quick Open's state without documents follows the newest entry.
+  void MruListChanged();
+  void RebuildRecentFilesMenu();
+  void File1Click(Component* sender);
+  void mnuReOpenClick(Component* sender);
+  void mruClick(Component* sender);
+  void mnuRefreshListClick(Component* sender);
+  void mnuNameOnlyClick(Component* sender);
+  void mnuRFlClick(Component* sender);
+  void mnuRemoveAllClick(Component* sender);
+  void mnuOpenAllClick(Component* sender);
+  void btnReloadMouseMove(Component* sender);
+  // Reads the editor's file again under the busy cursor with its events masked and its drawing
+  // off, all three restored on every way out; the caret keeps its position and, with
+  // `keepScroll`, the first visible line stays first. False when the file could not be read: the
+  // text then stays as it was.
+  bool ReloadDocument(TmyR* editor, bool keepScroll);
+
+  // --- view in browser ---
+  void mnuBDefaultClick(Component* sender);
+  void mnuBExternalClick(Component* sender);
+  // The right button on the Browser button views the document in the external browser.
+  void btnVibMouseDown(ui::ToolButton* sender, ui::MouseButton button, unsigned shift);
+  // Gives the HTML bar's Browser button its commands, when the bar has one.
+  void BindBrowserButton();
+  // How View in Browser measures a drive's free space (DiskFreeSpaceOfDrive).
+  std::function<int64_t(int drive)> DriveFreeSpace;
+  // Writes the document to the preview page at `path`, replacing an older one.
+  void WritePreviewPage(TmyR* editor, const std::string& path);
+
+  // --- configuration dialog ---
+  // The page the configuration dialog shows when it opens next (1: HTML).
+  int LastConfigPage = 0;
+  void mnuConfigClick(Component* sender);
 
   // --- command states and status panels ---
   void UpdateCommandStates();
@@ -381,6 +422,9 @@ class TForm1 : public ui::Form, public TMenuItems {
 };
 
 extern TForm1* Form1;
+
+// The free bytes of drive 1 (A) to 26 (Z) for the caller, -1 when the drive cannot be read.
+int64_t DiskFreeSpaceOfDrive(int drive);
 
 // Starts the program: the entry routine's work, apart from the message loop.
 TForm1* CreateMainWindow();

@@ -39,22 +39,22 @@ constexpr char kQuickOpenHint[] = "Quick Open|Open the most recently accessed fi
 
 const MenuRow kMainMenu[] = {
     // File
-    {0, &M::File1, "File1", "&File", 0, "", nullptr, 0, 0},
+    {0, &M::File1, "File1", "&File", 0, "", &TForm1::File1Click, 0, 0},
     {1, &M::mnuNew, "mnuNew", "&New", scCtrl | 'N', kNewHint, &TForm1::mnuNewClick, 0, 0},
     {1, &M::mnuNewWebPage, "mnuNewWebPage", "New &Web Page", scCtrl | 'W', "", nullptr, 0, 0},
     {1, &M::mnuOpen, "mnuOpen", "&Open...", scCtrl | 'O', "", &TForm1::mnuOpenClick, 0, 0},
-    {1, &M::mnuReOpen, "mnuReOpen", "&Recent Files", 0, "", nullptr, 0, 0},
-    {2, &M::mnuRefreshList, "mnuRefreshList", "Refresh &List", 0, "", nullptr, 0, 0},
+    {1, &M::mnuReOpen, "mnuReOpen", "&Recent Files", 0, "", &TForm1::mnuReOpenClick, 0, 0},
+    {2, &M::mnuRefreshList, "mnuRefreshList", "Refresh &List", 0, "", &TForm1::mnuRefreshListClick, 0, 0},
     {2, &M::N9, "N9", "-", 0, "", nullptr, 0, 0},
     {2, &M::mruSep, "mruSep", "-", 0, "", nullptr, 0, 0},
-    {2, &M::mnuNameOnly, "mnuNameOnly", "&Name Only", 0, "", nullptr, 0, 0},
+    {2, &M::mnuNameOnly, "mnuNameOnly", "&Name Only", 0, "", &TForm1::mnuNameOnlyClick, 0, 0},
     {2, &M::N8, "N8", "-", 0, "", nullptr, 0, 0},
     {2, &M::mnuShortPathName, "mnuShortPathName", "&Short Name", 0,
      "Short Name|Show the recent files by their short names", kToggle, 0, 0},
-    {2, &M::mnuRFl, "mnuRFl", "Re&move Current", 0, "", nullptr, 0, 0},
-    {2, &M::mnuRemoveAll, "mnuRemoveAll", "&Remove All", 0, "", nullptr, 0, 0},
+    {2, &M::mnuRFl, "mnuRFl", "Re&move Current", 0, "", &TForm1::mnuRFlClick, 0, 0},
+    {2, &M::mnuRemoveAll, "mnuRemoveAll", "&Remove All", 0, "", &TForm1::mnuRemoveAllClick, 0, 0},
     {2, &M::sepOpenAll, "sepOpenAll", "-", 0, "", nullptr, 0, 0},
-    {2, &M::mnuOpenAll, "mnuOpenAll", "Open &All Listed", 0, "", nullptr, 0, 0},
+    {2, &M::mnuOpenAll, "mnuOpenAll", "Open &All Listed", 0, "", &TForm1::mnuOpenAllClick, 0, 0},
     {1, &M::N11, "N11", "-", 0, "", nullptr, 0, 0},
     {1, &M::mnuSave, "mnuSave", "&Save", scCtrl | 'S', kSaveHint, &TForm1::mnuSaveClick, 0, 0},
     {1, &M::mnuSaveAs, "mnuSaveAs", "Save &As...", VK_F12, "", &TForm1::mnuSaveAsClick, 0, 0},
@@ -106,7 +106,7 @@ const MenuRow kMainMenu[] = {
     {1, &M::mnuClearAll, "mnuClearAll", "C&lear All", scCtrl | 'E', "",
      &TForm1::mnuClearAllClick, 0, 0},
     {1, nullptr, "sepQuickOpen", "-", 0, "", nullptr, 0, 0},
-    {1, &M::mnuReload, "mnuReload", "&Quick Open", VK_F4, kQuickOpenHint, nullptr, 0, 0},
+    {1, &M::mnuReload, "mnuReload", "&Quick Open", VK_F4, kQuickOpenHint, &TForm1::mnuReloadClick, 0, 0},
     {1, &M::N1, "N1", "-", 0, "", nullptr, 0, 0},
     {1, &M::mnuPrefix, "mnuPrefix", "Pre&fix", 0,
      "Prefix user-input string or character to each line in a selection or in the whole document",
@@ -177,7 +177,7 @@ const MenuRow kMainMenu[] = {
 
     // Options
     {0, &M::Options1, "Options1", "&Options", 0, "", &TForm1::Options1Click, 0, 0},
-    {1, &M::mnuConfig, "mnuConfig", "&Configuration...", 0, "", nullptr, 0, 0},
+    {1, &M::mnuConfig, "mnuConfig", "&Configuration...", 0, "", &TForm1::mnuConfigClick, 0, 0},
     {1, &M::mnuStartwith, "mnuStartwith", "Start &with", 0, "", nullptr, 0, 0},
     {2, &M::mnuBlankPage, "mnuBlankPage", "&Blank Document", 0, "", kStartWith, kRadio,
      kStartWithGroup},
@@ -267,8 +267,8 @@ const MenuRow kMainMenu[] = {
      &TForm1::mnuStripTagsClick, 0, 0},
     {1, nullptr, "sepBrowser", "-", 0, "", nullptr, 0, 0},
     {1, &M::mnuVib, "mnuVib", "&View in Browser", 0, "", nullptr, 0, 0},
-    {2, &M::mnuBDefault, "mnuBDefault", "&Default", VK_F9, "", nullptr, 0, 0},
-    {2, &M::mnuBExternal, "mnuBExternal", "&External", scCtrl | VK_F9, "", nullptr, 0, 0},
+    {2, &M::mnuBDefault, "mnuBDefault", "&Default", VK_F9, "", &TForm1::mnuBDefaultClick, 0, 0},
+    {2, &M::mnuBExternal, "mnuBExternal", "&External", scCtrl | VK_F9, "", &TForm1::mnuBExternalClick, 0, 0},
 
     // Help
     {0, &M::Help1, "Help1", "&Help", 0, "", nullptr, 0, 0},
@@ -330,7 +330,7 @@ const MenuRow kEditorPopup[] = {
     {0, &M::mnpStripTags, "mnpStripTags", "&Strip HTML Tags", scCtrl | VK_F12, "",
      &TForm1::mnuStripTagsClick, 0, 0},
     {0, &M::sepVib, "sepVib", "-", 0, "", nullptr, kHidden, 0},
-    {0, &M::mnpVib, "mnpVib", "&View in Browser", VK_F9, "", nullptr, kHidden, 0},
+    {0, &M::mnpVib, "mnpVib", "&View in Browser", VK_F9, "", &TForm1::mnuBDefaultClick, kHidden, 0},
     {0, nullptr, "sepPopupFile", "-", 0, "", nullptr, 0, 0},
     {0, &M::mnpByteWordCount, "mnpByteWordCount", "&Byte/Word Count...", 0, "",
      &TForm1::mnuByteWordCountClick, 0, 0},
@@ -380,7 +380,7 @@ const ToolButtonRow kMainToolBar[] = {
     {&M::btnDelf, "btnDelf", 18, "Delete File (Ctrl+D)|Delete the current file", Style::Button,
      nullptr, 0},
     {&M::btnReload, "btnReload", 26, "Quick Open (F4)|Open the most recently accessed file",
-     Style::Button, nullptr, 0},
+     Style::Button, &TForm1::mnuReloadClick, 0},
     {&M::btnExit, "btnExit", 17, kExitHint, Style::Button, &TForm1::mnuExitClick, 0},
 };
 
