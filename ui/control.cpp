@@ -205,6 +205,10 @@ bool Control::ReflectToChild(UINT message, WPARAM wparam, LPARAM lparam, LRESULT
       if (Control* child = FromHandle(header->hwndFrom)) return child->HandleNotify(header, result);
       return false;
     }
+    case WM_CTLCOLORSTATIC:
+      if (Control* child = FromHandle(reinterpret_cast<HWND>(lparam)))
+        return child->HandleCtlColor(reinterpret_cast<HDC>(wparam), result);
+      return false;
     case WM_DRAWITEM: {
       auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lparam);
       if (item->CtlType == ODT_MENU) return false;
@@ -230,6 +234,7 @@ LRESULT Control::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_NOTIFY:
     case WM_DRAWITEM:
+    case WM_CTLCOLORSTATIC:
       if (ReflectToChild(message, wparam, lparam, result)) return result;
       break;
     case WM_SETCURSOR:
@@ -287,6 +292,7 @@ LRESULT Control::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
 bool Control::HandleNotify(NMHDR*, LRESULT&) { return false; }
 bool Control::HandleCommand(WORD, WORD, LRESULT&) { return false; }
 bool Control::HandleDrawItem(DRAWITEMSTRUCT*) { return false; }
+bool Control::HandleCtlColor(HDC, LRESULT&) { return false; }
 
 void Control::SetAlign(Align align) {
   const bool moved = align != align_;
@@ -421,6 +427,12 @@ void Control::SetRedraw(bool on) {
 
 void Control::SetFocus() {
   if (handle_) ::SetFocus(handle_);
+}
+
+void Control::SetTabStop(bool on) {
+  if (!handle_) return;
+  const LONG style = GetWindowLongA(handle_, GWL_STYLE);
+  SetWindowLongA(handle_, GWL_STYLE, on ? (style | WS_TABSTOP) : (style & ~WS_TABSTOP));
 }
 
 bool Control::Focused() const { return handle_ && GetFocus() == handle_; }
