@@ -28,8 +28,8 @@ uint64_t TableRowsLength(uint64_t rows, uint64_t columns, bool doubleIndent) {
   const Lines& lines = LinesOf(doubleIndent);
   uint64_t cells = 0, row = 0, all = 0;
   if (__builtin_mul_overflow(columns, uint64_t{std::strlen(lines.cell)}, &cells) ||
-      __builtin_add_overflow(cells, uint64_t{std::strlen(lines.rowOpen) + std::strlen(lines.rowClose)},
-                             &row) ||
+      __builtin_add_overflow(
+          cells, uint64_t{std::strlen(lines.rowOpen) + std::strlen(lines.rowClose)}, &row) ||
       __builtin_mul_overflow(rows, row, &all) ||
       __builtin_add_overflow(all, uint64_t{sizeof(kTail) - 1}, &all))
     return UINT64_MAX;
@@ -51,8 +51,8 @@ int FirstCellOffset(int indentWidth, bool autoIndent, bool doubleIndent) {
   const Lines& lines = LinesOf(doubleIndent);
   const char* cell = lines.cell;
   // The cell line's blanks and its opening tag.
-  const int cellOpening =
-      static_cast<int>(std::strstr(cell, kFirstCellOpening) - cell + std::strlen(kFirstCellOpening));
+  const int cellOpening = static_cast<int>(std::strstr(cell, kFirstCellOpening) - cell +
+                                           std::strlen(kFirstCellOpening));
   const int offset = static_cast<int>(kTableHeadLength + std::strlen(lines.rowOpen)) + cellOpening;
   return autoIndent ? offset + 2 * indentWidth : offset;
 }
@@ -74,9 +74,11 @@ bool PalettePlace(Point anchor, int width, int height, int screenWidth, int work
   return true;
 }
 
-int SlideBack(int near, int size, int cell, int lineWidth, int workEdge) {
+int SlideBack(int nearEdge, int size, int cell, int lineWidth, int workEdge) {
   const int step = cell + lineWidth;
-  if (near + size + cell > workEdge && size < workEdge && near >= step) return step;
+  // Growth stops where one more cell would reach the edge, so the slide starts there too: a
+  // popup that ended exactly one cell short of the edge would otherwise neither grow nor slide.
+  if (nearEdge + size + cell >= workEdge && size < workEdge && nearEdge >= step) return step;
   return 0;
 }
 

@@ -37,13 +37,13 @@ Point TablePopupPlace(Point anchor, int width, int height, int screenWidth, int 
 bool PalettePlace(Point anchor, int width, int height, int screenWidth, int workRight,
                   int workBottom, int buttonHeight, Point& place);
 
-// Whether a grid that ends at `far` (its window's left + width, or top + height) may take one
+// Whether a grid that ends at `farEdge` (its window's left + width, or top + height) may take one
 // more cell of `cell` pixels before the work area's edge.
-inline bool MayGrow(int far, int cell, int workEdge) { return far + cell < workEdge; }
+inline bool MayGrow(int farEdge, int cell, int workEdge) { return farEdge + cell < workEdge; }
 
-// How far the popup slides back (a cell and a grid line) when one more cell would carry it past
-// the work area's edge; 0 when it fits, when it is as large as the work area, or when it stands
-// less than a step from the screen's edge.
-int SlideBack(int near, int size, int cell, int lineWidth, int workEdge);
+// How far the popup slides back (a cell and a grid line) when one more cell would reach the work
+// area's edge; 0 when it has room for one, when it is as large as the work area, or when it
+// stands less than a step from the screen's edge.
+int SlideBack(int nearEdge, int size, int cell, int lineWidth, int workEdge);
 
 }  // namespace table_text

@@ -18,7 +18,9 @@ using html_colors::HtmlHexToColor;
 using html_colors::PaletteColor;
 using html_colors::PaletteTextIsWhite;
 
-std::string CellText(int column, int row) { return "#" + ColorToHtmlHex(PaletteColor(column, row)); }
+std::string CellText(int column, int row) {
+  return "#" + ColorToHtmlHex(PaletteColor(column, row));
+}
 
 TEST(Palette, RowsRunFromWhiteThroughTheRedsAndTheLastCellIsBlack) {
   EXPECT_EQ(CellText(0, 0), "#FFFFFF");
@@ -57,8 +59,8 @@ TEST(Palette, ExactlySevenCellsHaveAName) {
   for (int row = 0; row < html_colors::kPaletteRows; ++row)
     for (int column = 0; column < html_colors::kPaletteColumns; ++column)
       if (const char* name = ColorNameOf(CellText(column, row))) named.insert(name);
-  EXPECT_EQ(named, (std::set<std::string>{"white", "black", "red", "yellow", "blue", "cyan",
-                                          "magenta"}));
+  EXPECT_EQ(named,
+            (std::set<std::string>{"white", "black", "red", "yellow", "blue", "cyan", "magenta"}));
 }
 
 TEST(ColorNames, AreTheCssValuesInTheirOrderWithoutAquaFuchsiaAndLime) {
@@ -179,7 +181,9 @@ TEST(PopupGrowth, SlidesBackOneStepUntilItCannotAndStopsAtTheEdge) {
   EXPECT_TRUE(table_text::MayGrow(1010, 12, 1024));
   EXPECT_FALSE(table_text::MayGrow(1012, 12, 1024));
   EXPECT_EQ(table_text::SlideBack(880, 144, 12, 1, 1024), 13) << "past the edge";
-  EXPECT_EQ(table_text::SlideBack(868, 144, 12, 1, 1024), 0) << "just fits";
+  EXPECT_EQ(table_text::SlideBack(868, 144, 12, 1, 1024), 13)
+      << "one more cell would end at the edge, where growth stops";
+  EXPECT_EQ(table_text::SlideBack(867, 144, 12, 1, 1024), 0) << "room for one more cell";
   EXPECT_EQ(table_text::SlideBack(12, 1010, 12, 1, 1024), 0) << "less than a step from the left";
   EXPECT_EQ(table_text::SlideBack(13, 1010, 12, 1, 1024), 13);
   EXPECT_EQ(table_text::SlideBack(20, 1024, 12, 1, 1024), 0) << "as wide as the work area";
