@@ -134,6 +134,22 @@ TEST_F(TablePopup, EnterAtOnceInsertsOneRowWithOneCell) {
   EXPECT_EQ(editor->SelStart(), 48 + 8 + 8);
 }
 
+TEST_F(TablePopup, InItsModalLoopAClickInsertsAndClosesIt) {
+  SetAutoIndent(false);
+  TmyR* editor = Document("");
+  prompts->Expect(PromptKind::Form, [](ui::PromptRequest& request) -> INT_PTR {
+    auto* popup = static_cast<TfrmTblDia*>(request.dialog);
+    const POINT at = CellMiddle(popup, 1, 2);
+    PostMessageA(popup->dg1->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+    PostMessageA(popup->dg1->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+    return popup->ShowModalForReal();
+  });
+  Choose(form->mnuTable);
+  EXPECT_EQ(Text(editor), kHead + Rows(3, 2));
+  EXPECT_TRUE(IsWindowEnabled(form->Handle()));
+  EXPECT_EQ(GetFocus(), editor->Handle());
+}
+
 TEST_F(TablePopup, SingleIndentMakesAOneCellTableOfFiveLines) {
   SetAutoIndent(false);
   TmyR* editor = Document("");
@@ -322,6 +338,19 @@ TEST_F(ColorPalette, F8OpensTheWebSafePaletteCentredWithTheCentreCellShownAndEnt
   EXPECT_EQ(Text(editor), "#66CC66");
   EXPECT_EQ(editor->SelStart(), 7);
   EXPECT_FALSE(form->OptionFlags.ColorPopupForBackground);
+}
+
+TEST_F(ColorPalette, InItsModalLoopEnterInsertsTheColourUnderThePointer) {
+  TmyR* editor = Document("");
+  prompts->Expect(PromptKind::Form, [](ui::PromptRequest& request) -> INT_PTR {
+    auto* popup = static_cast<TfrmTblDia*>(request.dialog);
+    PostMessageA(popup->dg1->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
+    PostMessageA(popup->Handle(), WM_KEYDOWN, VK_RETURN, 1);
+    return popup->ShowModalForReal();
+  });
+  PressKey(VK_F8);
+  EXPECT_EQ(Text(editor), "white");
+  EXPECT_EQ(GetFocus(), editor->Handle());
 }
 
 struct CellCase {
