@@ -196,6 +196,7 @@ void TfrmTblDia::FormShow(Component*) {
                                btnCancel->Height());
     SingleIndentBox->Hint =
         "Render single-space indentation rather than the usual double-spaced one|";
+    SingleIndentBox->SetShowHint(true);
     SingleIndentBox->SetTabStop(false);
   }
   if (Top() < 0) MoveTo(this, Left(), 0);
@@ -465,6 +466,7 @@ void TForm1::ShowTablePopup(POINT anchor, int buttonHeight) {
   PressedBarButton pressed("btnTable");
   PopupHolder popup(new TfrmTblDia(this));
   popup->btnCancel->Hint = "Cancel table creation and colse the wizard|";
+  popup->btnCancel->SetShowHint(true);
   ui::DrawGrid* grid = popup->dg1;
   grid->Options = ui::goVertLine | ui::goHorzLine | ui::goRangeSelect;
   grid->SetBorderSingle(true);
@@ -516,6 +518,7 @@ void TForm1::ShowColorPalette(const POINT* anchor, int buttonHeight) {
   const bool plain = !editor || editor->PlainText;
   popup->SetBounds(popup->Left(), popup->Top(), 278, 230);
   popup->btnCancel->Hint = plain ? "Just colse the palette|" : "Close the color palette.";
+  popup->btnCancel->SetShowHint(true);
   ui::DrawGrid* grid = popup->dg1;
   grid->Options = ui::goVertLine | ui::goHorzLine;
   grid->SetBorderSingle(false);

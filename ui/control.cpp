@@ -116,6 +116,7 @@ Control::Control(Control* parent) : parent_(parent) {
 Control::~Control() {
   // Children first, while this window can still take their farewell notifications.
   owned_.clear();
+  if (tip_) DestroyWindow(tip_);
   if (handle_) DestroyWindow(handle_);
   if (hfont_) DeleteObject(hfont_);
   if (parent_) {
@@ -427,6 +428,33 @@ void Control::SetRedraw(bool on) {
 
 void Control::SetFocus() {
   if (handle_) ::SetFocus(handle_);
+}
+
+void Control::SetShowHint(bool show) {
+  if (!show) {
+    if (tip_) DestroyWindow(tip_);
+    tip_ = nullptr;
+    return;
+  }
+  if (!handle_) return;
+  std::string tipText = Hint.substr(0, Hint.find('|'));
+  TOOLINFOA tool{};
+  tool.cbSize = TTTOOLINFOA_V2_SIZE;
+  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.hwnd = GetAncestor(handle_, GA_ROOT);
+  tool.uId = reinterpret_cast<UINT_PTR>(handle_);
+  tool.lpszText = tipText.data();
+  if (tip_) {
+    SendMessageA(tip_, TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&tool));
+    return;
+  }
+  tip_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr,
+                         WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                         CW_USEDEFAULT, CW_USEDEFAULT, tool.hwnd, nullptr, GetModuleHandleA(nullptr),
+                         nullptr);
+  if (!tip_) return;
+  SendMessageA(tip_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+  if (App().HintPause() > 0) SendMessageA(tip_, TTM_SETDELAYTIME, TTDT_INITIAL, App().HintPause());
 }
 
 void Control::SetTabStop(bool on) {

@@ -99,6 +99,11 @@ class Control : public Component {
   void SetText(const std::string& text);
 
   std::string Hint;
+  // While on, the short part of Hint (before its "|") shows in a tip when the mouse rests on the
+  // control; set it again after the hint changes.
+  void SetShowHint(bool show);
+  // The tip window while ShowHint is on.
+  HWND HintTip() const { return tip_; }
   PopupMenu* Popup = nullptr;
 
   void Invalidate(bool erase = true);
@@ -159,6 +164,7 @@ class Control : public Component {
   void TakeAlignedPlace();
 
   HWND handle_ = nullptr;
+  HWND tip_ = nullptr;
   Control* parent_ = nullptr;
   Align align_ = Align::None;
   HFONT hfont_ = nullptr;

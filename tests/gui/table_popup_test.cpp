@@ -19,6 +19,19 @@ using ui::PromptKind;
 
 namespace {
 
+// The text that a control's tip shows.
+std::string TipText(ui::Control* control) {
+  if (!control->HintTip()) return "(no tip)";
+  char text[256] = {};
+  TOOLINFOA tool{};
+  tool.cbSize = TTTOOLINFOA_V2_SIZE;
+  tool.hwnd = GetAncestor(control->Handle(), GA_ROOT);
+  tool.uId = reinterpret_cast<UINT_PTR>(control->Handle());
+  tool.lpszText = text;
+  SendMessageA(control->HintTip(), TTM_GETTEXTA, sizeof(text), reinterpret_cast<LPARAM>(&tool));
+  return text;
+}
+
 constexpr char kHead[] = "<TABLE border=\"1\" align=\"center\" width=\"100%\">\r\n";
 
 class TablePopup : public testing_support::EditingTest {
@@ -88,11 +101,15 @@ TEST_F(TablePopup, OpensAsATenByTenGridAtTheDocumentAreasCornerOnTheScreen) {
     EXPECT_EQ(popup->dg1->Width(), 134);
     EXPECT_EQ(popup->l1->Caption(), "( 1 x 1 ) TABLE");
     EXPECT_EQ(popup->btnCancel->Hint, "Cancel table creation and colse the wizard|");
+    EXPECT_EQ(TipText(popup->btnCancel), "Cancel table creation and colse the wizard");
+    EXPECT_EQ(TipText(popup->dg1), "(no tip)");
     ASSERT_NE(popup->SingleIndentBox, nullptr);
     EXPECT_EQ(popup->SingleIndentBox->Text(), "Single-indent");
     EXPECT_FALSE(popup->SingleIndentBox->Checked());
     EXPECT_EQ(popup->SingleIndentBox->Hint,
               "Render single-space indentation rather than the usual double-spaced one|");
+    EXPECT_EQ(TipText(popup->SingleIndentBox),
+              "Render single-space indentation rather than the usual double-spaced one");
     EXPECT_EQ(popup->SingleIndentBox->Left(), 54);
     EXPECT_EQ(popup->UseNameBox, nullptr);
   });
@@ -325,6 +342,7 @@ TEST_F(ColorPalette, F8OpensTheWebSafePaletteCentredWithTheCentreCellShownAndEnt
     EXPECT_EQ(popup->TitleLabel->GetFont().Color, 0xFFFFFF);
     EXPECT_EQ(popup->TitleLabel->BackColor(), 0x000000);
     EXPECT_EQ(popup->btnCancel->Hint, "Just colse the palette|");
+    EXPECT_EQ(TipText(popup->btnCancel), "Just colse the palette");
     ASSERT_NE(popup->UseNameBox, nullptr);
     EXPECT_EQ(popup->UseNameBox->Text(), "Use name if named");
     EXPECT_TRUE(popup->UseNameBox->Checked());
