@@ -39,21 +39,30 @@ void ReportNoMemory() {
   ui::ShowMessageBox(kNotEnoughMemory, ui::App().Title(), MB_OK | MB_ICONERROR);
 }
 
+// Whether the editor has the memory to take this many more characters.
+bool EditorCanTake(TmyR* editor, uint64_t characters) {
+  // Far beyond any address space; also keeps the memory estimate from overflowing.
+  if (characters > (uint64_t{1} << 40)) return false;
+  return ui::RichEdit::CanHold(static_cast<uint64_t>(editor->TextLength()) + characters);
+}
+
 // The named HTML bar button shown pressed or released, where the bar has it.
-void PressBarButton(const char* name, bool down) {
-  if (!Form1 || !Form1->HtmlBar) return;
-  if (ui::ToolButton* button = Form1->HtmlBar->FindButton(name)) button->SetDown(down);
+void PressBarButton(ui::ToolBar* bar, const char* name, bool down) {
+  if (ui::ToolButton* button = bar->FindButton(name)) button->SetDown(down);
 }
 
 // Shows an HTML bar button pressed while it lives; released on every way out.
 class PressedBarButton {
  public:
-  explicit PressedBarButton(const char* name) : name_(name) { PressBarButton(name_, true); }
-  ~PressedBarButton() { PressBarButton(name_, false); }
+  PressedBarButton(ui::ToolBar* bar, const char* name) : bar_(bar), name_(name) {
+    PressBarButton(bar_, name_, true);
+  }
+  ~PressedBarButton() { PressBarButton(bar_, name_, false); }
   PressedBarButton(const PressedBarButton&) = delete;
   PressedBarButton& operator=(const PressedBarButton&) = delete;
 
  private:
+  ui::ToolBar* bar_;
   const char* name_;
 };
 
@@ -310,7 +319,7 @@ void TfrmTblDia::Choose(ui::MouseButton button, int col, int row) {
   if (TableMode()) {
     if (button == ui::MouseButton::Middle) return;
     ModalResult = ui::mrOk;
-    PressBarButton("btnTable", false);
+    PressBarButton(main_->HtmlBar, "btnTable", false);
     if (button == ui::MouseButton::Left)
       InsertTable(row + 1, col + 1);
     else
@@ -334,7 +343,7 @@ void TfrmTblDia::Choose(ui::MouseButton button, int col, int row) {
       }
     }
   }
-  PressBarButton("btnHclr", false);
+  PressBarButton(main_->HtmlBar, "btnHclr", false);
 }
 
 void TfrmTblDia::InsertTable(int rows, int columns) {
@@ -344,11 +353,18 @@ void TfrmTblDia::InsertTable(int rows, int columns) {
   const int indentWidth = main_->LineIndentWidth(start);
   const bool doubleIndent = !SingleIndentBox || !SingleIndentBox->Checked();
   const bool autoIndent = main_->mnuAutoindent && main_->mnuAutoindent->Checked();
+  // The control must have the room for the text besides what it holds.
+  const uint64_t rowsLength = table_text::TableRowsLength(
+      static_cast<unsigned>(rows), static_cast<unsigned>(columns), doubleIndent);
+  if (rowsLength == UINT64_MAX ||
+      !EditorCanTake(editor, table_text::kTableHeadLength + rowsLength)) {
+    ReportNoMemory();
+    return;
+  }
   size_t length = 0;
   std::unique_ptr<char[]> table(BuildTable(static_cast<unsigned>(rows),
                                            static_cast<unsigned>(columns), doubleIndent, length));
-  // The control must have the room for the text besides what it holds.
-  if (!table || !ui::RichEdit::CanHold(static_cast<uint64_t>(editor->TextLength()) + length)) {
+  if (!table) {
     ReportNoMemory();
     return;
   }
@@ -463,7 +479,7 @@ void TForm1::btnTableClick(Component*) {
 }
 
 void TForm1::ShowTablePopup(POINT anchor, int buttonHeight) {
-  PressedBarButton pressed("btnTable");
+  PressedBarButton pressed(HtmlBar, "btnTable");
   PopupHolder popup(new TfrmTblDia(this));
   popup->btnCancel->Hint = "Cancel table creation and colse the wizard|";
   popup->btnCancel->SetShowHint(true);
@@ -506,7 +522,7 @@ void TForm1::mnuColorClick(Component*) {
 
 void TForm1::ShowColorPalette(const POINT* anchor, int buttonHeight) {
   OptionFlags.ColorPopupForBackground = 0;
-  PressedBarButton pressed("btnHclr");
+  PressedBarButton pressed(HtmlBar, "btnHclr");
   std::unique_ptr<TfrmTblDia> made;
   try {
     made.reset(new TfrmTblDia(this));
