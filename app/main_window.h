@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "application.h"
@@ -346,6 +347,32 @@ class TForm1 : public ui::Form, public TMenuItems {
   // With `all`: the table becomes the 23 built-in strings. Otherwise pair `index` gets its
   // built-in string back.
   void ResetHtmlBarClips(UserItems* table, bool all, int index);
+
+  // --- table-size and colour-palette popup ---
+  // Html > Wizards > Table... and the Table button: the table popup under the button (or at the
+  // document area's corner while the HTML bar does not show it).
+  void btnTableClick(Component* sender);
+  // Html > Wizards > Color... (F8) and the colour button's right button: the palette under the
+  // colour button, or centred on the screen while the HTML bar does not show it.
+  void mnuColorClick(Component* sender);
+  // Any mouse button on the colour button puts its popup in HTML mode; the right one opens the
+  // palette.
+  void btnHclrMouseDown(ui::ToolButton* sender, ui::MouseButton button, unsigned shift);
+  // The popups opened at an anchor (a screen point just below a button's left edge), beside it
+  // where the screen's edges ask; a palette without an anchor opens centred.
+  void ShowTablePopup(POINT anchor, int buttonHeight);
+  void ShowColorPalette(const POINT* anchor, int buttonHeight);
+  // The screen point just below the named HTML bar button's left edge; false while the bar is
+  // hidden or has no such button.
+  bool HtmlBarAnchor(const char* buttonName, POINT& anchor) const;
+  // Six upper-case hexadecimal digits, red, green, blue, of a colour 0x00BBGGRR.
+  static std::string ColorToHtmlHex(int32_t color);
+  // The colour 0x00BBGGRR of a "#RRGGBB" or "RRGGBB" text; none when it is not hexadecimal.
+  static std::optional<int32_t> HtmlHexToColor(const std::string& text);
+  // The rows of an empty table and its closing tag, lines indented in steps of two blanks
+  // (doubleIndent) or one: new[] memory that the caller frees with delete[], or null when the
+  // text is too large for memory.
+  static char* BuildTableRows(unsigned rows, unsigned columns, bool doubleIndent);
 
   // --- shell ---
   // Fills the 52-byte buffer with the owner name of the Windows installation (empty when it

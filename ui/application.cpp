@@ -153,6 +153,9 @@ bool Application::PreTranslate(MSG& msg) {
     HWND root = GetAncestor(msg.hwnd, GA_ROOT);
     auto* form = dynamic_cast<Form*>(Control::FromHandle(root));
     if (form && form->Enabled()) {
+      bool previewed = false;
+      Guarded([&] { previewed = form->PreviewKey(msg); });
+      if (previewed) return false;
       const ShortCut shortcut = ShortCutFromKey(msg.wParam);
       bool handled = false;
       // The popup menus of the focused control and of its parents come first, whether or not

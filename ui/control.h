@@ -99,6 +99,11 @@ class Control : public Component {
   void SetText(const std::string& text);
 
   std::string Hint;
+  // While on, the short part of Hint (before its "|") shows in a tip when the mouse rests on the
+  // control; set it again after the hint changes.
+  void SetShowHint(bool show);
+  // The tip window while ShowHint is on.
+  HWND HintTip() const { return tip_; }
   PopupMenu* Popup = nullptr;
 
   void Invalidate(bool erase = true);
@@ -106,6 +111,8 @@ class Control : public Component {
   void SetRedraw(bool on);
   void SetFocus();
   bool Focused() const;
+  // Whether Tab stops at the control.
+  void SetTabStop(bool on);
 
   // Lays out the aligned children inside the client area.
   virtual void Realign();
@@ -121,6 +128,9 @@ class Control : public Component {
   virtual bool HandleNotify(NMHDR* header, LRESULT& result);
   virtual bool HandleCommand(WORD code, WORD id, LRESULT& result);
   virtual bool HandleDrawItem(DRAWITEMSTRUCT* item);
+  // The colours of a static control or check box as it paints (WM_CTLCOLORSTATIC); result is
+  // the background brush.
+  virtual bool HandleCtlColor(HDC dc, LRESULT& result);
 
  protected:
   // Creates the window: our own class when className is null, else a standard control that we
@@ -137,7 +147,8 @@ class Control : public Component {
   bool RedrawOn() const { return redraw_; }
   virtual void FontChanged();
   void ApplyFont();
-  // Reflects WM_COMMAND, WM_NOTIFY and WM_DRAWITEM to the child that raised them.
+  // Reflects WM_COMMAND, WM_NOTIFY, WM_DRAWITEM and WM_CTLCOLORSTATIC to the child that raised
+  // them.
   bool ReflectToChild(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result);
 
   Font font_;
@@ -153,6 +164,7 @@ class Control : public Component {
   void TakeAlignedPlace();
 
   HWND handle_ = nullptr;
+  HWND tip_ = nullptr;
   Control* parent_ = nullptr;
   Align align_ = Align::None;
   HFONT hfont_ = nullptr;

@@ -55,6 +55,13 @@ void Form::Hide() {
   ShowWindow(Handle(), SW_HIDE);
 }
 
+bool Form::PreviewKey(MSG& msg) {
+  if (!KeyPreview || !OnKeyDown || msg.message != WM_KEYDOWN) return false;
+  WORD key = static_cast<WORD>(msg.wParam);
+  OnKeyDown(this, key, CurrentShiftState());
+  return key == 0;
+}
+
 bool Form::IsMainForm() const { return App().MainForm() == this; }
 
 bool Form::Close() {

@@ -45,6 +45,13 @@ class Form : public Control {
   INT_PTR ShowModalForReal();
   int ModalResult = mrNone;
 
+  // With KeyPreview on, OnKeyDown hears every key pressed in the form before the focused control
+  // does; a key that the handler sets to 0 goes no further.
+  bool KeyPreview = false;
+  std::function<void(Component* sender, WORD& key, unsigned shift)> OnKeyDown;
+  // True when the previewing handler took the key.
+  bool PreviewKey(MSG& msg);
+
   NotifyEvent OnCreate;
   NotifyEvent OnShow;
   NotifyEvent OnResize;
