@@ -43,6 +43,10 @@ class RichEdit : public Control {
   void SetSelText(const std::string& text);
   int TextLength() const;
   std::string GetRange(int start, int end) const;
+  // The first line in view, counted in the control's rows (display rows with word wrap).
+  int FirstVisibleLine() const;
+  // Scrolls so that this row is the first in view, or as near as the text allows.
+  void ScrollToLine(int line);
 
   bool Modified() const;
   void SetModified(bool modified);
