@@ -122,6 +122,23 @@ void TForm1::TtoggleChecks(Component* sender) {
     ui::MenuItem* other = item == mnpHideMenu ? mnpHideMenu2 : mnpHideMenu;
     if (other) other->SetChecked(item->Checked());
     mnuShowMenu->SetChecked(!item->Checked());
+  } else if (item == mnuVresult) {
+    if (item->Checked()) {
+      if (ResultBox) {
+        ResultBox->SetVisible(true);
+        ResultSplitter->SetVisible(true);
+      } else {
+        CreateResultBox(this);
+      }
+      // The window ends with the Result Box, the HTML bar when it stands at the bottom, and the
+      // status bar.
+      if (HtmlBar->GetAlign() == ui::Align::Bottom) HtmlBar->SetTop(ClientRect().bottom);
+      StatusBar1->SetTop(ClientRect().bottom);
+    } else if (ResultBox) {
+      ResultBox->SetVisible(false);
+      ResultSplitter->SetVisible(false);
+    }
+    if (TmyR* editor = ActiveEditor()) editor->Invalidate();
   } else if (item == mnuShortPathName) {
     SetWindowTitle(DocumentName(pc1->ActivePageIndex()));
   }

@@ -63,6 +63,18 @@ void FillBackground(HDC dc, const RECT& area, Color color) {
   DeleteObject(brush);
 }
 
+ColorBrush::~ColorBrush() {
+  if (brush_) DeleteObject(brush_);
+}
+
+HBRUSH ColorBrush::Get(Color color) {
+  if (brush_ && color == color_) return brush_;
+  if (brush_) DeleteObject(brush_);
+  brush_ = CreateSolidBrush(ColorToRGB(color));
+  color_ = color;
+  return brush_;
+}
+
 HFONT Font::Create() const {
   HDC screen = GetDC(nullptr);
   const int height = -MulDiv(Size, GetDeviceCaps(screen, LOGPIXELSY), 72);
@@ -214,6 +226,17 @@ bool Control::ReflectToChild(UINT message, WPARAM wparam, LPARAM lparam, LRESULT
       }
       return false;
     }
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORSTATIC:
+      if (Control* child = FromHandle(reinterpret_cast<HWND>(lparam))) {
+        if (HBRUSH brush = child->HandleCtlColor(reinterpret_cast<HDC>(wparam))) {
+          result = reinterpret_cast<LRESULT>(brush);
+          return true;
+        }
+      }
+      return false;
   }
   return false;
 }
@@ -230,6 +253,10 @@ LRESULT Control::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_NOTIFY:
     case WM_DRAWITEM:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORSTATIC:
       if (ReflectToChild(message, wparam, lparam, result)) return result;
       break;
     case WM_SETCURSOR:
@@ -287,6 +314,7 @@ LRESULT Control::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
 bool Control::HandleNotify(NMHDR*, LRESULT&) { return false; }
 bool Control::HandleCommand(WORD, WORD, LRESULT&) { return false; }
 bool Control::HandleDrawItem(DRAWITEMSTRUCT*) { return false; }
+HBRUSH Control::HandleCtlColor(HDC) { return nullptr; }
 
 void Control::SetAlign(Align align) {
   const bool moved = align != align_;
