@@ -185,11 +185,9 @@ void TForm1::UpdateQuoteCheckBoxes() {
 }
 
 void TForm1::FitListBoxExtent(ui::ListBox* listBox) {
-  const int rows = listBox->Count();
-  if (rows == 0) return;
-  int widest = 0;
-  for (int i = 0; i < rows; ++i) widest = std::max(widest, listBox->TextWidth(listBox->Items(i)));
-  listBox->SetHorizontalExtent(widest + 4);
+  // An empty list keeps the extent it had.
+  if (listBox->Count() == 0) return;
+  listBox->SetHorizontalExtent(listBox->WidestItem() + 4);
 }
 
 void TForm1::ApplyClipBoxColors() {

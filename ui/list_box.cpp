@@ -1,6 +1,46 @@
 #include "list_box.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace ui {
+
+// Measuring a text asks the system for a layout, which under Wine costs seconds for 100,000 rows;
+// a text of single-byte characters is as wide as its characters' advances together.
+class ListBox::Measure {
+ public:
+  explicit Measure(const ListBox& list) : window_(list.Handle()), dc_(GetDC(window_)) {
+    old_ = SelectObject(dc_, list.FontHandle());
+    table_ = GetCharWidth32A(dc_, 0, 255, advances_) != 0;
+  }
+  ~Measure() {
+    SelectObject(dc_, old_);
+    ReleaseDC(window_, dc_);
+  }
+  Measure(const Measure&) = delete;
+  Measure& operator=(const Measure&) = delete;
+  int Width(const char* text, size_t length) const {
+    int width = 0;
+    for (size_t k = 0; table_ && k < length; ++k) {
+      const BYTE c = static_cast<BYTE>(text[k]);
+      if (IsDBCSLeadByte(c)) return Extent(text, length);
+      width += advances_[c];
+    }
+    return table_ ? width : Extent(text, length);
+  }
+
+ private:
+  int Extent(const char* text, size_t length) const {
+    SIZE size{};
+    GetTextExtentPoint32A(dc_, text, static_cast<int>(length), &size);
+    return size.cx;
+  }
+  HWND window_;
+  HDC dc_;
+  HGDIOBJ old_;
+  INT advances_[256] = {};
+  bool table_ = false;
+};
 
 ListBox::ListBox(Control* parent, bool ownerDrawFixed) : Control(parent) {
   DWORD style = LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP;
@@ -26,9 +66,14 @@ void ListBox::SetItems(int count, const std::function<const char*(int index)>& r
   SendMessageA(Handle(), WM_SETREDRAW, FALSE, 0);
   SendMessageA(Handle(), LB_RESETCONTENT, 0, 0);
   if (count > 0) SendMessageA(Handle(), LB_INITSTORAGE, count, static_cast<LPARAM>(count) * 16);
+  const Measure measure(*this);
+  widest_ = widest_rows_ = 0;
+  widest_known_ = true;
   for (int i = 0; i < count; ++i) {
     const char* text = row(i);
-    SendMessageA(Handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text ? text : ""));
+    if (!text) text = "";
+    SendMessageA(Handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+    CountWidth(measure.Width(text, std::strlen(text)));
   }
   if (RedrawOn()) {
     SendMessageA(Handle(), WM_SETREDRAW, TRUE, 0);
@@ -36,18 +81,39 @@ void ListBox::SetItems(int count, const std::function<const char*(int index)>& r
   }
 }
 
-void ListBox::Clear() { SendMessageA(Handle(), LB_RESETCONTENT, 0, 0); }
+void ListBox::Clear() {
+  SendMessageA(Handle(), LB_RESETCONTENT, 0, 0);
+  widest_ = widest_rows_ = 0;
+  widest_known_ = true;
+}
+
+void ListBox::CountWidth(int width) const {
+  if (width > widest_) {
+    widest_ = width;
+    widest_rows_ = 1;
+  } else if (width == widest_) {
+    ++widest_rows_;
+  }
+}
 
 int ListBox::AddItem(const std::string& text) {
+  if (widest_known_) CountWidth(TextWidth(text));
   return static_cast<int>(
       SendMessageA(Handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str())));
 }
 
 void ListBox::InsertItem(int index, const std::string& text) {
+  if (widest_known_) CountWidth(TextWidth(text));
   SendMessageA(Handle(), LB_INSERTSTRING, index, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
-void ListBox::DeleteItem(int index) { SendMessageA(Handle(), LB_DELETESTRING, index, 0); }
+void ListBox::DeleteItem(int index) {
+  // Without its last widest row the next question measures every row again.
+  if (widest_known_ && index >= 0 && index < Count() && TextWidth(Items(index)) >= widest_ &&
+      --widest_rows_ <= 0)
+    widest_known_ = false;
+  SendMessageA(Handle(), LB_DELETESTRING, index, 0);
+}
 
 void ListBox::SetItem(int index, const std::string& text) {
   if (index < 0 || index >= Count()) return;
@@ -105,14 +171,26 @@ int ListBox::HorizontalExtent() const {
 }
 
 int ListBox::TextWidth(const std::string& text) const {
-  HDC dc = GetDC(Handle());
-  HGDIOBJ old = SelectObject(dc, FontHandle());
-  SIZE size{};
-  GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
-  SelectObject(dc, old);
-  ReleaseDC(Handle(), dc);
-  return size.cx;
+  return Measure(*this).Width(text.data(), text.size());
 }
+
+int ListBox::WidestItem() const {
+  if (widest_known_) return widest_;
+  const Measure measure(*this);
+  widest_ = widest_rows_ = 0;
+  std::string text;
+  for (int i = 0, rows = Count(); i < rows; ++i) {
+    const LRESULT length = SendMessageA(Handle(), LB_GETTEXTLEN, i, 0);
+    if (length == LB_ERR) continue;
+    text.resize(static_cast<size_t>(length) + 1);
+    SendMessageA(Handle(), LB_GETTEXT, i, reinterpret_cast<LPARAM>(text.data()));
+    CountWidth(measure.Width(text.data(), static_cast<size_t>(length)));
+  }
+  widest_known_ = true;
+  return widest_;
+}
+
+void ListBox::FontChanged() { widest_known_ = false; }
 
 void ListBox::SetBackColor(Color color) {
   BackColor = color;

@@ -41,6 +41,9 @@ class ListBox : public Control {
   int HorizontalExtent() const;
   // The width of a text in the list's font, in pixels.
   int TextWidth(const std::string& text) const;
+  // The width of the widest row in the list's font, 0 without rows; kept up to date as rows come
+  // and go, so that asking costs nothing after most changes.
+  int WidestItem() const;
 
   // The background of the rows; the font colour is the text colour.
   Color BackColor = clWindow;
@@ -60,8 +63,18 @@ class ListBox : public Control {
   HBRUSH HandleCtlColor(HDC dc) override;
   LRESULT WndProc(UINT message, WPARAM wparam, LPARAM lparam) override;
 
+ protected:
+  void FontChanged() override;
+
  private:
+  // Measures texts in the list's font while it lives.
+  class Measure;
   ColorBrush brush_;
+  // Takes a row of that width into the widest width and the number of rows that have it.
+  void CountWidth(int width) const;
+  mutable int widest_ = 0;
+  mutable int widest_rows_ = 0;
+  mutable bool widest_known_ = true;
 };
 
 }  // namespace ui

@@ -346,6 +346,55 @@ TEST_F(ClipPopup, OnThePageOutsideTheListItWorksOnNoRow) {
   EXPECT_EQ(form->ListBox1->Count(), 4);
 }
 
+class WideRows : public ClipBoxTest {
+ protected:
+  void SetUp() override {
+    MakeFolders();
+    AddUserLibrary(
+        "#DESC.=Wide\r\n\r\n#T0`=i\r\n`\r\n#T1`=WWWWWWWWWW\r\n`\r\n#T2`=mmm\r\n`\r\n#Tend");
+    SetSetting("SETTINGS", "CtxtIdx", "7");
+    StartProgram();
+  }
+  // The width of a text in the list's own font, as the system lays it out.
+  int Measured(const std::string& text) const {
+    HWND list = form->ListBox1->Handle();
+    HDC dc = GetDC(list);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(list, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(list, dc);
+    return size.cx;
+  }
+};
+
+TEST_F(WideRows, HorizontalExtentIsTheWidestRowPlusFourAndFollowsRemovals) {
+  EXPECT_EQ(form->ListBox1->HorizontalExtent(), Measured("WWWWWWWWWW") + 4);
+  RightClickRow(1);
+  prompts->ExpectMessage("The selected item is being removed from the list!\nProceed?",
+                         "Remove Item - Quillory", IDYES);
+  form->Remove1->Click();
+  EXPECT_EQ(form->ListBox1->HorizontalExtent(), Measured("mmm") + 4);
+  form->Bigger1->Click();
+  EXPECT_EQ(form->ListBox1->HorizontalExtent(), Measured("mmm") + 4) << "measured in the new font";
+  const int extent = form->ListBox1->HorizontalExtent();
+  prompts->ExpectMessage("All the current items are being removed!\n\nProceed anyway?",
+                         "Clear All - Quillory", IDYES);
+  form->Clear1->Click();
+  EXPECT_EQ(form->ListBox1->HorizontalExtent(), extent) << "an empty list keeps its extent";
+}
+
+TEST_F(WideRows, HintShowsAHeaderWiderThanTheList) {
+  form->ListBox1->SetBounds(0, 0, Measured("mmm") + 8, 200);
+  const int rowHeight = form->ListBox1->ItemHeight();
+  SendMessageA(form->ListBox1->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(2, rowHeight + 2));
+  EXPECT_EQ(form->ListBox1->Hint, "WWWWWWWWWW|");
+  SendMessageA(form->ListBox1->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
+  EXPECT_EQ(form->ListBox1->Hint, "");
+  SendMessageA(form->ListBox1->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(2, rowHeight * 3 + 2));
+  EXPECT_EQ(form->ListBox1->Hint, "") << "no row under the pointer";
+}
+
 TEST_F(ClipBoxTest, ResetAllIsOfferedForBuiltinLibrariesOnly) {
   RightClickRow(0);
   EXPECT_TRUE(form->ResetAll1->Enabled());
