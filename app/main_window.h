@@ -298,6 +298,8 @@ class TForm1 : public ui::Form, public TMenuItems {
   // The Options menu opens.
   void Options1Click(Component* sender);
   void TtoggleChecks(Component* sender);
+  // The View menu opens.
+  void View1Click(Component* sender);
   // A right click on the window's own surface opens FormMenu.
   void FormMouseDown(ui::Control* sender, ui::MouseButton button, unsigned shift, int x, int y);
 

@@ -151,7 +151,7 @@ const MenuRow kMainMenu[] = {
     {2, &M::mnuBottom, "mnuBottom", "&Bottom", 0, "", &TForm1::mnuBottomClick, 0, 0},
 
     // View
-    {0, &M::mnuView, "mnuView", "&View", 0, "", nullptr, 0, 0},
+    {0, &M::mnuView, "mnuView", "&View", 0, "", &TForm1::View1Click, 0, 0},
     {1, &M::mnuToolbar, "mnuToolbar", "&Tool Bar", 0, "", nullptr, 0, 0},
     {2, &M::mnuVMainToolbar, "mnuVMainToolbar", "&Visible", 0, "", nullptr, kChecked, 0},
     {2, &M::mnuWrapToolbar, "mnuWrapToolbar", "&Wrapable", 0, "", nullptr, 0, 0},

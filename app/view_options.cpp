@@ -144,6 +144,11 @@ void TForm1::TtoggleChecks(Component* sender) {
   }
 }
 
+void TForm1::View1Click(Component*) {
+  // A clip search shows the Result Box without this item.
+  mnuVresult->SetChecked(ResultBox && ResultBox->Visible());
+}
+
 void TForm1::mnuFpClick(Component*) {
   mnuFp->SetChecked(!mnuFp->Checked());
   if (pc1->PageCount() == 0) return;

@@ -150,6 +150,8 @@ TEST_F(ClipCommands, HeaderSearchListsEveryMatchInTheResultBoxWithoutRegardToCas
   EXPECT_EQ(form->ResultBox->ItemIndex(), 3);
   EXPECT_EQ(form->ListBox1->ItemIndex(), 4) << "only the last match stays selected";
   EXPECT_FALSE(form->mnuVresult->Checked());
+  form->mnuView->Click();
+  EXPECT_TRUE(form->mnuVresult->Checked()) << "the View menu shows the Result Box as it stands";
   ExpectSearch("Find in Clip Box(Header) - Quillory", "tAb", "tt");
   form->Headers1->Click();
   EXPECT_EQ(Rows(form->ResultBox), Headers{"TABLE"});
@@ -318,6 +320,30 @@ TEST_F(ClipCommands, ViewClipBoxShowsSwitchesAndHidesThePane) {
   EXPECT_FALSE(form->pc0->Visible());
   EXPECT_FALSE(form->Splitter1->Visible());
   EXPECT_EQ(form->lll->Left(), (form->Width() - form->lll->Width()) / 2);
+}
+
+}  // namespace
+
+namespace {
+
+class HtmlBarAtTheBottom : public testing_support::ClipBoxTest {
+ protected:
+  void SetUp() override {
+    MakeFolders();
+    SetSetting("VIEW", "ToolBtm", "1");
+    SetSetting("VIEW", "VATB", "1");
+    StartProgram();
+  }
+};
+
+TEST_F(HtmlBarAtTheBottom, ResultBoxStandsAboveTheHtmlBarAndTheStatusBar) {
+  ASSERT_TRUE(form->HtmlBar->Visible());
+  form->mnuVresult->Click();
+  ASSERT_NE(form->ResultBox, nullptr);
+  EXPECT_EQ(form->ResultSplitter->Top() + form->ResultSplitter->Height(), form->ResultBox->Top());
+  EXPECT_EQ(form->ResultBox->Top() + form->ResultBox->Height(), form->HtmlBar->Top());
+  EXPECT_EQ(form->HtmlBar->Top() + form->HtmlBar->Height(), form->StatusBar1->Top());
+  EXPECT_EQ(form->StatusBar1->Top() + form->StatusBar1->Height(), form->ClientRect().bottom);
 }
 
 }  // namespace
