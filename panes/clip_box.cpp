@@ -17,6 +17,8 @@ namespace {
 constexpr int kQuotesTop = 24;
 constexpr int kMinPaneWidth = 150;
 constexpr int kMinResultHeight = 40;
+// The chooser's height with its list dropped down.
+constexpr int kChooserHeight = 200;
 
 int CALLBACK CollectFontName(const LOGFONTA* font, const TEXTMETRICA*, DWORD, LPARAM data) {
   reinterpret_cast<std::vector<std::string>*>(data)->push_back(font->lfFaceName);
@@ -48,7 +50,7 @@ void TForm1::BuildClipBox() {
   comboFont.Name = "MS Sans Serif";
   comboFont.Size = 10;
   ComboBox1->SetFont(comboFont);
-  ComboBox1->SetBounds(2, 1, 141, 200);
+  ComboBox1->SetBounds(2, 1, 141, kChooserHeight);
   ComboBox1->OnClick = [this](Component* sender) { ComboBox1Click(sender); };
   chkQuotes = Bevel1->Add<ui::CheckBox>();
   chkQuotes->Name = "chkQuotes";
@@ -347,7 +349,7 @@ void TForm1::Splitter1Moved(Component* sender) {
     return;
   }
   ComboBox1->SetBounds(ComboBox1->Left(), ComboBox1->Top(), ListBox1->Width() - 3,
-                       ComboBox1->Height());
+                       kChooserHeight);
   if (pc0->Width() < kMinPaneWidth) pc0->SetWidth(kMinPaneWidth);
   Splitter1->SetBounds(pc0->Width(), Splitter1->Top(), Splitter1->Width(), Splitter1->Height());
   Realign();

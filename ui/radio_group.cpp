@@ -66,11 +66,12 @@ void RadioGroup::Realign() {
   for (int i = 0; i < rows; ++i)
     buttons_[static_cast<size_t>(i)]->SetBounds(8, top + usable * i / rows, area.right - 16,
                                                 usable / rows);
-  for (Control* button : buttons_) SetWindowPos(button->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  // The buttons stand in front of the frame.
+  for (Control* button : buttons_)
+    SetWindowPos(button->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
 LRESULT RadioGroup::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_SIZE) Realign();
   if (message == WM_ERASEBKGND) {
     FillBackground(reinterpret_cast<HDC>(wparam), ClientRect(), clBtnFace);
     return 1;

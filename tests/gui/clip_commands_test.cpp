@@ -304,6 +304,23 @@ TEST_F(ClipCommands, ChosenLibraryTopRowAndListFontAreStoredAtExit) {
   EXPECT_EQ(form->ListBox1->TopIndex(), top);
 }
 
+TEST_F(ClipCommands, PaneTabsMoveTheMenuCheckAndTheToolButtons) {
+  form->btnClips->Click();
+  EXPECT_TRUE(form->mnuClips->Checked());
+  EXPECT_TRUE(form->pc0->Visible());
+  form->pc0->SetActivePageIndex(1);
+  form->pc0->OnChange(form->pc0);
+  EXPECT_TRUE(form->mnuFolders->Checked());
+  EXPECT_FALSE(form->mnuClips->Checked());
+  EXPECT_TRUE(form->btnFolders->Down());
+  EXPECT_FALSE(form->btnClips->Down());
+  form->btnFolders->Click();
+  EXPECT_FALSE(form->pc0->Visible());
+  EXPECT_FALSE(form->btnFolders->Down());
+  EXPECT_TRUE(form->Close());
+  EXPECT_EQ(Settings().ReadInteger("VIEW", "pc0Active", 0), -1);
+}
+
 TEST_F(ClipCommands, ViewClipBoxShowsSwitchesAndHidesThePane) {
   EXPECT_FALSE(form->pc0->Visible());
   form->mnuClips->Click();
