@@ -1,10 +1,11 @@
 // The Clips page of the side pane: the library chooser, the clip list and how a clip goes into the
 // document; showing, switching and sizing the side pane; the Result Box of clip searches.
+#include "clip_box.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "clip_box.h"
 #include "clip_logic.h"
 #include "edit/myr.h"
 #include "main_window.h"
@@ -36,7 +37,6 @@ std::vector<std::string> InstalledFontNames() {
   ReleaseDC(nullptr, screen);
   return names;
 }
-
 
 void TForm1::BuildClipBox() {
   Bevel1 = tsClips->Add<ui::Panel>();
@@ -79,8 +79,8 @@ void TForm1::BuildClipBox() {
   ListBox1->OnKeyDown = [this](Component* sender, WORD& key, unsigned shift) {
     ListBox1KeyDown(sender, key, shift);
   };
-  ListBox1->OnMouseDown = [this](ui::Control* sender, ui::MouseButton button, unsigned shift,
-                                 int x, int y) { ListBox1MouseDown(sender, button, shift, x, y); };
+  ListBox1->OnMouseDown = [this](ui::Control* sender, ui::MouseButton button, unsigned shift, int x,
+                                 int y) { ListBox1MouseDown(sender, button, shift, x, y); };
   ListBox1->OnMouseMove = [this](ui::Control* sender, unsigned shift, int x, int y) {
     ListBox1MouseMove(sender, shift, x, y);
   };
@@ -111,7 +111,8 @@ void TForm1::BuildClipBox() {
 
 void TForm1::FillClipLibraryCombo(ui::ComboBox* combo) {
   combo->Clear();
-  for (int i = 0; i < clip_logic::kBuiltinCount; ++i) combo->AddItem(clip_logic::Builtin(i).caption);
+  for (int i = 0; i < clip_logic::kBuiltinCount; ++i)
+    combo->AddItem(clip_logic::Builtin(i).caption);
   for (int i = 0; i < UserClipFiles->Count(); ++i) {
     const char* description = UserClipFiles->Get(i, true);
     combo->AddItem(description ? description : "");
@@ -153,9 +154,9 @@ void TForm1::ComboBox1Click(Component* sender) {
       // The user's file is left as it is: the empty list is never written over it.
       ClipLoadFailed = true;
       ui::CenterMousePointer();
-      ui::ShowMessageBox("Could load user clip items.\n\nMaybe something is wrong with \"" + path +
-                             "\".",
-                         "Load Clips - Quillory", MB_OK | MB_ICONERROR);
+      ui::ShowMessageBox(
+          "Could load user clip items.\n\nMaybe something is wrong with \"" + path + "\".",
+          "Load Clips - Quillory", MB_OK | MB_ICONERROR);
     }
     FillListFromClipTable(ListBox1);
   }
@@ -225,10 +226,10 @@ void TForm1::ListBox1DblClick(Component*) {
   }
   const int row = ListBox1->ItemIndex();
   if (row < 0 || row >= ClipList->Count()) return;
-  const std::optional<std::string> snippet = clip_logic::Snippet(
-      ClipList->Get(row, true), ClipList->Get(row, false),
-      ComboBox1->ItemIndex() == clip_logic::kFontNamesIndex, chkQuotes->Checked(),
-      chkDouble->Checked());
+  const std::optional<std::string> snippet =
+      clip_logic::Snippet(ClipList->Get(row, true), ClipList->Get(row, false),
+                          ComboBox1->ItemIndex() == clip_logic::kFontNamesIndex,
+                          chkQuotes->Checked(), chkDouble->Checked());
   if (!snippet) return;
   if (mnuAutoindent && mnuAutoindent->Checked()) {
     std::unique_ptr<char[]> indented(IndentTemplate(snippet->c_str()));
@@ -303,7 +304,8 @@ void TForm1::mnuClipBoxClicks(Component* sender) {
     pc0->SetVisible(mnuClips->Checked() || mnuFolders->Checked());
   }
   SetRedraw(true);
-  RedrawWindow(Handle(), nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+  RedrawWindow(Handle(), nullptr, nullptr,
+               RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
   if (pc0->Visible()) {
     // A change of height makes the pane lay its page out again.
     pc0->SetHeight(pc0->Height() - 1);
@@ -348,8 +350,7 @@ void TForm1::Splitter1Moved(Component* sender) {
     ResultSplitter->SetTop(ResultBox->Top() - ResultSplitter->Height());
     return;
   }
-  ComboBox1->SetBounds(ComboBox1->Left(), ComboBox1->Top(), ListBox1->Width() - 3,
-                       kChooserHeight);
+  ComboBox1->SetBounds(ComboBox1->Left(), ComboBox1->Top(), ListBox1->Width() - 3, kChooserHeight);
   if (pc0->Width() < kMinPaneWidth) pc0->SetWidth(kMinPaneWidth);
   Splitter1->SetBounds(pc0->Width(), Splitter1->Top(), Splitter1->Width(), Splitter1->Height());
   Realign();

@@ -158,10 +158,18 @@ void TForm1::mnpClipCaseClicks(Component* sender) {
     const int first = all ? 0 : row, last = all ? ClipList->Count() - 1 : row;
     for (int i = first; i <= last; ++i) {
       switch (mode) {
-        case VokList::kUpperCase: ClipList->UpperItem(i, VokList::kBothParts); break;
-        case VokList::kLowerCase: ClipList->LowerItem(i, VokList::kBothParts); break;
-        case VokList::kCapitalize: ClipList->CapitalizeItem(i, VokList::kBothParts); break;
-        default: ClipList->InvertItem(i, VokList::kBothParts); break;
+        case VokList::kUpperCase:
+          ClipList->UpperItem(i, VokList::kBothParts);
+          break;
+        case VokList::kLowerCase:
+          ClipList->LowerItem(i, VokList::kBothParts);
+          break;
+        case VokList::kCapitalize:
+          ClipList->CapitalizeItem(i, VokList::kBothParts);
+          break;
+        default:
+          ClipList->InvertItem(i, VokList::kBothParts);
+          break;
       }
     }
     SaveClipFile(ClipList);
@@ -178,16 +186,17 @@ void TForm1::mnpClipFind(Component* sender) {
   const int start = mnuCurrent->Checked() && row > 0 ? row : 0;
   std::string text = ListBox1->Count() > 0 && row >= 0 ? ListBox1->Items(row) : std::string();
   ui::CenterMousePointer();
-  if (!ui::InputQuery(bodies ? "Find in Clip Box(Bodys) - Quillory"
-                             : "Find in Clip Box(Header) - Quillory",
-                      "Text to search for :", text))
+  if (!ui::InputQuery(
+          bodies ? "Find in Clip Box(Bodys) - Quillory" : "Find in Clip Box(Header) - Quillory",
+          "Text to search for :", text))
     return;
   const std::vector<int> found = clip_logic::Search(*ClipList, text, bodies, start);
   if (found.empty()) {
     ui::CenterMousePointer();
-    ui::ShowMessageBox("\"" + text + (bodies ? "\" was not found in item bodys."
-                                             : "\" was not found in item headers."),
-                       App().Title(), MB_OK);
+    ui::ShowMessageBox(
+        "\"" + text +
+            (bodies ? "\" was not found in item bodys." : "\" was not found in item headers."),
+        App().Title(), MB_OK);
     return;
   }
   if (start > 0) {
@@ -202,9 +211,8 @@ void TForm1::mnpClipFind(Component* sender) {
     ResultBox->SetVisible(true);
     ResultSplitter->SetVisible(true);
   }
-  ResultBox->SetItems(static_cast<int>(found.size()), [&](int i) {
-    return ClipList->Get(found[static_cast<size_t>(i)], true);
-  });
+  ResultBox->SetItems(static_cast<int>(found.size()),
+                      [&](int i) { return ClipList->Get(found[static_cast<size_t>(i)], true); });
   FitListBoxExtent(ResultBox);
   const int last = ResultBox->Count() - 1;
   ResultBox->SetTopIndex(last);

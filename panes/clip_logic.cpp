@@ -30,14 +30,29 @@ const BuiltinLibrary& Builtin(int index) { return kBuiltins[index]; }
 void BuildDefaults(int index, VokList& list, const std::vector<std::string>& installedFonts) {
   list.Clear();
   switch (index) {
-    case 0: clip_defaults::InitHtmlElements(list); break;
-    case 1: clip_defaults::InitHtmlAttributes(list); break;
-    case 2: clip_defaults::InitHtmlSelectors(list); break;
-    case 3: clip_defaults::InitCssItems(list, false); break;
-    case 4: clip_defaults::InitCssItems(list, true); break;
-    case 5: clip_defaults::InitFontNames(list, installedFonts); break;
-    case 6: clip_defaults::InitSpecialChars(list); break;
-    default: break;
+    case 0:
+      clip_defaults::InitHtmlElements(list);
+      break;
+    case 1:
+      clip_defaults::InitHtmlAttributes(list);
+      break;
+    case 2:
+      clip_defaults::InitHtmlSelectors(list);
+      break;
+    case 3:
+      clip_defaults::InitCssItems(list, false);
+      break;
+    case 4:
+      clip_defaults::InitCssItems(list, true);
+      break;
+    case 5:
+      clip_defaults::InitFontNames(list, installedFonts);
+      break;
+    case 6:
+      clip_defaults::InitSpecialChars(list);
+      break;
+    default:
+      break;
   }
 }
 

@@ -12,7 +12,7 @@ namespace clip_logic {
 // The seven built-in libraries, by their place in the library chooser.
 struct BuiltinLibrary {
   const char* caption;
-  const char* fileName;  // in the program folder
+  const char* fileName;     // in the program folder
   const char* loadFailure;  // the message when the file cannot be loaded
 };
 constexpr int kBuiltinCount = 7;

@@ -51,9 +51,9 @@ TfrmEditItem::TfrmEditItem(TForm1* main, EditItemMode mode) : main_(main), mode_
   place(cbGroup, 416, 24, 151, 200);
   lbxTitles = Add<ui::ListBox>();
   place(lbxTitles, 416, 52, 151, 264);
-  rgCase = Add<ui::RadioGroup>("Case Conversion", std::vector<std::string>{"None", "Upper-case",
-                                                                          "Lower-case",
-                                                                          "Capitalize", "Invert"});
+  rgCase = Add<ui::RadioGroup>(
+      "Case Conversion",
+      std::vector<std::string>{"None", "Upper-case", "Lower-case", "Capitalize", "Invert"});
   place(rgCase, 8, 322, 200, 80);
   rgCase->SetItemIndex(0);
   lblIndexCaption = label("Item Index", 224, 326);
@@ -135,8 +135,10 @@ void TfrmEditItem::ShowLength(ui::Label* label, const std::string& text) {
 }
 
 void TfrmEditItem::FocusHeaderOrBody() {
-  if (edtTitle->Enabled()) edtTitle->SetFocus();
-  else memBody->SetFocus();
+  if (edtTitle->Enabled())
+    edtTitle->SetFocus();
+  else
+    memBody->SetFocus();
 }
 
 void TfrmEditItem::Warn(const std::string& text, const std::string& caption) {
@@ -149,7 +151,8 @@ void TfrmEditItem::FormShow(ui::Component*) {
   chkWrapClick(chkWrap);
   const ui::Font editorFont = main_->lll->GetFont();
   const ui::Color background = main_->ListBox1->BackColor;
-  for (ui::Control* box : std::initializer_list<ui::Control*>{edtTitle, memBody, lbxTitles, cbGroup}) {
+  for (ui::Control* box :
+       std::initializer_list<ui::Control*>{edtTitle, memBody, lbxTitles, cbGroup}) {
     ui::Font font = box->GetFont();
     font.Name = editorFont.Name;
     font.Color = editorFont.Color;
@@ -168,8 +171,8 @@ void TfrmEditItem::FormShow(ui::Component*) {
   chkWrap->SetEnabled(memBody->Enabled());
   ShowLength(Label1, edtTitle->Text());
   ShowLength(Label2, memBody->Text());
-  lblIndex->SetCaption(std::to_string(mode_ == EditItemMode::Add ? list.Count() + 1
-                                                                 : list.GetIndex(row) + 1));
+  lblIndex->SetCaption(
+      std::to_string(mode_ == EditItemMode::Add ? list.Count() + 1 : list.GetIndex(row) + 1));
   main_->FillListFromClipTable(lbxTitles);
   lbxTitles->SetItemIndex(row);
   main_->FillClipLibraryCombo(cbGroup);

@@ -8,9 +8,7 @@ CheckBox::CheckBox(Control* parent) : Control(parent) {
   CreateHandle(WC_BUTTONA, BS_AUTOCHECKBOX | WS_TABSTOP, 0);
 }
 
-bool CheckBox::Checked() const {
-  return SendMessageA(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED;
-}
+bool CheckBox::Checked() const { return SendMessageA(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
 void CheckBox::SetChecked(bool checked) {
   SendMessageA(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);

@@ -6,9 +6,7 @@ ComboBox::ComboBox(Control* parent) : Control(parent) {
   CreateHandle("COMBOBOX", CBS_DROPDOWNLIST | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP, 0);
 }
 
-int ComboBox::Count() const {
-  return static_cast<int>(SendMessageA(Handle(), CB_GETCOUNT, 0, 0));
-}
+int ComboBox::Count() const { return static_cast<int>(SendMessageA(Handle(), CB_GETCOUNT, 0, 0)); }
 
 std::string ComboBox::Items(int index) const {
   const LRESULT length = SendMessageA(Handle(), CB_GETLBTEXTLEN, index, 0);
@@ -53,7 +51,8 @@ HBRUSH ComboBox::HandleCtlColor(HDC dc) {
 
 LRESULT ComboBox::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
   // The drop-down list asks its combo box for its colours.
-  if (message == WM_CTLCOLORLISTBOX) return reinterpret_cast<LRESULT>(HandleCtlColor(reinterpret_cast<HDC>(wparam)));
+  if (message == WM_CTLCOLORLISTBOX)
+    return reinterpret_cast<LRESULT>(HandleCtlColor(reinterpret_cast<HDC>(wparam)));
   return Control::WndProc(message, wparam, lparam);
 }
 

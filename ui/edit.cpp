@@ -16,13 +16,15 @@ void Edit::SelectAll() { SendMessageA(Handle(), EM_SETSEL, 0, -1); }
 
 int Edit::SelStart() const {
   DWORD start = 0, end = 0;
-  SendMessageA(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  SendMessageA(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
   return static_cast<int>(start);
 }
 
 int Edit::SelLength() const {
   DWORD start = 0, end = 0;
-  SendMessageA(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  SendMessageA(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
   return static_cast<int>(end - start);
 }
 
@@ -83,8 +85,9 @@ LRESULT Edit::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
 }
 
 Memo::Memo(Control* parent) : Edit(parent, NoWindow{}) {
-  CreateHandle("EDIT", ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | ES_AUTOHSCROLL |
-                           WS_VSCROLL | WS_HSCROLL | WS_TABSTOP,
+  CreateHandle("EDIT",
+               ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | ES_AUTOHSCROLL | WS_VSCROLL |
+                   WS_HSCROLL | WS_TABSTOP,
                WS_EX_CLIENTEDGE);
 }
 

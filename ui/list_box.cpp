@@ -48,9 +48,7 @@ ListBox::ListBox(Control* parent, bool ownerDrawFixed) : Control(parent) {
   CreateHandle("LISTBOX", style, WS_EX_CLIENTEDGE);
 }
 
-int ListBox::Count() const {
-  return static_cast<int>(SendMessageA(Handle(), LB_GETCOUNT, 0, 0));
-}
+int ListBox::Count() const { return static_cast<int>(SendMessageA(Handle(), LB_GETCOUNT, 0, 0)); }
 
 std::string ListBox::Items(int index) const {
   const LRESULT length = SendMessageA(Handle(), LB_GETTEXTLEN, index, 0);
@@ -156,9 +154,8 @@ int ListBox::ItemAtPos(int x, int y) const {
 }
 
 int ListBox::FindExact(const std::string& text) const {
-  const LRESULT index =
-      SendMessageA(Handle(), LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                   reinterpret_cast<LPARAM>(text.c_str()));
+  const LRESULT index = SendMessageA(Handle(), LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                     reinterpret_cast<LPARAM>(text.c_str()));
   return index == LB_ERR ? -1 : static_cast<int>(index);
 }
 
@@ -222,8 +219,8 @@ bool ListBox::HandleDrawItem(DRAWITEMSTRUCT* item) {
   if (OnDrawItem) {
     OnDrawItem(this, index, item->rcItem, selected, dc);
   } else {
-    FillBackground(dc, item->rcItem, selected ? static_cast<Color>(0x80000000u | COLOR_HIGHLIGHT)
-                                              : BackColor);
+    FillBackground(dc, item->rcItem,
+                   selected ? static_cast<Color>(0x80000000u | COLOR_HIGHLIGHT) : BackColor);
     const std::string text = Items(index);
     TextOutA(dc, item->rcItem.left, item->rcItem.top, text.c_str(), static_cast<int>(text.size()));
   }

@@ -6,8 +6,8 @@ class RadioGroup::Item : public Control {
  public:
   Item(Control* parent, RadioGroup* group, const std::string& caption, bool first)
       : Control(parent), group_(group) {
-    CreateHandle("BUTTON", BS_RADIOBUTTON | (first ? WS_GROUP | WS_TABSTOP : 0), 0,
-                 nullptr, caption.c_str());
+    CreateHandle("BUTTON", BS_RADIOBUTTON | (first ? WS_GROUP | WS_TABSTOP : 0), 0, nullptr,
+                 caption.c_str());
   }
   bool HandleCommand(WORD code, WORD, LRESULT& result) override {
     if (code != BN_CLICKED) return false;

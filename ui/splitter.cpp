@@ -4,9 +4,7 @@
 
 namespace ui {
 
-Splitter::Splitter(Control* parent) : Control(parent) {
-  CreateHandle(nullptr, WS_CLIPSIBLINGS, 0);
-}
+Splitter::Splitter(Control* parent) : Control(parent) { CreateHandle(nullptr, WS_CLIPSIBLINGS, 0); }
 
 Control* Splitter::Neighbour() const {
   if (!Parent()) return nullptr;
@@ -38,11 +36,20 @@ Control* Splitter::Neighbour() const {
 void Splitter::DragBy(int delta) {
   if (Control* other = Neighbour()) {
     switch (GetAlign()) {
-      case Align::Left: other->SetWidth(std::max(0, other->Width() + delta)); break;
-      case Align::Right: other->SetWidth(std::max(0, other->Width() - delta)); break;
-      case Align::Top: other->SetHeight(std::max(0, other->Height() + delta)); break;
-      case Align::Bottom: other->SetHeight(std::max(0, other->Height() - delta)); break;
-      default: break;
+      case Align::Left:
+        other->SetWidth(std::max(0, other->Width() + delta));
+        break;
+      case Align::Right:
+        other->SetWidth(std::max(0, other->Width() - delta));
+        break;
+      case Align::Top:
+        other->SetHeight(std::max(0, other->Height() + delta));
+        break;
+      case Align::Bottom:
+        other->SetHeight(std::max(0, other->Height() - delta));
+        break;
+      default:
+        break;
     }
   }
   if (OnMoved) OnMoved(this);

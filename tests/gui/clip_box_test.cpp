@@ -1,4 +1,5 @@
-// The Clips page: loading the libraries, inserting clips, the list's drawing and the popup's states.
+// The Clips page: loading the libraries, inserting clips, the list's drawing and the popup's
+// states.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -36,20 +37,28 @@ struct BuiltinCase {
 };
 
 const BuiltinCase kBuiltins[] = {
-    {"ElementsMissing", 0, "htm40.ctt", "Error loading HTML elements! Initializing the elements.", false},
-    {"ElementsEmpty", 0, "htm40.ctt", "Error loading HTML elements! Initializing the elements.", true},
-    {"AttributesMissing", 1, "hattr40.ctt", "Error loading HTML attributes! Initializing the attributes.", false},
-    {"AttributesEmpty", 1, "hattr40.ctt", "Error loading HTML attributes! Initializing the attributes.", true},
-    {"SelectorsMissing", 2, "csss.ctt", "Error loading HTML Selectors! Initializing the selectors.", false},
-    {"SelectorsEmpty", 2, "csss.ctt", "Error loading HTML Selectors! Initializing the selectors.", true},
+    {"ElementsMissing", 0, "htm40.ctt", "Error loading HTML elements! Initializing the elements.",
+     false},
+    {"ElementsEmpty", 0, "htm40.ctt", "Error loading HTML elements! Initializing the elements.",
+     true},
+    {"AttributesMissing", 1, "hattr40.ctt",
+     "Error loading HTML attributes! Initializing the attributes.", false},
+    {"AttributesEmpty", 1, "hattr40.ctt",
+     "Error loading HTML attributes! Initializing the attributes.", true},
+    {"SelectorsMissing", 2, "csss.ctt", "Error loading HTML Selectors! Initializing the selectors.",
+     false},
+    {"SelectorsEmpty", 2, "csss.ctt", "Error loading HTML Selectors! Initializing the selectors.",
+     true},
     {"Css1Missing", 3, "css1.ctt", "Error loading CSS 1 items! Initializing the items.", false},
     {"Css1Empty", 3, "css1.ctt", "Error loading CSS 1 items! Initializing the items.", true},
     {"Css2Missing", 4, "css2.ctt", "Error loading CSS 2 items! Initializing the items.", false},
     {"Css2Empty", 4, "css2.ctt", "Error loading CSS 2 items! Initializing the items.", true},
     {"FontsMissing", 5, "fonts.ctt", "Failed getting Font Names!\nLoading default ones.", false},
     {"FontsEmpty", 5, "fonts.ctt", "Failed getting Font Names!\nLoading default ones.", true},
-    {"CharsMissing", 6, "chars.ctt", "Failed getting a special character map for the cliptext!\nLoading default values.", false},
-    {"CharsEmpty", 6, "chars.ctt", "Failed getting a special character map for the cliptext!\nLoading default values.", true},
+    {"CharsMissing", 6, "chars.ctt",
+     "Failed getting a special character map for the cliptext!\nLoading default values.", false},
+    {"CharsEmpty", 6, "chars.ctt",
+     "Failed getting a special character map for the cliptext!\nLoading default values.", true},
 };
 
 class BuiltinLibrary : public ClipBoxTest, public testing::WithParamInterface<BuiltinCase> {};
@@ -57,8 +66,10 @@ class BuiltinLibrary : public ClipBoxTest, public testing::WithParamInterface<Bu
 TEST_P(BuiltinLibrary, ThatCannotLoadIsReportedOnceRebuiltAndWrittenBack) {
   const BuiltinCase& c = GetParam();
   const std::string path = LibraryFile(c.file);
-  if (c.empty) program->Write(c.file, "");
-  else DeleteFileA(path.c_str());
+  if (c.empty)
+    program->Write(c.file, "");
+  else
+    DeleteFileA(path.c_str());
   // Choosing another library first, so that the choice below is a change.
   ChooseLibrary(c.index == 0 ? 1 : 0);
   prompts->ExpectMessage(c.message, "Quillory", IDOK);
@@ -115,9 +126,9 @@ TEST_P(UserLibraryFailure, IsReportedWithItsPathAndItsFileIsNeverWritten) {
   } else {
     DeleteFileA(path.c_str());
   }
-  prompts->ExpectMessage("Could load user clip items.\n\nMaybe something is wrong with \"" + path +
-                             "\".",
-                         "Load Clips - Quillory", IDOK);
+  prompts->ExpectMessage(
+      "Could load user clip items.\n\nMaybe something is wrong with \"" + path + "\".",
+      "Load Clips - Quillory", IDOK);
   ChooseLibrary(7);
   prompts->VerifyAllShown();
   EXPECT_EQ(form->ListBox1->Count(), 0);
@@ -129,8 +140,10 @@ TEST_P(UserLibraryFailure, IsReportedWithItsPathAndItsFileIsNeverWritten) {
   form->ResetAll1->Click();
   EXPECT_TRUE(form->Close());
   lock.reset();
-  if (GetParam().locked) EXPECT_EQ(ReadFile(path), kMine);
-  else EXPECT_FALSE(FileExists(path));
+  if (GetParam().locked)
+    EXPECT_EQ(ReadFile(path), kMine);
+  else
+    EXPECT_FALSE(FileExists(path));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, UserLibraryFailure,
@@ -148,7 +161,7 @@ TEST_F(ClipBoxTest, ReloadThatFailsLeavesTheBuiltinFileAloneUntilResetAll) {
     form->Reload1->Click();
   }
   EXPECT_EQ(form->ListBox1->Count(), 0);
-  EXPECT_TRUE(form->Close()) ;
+  EXPECT_TRUE(form->Close());
   EXPECT_EQ(ReadFile(path), before);
 }
 
@@ -313,8 +326,8 @@ class ClipPopup : public ClipInsertion {};
 TEST_F(ClipPopup, RightClickOnARowSelectsItAndEnablesTheItemCommands) {
   RightClickRow(2);
   EXPECT_EQ(form->ListBox1->ItemIndex(), 2);
-  for (ui::MenuItem* item : {form->Insert1, form->Modify1, form->Insert2, form->Remove1,
-                             form->Clear1, form->Add1})
+  for (ui::MenuItem* item :
+       {form->Insert1, form->Modify1, form->Insert2, form->Remove1, form->Clear1, form->Add1})
     EXPECT_TRUE(item->Enabled()) << item->Name;
   EXPECT_TRUE(form->CaseAll1->Visible());
   EXPECT_TRUE(form->Find1->Visible());
@@ -339,8 +352,8 @@ TEST_F(ClipPopup, OnThePageOutsideTheListItWorksOnNoRow) {
   // Even reached as prepared before, the commands that need a row do nothing without one.
   form->ListBox1->SetItemIndex(-1);
   const std::string before = ReadFile(form->ClipLibraryPath());
-  for (ui::MenuItem* item : {form->Modify1, form->Insert2, form->Remove1, form->Insert1,
-                             form->ResetAll1})
+  for (ui::MenuItem* item :
+       {form->Modify1, form->Insert2, form->Remove1, form->Insert1, form->ResetAll1})
     item->Click();
   EXPECT_EQ(ReadFile(form->ClipLibraryPath()), before);
   EXPECT_EQ(form->ListBox1->Count(), 4);

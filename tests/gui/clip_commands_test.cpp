@@ -118,8 +118,8 @@ TEST_F(ClipCommands, ReloadTakesTheFileAsItIsNow) {
 TEST_F(ClipCommands, CaseCommandConvertsTheSelectedItemOrAllItems) {
   RightClickRow(1);
   prompts->ExpectMessage(
-      "The current clip item and its header and body are being upper-cased. Continue?",
-      "Quillory", IDYES);
+      "The current clip item and its header and body are being upper-cased. Continue?", "Quillory",
+      IDYES);
   form->Uppercase1->Click();
   EXPECT_STREQ(OnDisk().Get(1, true), "TD");
   EXPECT_STREQ(OnDisk().Get(2, true), "Tbody");
@@ -283,7 +283,8 @@ TEST_F(ClipCommands, LibraryEditedAsADocumentIsKeptAtExit) {
   TmyR* editor = form->ActiveEditor();
   ASSERT_NE(editor, nullptr);
   EXPECT_EQ(editor->FileName, path);
-  EXPECT_EQ(form->MruList->IndexOf(path), -1) << "Open does not add the library to the recent files";
+  EXPECT_EQ(form->MruList->IndexOf(path), -1)
+      << "Open does not add the library to the recent files";
   const std::string edited = "#DESC.=Tags\r\n\r\n#T0`=edited\r\n`\r\n#Tend";
   editor->SetWholeText(edited);
   form->mnuSaveClick(form->mnuSave);

@@ -27,8 +27,7 @@ std::string TenItems() {
 void Type(ui::Control* box, const std::string& text) {
   const int end = GetWindowTextLengthA(box->Handle());
   SendMessageA(box->Handle(), EM_SETSEL, end, end);
-  for (char c : text)
-    SendMessageA(box->Handle(), WM_CHAR, static_cast<unsigned char>(c), 1);
+  for (char c : text) SendMessageA(box->Handle(), WM_CHAR, static_cast<unsigned char>(c), 1);
   Pump();
 }
 
@@ -128,8 +127,8 @@ TEST_F(ItemEditor, AddRefusesAHeaderThatDiffersOnlyInLetterCase) {
     ClickButton(editor.btnOk);
     EXPECT_EQ(editor.ModalResult, ui::mrNone) << "the editor stays open";
     prompts->ExpectMessage(
-        "The header being added is alreay in the clip box. So, the item was not added.",
-        "Quillory", IDOK);
+        "The header being added is alreay in the clip box. So, the item was not added.", "Quillory",
+        IDOK);
     ClickButton(editor.btnChange);
     ClickButton(editor.btnCancel);
   });

@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Clips, Snippets, testing::ValuesIn(kSnippets), CaseName
 VokList Library() {
   VokList list;
   const char* const items[][2] = {{"TABLE", "<TABLE>"}, {"td", "<TD>^|</TD>"}, {"Tbody", ""},
-                                  {"BR", "<br>"},      {"tt", "<TT>"},         {"A", "<a href>"}};
+                                  {"BR", "<br>"},       {"tt", "<TT>"},        {"A", "<a href>"}};
   for (const auto& item : items) list.Add(item[0], item[1]);
   return list;
 }
