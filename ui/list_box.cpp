@@ -1,7 +1,11 @@
 #include "list_box.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <cstring>
+
+#include "application.h"
 
 namespace ui {
 
@@ -189,6 +193,44 @@ int ListBox::WidestItem() const {
 
 void ListBox::FontChanged() { widest_known_ = false; }
 
+void ListBox::ShowHintTip() {
+  const std::string text = Hint.substr(0, Hint.find('|'));
+  if (text == tip_text_) return;
+  tip_text_ = text;
+  TOOLINFOA tool{};
+  tool.cbSize = TTTOOLINFOA_V1_SIZE;
+  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.hwnd = Handle();
+  tool.uId = reinterpret_cast<UINT_PTR>(Handle());
+  tool.lpszText = tip_text_.data();
+  if (!tip_) {
+    if (text.empty()) return;
+    tip_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr,
+                           WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                           CW_USEDEFAULT, CW_USEDEFAULT, Handle(), nullptr,
+                           GetModuleHandleA(nullptr), nullptr);
+    if (!tip_) return;
+    if (App().HintPause() > 0)
+      SendMessageA(tip_, TTM_SETDELAYTIME, TTDT_INITIAL, App().HintPause());
+    SendMessageA(tip_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+  } else {
+    SendMessageA(tip_, TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&tool));
+  }
+  SendMessageA(tip_, TTM_ACTIVATE, !text.empty(), 0);
+}
+
+std::string ListBox::TipText() const {
+  if (!tip_) return {};
+  char text[1024] = "";
+  TOOLINFOA tool{};
+  tool.cbSize = TTTOOLINFOA_V1_SIZE;
+  tool.hwnd = Handle();
+  tool.uId = reinterpret_cast<UINT_PTR>(Handle());
+  tool.lpszText = text;
+  SendMessageA(tip_, TTM_GETTEXTA, sizeof(text), reinterpret_cast<LPARAM>(&tool));
+  return text;
+}
+
 void ListBox::SetBackColor(Color color) {
   BackColor = color;
   Invalidate();
@@ -249,6 +291,11 @@ LRESULT ListBox::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
       if (OnMouseMove)
         OnMouseMove(this, CurrentShiftState(), static_cast<short>(LOWORD(lparam)),
                     static_cast<short>(HIWORD(lparam)));
+      ShowHintTip();
+      break;
+    case WM_DESTROY:
+      if (tip_) DestroyWindow(tip_);
+      tip_ = nullptr;
       break;
   }
   return Control::WndProc(message, wparam, lparam);

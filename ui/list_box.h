@@ -58,6 +58,10 @@ class ListBox : public Control {
   std::function<void(ListBox* sender, int index, const RECT& rect, bool selected, HDC dc)>
       OnDrawItem;
 
+  // The tip that shows the short part of the list's hint (before its "|") while the mouse rests on
+  // the list; empty while none shows.
+  std::string TipText() const;
+
   bool HandleCommand(WORD code, WORD id, LRESULT& result) override;
   bool HandleDrawItem(DRAWITEMSTRUCT* item) override;
   HBRUSH HandleCtlColor(HDC dc) override;
@@ -67,6 +71,10 @@ class ListBox : public Control {
   void FontChanged() override;
 
  private:
+  // Shows the short part of Hint in the tip, or hides the tip when it has none.
+  void ShowHintTip();
+  HWND tip_ = nullptr;
+  std::string tip_text_;
   // Measures texts in the list's font while it lives.
   class Measure;
   ColorBrush brush_;

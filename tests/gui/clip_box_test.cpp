@@ -402,8 +402,10 @@ TEST_F(WideRows, HintShowsAHeaderWiderThanTheList) {
   const int rowHeight = form->ListBox1->ItemHeight();
   SendMessageA(form->ListBox1->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(2, rowHeight + 2));
   EXPECT_EQ(form->ListBox1->Hint, "WWWWWWWWWW|");
+  EXPECT_EQ(form->ListBox1->TipText(), "WWWWWWWWWW") << "the whole header shows in a tip";
   SendMessageA(form->ListBox1->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
   EXPECT_EQ(form->ListBox1->Hint, "");
+  EXPECT_EQ(form->ListBox1->TipText(), "");
   SendMessageA(form->ListBox1->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(2, rowHeight * 3 + 2));
   EXPECT_EQ(form->ListBox1->Hint, "") << "no row under the pointer";
 }
