@@ -419,3 +419,54 @@ TEST_F(ClipBoxTest, ResetAllIsOfferedForBuiltinLibrariesOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+struct StoredChoiceCase {
+  const char* name;
+  const char* stored;
+  int chosen;
+};
+
+class StoredLibrary : public testing_support::ClipBoxTest,
+                      public testing::WithParamInterface<StoredChoiceCase> {
+ protected:
+  void SetUp() override {
+    MakeFolders();
+    // Three user clip files, the second missing: two user libraries follow the built-in ones.
+    const std::string first = docs->Write("first.ctt", "#DESC.=First\r\n\r\n#Tend");
+    const std::string third = docs->Write("third.ctt", "#DESC.=Third\r\n\r\n#T0`=x\r\n`\r\n#Tend");
+    SetSetting("CLIPS", "Items", "3");
+    SetSetting("CLIPS", "0", first);
+    SetSetting("CLIPS", "1", docs->Path() + "missing.ctt");
+    SetSetting("CLIPS", "2", third);
+    SetSetting("SETTINGS", "CtxtIdx", GetParam().stored);
+    SetSetting("LBOX FONT", "fntName", "Courier New");
+    SetSetting("LBOX FONT", "fntSize", "11");
+    SetSetting("LBOX FONT", "fntBld", "1");
+    StartProgram();
+  }
+};
+
+TEST_P(StoredLibrary, StartUpChoosesTheStoredLibraryOrTheFirst) {
+  ASSERT_EQ(form->ComboBox1->Count(), 9);
+  EXPECT_EQ(form->ComboBox1->Items(7), "First");
+  EXPECT_EQ(form->ComboBox1->Items(8), "Third");
+  EXPECT_EQ(form->ComboBox1->ItemIndex(), GetParam().chosen);
+  VokList shown;
+  shown.LoadFromFile(form->ClipLibraryPath(GetParam().chosen));
+  EXPECT_EQ(form->ListBox1->Count(), shown.Count());
+  const ui::Font& font = form->ListBox1->GetFont();
+  EXPECT_EQ(font.Name, "Courier New");
+  EXPECT_EQ(font.Size, 11);
+  EXPECT_TRUE(font.Bold);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, StoredLibrary,
+                         testing::Values(StoredChoiceCase{"UserLibrary", "8", 8},
+                                         StoredChoiceCase{"Builtin", "4", 4},
+                                         StoredChoiceCase{"Negative", "-3", 0},
+                                         StoredChoiceCase{"PastTheLast", "9", 0}),
+                         CaseName<StoredChoiceCase>);
+
+}  // namespace
