@@ -408,6 +408,11 @@ void TfrmEditItem::cbGroupChange(ui::Component*) {
   btnRemove->SetEnabled(lbxTitles->Count() > 0);
   EditedItem = lbxTitles->ItemIndex();
   lbxTitlesClick(lbxTitles);
+  // Nothing is added to a library that failed to load: its file could not take it.
+  const bool open = mode_ == EditItemMode::Modify || !main_->ClipLoadFailed;
+  edtTitle->SetEnabled(open);
+  memBody->SetEnabled(open);
+  chkWrap->SetEnabled(open);
 }
 
 void TfrmEditItem::rgCaseClick(ui::Component*) {

@@ -250,7 +250,10 @@ TEST_F(ClipInsertion, SingleClickOnlySelectsUnlessOneClickModeIsOn) {
   SendMessageA(form->ListBox1->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(4, 2));
   EXPECT_EQ(form->ListBox1->ItemIndex(), 0) << "the row under the pointer is selected";
   EXPECT_EQ(editor->Text(), "") << "hovering inserts nothing";
-  ClickRow(form->ListBox1, 0);
+  // The mouse button on the row that hovering selected.
+  SendMessageA(form->ListBox1->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 2));
+  SendMessageA(form->ListBox1->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(4, 2));
+  Pump();
   EXPECT_EQ(editor->Text(), "&copy;");
   // Arrow keys choose a row as a click does.
   form->ListBox1->SetFocus();

@@ -269,4 +269,38 @@ TEST_F(ItemEditor, GroupChangeWritesPendingChangesToThePreviousLibraryAndFollows
   EXPECT_EQ(ReadFile(LibraryFile("css1.ctt")), ReadFile(CLIP_LISTS_GOLDEN_DIR "/css1.ctt"));
 }
 
+class ItemEditorWithABrokenLibrary : public ItemEditor {
+ protected:
+  void SetUp() override {
+    MakeFolders();
+    path = AddUserLibrary(TenItems());
+    SetSetting("SETTINGS", "CtxtIdx", "0");
+    StartProgram();
+  }
+};
+
+TEST_F(ItemEditorWithABrokenLibrary, AddingToALibraryThatFailedToLoadIsNotOffered) {
+  DeleteFileA(path.c_str());
+  RightClickRow(0);
+  ExpectItemEditor([&](TfrmEditItem& editor) {
+    prompts->ExpectMessage(
+        "Could load user clip items.\n\nMaybe something is wrong with \"" + path + "\".",
+        "Load Clips - Quillory", IDOK);
+    editor.cbGroup->SetItemIndex(7);
+    HWND combo = editor.cbGroup->Handle();
+    SendMessageA(editor.Handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(combo));
+    Pump();
+    EXPECT_FALSE(editor.edtTitle->Enabled());
+    EXPECT_FALSE(editor.memBody->Enabled());
+    EXPECT_FALSE(editor.btnChange->Enabled());
+    EXPECT_FALSE(editor.btnOk->Enabled());
+    ClickButton(editor.btnCancel);
+  });
+  form->Add1->Click();
+  EXPECT_EQ(form->ComboBox1->ItemIndex(), 7);
+  EXPECT_TRUE(form->Close());
+  EXPECT_FALSE(testing_support::FileExists(path));
+}
+
 }  // namespace
