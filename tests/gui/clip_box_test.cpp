@@ -473,3 +473,24 @@ INSTANTIATE_TEST_SUITE_P(Settings, StoredLibrary,
                          CaseName<StoredChoiceCase>);
 
 }  // namespace
+
+namespace {
+
+class EmptyKeys : public testing_support::ClipBoxTest {
+ protected:
+  void SetUp() override {
+    MakeFolders();
+    AddUserLibrary("#DESC.=Gaps\r\n\r\n#T0`=\r\nfirst`\r\n#T1`=a\r\n`\r\n#T2`=\r\nlast`\r\n#Tend");
+    SetSetting("SETTINGS", "CtxtIdx", "7");
+    StartProgram();
+  }
+};
+
+TEST_F(EmptyKeys, EachKeyHasItsRowAndAnEmptyKeyAnEmptyRow) {
+  EXPECT_EQ(Rows(form->ListBox1), (std::vector<std::string>{"", "a", ""}));
+  TmyR* editor = Document();
+  DoubleClickRow(form->ListBox1, 2);
+  EXPECT_EQ(editor->Text(), "last");
+}
+
+}  // namespace
