@@ -11,15 +11,19 @@
 #include <string>
 
 #include "application.h"
+#include "check_box.h"
+#include "combo_box.h"
 #include "dialogs.h"
 #include "find_dialog.h"
 #include "form.h"
 #include "image_list.h"
 #include "ini_file.h"
 #include "label.h"
+#include "list_box.h"
 #include "menu.h"
 #include "page_control.h"
 #include "rich_edit.h"
+#include "splitter.h"
 #include "status_bar.h"
 #include "string_list.h"
 #include "tool_bar.h"
@@ -85,8 +89,8 @@ class TForm1 : public ui::Form, public TMenuItems {
   ui::Control* PromptEdit = nullptr;
   ui::Label* PromptModeLabel = nullptr;
   ui::Label* VersionLabel = nullptr;
-  ui::Control* ResultSplitter = nullptr;
-  ui::Control* ResultBox = nullptr;
+  ui::Splitter* ResultSplitter = nullptr;
+  ui::ListBox* ResultBox = nullptr;
   int32_t PageCounter = 0;
   int32_t UntitledCount = 0;
   int32_t CaretColumn = 0;
@@ -119,19 +123,68 @@ class TForm1 : public ui::Form, public TMenuItems {
   UserItems UserClipFilesStore;
   UserItems HtmlBarClipsStore;
 
-  // Settings of the Clip Box, the Folders page and the colour popup, kept as start-up read them
-  // until those controls exist, so that the settings written at exit give them back unchanged.
+  // Settings of the Folders page and the colour popup, kept as start-up read them until those
+  // controls exist, so that the settings written at exit give them back unchanged.
   struct HeldSettings {
-    ui::Font ListFont;  // "LBOX FONT"
     bool FolderOneClick = false;  // "GENERAL"/"One2"
-    int ListTopIndex = 0;  // "SETTINGS"/"TIDX"
-    int LibraryIndex = 0;  // "SETTINGS"/"CtxtIdx"
     bool ColorByCode = false;  // "SETTINGS"/"CCode"
     int MaskIndex = 0;  // "CLIPBOX"/"MaskIdx"
     int Drive = 0;  // "CLIPBOX"/"Drive"
     std::string Folder;  // "CLIPBOX"/"DirDir"
     int FileIndex = -1;  // "CLIPBOX"/"FileIdx"
   } Held;
+
+  // --- Clip Box: the Clips page of the side pane ---
+  ui::Panel* Bevel1 = nullptr;
+  ui::CheckBox* chkQuotes = nullptr;
+  ui::CheckBox* chkDouble = nullptr;
+  ui::ComboBox* ComboBox1 = nullptr;
+  ui::ListBox* ListBox1 = nullptr;
+  ui::Splitter* Splitter1 = nullptr;
+  std::unique_ptr<ui::PopupMenu> mnpClipBox;
+  // The library shown failed to load (a user library, or a Reload): its file is not written until
+  // a load of it succeeds or Reset All rebuilds it, and nothing can be added meanwhile.
+  bool ClipLoadFailed = false;
+  // Makes the Clips page's controls, its popup menu and the side pane's splitter.
+  void BuildClipBox();
+  void FillClipLibraryCombo(ui::ComboBox* combo);
+  void ComboBox1Click(Component* sender);
+  void FillListFromClipTable(ui::ListBox* listBox);
+  void SaveClipFile(VokList* list);
+  // The file of the library chosen in ComboBox1; the program folder alone with no choice.
+  std::string ClipLibraryPath() const;
+  std::string ClipLibraryPath(int index) const;
+  void UpdateQuoteCheckBoxes();
+  void CreateResultBox(ui::Control* parent);
+  void FitListBoxExtent(ui::ListBox* listBox);
+  // The pane colours: the editor background and text colour.
+  void ApplyClipBoxColors();
+  // The list's row height follows its font: the character height plus 4.
+  void SetClipRowHeight();
+  void ListBox1Click(Component* sender);
+  void ListBox1DblClick(Component* sender);
+  void ListBox1KeyDown(Component* sender, WORD& key, unsigned shift);
+  void ListBox1MouseDown(ui::Control* sender, ui::MouseButton button, unsigned shift, int x, int y);
+  void ListBox1MouseMove(ui::Control* sender, unsigned shift, int x, int y);
+  void ListBox1DrawItem(ui::ListBox* sender, int index, const RECT& rect, bool selected, HDC dc);
+  void chk2QuotesClick(Component* sender);
+  void mnuClipBoxClicks(Component* sender);
+  void btnClipsClick(Component* sender);
+  void btnFoldersClick(Component* sender);
+  void pc0Change(Component* sender);
+  void pc0Resize(Component* sender);
+  void Splitter1Moved(Component* sender);
+  void ResultBoxClick(Component* sender);
+  void ResultBoxDblClick(Component* sender);
+  // The popup's commands.
+  void mnpClipBoxClicks(Component* sender);
+  void mnpClipCaseClicks(Component* sender);
+  void mnpClipFind(Component* sender);
+  void Font1Click(Component* sender);
+  // Prepares the popup's items for a point of the list (no row there: `row` -1).
+  void PrepareClipPopup(int row);
+  // The list font's size in points for the Font Size commands.
+  void SetClipListFontSize(int size);
 
   // --- start-up ---
   void FormCreate(Component* sender);
@@ -287,6 +340,8 @@ class TForm1 : public ui::Form, public TMenuItems {
   // The Options menu opens.
   void Options1Click(Component* sender);
   void TtoggleChecks(Component* sender);
+  // The View menu opens.
+  void View1Click(Component* sender);
   // A right click on the window's own surface opens FormMenu.
   void FormMouseDown(ui::Control* sender, ui::MouseButton button, unsigned shift, int x, int y);
 

@@ -151,7 +151,7 @@ const MenuRow kMainMenu[] = {
     {2, &M::mnuBottom, "mnuBottom", "&Bottom", 0, "", &TForm1::mnuBottomClick, 0, 0},
 
     // View
-    {0, &M::mnuView, "mnuView", "&View", 0, "", nullptr, 0, 0},
+    {0, &M::mnuView, "mnuView", "&View", 0, "", &TForm1::View1Click, 0, 0},
     {1, &M::mnuToolbar, "mnuToolbar", "&Tool Bar", 0, "", nullptr, 0, 0},
     {2, &M::mnuVMainToolbar, "mnuVMainToolbar", "&Visible", 0, "", nullptr, kChecked, 0},
     {2, &M::mnuWrapToolbar, "mnuWrapToolbar", "&Wrapable", 0, "", nullptr, 0, 0},
@@ -166,8 +166,10 @@ const MenuRow kMainMenu[] = {
     {2, &M::mnuObtnsh, "mnuObtnsh", "&Old Style Buttons", 0, "", kToggle, 0, 0},
     {1, &M::mnuVStatusbar, "mnuVStatusbar", "&Status Bar", 0, "", nullptr, kChecked, 0},
     {1, &M::mnuClipBox, "mnuClipBox", "&Clip Box", 0, "", nullptr, 0, 0},
-    {2, &M::mnuClips, "mnuClips", "&Clips", 0, "", nullptr, kRadio, kClipBoxPageGroup},
-    {2, &M::mnuFolders, "mnuFolders", "&Folders", 0, "", nullptr, kRadio, kClipBoxPageGroup},
+    {2, &M::mnuClips, "mnuClips", "&Clips", 0, "", &TForm1::mnuClipBoxClicks, kRadio,
+     kClipBoxPageGroup},
+    {2, &M::mnuFolders, "mnuFolders", "&Folders", 0, "", &TForm1::mnuClipBoxClicks, kRadio,
+     kClipBoxPageGroup},
     {1, &M::mnuVresult, "mnuVresult", "&Result Box", 0, "", kToggle, 0, 0},
     {1, &M::mnuShowMenu, "mnuShowMenu", "&Main Menu", 0, "", kToggle, kChecked, 0},
     {1, nullptr, "sepByteWordCount", "-", 0, "", nullptr, 0, 0},
@@ -369,9 +371,9 @@ const ToolButtonRow kMainToolBar[] = {
      Style::DropDown, nullptr, 0},
     {nullptr, "sepTbPanes", -1, "", Style::Separator, nullptr, 0},
     {&M::btnClips, "btnClips", 24, "Clip Box|Show or hide the Clips page of the Clip Box",
-     Style::Check, nullptr, 0},
+     Style::Check, &TForm1::btnClipsClick, 0},
     {&M::btnFolders, "btnFolders", 45, "Folders|Show or hide the Folders page of the Clip Box",
-     Style::Check, nullptr, 0},
+     Style::Check, &TForm1::btnFoldersClick, 0},
     {&M::btnVHtmlBar, "btnVHtmlBar", 25, "HTML Bar|Show or hide the HTML bar", Style::Check,
      nullptr, 0},
     {&M::btnOntop, "btnOntop", 29, "Always on Top|Keep the window on top of all others",
@@ -387,6 +389,44 @@ const ToolButtonRow kMainToolBar[] = {
 }  // namespace
 
 MenuTable MainMenuRows() { return {kMainMenu, sizeof(kMainMenu) / sizeof(kMainMenu[0])}; }
+
+constexpr TForm1::Handler kClipCommand = &TForm1::mnpClipBoxClicks;
+constexpr TForm1::Handler kClipCase = &TForm1::mnpClipCaseClicks;
+constexpr TForm1::Handler kClipFind = &TForm1::mnpClipFind;
+
+const MenuRow kClipBoxPopup[] = {
+    {0, &M::Insert1, "Insert1", "I&nsert", 0, "", kClipCommand, 0, 0},
+    {0, nullptr, "N22", "-", 0, "", nullptr, 0, 0},
+    {0, &M::Modify1, "Modify1", "&Modify...", 0, "", kClipCommand, 0, 0},
+    {0, &M::Add1, "Add1", "A&dd...", 0, "", kClipCommand, 0, 0},
+    {0, &M::Insert2, "Insert2", "&Insert...", 0, "", kClipCommand, 0, 0},
+    {0, &M::Remove1, "Remove1", "&Remove...", 0, "", kClipCommand, 0, 0},
+    {0, nullptr, "N40", "-", 0, "", nullptr, 0, 0},
+    {0, &M::CaseAll1, "CaseAll1", "C&ase", 0, "", nullptr, 0, 0},
+    {1, &M::Uppercase1, "Uppercase1", "&Upper-case...", 0, "", kClipCase, 0, 0},
+    {1, &M::Lowercase1, "Lowercase1", "&Lower-case...", 0, "", kClipCase, 0, 0},
+    {1, nullptr, "N42", "-", 0, "", nullptr, 0, 0},
+    {1, &M::Capitalize1, "Capitalize1", "&Capitalize...", 0, "", kClipCase, 0, 0},
+    {1, &M::Invert1, "Invert1", "&Invert...", 0, "", kClipCase, 0, 0},
+    {0, &M::Reload1, "Reload1", "Re&load", 0, "", kClipCommand, 0, 0},
+    {0, &M::Clear1, "Clear1", "&Clear All...", 0, "", kClipCommand, 0, 0},
+    {0, &M::ResetAll1, "ResetAll1", "Re&set All...", 0, "", kClipCommand, 0, 0},
+    {0, nullptr, "N41", "-", 0, "", nullptr, 0, 0},
+    {0, &M::Open1, "Open1", "&Open", 0, "", kClipCommand, 0, 0},
+    {0, &M::Find1, "Find1", "&Find in", 0, "", nullptr, 0, 0},
+    {1, &M::Headers1, "Headers1", "Headers...", 0, "", kClipFind, 0, 0},
+    {1, &M::Bodys1, "Bodys1", "Bodys...", 0, "", kClipFind, 0, 0},
+    {0, &M::Font1, "Font1", "Fon&t Size", 0, "", &TForm1::Font1Click, 0, 0},
+    {1, &M::Bigger1, "Bigger1", "&Bigger", 0, "", kClipCommand, 0, 0},
+    {1, &M::Smaller1, "Smaller1", "&Smaller", 0, "", kClipCommand, 0, 0},
+    {1, nullptr, "N4", "-", 0, "", nullptr, 0, 0},
+    {1, &M::Minimum1, "Minimum1", "&Minimum (8)", 0, "", kClipCommand, 0, 0},
+    {1, &M::Maximum1, "Maximum1", "Ma&ximum (13)", 0, "", kClipCommand, 0, 0},
+};
+
+MenuTable ClipBoxPopupRows() {
+  return {kClipBoxPopup, sizeof(kClipBoxPopup) / sizeof(kClipBoxPopup[0])};
+}
 
 MenuTable EditorPopupRows() {
   return {kEditorPopup, sizeof(kEditorPopup) / sizeof(kEditorPopup[0])};

@@ -10,6 +10,7 @@
 #include "html_bar_defaults.h"
 #include "temp_folder.h"
 #include "user_items.h"
+#include "vok_list.h"
 
 namespace {
 
@@ -40,7 +41,9 @@ class ProgramFolder {
   explicit ProgramFolder(bool withStrings = true) {
     for (const char* file : {"quillory.exe", "common.dll", "plix.dll"})
       CopyFileA((BuildFolder() + file).c_str(), (Path() + file).c_str(), FALSE);
-    if (withStrings) testing_support::WriteHtmlBarStrings(Path());
+    if (!withStrings) return;
+    testing_support::WriteHtmlBarStrings(Path());
+    testing_support::WriteBuiltinClipLibraries(Path());
   }
   const std::string& Path() const { return folder_.Path(); }
   std::string Settings() const { return Path() + "quillory.ini"; }
@@ -194,6 +197,12 @@ TEST(Program, FirstStartInstallsTheHtmlBarStringsShowsNoDocumentAndWritesItsSett
   const ProgramFolder folder(false);
   const RunningProgram program(folder, "");
   ASSERT_TRUE(program.Started()) << GetLastError();
+  // Without the clip library that the Clip Box shows first, a first start says so and builds it.
+  const HWND clipBox = program.WaitForWindow([](HWND w) { return ClassOf(w) == "#32770"; });
+  ASSERT_NE(clipBox, nullptr) << "no message about the clip library";
+  EXPECT_EQ(MessageOf(clipBox), "Error loading HTML elements! Initializing the elements.");
+  PostMessageA(clipBox, WM_COMMAND, IDOK, 0);
+  for (int i = 0; i < 100 && IsWindow(clipBox); ++i) Sleep(50);
   // Without the HTML bar strings a first start says so, and installs the built-in ones.
   const HWND box = program.WaitForWindow([](HWND w) { return ClassOf(w) == "#32770"; });
   ASSERT_NE(box, nullptr) << "no message about the HTML bar strings";
@@ -233,6 +242,9 @@ TEST(Program, FirstStartInstallsTheHtmlBarStringsShowsNoDocumentAndWritesItsSett
   ASSERT_TRUE(strings.LoadFromFile(folder.Path() + "hbctt.ini"));
   ASSERT_EQ(strings.Count(), kHtmlBarStringCount);
   EXPECT_STREQ(strings.Get(22, true), kHtmlBarDefaults[22]);
+  VokList elements;
+  EXPECT_TRUE(elements.LoadFromFile(folder.Path() + "htm40.ctt"));
+  EXPECT_STREQ(elements.Title(), "HTML 4.0 Elements");
 }
 
 TEST(Program, OpensTheFilesOfItsCommandLineInTabsAndRecordsThemAtExit) {

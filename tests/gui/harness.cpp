@@ -234,6 +234,7 @@ void MainWindowTest::MakeFolders() {
   prompts = std::make_unique<ScriptedPrompts>();
   // Tests of a first start remove the file.
   WriteHtmlBarStrings(program->Path());
+  WriteBuiltinClipLibraries(program->Path());
 }
 
 void MainWindowTest::StartProgram() {
