@@ -325,7 +325,12 @@ void TForm1::mnuInsertfClick(Component*) {
   if (!ui::RichEdit::CanHold(static_cast<uint64_t>(editor->TextLength()) + text.size()))
     throw ui::Error("Not enough memory to load \"" + name + "\"");
   if (isRtf) progress->SetText("Updating...");
-  editor->InsertInPieces(text);
+  {
+    // Drawn and announced once, when the whole text is in.
+    EditorFreeze freeze(editor);
+    editor->InsertInPieces(text);
+  }
+  AfterBulkEdit(editor);
   if (!isRtf) progress->SetText("Updating...");
   const int length = static_cast<int>(text.size());
   const int end = editor->SelStart();

@@ -449,6 +449,7 @@ TEST_P(InsertFile, InsertsTheTextSelectedOrRefusesABinaryFile) {
   EXPECT_EQ(editor->SelStart(), 7);
   EXPECT_EQ(editor->SelLength(), static_cast<int>(c.inserted.size()));
   EXPECT_TRUE(editor->Modified());
+  EXPECT_TRUE(form->btnSave->Enabled());
 }
 
 std::string TextWithNulAt(size_t at) {
