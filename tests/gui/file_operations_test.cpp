@@ -370,6 +370,28 @@ INSTANTIATE_TEST_SUITE_P(
                     CounterpartCase{"UpperCaseCpp", {"a.h"}, "a.CPP", "a.h", 2}),
     [](const testing::TestParamInfo<CounterpartCase>& info) { return std::string(info.param.name); });
 
+TEST_F(FileOperations, SourceHeaderNamesTheMissingFileAloneWithoutFullPathOnTitleBar) {
+  Start();
+  form->mnuFp->Click();
+  ASSERT_FALSE(form->mnuFp->Checked());
+  OpenNew("unit.hpp", "h");
+  prompts->ExpectMessage("File not found :\n\n\"unit.pas\"\n\n", kSourceHeaderTitle, IDOK);
+  PressKey(VK_F6, kCtrl);
+  EXPECT_EQ(form->pc1->PageCount(), 1);
+}
+
+TEST_F(FileOperations, CtrlF6RunsOnceAlsoWhenTheTabMenuHoldsIt) {
+  Start();
+  OpenNew("a.c", "c");
+  docs->Write("a.h", "h");
+  RightClickTab(0);
+  ASSERT_EQ(form->pc1->Popup, form->TabMenu.get());
+  Active()->SetFocus();
+  PressKey(VK_F6, kCtrl);
+  // A second run from a.h would open a.c once more.
+  EXPECT_EQ(Captions(), (std::vector<std::string>{"a.c", "a.h"}));
+}
+
 TEST_F(FileOperations, SourceHeaderOnAnotherKindOfFileDoesNothing) {
   Start();
   OpenNew("a.txt", "a");
@@ -574,7 +596,11 @@ TEST_F(FileOperations, TabMenuWithoutDocumentsHidesCloseAllAndSaveAll) {
 TEST_F(FileOperations, TabMenuItemsRunTheirCommands) {
   if (TrashFiles().empty()) GTEST_SKIP() << "no trash of this run's own (scripts/wine-run makes one)";
   Start();
-  OpenNew("one.txt", "one");
+  OpenNew("one.txt", "ne");
+  TypeText("o");
+  Command(TabItem(5));
+  EXPECT_EQ(ReadFile(Active()->FileName), "one");
+  EXPECT_FALSE(Active()->Modified());
   const std::string renamed = docs->Path() + "renamed.txt";
   ExpectSaveDialog(renamed);
   Command(TabItem(10));
