@@ -261,6 +261,21 @@ class TForm1 : public ui::Form, public TMenuItems {
   // text then stays as it was.
   bool ReloadDocument(TmyR* editor, bool keepScroll);
 
+  // --- file operations and the document tab menu ---
+  void mnuDelfClick(Component* sender);
+  void mnuMRFClick(Component* sender);
+  void mnuSaveCopyAsClick(Component* sender);
+  void mnuInsertfClick(Component* sender);
+  // Opens or activates the counterpart of a source or header file (Ctrl+F6).
+  void mnpOSHClick(Component* sender);
+  void pc1MouseDown(ui::Control* sender, ui::MouseButton button, unsigned shift, int x, int y);
+  void TabMenuPopup(Component* sender);
+  void TabMenuClick(Component* sender);
+  // Quick Open turns into Reload as soon as one page's document has a file name.
+  void ApplyReloadButtonRule();
+  // Takes a path out of the recent files, when it is there.
+  void RemoveMruPath(const std::string& path);
+
   // --- view in browser ---
   void mnuBDefaultClick(Component* sender);
   void mnuBExternalClick(Component* sender);

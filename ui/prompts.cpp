@@ -3,6 +3,7 @@
 #include "application.h"
 #include "dialogs.h"
 #include "form.h"
+#include "shell_delete.h"
 
 namespace ui {
 
@@ -26,6 +27,8 @@ INT_PTR ShowForReal(PromptRequest& request) {
       return static_cast<FileDialog*>(request.dialog)->ExecuteForReal(PromptOwner());
     case PromptKind::Form:
       return static_cast<Form*>(request.dialog)->ShowModalForReal();
+    case PromptKind::ShellDelete:
+      return static_cast<ShellFileDelete*>(request.dialog)->ExecuteForReal(PromptOwner());
     default:
       return 0;
   }

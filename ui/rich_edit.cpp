@@ -167,6 +167,25 @@ void RichEdit::SetSelText(const std::string& text) {
   SendMessageA(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
+void RichEdit::InsertInPieces(const std::string& text) {
+  if (text.empty()) {
+    SetSelText(text);
+    return;
+  }
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t end = std::min(pos + kLoadPiece, text.size());
+    if (end < text.size()) {
+      const size_t lf = text.rfind('\n', end - 1);
+      if (lf != std::string::npos && lf >= pos) end = lf + 1;
+    }
+    // Each piece replaces the selection, which after the first one is the caret behind the text
+    // put in so far.
+    SetSelText(text.substr(pos, end - pos));
+    pos = end;
+  }
+}
+
 int RichEdit::TextLength() const { return GetWindowTextLengthA(Handle()); }
 
 std::string RichEdit::GetRange(int start, int end) const {
