@@ -13,13 +13,10 @@
 #include "input_dialog.h"
 #include "list_box.h"
 #include "main_window.h"
+#include "bench_support.h"
 #include "prompts.h"
 
 namespace {
-
-double Seconds(std::chrono::steady_clock::time_point since) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
 
 // Yes and OK to every question; the item editor adds one clip with Add Now; a search looks for
 // the text every header holds.
@@ -38,11 +35,11 @@ class Answers : public ui::PromptHandler {
     auto* editor = dynamic_cast<TfrmEditItem*>(form);
     if (!editor) return ui::mrCancel;
     editor->Show();
-    openSeconds = Seconds(commandStart);
+    openSeconds = bench::Seconds(commandStart);
     SendMessageA(editor->edtTitle->Handle(), WM_CHAR, 'Z', 1);
     const auto start = std::chrono::steady_clock::now();
     editor->btnChangeClick(editor->btnChange);
-    addNowSeconds = Seconds(start);
+    addNowSeconds = bench::Seconds(start);
     editor->Hide();
     return ui::mrCancel;
   }
@@ -79,10 +76,7 @@ int main(int argc, char** argv) {
   WritePrivateProfileStringA("SETTINGS", "CtxtIdx", "0", settings.c_str());
   Answers answers;
   ui::SetPromptHandler(&answers);
-  ui::App().Initialize();
-  ui::App().SetTitle("Quillory");
-  ui::App().SetExeName(folder + "quillory.exe");
-  TForm1* form = CreateMainWindow();
+  TForm1* form = bench::StartMainWindow(folder);
   form->Show();
 
   // The reference: the keys into a bare list box with drawing off, and one write of the library.
@@ -99,7 +93,7 @@ int main(int argc, char** argv) {
     list.SaveToFile(folder + "copy.ctt");
     form->tsClips->Remove(bare);
   }
-  const double reference = Seconds(start);
+  const double reference = bench::Seconds(start);
 
   const auto report = [reference](const char* what, double seconds, double aim) {
     std::printf("%-34s %7.2f s  %5.2fx  (aim %.1fx)\n", what, seconds, seconds / reference, aim);
@@ -110,29 +104,29 @@ int main(int argc, char** argv) {
     VokList list;
     auto t = std::chrono::steady_clock::now();
     list.LoadFromFile(library);
-    std::printf("load %.2f\n", Seconds(t));
+    std::printf("load %.2f\n", bench::Seconds(t));
     t = std::chrono::steady_clock::now();
     list.SaveToFile(folder + "copy.ctt");
-    std::printf("save %.2f\n", Seconds(t));
+    std::printf("save %.2f\n", bench::Seconds(t));
     t = std::chrono::steady_clock::now();
     form->ListBox1->SetItems(list.Count(), [&](int i) { return list.Get(i, true); });
-    std::printf("fill %.2f\n", Seconds(t));
+    std::printf("fill %.2f\n", bench::Seconds(t));
     t = std::chrono::steady_clock::now();
     form->ListBox1->WidestItem();
-    std::printf("widest %.2f\n", Seconds(t));
+    std::printf("widest %.2f\n", bench::Seconds(t));
     t = std::chrono::steady_clock::now();
     form->ListBox1->DeleteItem(5);
-    std::printf("delete row %.2f\n", Seconds(t));
+    std::printf("delete row %.2f\n", bench::Seconds(t));
   }
   form->ComboBox1->SetItemIndex(7);
   start = std::chrono::steady_clock::now();
   form->ComboBox1Click(form->ComboBox1);
-  report("choosing the library", Seconds(start), 2.5);
+  report("choosing the library", bench::Seconds(start), 2.5);
 
   form->ListBox1->SetItemIndex(clips / 2);
   start = std::chrono::steady_clock::now();
   form->Remove1->Click();
-  report("Remove", Seconds(start), 1.5);
+  report("Remove", bench::Seconds(start), 1.5);
 
   form->ListBox1->SetItemIndex(clips / 2);
   answers.commandStart = std::chrono::steady_clock::now();
@@ -143,7 +137,7 @@ int main(int argc, char** argv) {
   form->ListBox1->SetItemIndex(-1);
   start = std::chrono::steady_clock::now();
   form->Headers1->Click();
-  report("header search matching every clip", Seconds(start), 2.5);
+  report("header search matching every clip", bench::Seconds(start), 2.5);
 
   delete form;
   DeleteFileA(library.c_str());
