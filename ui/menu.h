@@ -98,6 +98,7 @@ class MenuItem : public Component {
 class Menu : public MenuItem {
  public:
   MenuItem* Items() { return this; }
+  using MenuItem::Items;
   bool IsShortCut(ShortCut shortcut);
 };
 
