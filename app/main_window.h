@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "application.h"
 #include "dialogs.h"
@@ -376,6 +377,9 @@ class TForm1 : public ui::Form, public TMenuItems {
   // The number of blanks and tabs that begin the caret line before `position` (the selection
   // start); uses CaretColumn to find where the line begins.
   int LineIndentWidth(int position) const;
+  // The wrap or unwrap of a non-empty selection that InsertTemplate and InsertTagPair make, the
+  // result left selected.
+  void WrapOrUnwrapSelection(TmyR* editor, std::string_view opening, std::string_view closing);
 
   // --- search, replace and go to ---
   ui::FindReplaceDialog FindDialog1{false, FR_HIDEUPDOWN};

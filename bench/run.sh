@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Builds and runs the benchmarks under Wine: loading files, word wrap on (as new documents start)
-# then off; then the line commands on a large document, and their sort step against sort(1).
+# then off; Replace All; two HTML bar commands on large texts; then the line commands on a large
+# document, and their sort step against sort(1).
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$top/scripts/setup.sh"
 "$top/scripts/build.sh" i686 load_bench
 "$top/scripts/build.sh" i686 line_commands_bench
 "$top/scripts/build.sh" i686 replace_all_bench
+"$top/scripts/build.sh" i686 html_bar_bench
 "$top/scripts/build.sh" i686 plix
 source "$top/scripts/wine-env.sh"
 trap 'wineserver -k 2>/dev/null || true' EXIT
@@ -16,6 +18,8 @@ echo "Word wrap off:"
 wine "$top/build/i686/bin/load_bench.exe" --no-wrap
 echo "Replace All of 10,000 matches in 1 MB:"
 wine "$top/build/i686/bin/replace_all_bench.exe" 1024 10000
+echo "HTML bar: Bold on a 1 MB selection, an OL of 100,000 items:"
+wine "$top/build/i686/bin/html_bar_bench.exe" 1024 100000
 echo "Line commands on a 5 MB document:"
 wine "$top/build/i686/bin/line_commands_bench.exe" 5
 # The same million lines that the benchmark sorted, sorted by sort(1) for comparison.

@@ -50,20 +50,14 @@ const char* TForm1::HtmlBarString(int tag) const {
 void TForm1::InsertTagPair(const char* open, const char* close) {
   CurEditor = ActiveEditor();
   if (!CurEditor) return;
-  const int start = CurEditor->SelStart();
-  const int length = CurEditor->SelLength();
-  if (length == 0) {
+  if (CurEditor->SelLength() == 0) {
     const std::string both = std::string(open) + close;
     ReplaceSelection(CurEditor, both.c_str());
     CurEditor->SetSelStart(CurEditor->SelStart() - static_cast<int>(std::strlen(close)));
     CurEditor->SetFocus();
     return;
   }
-  const std::string replacement =
-      template_text::WrapOrUnwrap(CurEditor->GetRange(start, start + length), open, close);
-  ReplaceSelection(CurEditor, replacement.c_str());
-  const int end = CurEditor->SelStart();
-  CurEditor->Select(end - static_cast<int>(replacement.size()), end);
+  WrapOrUnwrapSelection(CurEditor, open, close);
 }
 
 void TForm1::InsertBlockString(int tag) {
