@@ -16,9 +16,7 @@
 
 namespace {
 // Replaces the selection without an undo step; the caret ends after the new text.
-void ReplaceSelection(TmyR* editor, const char* text) {
-  SendMessageA(editor->Handle(), EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text));
-}
+void ReplaceSelection(TmyR* editor, const char* text) { editor->SetSelTextNoUndo(text); }
 }  // namespace
 
 void TForm1::InsertTemplate(const char* text) {

@@ -21,9 +21,7 @@ namespace {
 
 // Replaces the selection without an undo step, as every insertion of templates
 // does; the caret ends after the new text.
-void ReplaceSelection(TmyR* editor, const char* text) {
-  SendMessageA(editor->Handle(), EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text));
-}
+void ReplaceSelection(TmyR* editor, const char* text) { editor->SetSelTextNoUndo(text); }
 
 bool Checked(const ui::MenuItem* item) { return item && item->Checked(); }
 

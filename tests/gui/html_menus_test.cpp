@@ -255,6 +255,25 @@ TEST_F(HtmlMenus, CustomCountAsksForTheNumber) {
   EXPECT_EQ(Text(editor), "<DL>\r\n" + Repeat("  <DT>\r\n    <DD>\r\n    <DD>\r\n", 3) + "</DL>");
 }
 
+// Long texts go in in pieces: none may end between CR and LF or add a line.
+TEST_F(HtmlMenus, LongListGoesInWholeWithItsLines) {
+  TmyR* editor = Doc("ab", 1, 1);
+  Answer("Number of OPTIONs", "5000");
+  Pick(form->FormElementsMenu.get(), {5, 0});
+  const std::string options = Repeat("    <OPTION></OPTION>\r\n", 5000);
+  EXPECT_EQ(Text(editor), "a<SELECT name=\"\">\r\n" + options + "</SELECT>b");
+  EXPECT_EQ(SendMessageA(editor->Handle(), EM_GETLINECOUNT, 0, 0), 5002);
+  EXPECT_EQ(editor->SelStart(), 31);
+}
+
+TEST_F(HtmlMenus, LongLineWithoutLineFeedsGoesInWhole) {
+  TmyR* editor = Doc("ab", 1, 1);
+  const std::string line = Repeat("0123456789", 5000) + "\r\n" + Repeat("x", 40000);
+  form->InsertTemplate(line.c_str());
+  EXPECT_EQ(Text(editor), "a" + line + "b");
+  EXPECT_EQ(editor->SelStart(), 1 + static_cast<int>(line.size()));
+}
+
 TEST_F(HtmlMenus, CustomCountCancelledOrZeroInsertsNothing) {
   TmyR* editor = Doc("", 0, 0);
   Answer("Number of UL or OL items", nullptr);
