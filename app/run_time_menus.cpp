@@ -37,6 +37,7 @@ void TForm1::BuildRunTimeMenus() {
     if (ui::ToolButton* button = HtmlBar->FindButton(dropDown.button))
       button->DropdownMenu = (this->*dropDown.menu).get();
   }
+  CharsMenu->SetImages(imlHtml.get());
   FillHtmlMenus();
 
   TabMenu = MakePopup("TabMenu", Handle());

@@ -111,11 +111,12 @@ void TForm1::HtmlMenusPopup(Component* sender) {
       FontPlusMenu->Items(1)->Items(i)->SetCaption("-&" + std::to_string(i + 1));
     }
   } else if (sender == CharsMenu.get()) {
+    // The pictures first: the captions that follow rebuild the menu with them.
+    for (int i = 0; i < CharsMenu->Count(); ++i)
+      CharsMenu->Items(i)->ImageIndex = kCharsImageBase + i;
     SetCaptions(CharsMenu.get(), {"&&copy;", "&&reg;", "&&trade;", "&&amp;", "&&quot;", "&&lt;",
                                   "&&gt;", "&&cent;", "&&pound;", "&&yen;", "&&middot;",
                                   "&&plusmn;", "&&divide;", "&&frac14;", "&&frac12;", "&&frac34;"});
-    for (int i = 0; i < CharsMenu->Count(); ++i)
-      CharsMenu->Items(i)->ImageIndex = kCharsImageBase + i;
   } else if (sender == ListsMenu.get()) {
     SetCaptions(ListsMenu.get(),
                 {"&OL (Ordered List)", "&UL (Unordered List)", "&DL (Definition List)"});

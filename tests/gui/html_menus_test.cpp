@@ -107,6 +107,11 @@ TEST_F(HtmlMenus, EveryOpeningWritesTheCaptionsAgain) {
   EXPECT_EQ(form->CharsMenu->Items(0)->Caption(), "&&copy;");
   EXPECT_EQ(form->CharsMenu->Items(15)->Caption(), "&&frac34;");
   EXPECT_EQ(form->CharsMenu->Items(15)->ImageIndex, 54);
+  MENUITEMINFOA info{};
+  info.cbSize = sizeof(info);
+  info.fMask = MIIM_BITMAP;
+  ASSERT_TRUE(GetMenuItemInfoA(form->CharsMenu->Handle(), 15, TRUE, &info));
+  EXPECT_NE(info.hbmpItem, nullptr) << "the menu shows the picture";
   form->FormElementsMenu->OnPopup(form->FormElementsMenu.get());
   EXPECT_EQ(form->FormElementsMenu->Items(5)->Caption(), "Select (Comb&o Box)");
   EXPECT_EQ(form->FormElementsMenu->Items(5)->Items(19)->Caption(), "50 (&N) <OPTION>");
@@ -168,6 +173,7 @@ TEST_P(ListItem, InsertsItsItemsAndPutsTheCaretInTheFirst) {
   const ListCase& c = GetParam();
   TmyR* editor = Doc(c.text, c.caret, c.caret);
   Pick(c.forms ? form->FormElementsMenu.get() : form->ListsMenu.get(), c.path);
+  EXPECT_EQ(TheScreen().Cursor(), ui::crDefault) << "the busy cursor goes again";
   EXPECT_EQ(Text(editor), c.expected);
   EXPECT_EQ(editor->SelStart(), c.expectedCaret);
   EXPECT_EQ(editor->SelLength(), 0);
