@@ -13,6 +13,7 @@
 #include "edit/myr.h"
 #include "edit_test_support.h"
 #include "html_bar_defaults.h"
+#include "user_items.h"
 
 using testing_support::EditingTest;
 using testing_support::Pump;
@@ -240,18 +241,28 @@ TEST_F(HtmlBarTest, ScriptStringWithoutTheMarkIsAllOpeningPart) {
   EXPECT_EQ(Text(editor), "<SCRIPT>x");
 }
 
-// A table file of ten pairs: buttons of the tags beyond it, and a button of an
-// empty string, insert nothing.
-TEST_F(HtmlBarTest, ButtonsWithoutAStringInsertNothing) {
-  form->HtmlBarClips->Clear();
-  for (int tag = 0; tag < 10; ++tag) form->HtmlBarClips->Add(kHtmlBarDefaults[tag], 0, "", 0);
-  form->HtmlBarClips->SetKey(2, "", 0);
-  TmyR* editor = Doc("", 0, 0);
+// A string file of ten pairs, as an earlier version or a hand edit leaves it: the buttons of the
+// tags beyond it, and a button whose string is empty, insert nothing.
+class ShortStringFile : public HtmlBarTest {
+ protected:
+  void SetUp() override {
+    MakeFolders();
+    UserItems strings;
+    for (int tag = 0; tag < 10; ++tag) strings.Add(tag == 2 ? "" : kHtmlBarDefaults[tag], 0, "", 0);
+    ASSERT_TRUE(strings.SaveToFile(program->Path() + "hbctt.ini", "HTML Bar Clips"));
+    StartProgram();
+    form->mnuVHtmlBar->SetChecked(true);
+  }
+};
+
+TEST_F(ShortStringFile, ButtonsWithoutAStringInsertNothing) {
+  ASSERT_EQ(form->HtmlBarClips->Count(), 10) << "the file is loaded as it is";
+  TmyR* editor = Doc("keep", 0, 4);
   for (const char* name : {"btnCenter", "btnForm", "btnPhp", "btnItalic", "btnImage"})
     Click(Button(name), std::string(name) == "btnImage");
-  EXPECT_EQ(Text(editor), "");
+  EXPECT_EQ(Text(editor), "keep") << "not even the selection is replaced";
   Click(Button("btnHr"));
-  EXPECT_EQ(Text(editor), "<HR width=\"100%\" size=\"\">");
+  EXPECT_EQ(Text(editor), "<HR width=\"100%\" size=\"keep\">");
 }
 
 TEST_F(HtmlBarTest, SettingsRecordTheBiggestTag) {
