@@ -48,10 +48,10 @@ void TForm1::InsertTemplate(const char* text) {
 }
 
 namespace {
-// Puts the caret at the position; false when the control puts it elsewhere (between CR and LF).
-bool CaretAt(TmyR* editor, int position) {
-  editor->Select(position, position);
-  return editor->SelStart() == position && editor->SelLength() == 0;
+// Selects the range; false when the control selects another (an end between CR and LF).
+bool Selects(TmyR* editor, int start, int end) {
+  editor->Select(start, end);
+  return editor->SelStart() == start && editor->SelLength() == end - start;
 }
 }  // namespace
 
@@ -69,15 +69,14 @@ void TForm1::WrapOrUnwrapSelection(TmyR* editor, std::string_view opening,
   // selection replaced whole would take most of a minute a megabyte. Rich text gets the selection
   // back as plain text, without its formatting.
   if (editor->PlainText) {
-    if (unwrap) {
-      editor->Select(end - close, end);
+    if (unwrap && Selects(editor, end - close, end)) {
       ReplaceSelection(editor, "");
       editor->Select(start, start + open);
       ReplaceSelection(editor, "");
       editor->Select(start, end - open - close);
       return;
     }
-    if (CaretAt(editor, end)) {
+    if (!unwrap && Selects(editor, end, end)) {
       ReplaceSelection(editor, std::string(closing).c_str());
       editor->Select(start, start);
       ReplaceSelection(editor, std::string(opening).c_str());

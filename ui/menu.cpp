@@ -76,7 +76,7 @@ ImageList* MenuItem::MenuImages() const {
   return root->images_;
 }
 
-// Menus under Wine draw a bitmap's alpha as black, so the picture is drawn on the menu colour.
+// An opaque copy of the picture on the menu colour: a menu draws a bitmap as it stands.
 HBITMAP MenuItem::Bitmap() {
   ImageList* images = parent_ ? parent_->MenuImages() : nullptr;
   if (!images || ImageIndex < 0 || ImageIndex >= images->Count()) return nullptr;
