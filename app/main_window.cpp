@@ -86,6 +86,7 @@ void TForm1::BuildComponents() {
   HtmlBar = Add<ui::ToolBar>();
   HtmlBar->Name = "HtmlBar";
   HtmlBar->SetImages(imlHtml.get());
+  BuildHtmlBar();
   HtmlBar->SetVisible(false);
 
   StatusBar1 = Add<ui::StatusBar>();

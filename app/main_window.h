@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "application.h"
 #include "check_box.h"
@@ -281,8 +282,6 @@ class TForm1 : public ui::Form, public TMenuItems {
   void mnuBExternalClick(Component* sender);
   // The right button on the Browser button views the document in the external browser.
   void btnVibMouseDown(ui::ToolButton* sender, ui::MouseButton button, unsigned shift);
-  // Gives the HTML bar's Browser button its commands, when the bar has one.
-  void BindBrowserButton();
   // How View in Browser measures a drive's free space (DiskFreeSpaceOfDrive).
   std::function<int64_t(int drive)> DriveFreeSpace;
   // Writes the document to the preview page at `path`, replacing an older one.
@@ -414,9 +413,50 @@ class TForm1 : public ui::Form, public TMenuItems {
   void mnuStripElementClick(Component* sender);
 
   // --- HTML bar ---
+  using MouseHandler = void (TForm1::*)(ui::ToolButton* sender, ui::MouseButton button,
+                                        unsigned shift);
   // With `all`: the table becomes the 23 built-in strings. Otherwise pair `index` gets its
   // built-in string back.
   void ResetHtmlBarClips(UserItems* table, bool all, int index);
+  // The string of the HTML bar button with this tag, or nullptr when the table holds none for it
+  // (a tag outside the table, or an empty string): such a button inserts nothing.
+  const char* HtmlBarString(int tag) const;
+  // Wraps the selection in `open` and `close`, or unwraps it when it is at least as long as both
+  // and begins and ends with them (letters A-Z compared case-blind), leaving the result selected;
+  // without a selection inserts both with the caret (and the focus) between them.
+  void InsertTagPair(const char* open, const char* close);
+  // The button's string unchanged through InsertTemplate (inline insertion).
+  void HtmlButtonsClick(Component* sender);
+  // The button's string through IndentTemplate first when Auto-indent is on (block insertion).
+  void btnCrTagsClick(Component* sender);
+  void btnFntClick(Component* sender);
+  void btnBoldClick(Component* sender);
+  void btnItalicClick(Component* sender);
+  void btnULineClick(Component* sender);
+  void btnNbspClick(Component* sender);
+  void btnAnchorClick(Component* sender);
+  void btnBrClick(Component* sender);
+  // Links a style sheet chosen in the open dialog, by its path relative to the document.
+  void btnCssClick(Component* sender);
+  void btnJscriptClick(Component* sender);
+  // The right mouse button on the HTML bar's buttons (the other buttons are not acted on).
+  void btnBrMouseDown(ui::ToolButton* sender, ui::MouseButton button, unsigned shift);
+  void btnImageMouseDown(ui::ToolButton* sender, ui::MouseButton button, unsigned shift);
+  void btnCssMouseDown(ui::ToolButton* sender, ui::MouseButton button, unsigned shift);
+  void btnJscriptMouseDown(ui::ToolButton* sender, ui::MouseButton button, unsigned shift);
+  // Options > HTML Auto-break, also the right button on BR.
+  void mnuAutobrkClick(Component* sender);
+
+  // --- the HTML bar's drop-down menus ---
+  // Writes every caption (and CharsMenu's images) of the menu that opens.
+  void HtmlMenusPopup(Component* sender);
+  void HeadingsClick(Component* sender);
+  void FontPlusClick(Component* sender);
+  // A special character: the caption without its first character replaces the selection.
+  void InsertMenuItemText(Component* sender);
+  void ListsClick(Component* sender);
+  void FormElementsClick(Component* sender);
+  void SelectOptionsClick(Component* sender);
 
   // --- table-size and colour-palette popup ---
   // Html > Wizards > Table... and the Table button: the table popup under the button (or at the
@@ -469,6 +509,9 @@ class TForm1 : public ui::Form, public TMenuItems {
   // The number of blanks and tabs that begin the caret line before `position` (the selection
   // start); uses CaretColumn to find where the line begins.
   int LineIndentWidth(int position) const;
+  // The wrap or unwrap of a non-empty selection that InsertTemplate and InsertTagPair make, the
+  // result left selected.
+  void WrapOrUnwrapSelection(TmyR* editor, std::string_view opening, std::string_view closing);
 
   // --- search, replace and go to ---
   ui::FindReplaceDialog FindDialog1{false, FR_HIDEUPDOWN};
@@ -510,7 +553,21 @@ class TForm1 : public ui::Form, public TMenuItems {
   void BuildComponents();
   void BuildMenus();
   void BuildToolBar();
+  void BuildHtmlBar();
+  // The items of the HTML bar's five drop-down menus, with their handlers; captions come at
+  // each opening.
+  void FillHtmlMenus();
   void BuildImageLists();
+  // Block insertion of the string with this tag.
+  void InsertBlockString(int tag);
+  // Bold, italic or underline of a rich-text selection switched: off when the whole selection
+  // has it, else on.
+  void ToggleRichTextStyle(DWORD effect);
+  // The count of a list or options item: its caption's number, or the number prompt's for
+  // "&Custom..."; 0 when nothing is to be inserted.
+  int ListItemCount(ui::MenuItem* item, const char* promptCaption);
+  // False, after telling the user, when the editor could not take this many more bytes.
+  bool RoomForInsertion(uint64_t bytes);
   // The mouse events of the search tool buttons.
   void BindSearchButtons();
   void ReplaceAll(TmyR* editor, ui::FindReplaceDialog* dialog);

@@ -1,5 +1,5 @@
-// The items of the main window's menus and the buttons of its main tool bar, by name. The tables
-// in menu_tables.cpp create them and fill these fields.
+// The items of the main window's menus and the buttons of its tool bars, by name. The tables in
+// menu_tables.cpp and html/html_bar_buttons.cpp create them and fill these fields.
 #pragma once
 #include "menu.h"
 #include "tool_bar.h"
@@ -274,4 +274,38 @@ struct TMenuItems {
   ui::ToolButton* btnDelf = nullptr;
   ui::ToolButton* btnReload = nullptr;
   ui::ToolButton* btnExit = nullptr;
+
+  // HTML bar.
+  ui::ToolButton* btnVib = nullptr;
+  ui::ToolButton* btnNpage = nullptr;
+  ui::ToolButton* btnFnt = nullptr;
+  ui::ToolButton* btnBold = nullptr;
+  ui::ToolButton* btnItalic = nullptr;
+  ui::ToolButton* btnULine = nullptr;
+  ui::ToolButton* btnHeadings = nullptr;
+  ui::ToolButton* btnFntattr = nullptr;
+  ui::ToolButton* btnPara = nullptr;
+  ui::ToolButton* btnBr = nullptr;
+  ui::ToolButton* btnNbsp = nullptr;
+  ui::ToolButton* btnAnchor = nullptr;
+  ui::ToolButton* btnImage = nullptr;
+  ui::ToolButton* btnLoc = nullptr;
+  ui::ToolButton* btnCss = nullptr;
+  ui::ToolButton* btnHr = nullptr;
+  ui::ToolButton* btnComment = nullptr;
+  ui::ToolButton* btnSchars = nullptr;
+  ui::ToolButton* btnFrame = nullptr;
+  ui::ToolButton* btnTable = nullptr;
+  ui::ToolButton* btnCenter = nullptr;
+  ui::ToolButton* btnRight = nullptr;
+  ui::ToolButton* btnLists = nullptr;
+  ui::ToolButton* btnHclr = nullptr;
+  ui::ToolButton* btnForm = nullptr;
+  ui::ToolButton* btnFormele = nullptr;
+  ui::ToolButton* btnJscript = nullptr;
+  ui::ToolButton* btnJapplet = nullptr;
+  ui::ToolButton* btnMap = nullptr;
+  ui::ToolButton* btnDiv = nullptr;
+  ui::ToolButton* btnSpan = nullptr;
+  ui::ToolButton* btnPhp = nullptr;
 };

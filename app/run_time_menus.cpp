@@ -19,7 +19,7 @@ void TForm1::BuildRunTimeMenus() {
   mnpHideMenu2->SetChecked(mnpHideMenu->Checked());
   mnpHideMenu2->OnClick = [this](Component* sender) { TtoggleChecks(sender); };
 
-  // The HTML bar's drop-downs; their items are added by the HTML commands.
+  // The HTML bar's drop-downs.
   struct DropDown {
     std::unique_ptr<ui::PopupMenu> TForm1::*menu;
     const char* name;
@@ -37,6 +37,8 @@ void TForm1::BuildRunTimeMenus() {
     if (ui::ToolButton* button = HtmlBar->FindButton(dropDown.button))
       button->DropdownMenu = (this->*dropDown.menu).get();
   }
+  CharsMenu->SetImages(imlHtml.get());
+  FillHtmlMenus();
 
   TabMenu = MakePopup("TabMenu", Handle());
   static constexpr const char* kTabItems[] = {

@@ -81,7 +81,6 @@ void TForm1::FormCreate(Component*) {
     const RECT r = BoundsRect();
     SetWindowPos(Handle(), HWND_TOPMOST, r.left, r.top, r.right - r.left, r.bottom - r.top, 0);
   }
-  BindBrowserButton();
   MakeFirstBlankPage();
 }
 

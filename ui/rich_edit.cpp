@@ -119,6 +119,24 @@ void RichEditLines::SaveToFile(const std::string& path) const {
                                        : edit_.StreamOut(SF_RTF));
 }
 
+void RichEdit::SetSelTextNoUndo(std::string_view text) {
+  constexpr size_t kPiece = 16 << 10;
+  size_t at = 0;
+  do {
+    size_t length = text.size() - at;
+    if (length > kPiece) {
+      // Cut after a line feed, so that no piece ends between CR and LF (the control would count
+      // an extra line) or inside a double-byte character; a longer line stays whole.
+      size_t lineFeed = text.rfind('\n', at + kPiece - 1);
+      if (lineFeed == std::string_view::npos || lineFeed < at) lineFeed = text.find('\n', at);
+      if (lineFeed != std::string_view::npos) length = lineFeed + 1 - at;
+    }
+    const std::string piece(text.substr(at, length));
+    SendMessageA(Handle(), EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(piece.c_str()));
+    at += length;
+  } while (at < text.size());
+}
+
 RichEdit::RichEdit(Control* parent) : Control(parent) {
   // The control's window class exists only once its library is loaded.
   static HMODULE library = LoadLibraryA("RICHED32.DLL");

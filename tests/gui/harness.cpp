@@ -60,6 +60,7 @@ void ScriptedPrompts::ExpectFileDialog(ui::PromptKind kind, std::vector<std::str
     auto* dialog = static_cast<ui::FileDialog*>(request.dialog);
     if (seen) {
       seen->Title = dialog->Title;
+      seen->Filter = dialog->Filter;
       seen->FileName = dialog->FileName;
       seen->InitialDir = dialog->InitialDir;
       seen->FilterIndex = dialog->FilterIndex;
