@@ -26,6 +26,8 @@ INT_PTR ShowForReal(PromptRequest& request) {
       return static_cast<FileDialog*>(request.dialog)->ExecuteForReal(PromptOwner());
     case PromptKind::Form:
       return static_cast<Form*>(request.dialog)->ShowModalForReal();
+    case PromptKind::Help:
+      return WinHelpA(PromptOwner(), request.text.c_str(), HELP_CONTEXT, request.flags);
     default:
       return 0;
   }
@@ -73,6 +75,13 @@ int ShowMessageBox(const std::string& text, const std::string& caption, UINT fla
   return static_cast<int>(ShowPrompt(request));
 }
 
+void ShowHelpContext(const std::string& helpFile, UINT context) {
+  PromptRequest request;
+  request.kind = PromptKind::Help;
+  request.text = helpFile;
+  request.flags = context;
+  ShowPrompt(request);
+}
 
 void CenterMousePointer() {
   SetCursorPos(GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2);

@@ -22,6 +22,7 @@ const char* KindName(ui::PromptKind kind) {
     case ui::PromptKind::Print: return "print dialog";
     case ui::PromptKind::PrinterSetup: return "printer set-up";
     case ui::PromptKind::Form: return "form";
+    case ui::PromptKind::Help: return "help";
   }
   return "?";
 }
