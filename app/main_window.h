@@ -16,6 +16,7 @@
 #include "label.h"
 #include "menu.h"
 #include "page_control.h"
+#include "print_dialogs.h"
 #include "rich_edit.h"
 #include "status_bar.h"
 #include "string_list.h"
@@ -67,6 +68,8 @@ class TForm1 : public ui::Form, public TMenuItems {
   std::unique_ptr<ui::PopupMenu> mnpMain;
   ui::OpenDialog OpenDialog1;
   ui::SaveDialog SaveDialog1;
+  ui::PrintDialog pd1;
+  ui::PrinterSetupDialog psd1;
   std::unique_ptr<ui::ImageList> imlMain;
   std::unique_ptr<ui::ImageList> imlHtml;
   std::unique_ptr<ui::ImageList> imlClr;

@@ -72,8 +72,9 @@ const MenuRow kMainMenu[] = {
     {1, &M::mnuDelf, "mnuDelf", "&Delete File", scCtrl | 'D', "", nullptr, 0, 0},
     {1, &M::mnuMRF, "mnuMRF", "&Move / Rename...", scCtrl | 'M', "", nullptr, 0, 0},
     {1, nullptr, "sepPrint", "-", 0, "", nullptr, 0, 0},
-    {1, &M::mnuPrint, "mnuPrint", "&Print...", scCtrl | 'P', "", nullptr, 0, 0},
-    {1, &M::mnuPrintSetup, "mnuPrintSetup", "P&rint Setup...", 0, "", nullptr, 0, 0},
+    {1, &M::mnuPrint, "mnuPrint", "&Print...", scCtrl | 'P', "", &TForm1::mnuPrintClick, 0, 0},
+    {1, &M::mnuPrintSetup, "mnuPrintSetup", "P&rint Setup...", 0, "", &TForm1::mnuPrintSetupClick,
+     0, 0},
     {1, nullptr, "sepExit", "-", 0, "", nullptr, 0, 0},
     {1, &M::mnuExit, "mnuExit", "E&xit", 0, kExitHint, &TForm1::mnuExitClick, 0, 0},
 

@@ -3,6 +3,7 @@
 #include "application.h"
 #include "dialogs.h"
 #include "form.h"
+#include "print_dialogs.h"
 
 namespace ui {
 
@@ -26,6 +27,9 @@ INT_PTR ShowForReal(PromptRequest& request) {
       return static_cast<FileDialog*>(request.dialog)->ExecuteForReal(PromptOwner());
     case PromptKind::Form:
       return static_cast<Form*>(request.dialog)->ShowModalForReal();
+    case PromptKind::Print:
+    case PromptKind::PrinterSetup:
+      return static_cast<PrintDialog*>(request.dialog)->ExecuteForReal(PromptOwner());
     case PromptKind::Help:
       return WinHelpA(PromptOwner(), request.text.c_str(), HELP_CONTEXT, request.flags);
     default:
