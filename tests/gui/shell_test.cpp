@@ -228,6 +228,25 @@ TEST_F(ShellLinks, AFailedSaveGivesItsErrorCode) {
   EXPECT_LT(result, 0);
 }
 
+class OptionsMenu : public MainWindowTest {
+ protected:
+  void Open() {
+    SendMessageA(form->Handle(), WM_INITMENUPOPUP,
+                 reinterpret_cast<WPARAM>(form->Options1->Handle()), 0);
+  }
+};
+
+TEST_F(OptionsMenu, UseDefaultIsEnabledOnlyForAPlainTextDocument) {
+  Open();
+  EXPECT_FALSE(form->mnuUseDefault->Enabled()) << "no document";
+  OpenNew("plain.txt", "text");
+  Open();
+  EXPECT_TRUE(form->mnuUseDefault->Enabled());
+  form->AddDocumentTab(docs->Write("rich.rtf", "{\\rtf1\\ansi x}"), false, -1, true, false);
+  Open();
+  EXPECT_FALSE(form->mnuUseDefault->Enabled()) << "rich text";
+}
+
 class Help : public MainWindowTest {};
 
 TEST_F(Help, F1AsksForTheFirstTopicOfTheHelpFileInTheProgramFolder) {

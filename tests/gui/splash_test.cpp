@@ -54,8 +54,7 @@ TEST_F(Splash, NoSplashSetShowsNone) {
   EXPECT_EQ(frmSplashi, nullptr);
 }
 
-TEST_F(Splash, ShowsAtStartAsACaptionlessTopmostBoxAndFreesItselfOnItsFirstTick) {
-  Settings().WriteBool("GENERAL", "NoSplash", false);
+TEST_F(Splash, WithoutNoSplashShowsACaptionlessTopmostBoxThatFreesItselfOnItsFirstTick) {
   const DWORD start = GetTickCount();
   StartWithSplash();
   ASSERT_NE(frmSplashi, nullptr);
