@@ -7,6 +7,7 @@ namespace ui {
 namespace {
 const std::string kEmpty;
 constexpr int kLine = 1;  // the width of the line after every cell
+constexpr Color kHighlight = static_cast<Color>(0x80000000u | COLOR_HIGHLIGHT);
 }  // namespace
 
 StringGrid::StringGrid(Control* parent) : Control(parent) {
@@ -145,7 +146,7 @@ void StringGrid::Paint(HDC dc) {
       if (r.left > client.right) break;
       const bool selected = !fixed && row >= selection_.Top && row <= selection_.Bottom &&
                             col >= selection_.Left && col <= selection_.Right;
-      FillBackground(dc, r, fixed ? clBtnFace : selected ? (0x80000000 | COLOR_HIGHLIGHT) : clWindow);
+      FillBackground(dc, r, fixed ? clBtnFace : selected ? kHighlight : clWindow);
       SetTextColor(dc, GetSysColor(fixed      ? COLOR_BTNTEXT
                                    : selected ? COLOR_HIGHLIGHTTEXT
                                               : COLOR_WINDOWTEXT));
