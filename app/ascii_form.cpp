@@ -131,7 +131,7 @@ void TfrmAscii::FormShow(Component*) {
   } else {
     for (ui::ComboBox* box : {cbFonts, cbFSize}) {
       box->SetEnabled(false);
-      box->BackColor = ui::clBtnFace;
+      box->SetBackColor(ui::clBtnFace);
     }
   }
   sg1->SetFocus();

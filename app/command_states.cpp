@@ -212,14 +212,6 @@ void TForm1::pc1Change(Component*) {
   UpdateCommandStates();
 }
 
-// Quick Open in Reload mode reads the current file again; the recent-files commands bring the
-// rest of it.
-void TForm1::mnuReloadClick(Component*) {
-  TmyR* editor = ActiveEditor();
-  if (!editor || !InReloadMode() || editor->FileName.empty()) return;
-  OpenFile(editor->FileName, false);
-}
-
 void TForm1::UpdateCommandStates() {
   const bool haveDocuments = pc1->PageCount() > 0;
   // The HTML bar's Browser button, once the bar stands, and View in Browser follow this.

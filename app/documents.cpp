@@ -217,14 +217,16 @@ void TForm1::OpenFile(const std::string& name, bool addToRecent) {
   if (pc1->PageCount() > 0) UpdateDocumentPanels(pc1->ActivePageIndex());
 }
 
-void TForm1::DeletePreviewPage() {}
-
 int TForm1::FindMruEntry(const std::string& fileName) const {
   return recent_list::Find(MruList->Items(), fileName);
 }
 
-void TForm1::DeleteMruEntry(int index) { recent_list::Delete(MruList->Items(), index); }
+void TForm1::DeleteMruEntry(int index) {
+  recent_list::Delete(MruList->Items(), index);
+  MruListChanged();
+}
 
 void TForm1::InsertMruEntry(const std::string& fileName) {
   recent_list::Insert(MruList->Items(), fileName);
+  MruListChanged();
 }

@@ -11,8 +11,6 @@
 
 TForm1* Form1 = nullptr;
 
-namespace {
-
 void BuildMenu(TForm1& form, ui::Menu& menu, MenuTable table) {
   std::vector<ui::MenuItem*> parents{&menu};
   for (size_t i = 0; i < table.count; ++i) {
@@ -38,8 +36,6 @@ void BuildMenu(TForm1& form, ui::Menu& menu, MenuTable table) {
   }
 }
 
-}  // namespace
-
 TForm1::TForm1() {
   Name = "Form1";
   BuildImageLists();
@@ -55,6 +51,7 @@ TForm1::TForm1() {
   };
 
   OptionFlags.WrapNewDocuments = 1;
+  DriveFreeSpace = DiskFreeSpaceOfDrive;
   TheScreen().SetCursors(BusyCursor, LoadCursorA(GetModuleHandleA(nullptr), "CRLOAD"));
   NextClipboardViewer = SetClipboardViewer(Handle());
   OpenDialog1.Filter = kBuiltInOpenFilter;
@@ -120,6 +117,7 @@ void TForm1::BuildComponents() {
   tsFolders->SetCaption("Folders");
   pc0->SetActivePageIndex(0);
   pc0->SetVisible(false);
+  BuildClipBox();
 
   lll = Add<ui::Label>();
   lll->Name = "lll";
@@ -172,6 +170,8 @@ void TForm1::BuildMenus() {
   FillPopupDeleteItems();
   // The Open button's arrow shows the Recent Files submenu.
   btnOpen->DropdownMenu = mnuReOpen;
+  BuildRecentFileItems();
+  btnReload->OnMouseMove = [this](Component* sender) { btnReloadMouseMove(sender); };
 }
 
 std::string TForm1::ProgramFolder() const { return ExtractFilePath(App().ExeName()); }

@@ -3,21 +3,28 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "application.h"
+#include "check_box.h"
+#include "combo_box.h"
 #include "dialogs.h"
 #include "find_dialog.h"
 #include "form.h"
 #include "image_list.h"
 #include "ini_file.h"
 #include "label.h"
+#include "list_box.h"
 #include "menu.h"
 #include "page_control.h"
 #include "print_dialogs.h"
 #include "rich_edit.h"
+#include "splitter.h"
 #include "status_bar.h"
 #include "string_list.h"
 #include "tool_bar.h"
@@ -85,8 +92,8 @@ class TForm1 : public ui::Form, public TMenuItems {
   ui::Control* PromptEdit = nullptr;
   ui::Label* PromptModeLabel = nullptr;
   ui::Label* VersionLabel = nullptr;
-  ui::Control* ResultSplitter = nullptr;
-  ui::Control* ResultBox = nullptr;
+  ui::Splitter* ResultSplitter = nullptr;
+  ui::ListBox* ResultBox = nullptr;
   int32_t PageCounter = 0;
   int32_t UntitledCount = 0;
   int32_t CaretColumn = 0;
@@ -119,19 +126,68 @@ class TForm1 : public ui::Form, public TMenuItems {
   UserItems UserClipFilesStore;
   UserItems HtmlBarClipsStore;
 
-  // Settings of the Clip Box, the Folders page and the colour popup, kept as start-up read them
-  // until those controls exist, so that the settings written at exit give them back unchanged.
+  // Settings of the Folders page and the colour popup, kept as start-up read them until those
+  // controls exist, so that the settings written at exit give them back unchanged.
   struct HeldSettings {
-    ui::Font ListFont;  // "LBOX FONT"
     bool FolderOneClick = false;  // "GENERAL"/"One2"
-    int ListTopIndex = 0;  // "SETTINGS"/"TIDX"
-    int LibraryIndex = 0;  // "SETTINGS"/"CtxtIdx"
     bool ColorByCode = false;  // "SETTINGS"/"CCode"
     int MaskIndex = 0;  // "CLIPBOX"/"MaskIdx"
     int Drive = 0;  // "CLIPBOX"/"Drive"
     std::string Folder;  // "CLIPBOX"/"DirDir"
     int FileIndex = -1;  // "CLIPBOX"/"FileIdx"
   } Held;
+
+  // --- Clip Box: the Clips page of the side pane ---
+  ui::Panel* Bevel1 = nullptr;
+  ui::CheckBox* chkQuotes = nullptr;
+  ui::CheckBox* chkDouble = nullptr;
+  ui::ComboBox* ComboBox1 = nullptr;
+  ui::ListBox* ListBox1 = nullptr;
+  ui::Splitter* Splitter1 = nullptr;
+  std::unique_ptr<ui::PopupMenu> mnpClipBox;
+  // The library shown failed to load (a user library, or a Reload): its file is not written until
+  // a load of it succeeds or Reset All rebuilds it, and nothing can be added meanwhile.
+  bool ClipLoadFailed = false;
+  // Makes the Clips page's controls, its popup menu and the side pane's splitter.
+  void BuildClipBox();
+  void FillClipLibraryCombo(ui::ComboBox* combo);
+  void ComboBox1Click(Component* sender);
+  void FillListFromClipTable(ui::ListBox* listBox);
+  void SaveClipFile(VokList* list);
+  // The file of the library chosen in ComboBox1; the program folder alone with no choice.
+  std::string ClipLibraryPath() const;
+  std::string ClipLibraryPath(int index) const;
+  void UpdateQuoteCheckBoxes();
+  void CreateResultBox(ui::Control* parent);
+  void FitListBoxExtent(ui::ListBox* listBox);
+  // The pane colours: the editor background and text colour.
+  void ApplyClipBoxColors();
+  // The list's row height follows its font: the character height plus 4.
+  void SetClipRowHeight();
+  void ListBox1Click(Component* sender);
+  void ListBox1DblClick(Component* sender);
+  void ListBox1KeyDown(Component* sender, WORD& key, unsigned shift);
+  void ListBox1MouseDown(ui::Control* sender, ui::MouseButton button, unsigned shift, int x, int y);
+  void ListBox1MouseMove(ui::Control* sender, unsigned shift, int x, int y);
+  void ListBox1DrawItem(ui::ListBox* sender, int index, const RECT& rect, bool selected, HDC dc);
+  void chk2QuotesClick(Component* sender);
+  void mnuClipBoxClicks(Component* sender);
+  void btnClipsClick(Component* sender);
+  void btnFoldersClick(Component* sender);
+  void pc0Change(Component* sender);
+  void pc0Resize(Component* sender);
+  void Splitter1Moved(Component* sender);
+  void ResultBoxClick(Component* sender);
+  void ResultBoxDblClick(Component* sender);
+  // The popup's commands.
+  void mnpClipBoxClicks(Component* sender);
+  void mnpClipCaseClicks(Component* sender);
+  void mnpClipFind(Component* sender);
+  void Font1Click(Component* sender);
+  // Prepares the popup's items for a point of the list (no row there: `row` -1).
+  void PrepareClipPopup(int row);
+  // The list font's size in points for the Font Size commands.
+  void SetClipListFontSize(int size);
 
   // --- start-up ---
   void FormCreate(Component* sender);
@@ -182,9 +238,63 @@ class TForm1 : public ui::Form, public TMenuItems {
   void DeletePreviewPage();
 
   // --- recent files ---
+  static constexpr int kMaxRecentFiles = 20;
+  // The recent-file items mru1 .. mru20 of the Recent Files submenu, between N9 and mruSep.
+  std::array<ui::MenuItem*, kMaxRecentFiles> mru{};
   int FindMruEntry(const std::string& fileName) const;
   void DeleteMruEntry(int index);
   void InsertMruEntry(const std::string& fileName);
+  // Makes the items mru1 .. mru20, hidden, before mruSep.
+  void BuildRecentFileItems();
+  // After every change to the list: Quick Open's state without documents follows the newest entry.
+  void MruListChanged();
+  void RebuildRecentFilesMenu();
+  void File1Click(Component* sender);
+  void mnuReOpenClick(Component* sender);
+  void mruClick(Component* sender);
+  void mnuRefreshListClick(Component* sender);
+  void mnuNameOnlyClick(Component* sender);
+  void mnuRFlClick(Component* sender);
+  void mnuRemoveAllClick(Component* sender);
+  void mnuOpenAllClick(Component* sender);
+  void btnReloadMouseMove(Component* sender);
+  // Reads the editor's file again under the busy cursor with its events masked and its drawing
+  // off, all three restored on every way out; the caret keeps its position and, with
+  // `keepScroll`, the first visible line stays first. False when the file could not be read: the
+  // text then stays as it was.
+  bool ReloadDocument(TmyR* editor, bool keepScroll);
+
+  // --- file operations and the document tab menu ---
+  void mnuDelfClick(Component* sender);
+  void mnuMRFClick(Component* sender);
+  void mnuSaveCopyAsClick(Component* sender);
+  void mnuInsertfClick(Component* sender);
+  // Opens or activates the counterpart of a source or header file (Ctrl+F6).
+  void mnpOSHClick(Component* sender);
+  void pc1MouseDown(ui::Control* sender, ui::MouseButton button, unsigned shift, int x, int y);
+  void TabMenuPopup(Component* sender);
+  void TabMenuClick(Component* sender);
+  // Quick Open turns into Reload as soon as one page's document has a file name.
+  void ApplyReloadButtonRule();
+  // Takes a path out of the recent files, when it is there.
+  void RemoveMruPath(const std::string& path);
+
+  // --- view in browser ---
+  void mnuBDefaultClick(Component* sender);
+  void mnuBExternalClick(Component* sender);
+  // The right button on the Browser button views the document in the external browser.
+  void btnVibMouseDown(ui::ToolButton* sender, ui::MouseButton button, unsigned shift);
+  // Gives the HTML bar's Browser button its commands, when the bar has one.
+  void BindBrowserButton();
+  // How View in Browser measures a drive's free space (DiskFreeSpaceOfDrive).
+  std::function<int64_t(int drive)> DriveFreeSpace;
+  // Writes the document to the preview page at `path`, replacing an older one.
+  void WritePreviewPage(TmyR* editor, const std::string& path);
+
+  // --- configuration dialog ---
+  // The page the configuration dialog shows when it opens next (1: HTML).
+  int LastConfigPage = 0;
+  void mnuConfigClick(Component* sender);
 
   // --- command states and status panels ---
   void UpdateCommandStates();
@@ -248,6 +358,8 @@ class TForm1 : public ui::Form, public TMenuItems {
   // The Options menu opens.
   void Options1Click(Component* sender);
   void TtoggleChecks(Component* sender);
+  // The View menu opens.
+  void View1Click(Component* sender);
   // A right click on the window's own surface opens FormMenu.
   void FormMouseDown(ui::Control* sender, ui::MouseButton button, unsigned shift, int x, int y);
 
@@ -308,6 +420,32 @@ class TForm1 : public ui::Form, public TMenuItems {
   // With `all`: the table becomes the 23 built-in strings. Otherwise pair `index` gets its
   // built-in string back.
   void ResetHtmlBarClips(UserItems* table, bool all, int index);
+
+  // --- table-size and colour-palette popup ---
+  // Html > Wizards > Table... and the Table button: the table popup under the button (or at the
+  // document area's corner while the HTML bar does not show it).
+  void btnTableClick(Component* sender);
+  // Html > Wizards > Color... (F8) and the colour button's right button: the palette under the
+  // colour button, or centred on the screen while the HTML bar does not show it.
+  void mnuColorClick(Component* sender);
+  // Any mouse button on the colour button puts its popup in HTML mode; the right one opens the
+  // palette.
+  void btnHclrMouseDown(ui::ToolButton* sender, ui::MouseButton button, unsigned shift);
+  // The popups opened at an anchor (a screen point just below a button's left edge), beside it
+  // where the screen's edges ask; a palette without an anchor opens centred.
+  void ShowTablePopup(POINT anchor, int buttonHeight);
+  void ShowColorPalette(const POINT* anchor, int buttonHeight);
+  // The screen point just below the named HTML bar button's left edge; false while the bar is
+  // hidden or has no such button.
+  bool HtmlBarAnchor(const char* buttonName, POINT& anchor) const;
+  // Six upper-case hexadecimal digits, red, green, blue, of a colour 0x00BBGGRR.
+  static std::string ColorToHtmlHex(int32_t color);
+  // The colour 0x00BBGGRR of a "#RRGGBB" or "RRGGBB" text; none when it is not hexadecimal.
+  static std::optional<int32_t> HtmlHexToColor(const std::string& text);
+  // The rows of an empty table and its closing tag, lines indented in steps of two blanks
+  // (doubleIndent) or one: new[] memory that the caller frees with delete[], or null when the
+  // text is too large for memory.
+  static char* BuildTableRows(unsigned rows, unsigned columns, bool doubleIndent);
 
   // --- shell ---
   // Fills the 52-byte buffer with the owner name of the Windows installation (empty when it
@@ -401,6 +539,9 @@ class TForm1 : public ui::Form, public TMenuItems {
 };
 
 extern TForm1* Form1;
+
+// The free bytes of drive 1 (A) to 26 (Z) for the caller, -1 when the drive cannot be read.
+int64_t DiskFreeSpaceOfDrive(int drive);
 
 // Starts the program: the entry routine's work, apart from the message loop.
 TForm1* CreateMainWindow();

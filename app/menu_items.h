@@ -225,6 +225,30 @@ struct TMenuItems {
   ui::MenuItem* mnpClose = nullptr;
   ui::MenuItem* mnpExit = nullptr;
 
+  // Clip Box popup.
+  ui::MenuItem* Insert1 = nullptr;
+  ui::MenuItem* Modify1 = nullptr;
+  ui::MenuItem* Add1 = nullptr;
+  ui::MenuItem* Insert2 = nullptr;
+  ui::MenuItem* Remove1 = nullptr;
+  ui::MenuItem* CaseAll1 = nullptr;
+  ui::MenuItem* Uppercase1 = nullptr;
+  ui::MenuItem* Lowercase1 = nullptr;
+  ui::MenuItem* Capitalize1 = nullptr;
+  ui::MenuItem* Invert1 = nullptr;
+  ui::MenuItem* Reload1 = nullptr;
+  ui::MenuItem* Clear1 = nullptr;
+  ui::MenuItem* ResetAll1 = nullptr;
+  ui::MenuItem* Open1 = nullptr;
+  ui::MenuItem* Find1 = nullptr;
+  ui::MenuItem* Headers1 = nullptr;
+  ui::MenuItem* Bodys1 = nullptr;
+  ui::MenuItem* Font1 = nullptr;
+  ui::MenuItem* Bigger1 = nullptr;
+  ui::MenuItem* Smaller1 = nullptr;
+  ui::MenuItem* Minimum1 = nullptr;
+  ui::MenuItem* Maximum1 = nullptr;
+
   // Main tool bar.
   ui::ToolButton* btnNew = nullptr;
   ui::ToolButton* btnOpen = nullptr;

@@ -42,8 +42,13 @@ void TForm1::BuildRunTimeMenus() {
   static constexpr const char* kTabItems[] = {
       "", "-", "&Close", "Close All (&F)", "-", "&Save", "Save &As...", "Save Cop&y As...",
       "Save Al&l", "-", "&Move / Rename...", "-", "&Delete File..."};
-  for (const char* caption : kTabItems) TabMenu->Add("", caption);
+  for (const char* caption : kTabItems)
+    TabMenu->Add("", caption)->OnClick = [this](Component* s) { TabMenuClick(s); };
   TabMenu->Items()->Items(0)->SetShortCut(ui::scCtrl | VK_F6);
+  TabMenu->OnPopup = [this](Component* s) { TabMenuPopup(s); };
+  pc1->OnMouseDown = [this](ui::Control* s, ui::MouseButton b, unsigned shift, int x, int y) {
+    pc1MouseDown(s, b, shift, x, y);
+  };
 }
 
 void TForm1::FormMouseDown(ui::Control*, ui::MouseButton button, unsigned, int, int) {

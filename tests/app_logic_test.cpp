@@ -154,6 +154,27 @@ TEST(RecentList, FindReturnsTheHighestMatchAndDeleteKeepsTheLength) {
   EXPECT_EQ(list.size(), 4u);
 }
 
+TEST(RecentList, MoveToTopKeepsTheOtherEntriesInOrder) {
+  std::vector<std::string> list = {"a", "b", "c", "d"};
+  recent_list::MoveToTop(list, 2);
+  EXPECT_EQ(list, (std::vector<std::string>{"c", "a", "b", "d"}));
+  recent_list::MoveToTop(list, 3);
+  EXPECT_EQ(list, (std::vector<std::string>{"d", "c", "a", "b"}));
+}
+
+TEST(RecentList, RefreshEmptiesMissingFilesAndGathersTheRestInFront) {
+  std::vector<std::string> list = {"a", "gone", "c", "", "e"};
+  recent_list::Refresh(list, [](const std::string& entry) { return entry != "gone"; });
+  EXPECT_EQ(list, (std::vector<std::string>{"a", "c", "e", "", ""}));
+}
+
+TEST(RecentList, AcceleratorsRunOneToNineThenAToFThenGToK) {
+  const char* expected[20] = {"&1  ", "&2  ", "&3  ", "&4  ", "&5  ", "&6  ", "&7  ",
+                              "&8  ", "&9  ", "&A  ", "&B  ", "&C  ", "&D  ", "&E  ",
+                              "&F  ", "&G  ", "&H  ", "&I  ", "&J  ", "&K  "};
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(recent_list::Accelerator(i), expected[i]) << i;
+}
+
 }  // namespace
 
 namespace {

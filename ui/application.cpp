@@ -162,18 +162,28 @@ bool Application::PreTranslate(MSG& msg) {
     HWND root = GetAncestor(msg.hwnd, GA_ROOT);
     auto* form = dynamic_cast<Form*>(Control::FromHandle(root));
     if (form && form->Enabled()) {
+      bool previewed = false;
+      Guarded([&] { previewed = form->PreviewKey(msg); });
+      if (previewed) return false;
       const ShortCut shortcut = ShortCutFromKey(msg.wParam);
       bool handled = false;
       // The popup menus of the focused control and of its parents come first, whether or not
-      // the form shows its main menu; then the main menu, as long as the form shows it.
+      // the form shows its main menu; then the main menu, as long as the form shows it. A command
+      // that raised has run: the same key in the next menu must not run it a second time.
       for (HWND window = msg.hwnd; window && window != root && !handled;
            window = GetParent(window)) {
         Control* control = Control::FromHandle(window);
         if (control && control->Popup)
-          Guarded([&] { handled = control->Popup->IsShortCut(shortcut); });
+          Guarded([&] {
+            handled = true;
+            handled = control->Popup->IsShortCut(shortcut);
+          });
       }
       if (!handled && form->Menu && GetMenu(root))
-        Guarded([&] { handled = form->Menu->IsShortCut(shortcut); });
+        Guarded([&] {
+          handled = true;
+          handled = form->Menu->IsShortCut(shortcut);
+        });
       if (handled) return false;
     }
   }

@@ -3,8 +3,8 @@
 namespace ui {
 
 ComboBox::ComboBox(Control* parent, bool editable, bool sorted) : Control(parent) {
-  DWORD style = (editable ? CBS_DROPDOWN | CBS_AUTOHSCROLL : CBS_DROPDOWNLIST) | WS_VSCROLL |
-                WS_TABSTOP | WS_CLIPSIBLINGS;
+  DWORD style = (editable ? CBS_DROPDOWN | CBS_AUTOHSCROLL : CBS_DROPDOWNLIST) | CBS_HASSTRINGS |
+                WS_VSCROLL | WS_TABSTOP;
   if (sorted) style |= CBS_SORT;
   CreateHandle("COMBOBOX", style, 0);
 }
@@ -12,11 +12,10 @@ ComboBox::ComboBox(Control* parent, bool editable, bool sorted) : Control(parent
 int ComboBox::Count() const { return static_cast<int>(SendMessageA(Handle(), CB_GETCOUNT, 0, 0)); }
 
 std::string ComboBox::Items(int index) const {
-  const LRESULT length = SendMessageA(Handle(), CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
+  const LRESULT length = SendMessageA(Handle(), CB_GETLBTEXTLEN, index, 0);
   if (length == CB_ERR) return {};
   std::string text(static_cast<size_t>(length) + 1, '\0');
-  SendMessageA(Handle(), CB_GETLBTEXT, static_cast<WPARAM>(index),
-               reinterpret_cast<LPARAM>(text.data()));
+  SendMessageA(Handle(), CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
   text.resize(static_cast<size_t>(length));
   return text;
 }
@@ -29,11 +28,15 @@ int ComboBox::AddItem(const std::string& text) {
 }
 
 int ComboBox::ItemIndex() const {
-  return static_cast<int>(SendMessageA(Handle(), CB_GETCURSEL, 0, 0));
+  const LRESULT index = SendMessageA(Handle(), CB_GETCURSEL, 0, 0);
+  return index == CB_ERR ? -1 : static_cast<int>(index);
 }
 
-void ComboBox::SetItemIndex(int index) {
-  SendMessageA(Handle(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+void ComboBox::SetItemIndex(int index) { SendMessageA(Handle(), CB_SETCURSEL, index, 0); }
+
+void ComboBox::SetBackColor(Color color) {
+  BackColor = color;
+  Invalidate();
 }
 
 bool ComboBox::HandleCommand(WORD code, WORD, LRESULT& result) {
@@ -55,6 +58,19 @@ bool ComboBox::HandleCommand(WORD code, WORD, LRESULT& result) {
   }
   result = 0;
   return true;
+}
+
+HBRUSH ComboBox::HandleCtlColor(HDC dc) {
+  SetTextColor(dc, ColorToRGB(font_.Color));
+  SetBkColor(dc, ColorToRGB(BackColor));
+  return brush_.Get(BackColor);
+}
+
+LRESULT ComboBox::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
+  // The drop-down list and the edit of an editable box ask their combo box for their colours.
+  if (message == WM_CTLCOLORLISTBOX || message == WM_CTLCOLOREDIT)
+    return reinterpret_cast<LRESULT>(HandleCtlColor(reinterpret_cast<HDC>(wparam)));
+  return Control::WndProc(message, wparam, lparam);
 }
 
 }  // namespace ui

@@ -16,11 +16,12 @@ class ComboBox : public Control {
   std::string Items(int index) const;
   void Clear();
   int AddItem(const std::string& text);
-  // The chosen row, -1 for none; SetItemIndex raises no event.
+  // The chosen row, -1 for none; SetItemIndex raises no OnClick.
   int ItemIndex() const;
   void SetItemIndex(int index);
 
   Color BackColor = clWindow;
+  void SetBackColor(Color color);
 
   // The user chose a row.
   NotifyEvent OnClick;
@@ -28,6 +29,11 @@ class ComboBox : public Control {
   NotifyEvent OnChange;
 
   bool HandleCommand(WORD code, WORD id, LRESULT& result) override;
+  HBRUSH HandleCtlColor(HDC dc) override;
+  LRESULT WndProc(UINT message, WPARAM wparam, LPARAM lparam) override;
+
+ private:
+  ColorBrush brush_;
 };
 
 }  // namespace ui

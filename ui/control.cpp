@@ -63,6 +63,18 @@ void FillBackground(HDC dc, const RECT& area, Color color) {
   DeleteObject(brush);
 }
 
+ColorBrush::~ColorBrush() {
+  if (brush_) DeleteObject(brush_);
+}
+
+HBRUSH ColorBrush::Get(Color color) {
+  if (brush_ && color == color_) return brush_;
+  if (brush_) DeleteObject(brush_);
+  brush_ = CreateSolidBrush(ColorToRGB(color));
+  color_ = color;
+  return brush_;
+}
+
 HFONT Font::Create() const {
   HDC screen = GetDC(nullptr);
   const int height = -MulDiv(Size, GetDeviceCaps(screen, LOGPIXELSY), 72);
@@ -116,6 +128,7 @@ Control::Control(Control* parent) : parent_(parent) {
 Control::~Control() {
   // Children first, while this window can still take their farewell notifications.
   owned_.clear();
+  if (tip_) DestroyWindow(tip_);
   if (handle_) DestroyWindow(handle_);
   if (hfont_) DeleteObject(hfont_);
   if (parent_) {
@@ -214,6 +227,17 @@ bool Control::ReflectToChild(UINT message, WPARAM wparam, LPARAM lparam, LRESULT
       }
       return false;
     }
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORSTATIC:
+      if (Control* child = FromHandle(reinterpret_cast<HWND>(lparam))) {
+        if (HBRUSH brush = child->HandleCtlColor(reinterpret_cast<HDC>(wparam))) {
+          result = reinterpret_cast<LRESULT>(brush);
+          return true;
+        }
+      }
+      return false;
   }
   return false;
 }
@@ -230,6 +254,10 @@ LRESULT Control::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_NOTIFY:
     case WM_DRAWITEM:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORSTATIC:
       if (ReflectToChild(message, wparam, lparam, result)) return result;
       break;
     case WM_SETCURSOR:
@@ -287,6 +315,7 @@ LRESULT Control::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
 bool Control::HandleNotify(NMHDR*, LRESULT&) { return false; }
 bool Control::HandleCommand(WORD, WORD, LRESULT&) { return false; }
 bool Control::HandleDrawItem(DRAWITEMSTRUCT*) { return false; }
+HBRUSH Control::HandleCtlColor(HDC) { return nullptr; }
 
 void Control::SetAlign(Align align) {
   const bool moved = align != align_;
@@ -421,6 +450,39 @@ void Control::SetRedraw(bool on) {
 
 void Control::SetFocus() {
   if (handle_) ::SetFocus(handle_);
+}
+
+void Control::SetShowHint(bool show) {
+  if (!show) {
+    if (tip_) DestroyWindow(tip_);
+    tip_ = nullptr;
+    return;
+  }
+  if (!handle_) return;
+  std::string tipText = Hint.substr(0, Hint.find('|'));
+  TOOLINFOA tool{};
+  tool.cbSize = TTTOOLINFOA_V2_SIZE;
+  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.hwnd = GetAncestor(handle_, GA_ROOT);
+  tool.uId = reinterpret_cast<UINT_PTR>(handle_);
+  tool.lpszText = tipText.data();
+  if (tip_) {
+    SendMessageA(tip_, TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&tool));
+    return;
+  }
+  tip_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr,
+                         WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                         CW_USEDEFAULT, CW_USEDEFAULT, tool.hwnd, nullptr, GetModuleHandleA(nullptr),
+                         nullptr);
+  if (!tip_) return;
+  SendMessageA(tip_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+  if (App().HintPause() > 0) SendMessageA(tip_, TTM_SETDELAYTIME, TTDT_INITIAL, App().HintPause());
+}
+
+void Control::SetTabStop(bool on) {
+  if (!handle_) return;
+  const LONG style = GetWindowLongA(handle_, GWL_STYLE);
+  SetWindowLongA(handle_, GWL_STYLE, on ? (style | WS_TABSTOP) : (style & ~WS_TABSTOP));
 }
 
 bool Control::Focused() const { return handle_ && GetFocus() == handle_; }

@@ -41,6 +41,20 @@ struct Font {
   bool operator==(const Font&) const = default;
 };
 
+// A solid brush of one colour, made again when the colour changes; freed with its owner.
+class ColorBrush {
+ public:
+  ColorBrush() = default;
+  ~ColorBrush();
+  ColorBrush(const ColorBrush&) = delete;
+  ColorBrush& operator=(const ColorBrush&) = delete;
+  HBRUSH Get(Color color);
+
+ private:
+  HBRUSH brush_ = nullptr;
+  Color color_ = 0;
+};
+
 enum class Align { None, Top, Bottom, Left, Right, Client };
 
 // Keyboard and mouse state as event handlers see it.
@@ -99,6 +113,11 @@ class Control : public Component {
   void SetText(const std::string& text);
 
   std::string Hint;
+  // While on, the short part of Hint (before its "|") shows in a tip when the mouse rests on the
+  // control; set it again after the hint changes.
+  void SetShowHint(bool show);
+  // The tip window while ShowHint is on.
+  HWND HintTip() const { return tip_; }
   PopupMenu* Popup = nullptr;
 
   void Invalidate(bool erase = true);
@@ -106,6 +125,8 @@ class Control : public Component {
   void SetRedraw(bool on);
   void SetFocus();
   bool Focused() const;
+  // Whether Tab stops at the control.
+  void SetTabStop(bool on);
 
   // Lays out the aligned children inside the client area.
   virtual void Realign();
@@ -121,6 +142,9 @@ class Control : public Component {
   virtual bool HandleNotify(NMHDR* header, LRESULT& result);
   virtual bool HandleCommand(WORD code, WORD id, LRESULT& result);
   virtual bool HandleDrawItem(DRAWITEMSTRUCT* item);
+  // WM_CTLCOLOR* from the parent: a brush for the control's background (the DC's colours set), or
+  // null for the system's colours.
+  virtual HBRUSH HandleCtlColor(HDC dc);
 
  protected:
   // Creates the window: our own class when className is null, else a standard control that we
@@ -135,9 +159,11 @@ class Control : public Component {
   void AdoptWindow(HWND fresh);
   // Whether drawing is on (SetRedraw).
   bool RedrawOn() const { return redraw_; }
+  // The GDI font made from font_ for the window.
+  HFONT FontHandle() const { return hfont_; }
   virtual void FontChanged();
   void ApplyFont();
-  // Reflects WM_COMMAND, WM_NOTIFY and WM_DRAWITEM to the child that raised them.
+  // Reflects WM_COMMAND, WM_NOTIFY, WM_DRAWITEM and WM_CTLCOLOR* to the child that raised them.
   bool ReflectToChild(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result);
 
   Font font_;
@@ -153,6 +179,7 @@ class Control : public Component {
   void TakeAlignedPlace();
 
   HWND handle_ = nullptr;
+  HWND tip_ = nullptr;
   Control* parent_ = nullptr;
   Align align_ = Align::None;
   HFONT hfont_ = nullptr;

@@ -46,6 +46,16 @@ class Form : public Control {
   int ShowModal();
   INT_PTR ShowModalForReal();
   int ModalResult = mrNone;
+  // A modal form whose ModalResult was set asks OnCloseQuery; a refusal clears the result and the
+  // form stays open. True when it may close.
+  bool ModalCloseAllowed();
+
+  // With KeyPreview on, OnKeyDown hears every key pressed in the form before the focused control
+  // does; a key that the handler sets to 0 goes no further.
+  bool KeyPreview = false;
+  std::function<void(Component* sender, WORD& key, unsigned shift)> OnKeyDown;
+  // True when the previewing handler took the key.
+  bool PreviewKey(MSG& msg);
 
   NotifyEvent OnCreate;
   NotifyEvent OnShow;

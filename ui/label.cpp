@@ -6,6 +6,10 @@ Label::Label(Control* parent) : Control(parent) {
   CreateHandle("STATIC", SS_LEFT | SS_NOPREFIX | WS_CLIPSIBLINGS, 0);
 }
 
+Label::~Label() {
+  if (brush_) DeleteObject(brush_);
+}
+
 void Label::SetCaption(const std::string& caption) {
   SetText(caption);
   FitSize();
@@ -22,6 +26,28 @@ SIZE Label::TextExtent() const {
   DeleteObject(font);
   ReleaseDC(Handle(), dc);
   return size;
+}
+
+void Label::SetBackColor(Color color) {
+  back_color_ = color;
+  if (brush_) DeleteObject(brush_);
+  brush_ = nullptr;
+  Invalidate();
+}
+
+void Label::SetCentered(bool centered) {
+  LONG style = GetWindowLongA(Handle(), GWL_STYLE) & ~(SS_TYPEMASK | SS_CENTERIMAGE);
+  style |= centered ? (SS_CENTER | SS_CENTERIMAGE) : SS_LEFT;
+  SetWindowLongA(Handle(), GWL_STYLE, style);
+  Invalidate();
+}
+
+HBRUSH Label::HandleCtlColor(HDC dc) {
+  SetTextColor(dc, ColorToRGB(font_.Color));
+  SetBkColor(dc, ColorToRGB(back_color_));
+  if (static_cast<unsigned>(back_color_) & 0x80000000u) return GetSysColorBrush(back_color_ & 0xFF);
+  if (!brush_) brush_ = CreateSolidBrush(ColorToRGB(back_color_));
+  return brush_;
 }
 
 void Label::FitSize() {

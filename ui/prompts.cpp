@@ -4,6 +4,7 @@
 #include "dialogs.h"
 #include "form.h"
 #include "print_dialogs.h"
+#include "shell_delete.h"
 
 namespace ui {
 
@@ -32,6 +33,8 @@ INT_PTR ShowForReal(PromptRequest& request) {
       return static_cast<PrintDialog*>(request.dialog)->ExecuteForReal(PromptOwner());
     case PromptKind::Help:
       return WinHelpA(PromptOwner(), request.text.c_str(), HELP_CONTEXT, request.flags);
+    case PromptKind::ShellDelete:
+      return static_cast<ShellFileDelete*>(request.dialog)->ExecuteForReal(PromptOwner());
     default:
       return 0;
   }

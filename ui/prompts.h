@@ -8,12 +8,14 @@
 namespace ui {
 
 // Help: a request to the help system, `text` the help file and `flags` the context number.
-enum class PromptKind { Message, OpenFile, SaveFile, Font, Color, Print, PrinterSetup, Form, Help };
+enum class PromptKind {
+  Message, OpenFile, SaveFile, Font, Color, Print, PrinterSetup, Form, ShellDelete, Help
+};
 
 struct PromptRequest {
   PromptKind kind = PromptKind::Message;
   std::string caption;  // title of the box or dialog
-  std::string text;     // message text (message boxes)
+  std::string text;     // message text (message boxes); the file of a shell deletion
   UINT flags = 0;       // MB_* flags of a message box
   void* dialog = nullptr;  // the dialog or form object for the other kinds
 };

@@ -167,6 +167,25 @@ void RichEdit::SetSelText(const std::string& text) {
   SendMessageA(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
+void RichEdit::InsertInPieces(const std::string& text) {
+  if (text.empty()) {
+    SetSelText(text);
+    return;
+  }
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t end = std::min(pos + kLoadPiece, text.size());
+    if (end < text.size()) {
+      const size_t lf = text.rfind('\n', end - 1);
+      if (lf != std::string::npos && lf >= pos) end = lf + 1;
+    }
+    // Each piece replaces the selection, which after the first one is the caret behind the text
+    // put in so far.
+    SetSelText(text.substr(pos, end - pos));
+    pos = end;
+  }
+}
+
 int RichEdit::TextLength() const { return GetWindowTextLengthA(Handle()); }
 
 std::string RichEdit::GetRange(int start, int end) const {
@@ -189,6 +208,33 @@ void RichEdit::SetWordWrap(bool wrap) {
 }
 
 void RichEdit::Clear() { SetWindowTextA(Handle(), ""); }
+
+int RichEdit::FirstVisibleLine() const {
+  return static_cast<int>(SendMessageA(Handle(), EM_GETFIRSTVISIBLELINE, 0, 0));
+}
+
+void RichEdit::ScrollToLine(int line) {
+  HWND h = Handle();
+  int first = FirstVisibleLine();
+  if (first == line) return;
+  SendMessageA(h, EM_LINESCROLL, 0, line - first);
+  first = FirstVisibleLine();
+  if (first == line) return;
+  // Wine's control scrolls a line by the height of its default font, not of the text's (200 lines
+  // asked for move 320): place the row by the pixel distance between it and the row now first.
+  const auto rowTop = [h](int row) {
+    POINTL point{};
+    const LRESULT start = SendMessageA(h, EM_LINEINDEX, static_cast<WPARAM>(row), 0);
+    SendMessageA(h, EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&point), start);
+    return point.y;
+  };
+  const int rows = static_cast<int>(SendMessageA(h, EM_GETLINECOUNT, 0, 0));
+  const int target = std::clamp(line, 0, std::max(rows - 1, 0));
+  POINT scrolled{};
+  SendMessageA(h, EM_GETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&scrolled));
+  scrolled.y += rowTop(target) - rowTop(first);
+  SendMessageA(h, EM_SETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&scrolled));
+}
 
 void RichEdit::SetWholeText(const std::string& text) {
   const DWORD mask = SetEventMask(0);

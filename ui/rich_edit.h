@@ -41,8 +41,15 @@ class RichEdit : public Control {
   std::string SelText() const;
   // Replaces the selection; the change can be undone.
   void SetSelText(const std::string& text);
+  // Replaces the selection with a long text in pieces cut after line feeds, the way a file loads
+  // (one replacement of megabytes takes the control minutes); the caret ends after the text.
+  void InsertInPieces(const std::string& text);
   int TextLength() const;
   std::string GetRange(int start, int end) const;
+  // The first line in view, counted in the control's rows (display rows with word wrap).
+  int FirstVisibleLine() const;
+  // Scrolls so that this row is the first in view, or as near as the text allows.
+  void ScrollToLine(int line);
 
   bool Modified() const;
   void SetModified(bool modified);

@@ -22,6 +22,7 @@ const char* KindName(ui::PromptKind kind) {
     case ui::PromptKind::Print: return "print dialog";
     case ui::PromptKind::PrinterSetup: return "printer set-up";
     case ui::PromptKind::Form: return "form";
+    case ui::PromptKind::ShellDelete: return "shell deletion";
     case ui::PromptKind::Help: return "help";
   }
   return "?";
@@ -235,6 +236,7 @@ void MainWindowTest::MakeFolders() {
   prompts = std::make_unique<ScriptedPrompts>();
   // Tests of a first start remove the file.
   WriteHtmlBarStrings(program->Path());
+  WriteBuiltinClipLibraries(program->Path());
 }
 
 void MainWindowTest::StartProgram() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "edit/myr.h"
 #include "harness.h"
 #include "menu.h"
 #include "tool_bar.h"
@@ -147,7 +148,9 @@ TEST_F(MainMenus, SubmenusWhoseOrderMattersHoldTheirItemsInOrder) {
   // menu (its first item is skipped when the commands are shown) rely on these positions too.
   const OrderCase cases[] = {
       {&TMenuItems::mnuReOpen,
-       {"mnuRefreshList", "N9", "mruSep", "mnuNameOnly", "N8", "mnuShortPathName", "mnuRFl",
+       {"mnuRefreshList", "N9", "mru1", "mru2", "mru3", "mru4", "mru5", "mru6", "mru7", "mru8",
+        "mru9", "mru10", "mru11", "mru12", "mru13", "mru14", "mru15", "mru16", "mru17", "mru18",
+        "mru19", "mru20", "mruSep", "mnuNameOnly", "N8", "mnuShortPathName", "mnuRFl",
         "mnuRemoveAll", "sepOpenAll", "mnuOpenAll"}},
       {&TMenuItems::mnuStartwith,
        {"mnuBlankPage", "mnuBlankHTMLPage", "mnuMRUFile", "mnuMRUFiles", "N28", "mnuNoDocument"}},
@@ -170,6 +173,19 @@ TEST_F(MainMenus, SubmenusWhoseOrderMattersHoldTheirItemsInOrder) {
   EXPECT_EQ(form->Help1->Items(form->Help1->Count() - 1), form->mnuAbout);
   for (int i = 0; i + 1 < form->Help1->Count(); ++i)
     EXPECT_FALSE(form->Help1->Items(i)->Visible()) << form->Help1->Items(i)->Name;
+}
+
+TEST_F(MainMenus, AKeyOfBothTheEditorPopupAndTheMainMenuRunsItsCommandOnceEvenWhenItEndsSilently) {
+  form->mnuNewClick(form);
+  form->ActiveEditor()->SetFocus();
+  testing_support::TypeText("x");
+  const std::string caption = form->pc1->ActivePage()->Caption();
+  prompts->ExpectMessage("Save changes to \"" + caption + "\"?", "Close - Quillory", IDYES);
+  prompts->ExpectFileDialog(ui::PromptKind::SaveFile, {});
+  // Ctrl+F4 is the popup's Close File and the File menu's Close Current File; the cancelled Save
+  // As ends the command with a silent abort.
+  testing_support::PressKey(VK_F4, testing_support::kCtrl);
+  EXPECT_EQ(form->pc1->PageCount(), 1);
 }
 
 TEST_F(MainMenus, NoTwoItemsShareAShortcutButDeleteToEndOfLineAndStripTags) {

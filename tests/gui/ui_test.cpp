@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
+#include <vector>
 
 #include "application.h"
+#include "check_box.h"
+#include "draw_grid.h"
+#include "form.h"
 #include "harness.h"
+#include "label.h"
+#include "speed_button.h"
 #include "ini_file.h"
 #include "menu.h"
 
@@ -204,6 +211,152 @@ TEST(Fonts, WindowsBitmapFacesAreInstalled) {
     DeleteObject(font);
     EXPECT_STREQ(chosen, face);
   }
+}
+
+// A form with one control of each kind that the palette uses.
+class Controls : public testing::Test {
+ protected:
+  void SetUp() override {
+    form = std::make_unique<ui::Form>();
+    form->SetBounds(50, 50, 300, 300);
+    form->Show();
+  }
+  static void Send(ui::Control* control, UINT message, int x, int y) {
+    SendMessageA(control->Handle(), message, 0, MAKELPARAM(x, y));
+  }
+  std::unique_ptr<ui::Form> form;
+};
+
+TEST_F(Controls, CheckBoxRaisesOnClickForTheUserOnlyAndTellsItsState) {
+  auto* box = form->Add<ui::CheckBox>();
+  box->SetBounds(0, 0, 100, 20);
+  int clicks = 0;
+  box->OnClick = [&](ui::Component* sender) {
+    EXPECT_EQ(sender, box);
+    EXPECT_TRUE(box->Checked()) << "the box is ticked before the handler runs";
+    ++clicks;
+  };
+  box->SetChecked(true);
+  box->SetChecked(false);
+  EXPECT_EQ(clicks, 0);
+  SendMessageA(box->Handle(), BM_CLICK, 0, 0);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(box->Checked());
+}
+
+TEST_F(Controls, SpeedButtonClicksWhenTheButtonIsLetGoOverItAndTakesNoFocus) {
+  auto* button = form->Add<ui::SpeedButton>();
+  button->SetBounds(0, 0, 50, 15);
+  int clicks = 0;
+  button->OnClick = [&](ui::Component*) { ++clicks; };
+  Send(button, WM_LBUTTONDOWN, 5, 5);
+  Send(button, WM_LBUTTONUP, 5, 5);
+  EXPECT_EQ(clicks, 1);
+  Send(button, WM_LBUTTONDOWN, 5, 5);
+  Send(button, WM_MOUSEMOVE, 80, 5);
+  Send(button, WM_LBUTTONUP, 80, 5);
+  EXPECT_EQ(clicks, 1) << "let go elsewhere";
+  EXPECT_NE(GetFocus(), button->Handle());
+}
+
+TEST_F(Controls, DrawGridFindsCellsAcrossItsLinesAndPaintsTheOwnersCells) {
+  auto* grid = form->Add<ui::DrawGrid>();
+  grid->SetBounds(0, 0, 150, 150);
+  grid->SetColCount(4);
+  grid->SetRowCount(3);
+  grid->SetDefaultColWidth(12);
+  grid->SetDefaultRowHeight(10);
+  int col = -1, row = -1;
+  EXPECT_TRUE(grid->MouseToCell(12, 10, col, row));
+  EXPECT_EQ(col, 0) << "the line after a cell belongs to it";
+  EXPECT_EQ(row, 0);
+  EXPECT_TRUE(grid->MouseToCell(13, 11, col, row));
+  EXPECT_EQ(col, 1);
+  EXPECT_EQ(row, 1);
+  EXPECT_FALSE(grid->MouseToCell(52, 5, col, row)) << "past the fourth column";
+  const RECT cell = grid->CellRect(2, 1);
+  EXPECT_EQ(cell.left, 26);
+  EXPECT_EQ(cell.top, 11);
+  EXPECT_EQ(cell.right - cell.left, 12);
+
+  int moves = 0, downs = 0;
+  grid->OnMouseMove = [&](ui::Control*, unsigned, int x, int y) {
+    ++moves;
+    EXPECT_EQ(x, 30);
+    EXPECT_EQ(y, 15);
+  };
+  grid->OnMouseDown = [&](ui::Control*, ui::MouseButton button, unsigned, int, int) {
+    ++downs;
+    EXPECT_EQ(button, ui::MouseButton::Left);
+    EXPECT_EQ(grid->Col(), 2) << "the clicked cell is current first";
+    EXPECT_EQ(grid->Row(), 1);
+  };
+  Send(grid, WM_MOUSEMOVE, 30, 15);
+  Send(grid, WM_LBUTTONDOWN, 30, 15);
+  EXPECT_EQ(moves, 1);
+  EXPECT_EQ(downs, 1);
+
+  grid->SetSelection({0, 0, 3, 2});
+  EXPECT_EQ(grid->Col(), 3);
+  EXPECT_EQ(grid->Row(), 2);
+  grid->DefaultDrawing = false;
+  grid->OnDrawCell = [&](ui::Component*, int c, int r, const RECT& rect, unsigned state) {
+    ui::FillBackground(grid->Canvas(), rect, RGB(10 * c, 10 * r, state & ui::gdFocused ? 200 : 0));
+  };
+  grid->Invalidate();
+  UpdateWindow(grid->Handle());
+  HDC dc = GetDC(grid->Handle());
+  EXPECT_EQ(GetPixel(dc, 28, 13), RGB(20, 10, 0));
+  EXPECT_EQ(GetPixel(dc, 3 * 13 + 2, 2 * 11 + 2), RGB(30, 20, 200)) << "the current cell";
+  ReleaseDC(grid->Handle(), dc);
+}
+
+TEST_F(Controls, LabelPaintsItsCaptionInItsColoursCentred) {
+  auto* label = form->Add<ui::Label>();
+  label->AutoSize = false;
+  label->SetBounds(0, 0, 100, 30);
+  label->SetCentered(true);
+  label->SetBackColor(RGB(0, 0, 0x80));
+  ui::Font font = label->GetFont();
+  font.Color = RGB(0xFF, 0xFF, 0);
+  label->SetFont(font);
+  label->SetCaption("Wg");
+  UpdateWindow(label->Handle());
+  HDC dc = GetDC(label->Handle());
+  EXPECT_EQ(GetPixel(dc, 2, 2), RGB(0, 0, 0x80)) << "the background";
+  bool textInTheMiddle = false, textAtTheLeft = false;
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 100; ++x)
+      if (GetPixel(dc, x, y) == RGB(0xFF, 0xFF, 0)) (x < 30 ? textAtTheLeft : textInTheMiddle) = true;
+  EXPECT_TRUE(textInTheMiddle);
+  EXPECT_FALSE(textAtTheLeft);
+  ReleaseDC(label->Handle(), dc);
+  EXPECT_EQ(label->Width(), 100) << "no automatic size";
+}
+
+TEST_F(Controls, KeyPreviewHearsKeysBeforeTheFocusedControlAndCanTakeThem) {
+  auto* box = form->Add<ui::CheckBox>();
+  box->SetBounds(0, 0, 100, 20);
+  box->SetFocus();
+  std::vector<WORD> heard;
+  form->OnKeyDown = [&](ui::Component*, WORD& key, unsigned) {
+    heard.push_back(key);
+    if (key == VK_SPACE) key = 0;
+  };
+  // Space ticks a check box when it is let go after it reached the box pressed.
+  const auto pressSpace = [&] {
+    testing_support::PressKey(VK_SPACE);
+    SendMessageA(box->Handle(), WM_KEYUP, VK_SPACE, 0xC0000001);
+    testing_support::Pump();
+  };
+  pressSpace();
+  EXPECT_TRUE(heard.empty()) << "only while KeyPreview is on";
+  EXPECT_TRUE(box->Checked());
+  box->SetChecked(false);
+  form->KeyPreview = true;
+  pressSpace();
+  EXPECT_EQ(heard, std::vector<WORD>{VK_SPACE});
+  EXPECT_FALSE(box->Checked()) << "the key the form took never reached the box";
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+// A caption with a box that the user ticks.
+#pragma once
+#include "control.h"
+
+namespace ui {
+
+class CheckBox : public Control {
+ public:
+  explicit CheckBox(Control* parent);  // WC_BUTTONA, BS_AUTOCHECKBOX | WS_TABSTOP
+  bool Checked() const;
+  void SetChecked(bool checked);  // from code: no OnClick
+  NotifyEvent OnClick;
+  bool HandleCommand(WORD code, WORD id, LRESULT& result) override;
+};
+
+}  // namespace ui

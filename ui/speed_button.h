@@ -1,0 +1,24 @@
+// A flat button that takes no focus: its face rises under the mouse and sinks while it is held.
+#pragma once
+#include <string>
+
+#include "control.h"
+
+namespace ui {
+
+class SpeedButton : public Control {
+ public:
+  explicit SpeedButton(Control* parent);
+  std::string Caption() const { return Text(); }
+  void SetCaption(const std::string& caption);
+  // Raised when the left button is let go over the button.
+  NotifyEvent OnClick;
+  LRESULT WndProc(UINT message, WPARAM wparam, LPARAM lparam) override;
+
+ private:
+  void Paint();
+  bool hot_ = false;
+  bool held_ = false;
+};
+
+}  // namespace ui
