@@ -23,6 +23,7 @@
 #include "list_box.h"
 #include "menu.h"
 #include "page_control.h"
+#include "print_dialogs.h"
 #include "rich_edit.h"
 #include "splitter.h"
 #include "status_bar.h"
@@ -75,6 +76,8 @@ class TForm1 : public ui::Form, public TMenuItems {
   std::unique_ptr<ui::PopupMenu> mnpMain;
   ui::OpenDialog OpenDialog1;
   ui::SaveDialog SaveDialog1;
+  ui::PrintDialog pd1;
+  ui::PrinterSetupDialog psd1;
   std::unique_ptr<ui::ImageList> imlMain;
   std::unique_ptr<ui::ImageList> imlHtml;
   std::unique_ptr<ui::ImageList> imlClr;
@@ -488,6 +491,23 @@ class TForm1 : public ui::Form, public TMenuItems {
   // Fills the 52-byte buffer with the owner name of the Windows installation (empty when it
   // cannot be read) and returns it.
   char* GetRegisteredOwner(char* buffer) const;
+  // The file-system path of a shell special folder (a CSIDL), "" when the shell cannot name it.
+  std::string GetSpecialFolderPath(int csidl) const;
+  // Saves folder + linkName + ".lnk" pointing at target; 1, or the failure's error code.
+  int CreateShortcut(const std::string& target, const std::string& linkName,
+                     const std::string& folder) const;
+  void mnuDesktopClick(Component* sender);
+  void mnuStartmenuClick(Component* sender);
+  void mnuSendtoClick(Component* sender);
+  void mnuPrintClick(Component* sender);
+  void mnuPrintSetupClick(Component* sender);
+  void mnuTopicsClick(Component* sender);
+  // Shows a context of the help file in the program folder (F1 and the outline's Help button).
+  void ShowHelpTopic(int context);
+  // The shortcut items checked by their files on disk, with the hint for what a click does.
+  void RefreshShortcutItems();
+  void mnuAboutClick(Component* sender);
+  void ASCIITable1Click(Component* sender);
 
   // --- bars ---
   // Brings the bar or option that the menu item names in line with the item's check.

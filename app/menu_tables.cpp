@@ -73,8 +73,9 @@ const MenuRow kMainMenu[] = {
     {1, &M::mnuDelf, "mnuDelf", "&Delete File", scCtrl | 'D', "", &TForm1::mnuDelfClick, 0, 0},
     {1, &M::mnuMRF, "mnuMRF", "&Move / Rename...", scCtrl | 'M', "", &TForm1::mnuMRFClick, 0, 0},
     {1, nullptr, "sepPrint", "-", 0, "", nullptr, 0, 0},
-    {1, &M::mnuPrint, "mnuPrint", "&Print...", scCtrl | 'P', "", nullptr, 0, 0},
-    {1, &M::mnuPrintSetup, "mnuPrintSetup", "P&rint Setup...", 0, "", nullptr, 0, 0},
+    {1, &M::mnuPrint, "mnuPrint", "&Print...", scCtrl | 'P', "", &TForm1::mnuPrintClick, 0, 0},
+    {1, &M::mnuPrintSetup, "mnuPrintSetup", "P&rint Setup...", 0, "", &TForm1::mnuPrintSetupClick,
+     0, 0},
     {1, nullptr, "sepExit", "-", 0, "", nullptr, 0, 0},
     {1, &M::mnuExit, "mnuExit", "E&xit", 0, kExitHint, &TForm1::mnuExitClick, 0, 0},
 
@@ -176,7 +177,8 @@ const MenuRow kMainMenu[] = {
     {1, nullptr, "sepByteWordCount", "-", 0, "", nullptr, 0, 0},
     {1, &M::mnuByteWordCount, "mnuByteWordCount", "Bytes/&Words...", 0, "",
      &TForm1::mnuByteWordCountClick, 0, 0},
-    {1, &M::ASCIITable1, "ASCIITable1", "&ASCII Table...", 0, "", nullptr, 0, 0},
+    {1, &M::ASCIITable1, "ASCIITable1", "&ASCII Table...", 0, "", &TForm1::ASCIITable1Click, 0,
+     0},
 
     // Options
     {0, &M::Options1, "Options1", "&Options", 0, "", &TForm1::Options1Click, 0, 0},
@@ -192,12 +194,12 @@ const MenuRow kMainMenu[] = {
     {2, &M::mnuNoDocument, "mnuNoDocument", "&No Document", 0, "", kStartWith, kRadio | kChecked,
      kStartWithGroup},
     {1, &M::mnuShortcuts, "mnuShortcuts", "Shortc&ut on", 0, "", nullptr, 0, 0},
-    {2, &M::mnuDesktop, "mnuDesktop", "&Desktop", 0, "Create shortcut on the 'Desktop'", nullptr,
-     0, 0},
+    {2, &M::mnuDesktop, "mnuDesktop", "&Desktop", 0, "Create shortcut on the 'Desktop'",
+     &TForm1::mnuDesktopClick, 0, 0},
     {2, &M::mnuStartmenu, "mnuStartmenu", "&Start menu", 0, "Create shortcut in the 'Start' menu",
-     nullptr, 0, 0},
+     &TForm1::mnuStartmenuClick, 0, 0},
     {2, &M::mnuSendto, "mnuSendto", "Send&To folder", 0, "Create Explorer 'Send To' shortcut",
-     nullptr, 0, 0},
+     &TForm1::mnuSendtoClick, 0, 0},
     {1, nullptr, "sepEditing", "-", 0, "", nullptr, 0, 0},
     {1, &M::mnuAutoindent, "mnuAutoindent", "Auto-&indent", 0, kIndentHint,
      &TForm1::mnuAutoindentClick, kChecked, 0},
@@ -276,10 +278,10 @@ const MenuRow kMainMenu[] = {
 
     // Help
     {0, &M::Help1, "Help1", "&Help", 0, "", nullptr, 0, 0},
-    {1, &M::mnuTopics, "mnuTopics", "&Topics", VK_F1, "", nullptr, kHidden, 0},
+    {1, &M::mnuTopics, "mnuTopics", "&Topics", VK_F1, "", &TForm1::mnuTopicsClick, kHidden, 0},
     {1, &M::mnuUsingHelp, "mnuUsingHelp", "&Using Help...", 0, "", nullptr, kHidden, 0},
     {1, nullptr, "sepHelp", "-", 0, "", nullptr, kHidden, 0},
-    {1, &M::mnuAbout, "mnuAbout", "&About...", 0, "", nullptr, 0, 0},
+    {1, &M::mnuAbout, "mnuAbout", "&About...", 0, "", &TForm1::mnuAboutClick, 0, 0},
 };
 
 const MenuRow kEditorPopup[] = {

@@ -1,6 +1,7 @@
 // The main window's links to the Windows shell.
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "main_window.h"
 
@@ -12,15 +13,17 @@ char* TForm1::GetRegisteredOwner(char* buffer) const {
   if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion", 0,
                     KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
     return buffer;
-  char value[1024] = "";
-  DWORD size = sizeof(value) - 1;
+  // The value is read whole, whatever its length, and then cut.
+  DWORD size = 0;
   DWORD type = 0;
-  if (RegQueryValueExA(key, "RegisteredOwner", nullptr, &type, reinterpret_cast<BYTE*>(value),
-                       &size) == ERROR_SUCCESS &&
+  if (RegQueryValueExA(key, "RegisteredOwner", nullptr, &type, nullptr, &size) == ERROR_SUCCESS &&
       (type == REG_SZ || type == REG_EXPAND_SZ)) {
-    value[std::min<DWORD>(size, sizeof(value) - 1)] = '\0';
-    std::strncpy(buffer, value, kBufferSize - 1);
-    buffer[kBufferSize - 1] = '\0';
+    std::string value(size + 1, '\0');
+    if (RegQueryValueExA(key, "RegisteredOwner", nullptr, &type,
+                         reinterpret_cast<BYTE*>(value.data()), &size) == ERROR_SUCCESS) {
+      std::strncpy(buffer, value.c_str(), kBufferSize - 1);
+      buffer[kBufferSize - 1] = '\0';
+    }
   }
   RegCloseKey(key);
   return buffer;

@@ -158,4 +158,7 @@ void TForm1::mnuFpClick(Component*) {
 
 void TForm1::Options1Click(Component*) {
   mnuSaveSettingsNow->SetVisible(!mnuSaveSettingsonExit->Checked());
+  TmyR* editor = pc1->PageCount() > 0 ? ActiveEditor() : nullptr;
+  mnuUseDefault->SetEnabled(editor && editor->PlainText);
+  RefreshShortcutItems();
 }

@@ -9,12 +9,15 @@
 #include "form.h"
 #include "menu.h"
 #include "prompts.h"
+#include "timer.h"
 #include "tool_bar.h"
 
 namespace ui {
 
 namespace {
 constexpr char kAppClass[] = "QuilloryApplication";
+// Posted to the application window when a form asks to be freed after its handler.
+constexpr UINT kReleaseMessage = WM_APP + 1;
 
 LRESULT CALLBACK AppWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   try {
@@ -34,6 +37,12 @@ LRESULT CALLBACK AppWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lpa
           return 0;
         }
         break;
+      case WM_TIMER:
+        if (Timer::Dispatch(wparam)) return 0;
+        break;
+      case kReleaseMessage:
+        App().ReleasePending();
+        return 0;
       case WM_CLOSE:
         if (Form* main = App().MainForm()) {
           main->Close();
@@ -230,6 +239,24 @@ void Application::Restore() {
   for (HWND window : hidden_by_minimize_)
     if (IsWindow(window)) ShowWindow(window, SW_SHOW);
   hidden_by_minimize_.clear();
+}
+
+void Application::ReleaseLater(Form* form) {
+  if (std::find(releases_.begin(), releases_.end(), form) != releases_.end()) return;
+  releases_.push_back(form);
+  PostMessageA(handle_, kReleaseMessage, 0, 0);
+}
+
+void Application::CancelRelease(Form* form) {
+  releases_.erase(std::remove(releases_.begin(), releases_.end(), form), releases_.end());
+}
+
+void Application::ReleasePending() {
+  while (!releases_.empty()) {
+    Form* form = releases_.front();
+    releases_.erase(releases_.begin());
+    delete form;
+  }
 }
 
 void Application::AddModelessDialog(HWND dialog) { modeless_.push_back(dialog); }

@@ -27,6 +27,9 @@ class Application {
   const std::string& Title() const { return title_; }
   void SetTitle(const std::string& title);
 
+  // The help file that F1 and the Help buttons open, once one of them has set it.
+  std::string HelpFile;
+
   // Full path of the program; tests point it into a temporary program folder.
   std::string ExeName() const;
   void SetExeName(const std::string& path) { exe_name_ = path; }
@@ -50,6 +53,13 @@ class Application {
   // it owns are hidden with it; Restore brings them back.
   void Minimize();
   void Restore();
+
+  // Deletes the form once the handler that runs now has returned (a form that frees itself on
+  // close); freeing it before then cancels this.
+  void ReleaseLater(Form* form);
+  void CancelRelease(Form* form);
+  // Deletes the forms whose release is due now.
+  void ReleasePending();
 
   // Modeless dialogs (find and replace) whose keys the loop routes through IsDialogMessage.
   void AddModelessDialog(HWND dialog);
@@ -80,6 +90,7 @@ class Application {
   Form* main_form_ = nullptr;
   bool terminated_ = false;
   std::vector<HWND> modeless_;
+  std::vector<Form*> releases_;
   std::vector<HWND> hidden_by_minimize_;
   static BOOL CALLBACK HideOwnedWindow(HWND window, LPARAM self);
 };

@@ -2,8 +2,11 @@
 
 namespace ui {
 
-ComboBox::ComboBox(Control* parent) : Control(parent) {
-  CreateHandle("COMBOBOX", CBS_DROPDOWNLIST | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP, 0);
+ComboBox::ComboBox(Control* parent, bool editable, bool sorted) : Control(parent) {
+  DWORD style = (editable ? CBS_DROPDOWN | CBS_AUTOHSCROLL : CBS_DROPDOWNLIST) | CBS_HASSTRINGS |
+                WS_VSCROLL | WS_TABSTOP;
+  if (sorted) style |= CBS_SORT;
+  CreateHandle("COMBOBOX", style, 0);
 }
 
 int ComboBox::Count() const { return static_cast<int>(SendMessageA(Handle(), CB_GETCOUNT, 0, 0)); }
@@ -37,8 +40,22 @@ void ComboBox::SetBackColor(Color color) {
 }
 
 bool ComboBox::HandleCommand(WORD code, WORD, LRESULT& result) {
-  if (code != CBN_SELCHANGE) return false;
-  if (OnClick) OnClick(this);
+  switch (code) {
+    case CBN_SELCHANGE:
+      // The edit of an editable box takes the row's text only after this notification.
+      if ((GetWindowLongA(Handle(), GWL_STYLE) & 3) == CBS_DROPDOWN) {
+        const int index = ItemIndex();
+        if (index >= 0) SetText(Items(index));
+      }
+      if (OnClick) OnClick(this);
+      if (OnChange) OnChange(this);
+      break;
+    case CBN_EDITCHANGE:
+      if (OnChange) OnChange(this);
+      break;
+    default:
+      return false;
+  }
   result = 0;
   return true;
 }
@@ -50,8 +67,8 @@ HBRUSH ComboBox::HandleCtlColor(HDC dc) {
 }
 
 LRESULT ComboBox::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
-  // The drop-down list asks its combo box for its colours.
-  if (message == WM_CTLCOLORLISTBOX)
+  // The drop-down list and the edit of an editable box ask their combo box for their colours.
+  if (message == WM_CTLCOLORLISTBOX || message == WM_CTLCOLOREDIT)
     return reinterpret_cast<LRESULT>(HandleCtlColor(reinterpret_cast<HDC>(wparam)));
   return Control::WndProc(message, wparam, lparam);
 }

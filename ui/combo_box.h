@@ -1,4 +1,4 @@
-// A drop-down list to choose one of its rows from.
+// A drop-down list to choose one of its rows from, with or without an edit to type into.
 #pragma once
 #include <string>
 
@@ -8,7 +8,9 @@ namespace ui {
 
 class ComboBox : public Control {
  public:
-  explicit ComboBox(Control* parent);  // CBS_DROPDOWNLIST
+  // `editable`: CBS_DROPDOWN, the user may type any text; else CBS_DROPDOWNLIST. `sorted`: the
+  // rows stay in alphabetical order.
+  explicit ComboBox(Control* parent, bool editable = false, bool sorted = false);
 
   int Count() const;
   std::string Items(int index) const;
@@ -23,6 +25,8 @@ class ComboBox : public Control {
 
   // The user chose a row.
   NotifyEvent OnClick;
+  // The text changed: a row was chosen or the user typed.
+  NotifyEvent OnChange;
 
   bool HandleCommand(WORD code, WORD id, LRESULT& result) override;
   HBRUSH HandleCtlColor(HDC dc) override;

@@ -14,6 +14,7 @@ Form::Form() : Control(nullptr) {
 }
 
 Form::~Form() {
+  App().CancelRelease(this);
   if (IsMainForm()) App().SetMainForm(nullptr);
 }
 
@@ -81,6 +82,7 @@ bool Form::Close() {
   }
   Hide();
   if (IsMainForm()) App().Terminate();
+  if (action == CloseAction::Free) App().ReleaseLater(this);
   return true;
 }
 

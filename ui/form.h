@@ -10,6 +10,8 @@
 
 namespace ui {
 
+// What a closing form does: Free hides it and deletes it once the handler that runs now has
+// returned (deleting it before then cancels that).
 enum class CloseAction { None, Hide, Free, Minimize };
 
 constexpr int mrNone = 0;

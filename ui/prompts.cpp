@@ -3,6 +3,7 @@
 #include "application.h"
 #include "dialogs.h"
 #include "form.h"
+#include "print_dialogs.h"
 #include "shell_delete.h"
 
 namespace ui {
@@ -27,6 +28,11 @@ INT_PTR ShowForReal(PromptRequest& request) {
       return static_cast<FileDialog*>(request.dialog)->ExecuteForReal(PromptOwner());
     case PromptKind::Form:
       return static_cast<Form*>(request.dialog)->ShowModalForReal();
+    case PromptKind::Print:
+    case PromptKind::PrinterSetup:
+      return static_cast<PrintDialog*>(request.dialog)->ExecuteForReal(PromptOwner());
+    case PromptKind::Help:
+      return WinHelpA(PromptOwner(), request.text.c_str(), HELP_CONTEXT, request.flags);
     case PromptKind::ShellDelete:
       return static_cast<ShellFileDelete*>(request.dialog)->ExecuteForReal(PromptOwner());
     default:
@@ -76,6 +82,13 @@ int ShowMessageBox(const std::string& text, const std::string& caption, UINT fla
   return static_cast<int>(ShowPrompt(request));
 }
 
+void ShowHelpContext(const std::string& helpFile, UINT context) {
+  PromptRequest request;
+  request.kind = PromptKind::Help;
+  request.text = helpFile;
+  request.flags = context;
+  ShowPrompt(request);
+}
 
 void CenterMousePointer() {
   SetCursorPos(GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2);

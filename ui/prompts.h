@@ -7,7 +7,10 @@
 
 namespace ui {
 
-enum class PromptKind { Message, OpenFile, SaveFile, Font, Color, Print, PrinterSetup, Form, ShellDelete };
+// Help: a request to the help system, `text` the help file and `flags` the context number.
+enum class PromptKind {
+  Message, OpenFile, SaveFile, Font, Color, Print, PrinterSetup, Form, ShellDelete, Help
+};
 
 struct PromptRequest {
   PromptKind kind = PromptKind::Message;
@@ -33,6 +36,9 @@ INT_PTR ShowPrompt(PromptRequest& request);
 
 // A modal message box owned by the active window.
 int ShowMessageBox(const std::string& text, const std::string& caption, UINT flags);
+
+// Asks the help system to show a context of a help file.
+void ShowHelpContext(const std::string& helpFile, UINT context);
 
 // Moves the mouse pointer to the centre of the screen, as before most questions.
 void CenterMousePointer();

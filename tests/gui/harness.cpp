@@ -23,6 +23,7 @@ const char* KindName(ui::PromptKind kind) {
     case ui::PromptKind::PrinterSetup: return "printer set-up";
     case ui::PromptKind::Form: return "form";
     case ui::PromptKind::ShellDelete: return "shell deletion";
+    case ui::PromptKind::Help: return "help";
   }
   return "?";
 }
