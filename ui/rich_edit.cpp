@@ -119,7 +119,7 @@ void RichEditLines::SaveToFile(const std::string& path) const {
                                        : edit_.StreamOut(SF_RTF));
 }
 
-void RichEdit::SetSelTextNoUndo(std::string_view text) {
+void RichEdit::ReplaceInPieces(std::string_view text, bool undoable) {
   constexpr size_t kPiece = 16 << 10;
   size_t at = 0;
   do {
@@ -131,8 +131,11 @@ void RichEdit::SetSelTextNoUndo(std::string_view text) {
       if (lineFeed == std::string_view::npos || lineFeed < at) lineFeed = text.find('\n', at);
       if (lineFeed != std::string_view::npos) length = lineFeed + 1 - at;
     }
+    // Each piece replaces the selection, which after the first one is the caret behind the text
+    // put in so far.
     const std::string piece(text.substr(at, length));
-    SendMessageA(Handle(), EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(piece.c_str()));
+    SendMessageA(Handle(), EM_REPLACESEL, undoable ? TRUE : FALSE,
+                 reinterpret_cast<LPARAM>(piece.c_str()));
     at += length;
   } while (at < text.size());
 }
@@ -183,25 +186,6 @@ std::string RichEdit::SelText() const {
 
 void RichEdit::SetSelText(const std::string& text) {
   SendMessageA(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
-}
-
-void RichEdit::InsertInPieces(const std::string& text) {
-  if (text.empty()) {
-    SetSelText(text);
-    return;
-  }
-  size_t pos = 0;
-  while (pos < text.size()) {
-    size_t end = std::min(pos + kLoadPiece, text.size());
-    if (end < text.size()) {
-      const size_t lf = text.rfind('\n', end - 1);
-      if (lf != std::string::npos && lf >= pos) end = lf + 1;
-    }
-    // Each piece replaces the selection, which after the first one is the caret behind the text
-    // put in so far.
-    SetSelText(text.substr(pos, end - pos));
-    pos = end;
-  }
 }
 
 int RichEdit::TextLength() const { return GetWindowTextLengthA(Handle()); }

@@ -42,13 +42,12 @@ class RichEdit : public Control {
   std::string SelText() const;
   // Replaces the selection; the change can be undone.
   void SetSelText(const std::string& text);
-  // Replaces the selection with a long text in pieces cut after line feeds, the way a file loads
-  // (one replacement of megabytes takes the control minutes); the caret ends after the text.
-  void InsertInPieces(const std::string& text);
-  // Replaces the selection and empties the undo history; the caret ends after the new text. A
-  // long text goes in in pieces cut after line feeds: the control takes a text of many short lines
-  // in one piece in more than linear time (a megabyte of ten-byte lines, half a minute).
-  void SetSelTextNoUndo(std::string_view text);
+  // Replace the selection with a text that may be long; the caret ends after it. A long text goes
+  // in in pieces cut after line feeds: the control takes a text of many short lines in one piece in
+  // more than linear time (a megabyte of ten-byte lines, half a minute). The first keeps the
+  // change for Undo, the second empties the undo history.
+  void InsertInPieces(std::string_view text) { ReplaceInPieces(text, true); }
+  void SetSelTextNoUndo(std::string_view text) { ReplaceInPieces(text, false); }
   int TextLength() const;
   std::string GetRange(int start, int end) const;
   // The first line in view, counted in the control's rows (display rows with word wrap).
@@ -117,6 +116,7 @@ class RichEdit : public Control {
   void TakePlainText(const std::string& text);
   // Appends plain text at the end in pieces, which the control takes in linear time.
   static void AppendPieces(HWND target, const std::string& text);
+  void ReplaceInPieces(std::string_view text, bool undoable);
   void StreamIn(const std::string& data, UINT format);
   std::string StreamOut(UINT format) const;
 

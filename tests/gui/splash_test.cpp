@@ -40,11 +40,13 @@ class Splash : public MainWindowTest {
   }
   // The splash box without its clock, for the tests of the other ways to close it.
   HWND StartWithQuietSplash() {
-    StartWithSplash();
+    ShowSplashForm();
     EXPECT_NE(frmSplashi, nullptr);
     if (!frmSplashi) return nullptr;
+    // Stopped before the main window starts: a start slower than the clock would close it.
     frmSplashi->Timer1->SetEnabled(false);
-    return frmSplashi->Handle();
+    StartProgram();
+    return frmSplashi ? frmSplashi->Handle() : nullptr;
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -205,26 +206,27 @@ TEST(VokListLoad, ReadsBackWhatItSaved) {
   EXPECT_EQ(IndexesOf(loaded), (std::vector<int>{0, 1, 2, 3}));
 }
 
-#ifdef NDEBUG
-constexpr std::chrono::seconds kMillionItemBudget(1);
-#else
-// The unoptimized sanitizer build checks every allocation and runs some twenty times slower; a load
-// that walked the list for every item would still take hours there.
-constexpr std::chrono::seconds kMillionItemBudget(10);
-#endif
-
-TEST(VokListLoad, ReadsAMillionTinyItemsWellUnderASecond) {
+// Loading time against the number of items: eight times the items may take eight times as long,
+// and a load that walked the list for every item would take sixty-four times. Compared within one
+// run, so that a busy machine slows both loads alike.
+TEST(VokListLoad, TakesTimeInProportionToTheItems) {
   ScratchFolder folder;
-  std::string bytes;
-  for (int i = 0; i < 1000000; ++i) bytes += "`=\n`";
-  Write(folder.Path("big.ctt"), bytes);
-  VokList list;
-  const auto start = std::chrono::steady_clock::now();
-  ASSERT_TRUE(list.LoadFromFile(folder.Path("big.ctt")));
-  const auto elapsed = std::chrono::steady_clock::now() - start;
-  EXPECT_EQ(list.Count(), 1000000);
-  EXPECT_EQ(list.GetIndex(999999), 999999);
-  EXPECT_LT(elapsed, kMillionItemBudget);
+  const auto load = [&](int items, const char* name) {
+    std::string bytes;
+    for (int i = 0; i < items; ++i) bytes += "`=\n`";
+    Write(folder.Path(name), bytes);
+    VokList list;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(list.LoadFromFile(folder.Path(name)));
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(list.Count(), items);
+    EXPECT_EQ(list.GetIndex(items - 1), items - 1);
+    return std::chrono::duration<double>(elapsed).count();
+  };
+  const double small = std::min(load(125000, "small.ctt"), load(125000, "small2.ctt"));
+  const double large = load(1000000, "large.ctt");
+  EXPECT_LT(large, 25 * small + 0.05) << "125,000 items " << small << " s, 1,000,000 items "
+                                       << large << " s";
 }
 
 // Editing.
