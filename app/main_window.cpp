@@ -173,6 +173,7 @@ void TForm1::BuildMenus() {
   FillPopupDeleteItems();
   // The Open button's arrow shows the Recent Files submenu.
   btnOpen->DropdownMenu = mnuReOpen;
+  BuildColorMenu();
   BuildRecentFileItems();
   btnReload->OnMouseMove = [this](Component* sender) { btnReloadMouseMove(sender); };
 }

@@ -146,7 +146,8 @@ class Control : public Component {
   // Whether drawing is on (SetRedraw).
   bool RedrawOn() const { return redraw_; }
   virtual void FontChanged();
-  void ApplyFont();
+  // Gives the window the font (WM_SETFONT).
+  virtual void ApplyFont();
   // Reflects WM_COMMAND, WM_NOTIFY, WM_DRAWITEM and WM_CTLCOLORSTATIC to the child that raised
   // them.
   bool ReflectToChild(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result);
