@@ -489,4 +489,67 @@ TEST_F(Colors, UseDefaultResetsThePlainPagesOnlyAndKeepsTheirModifiedState) {
   EXPECT_TRUE(changed->Modified());
 }
 
+TEST_F(Colors, ThePressOnTheHtmlColourButtonsArrowDropsTheMenuInHtmlMode) {
+  TmyR* editor = OpenNew("a.htm", "");
+  form->mnuVHtmlBar->SetChecked(true);
+  form->UpdateCommandStates();
+  if (!form->HtmlBar->FindButton("btnHclr")) {
+    form->HtmlBar->AddButton("btnHclr", 22, "HColor", ui::ToolButtonStyle::DropDown);
+    form->BuildColorMenu();
+  }
+  ui::ToolButton* button = form->HtmlBar->FindButton("btnHclr");
+  ASSERT_EQ(button->DropdownMenu, form->pmClrs.get());
+  Pump();
+  form->OptionFlags.ColorPopupForBackground = 1;
+  HWND bar = form->HtmlBar->Handle();
+  RECT r{};
+  SendMessageA(bar, TB_GETRECT, static_cast<WPARAM>(button->Id()), reinterpret_cast<LPARAM>(&r));
+  const LPARAM arrow = MAKELPARAM(r.right - 4, (r.top + r.bottom) / 2);
+  const UINT_PTR timer = SetTimer(nullptr, 0, 150, CloseMenu);
+  SendMessageA(bar, WM_LBUTTONDOWN, MK_LBUTTON, arrow);
+  SendMessageA(bar, WM_LBUTTONUP, 0, arrow);
+  KillTimer(nullptr, timer);
+  Pump();
+  EXPECT_FALSE(form->OptionFlags.ColorPopupForBackground);
+  EXPECT_EQ(MenuText(form->pmClrs->Handle(), 0), "More(&H)...");
+  Choose(form->Lime1);
+  EXPECT_EQ(editor->GetRange(0, editor->TextLength()), "lime");
+}
+
+// The system's dialogs themselves, answered with OK by a timer: what they give back.
+HWND dialogShown = nullptr;
+void CALLBACK PressOk(HWND, UINT, UINT_PTR, DWORD) {
+  dialogShown = GetActiveWindow();
+  if (dialogShown) PostMessageA(dialogShown, WM_COMMAND, IDOK, 0);
+}
+
+TEST_F(Colors, TheRealColourDialogGivesBackTheColourItOpenedWith) {
+  ui::ColorDialog dialog;
+  dialog.Color = 0x123456;
+  dialog.FullOpen = true;
+  dialogShown = nullptr;
+  const UINT_PTR timer = SetTimer(nullptr, 0, 300, PressOk);
+  EXPECT_EQ(dialog.ExecuteForReal(form->Handle()), 1);
+  KillTimer(nullptr, timer);
+  EXPECT_NE(dialogShown, form->Handle());
+  EXPECT_EQ(dialog.Color, 0x123456);
+}
+
+TEST_F(Colors, TheRealFontDialogGivesBackTheFontItOpenedWith) {
+  ui::FontDialog dialog;
+  dialog.Font.Name = "DejaVu Sans";
+  dialog.Font.Size = 14;
+  dialog.Font.Bold = true;
+  dialog.Font.Color = kRed;
+  dialog.Options = ui::fdForceFontExist | ui::fdNoVectorFonts | ui::fdEffects;
+  const UINT_PTR timer = SetTimer(nullptr, 0, 300, PressOk);
+  EXPECT_EQ(dialog.ExecuteForReal(form->Handle()), 1);
+  KillTimer(nullptr, timer);
+  EXPECT_EQ(dialog.Font.Name, "DejaVu Sans");
+  EXPECT_EQ(dialog.Font.Size, 14);
+  EXPECT_TRUE(dialog.Font.Bold);
+  EXPECT_FALSE(dialog.Font.Italic);
+  EXPECT_EQ(dialog.Font.Color, kRed);
+}
+
 }  // namespace
