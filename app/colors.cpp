@@ -45,7 +45,7 @@ void PaintScheme(TForm1& form, int32_t background, int32_t text) {
   }
   SetTextColor(form.pc1, background);
   SetTextColor(form.lll, text);
-  // The Clip Box, Folders and Result Box panes join here once they are built.
+  form.ApplyClipBoxColors();
   for (int i = 0; i < form.pc1->PageCount(); ++i) {
     TmyR* editor = form.EditorOfPage(i);
     if (!editor || editor == current) continue;
@@ -102,6 +102,7 @@ void TForm1::BuildColorMenu() {
   pmClrs = std::make_unique<ui::PopupMenu>();
   pmClrs->Name = "pmClrs";
   pmClrs->Owner = Handle();
+  pmClrs->SetImages(imlClr.get());
   for (int i = 0; i < color_menu::kItemCount; ++i) {
     const color_menu::Item& row = color_menu::ItemAt(i);
     ui::MenuItem* item = pmClrs->Add(row.name, row.background);
@@ -116,7 +117,8 @@ void TForm1::BuildColorMenu() {
       item->ImageIndex = i - color_menu::kFirstBasicItem;
   }
   mnpNone->SetCaption("Ot&her...");
-  mnpDefault->ImageIndex = 36;
+  // The default scheme's picture follows the sixteen squares.
+  mnpDefault->ImageIndex = color_menu::kLastBasicItem - color_menu::kFirstBasicItem + 1;
   mnpDefault->Hint = "Set background and font colors to the quillory's default ones";
   mnpDefault->OnClick = [this](Component* s) { mnpDefaultClick(s); };
   mnpColorbycode->Hint = "Convert listed color names to corresponding RGB values";

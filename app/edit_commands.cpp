@@ -284,8 +284,7 @@ void TForm1::mnuWordWrapClick(Component*) {
   TmyR* editor = ActiveEditor();
   if (!editor) return;
   CurEditor = editor;
-  const auto firstLine =
-      static_cast<int>(SendMessageA(editor->Handle(), EM_GETFIRSTVISIBLELINE, 0, 0));
+  const int firstLine = editor->FirstVisibleLine();
   ui::CursorRestorer cursor;
   TheScreen().SetCursor(ui::crSQLWait);
   const bool autoPaste = mnuAP && mnuAP->Checked();
@@ -301,9 +300,7 @@ void TForm1::mnuWordWrapClick(Component*) {
     editor->SetWordWrap(wrap);
   }
   editor->Select(start, start + length);
-  const auto nowFirst =
-      static_cast<int>(SendMessageA(editor->Handle(), EM_GETFIRSTVISIBLELINE, 0, 0));
-  SendMessageA(editor->Handle(), EM_LINESCROLL, 0, firstLine - nowFirst);
+  editor->ScrollToLine(firstLine);
   if (autoPaste) mnuAP->SetChecked(true);
   UpdateCaretPosition();
   editor->SetModified(modified);

@@ -110,6 +110,13 @@ void TForm1::EditorKeyDown(Component*, WORD& key, unsigned shift) {
     return;
   }
   if (btnSave) btnSave->SetEnabled(editor->Modified());
+  // Open Source/Header's key works whenever a document is open, not only once the tab menu (which
+  // shows it) has become the page control's right-click menu.
+  if (key == VK_F6 && ctrl && !alt && !withShift) {
+    key = 0;
+    mnpOSHClick(this);
+    return;
+  }
   switch (key) {
     case VK_INSERT:
       editor->InsertMode = !editor->InsertMode;

@@ -230,8 +230,7 @@ void TForm1::AffixLines(bool prefix, bool blankLinesToo) {
     RedrawOff redraw(editor);
     std::string text;
     int from = 0, to = 0;
-    const int firstVisible =
-        static_cast<int>(SendMessageA(editor->Handle(), EM_GETFIRSTVISIBLELINE, 0, 0));
+    const int firstVisible = editor->FirstVisibleLine();
     size_t line = 0;
     try {
       if (selLength > 0) {
@@ -272,8 +271,7 @@ void TForm1::AffixLines(bool prefix, bool blankLinesToo) {
     } else {
       ReplaceWholeText(editor, *result);
       CaretToLine(editor, line);
-      const int now = static_cast<int>(SendMessageA(editor->Handle(), EM_GETFIRSTVISIBLELINE, 0, 0));
-      SendMessageA(editor->Handle(), EM_LINESCROLL, 0, firstVisible - now);
+      editor->ScrollToLine(firstVisible);
     }
   }
   editor->SetFocus();
@@ -321,8 +319,7 @@ void TForm1::TrimBeforeSave(TmyR* editor) {
 void TForm1::TrimTrailingSpaces(TmyR* editor) {
   std::unique_ptr<ui::WaitBox> box = ui::ShowWaitBox("Preparing for trimming...");
   if (!box) return;
-  const int firstVisible =
-      static_cast<int>(SendMessageA(editor->Handle(), EM_GETFIRSTVISIBLELINE, 0, 0));
+  const int firstVisible = editor->FirstVisibleLine();
   const int selStart = editor->SelStart();
   const int selLength = editor->SelLength();
   {
@@ -367,8 +364,7 @@ void TForm1::TrimTrailingSpaces(TmyR* editor) {
     const int length = editor->TextLength();
     const int start = std::min(selStart, length);
     editor->Select(start, std::min(start + selLength, length));
-    const int now = static_cast<int>(SendMessageA(editor->Handle(), EM_GETFIRSTVISIBLELINE, 0, 0));
-    SendMessageA(editor->Handle(), EM_LINESCROLL, 0, firstVisible - now);
+    editor->ScrollToLine(firstVisible);
   }
   box.reset();
   AfterBulkEdit(editor);

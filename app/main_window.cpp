@@ -11,8 +11,6 @@
 
 TForm1* Form1 = nullptr;
 
-namespace {
-
 void BuildMenu(TForm1& form, ui::Menu& menu, MenuTable table) {
   std::vector<ui::MenuItem*> parents{&menu};
   for (size_t i = 0; i < table.count; ++i) {
@@ -37,8 +35,6 @@ void BuildMenu(TForm1& form, ui::Menu& menu, MenuTable table) {
     parents.push_back(added);
   }
 }
-
-}  // namespace
 
 TForm1::TForm1() {
   Name = "Form1";
@@ -74,6 +70,7 @@ void TForm1::BuildImageLists() {
   imlHtml = std::make_unique<ui::ImageList>(16, 16);
   FillHtmlImages(*imlHtml);
   imlClr = std::make_unique<ui::ImageList>(16, 16);
+  FillColorImages(*imlClr);
 }
 
 void TForm1::BuildComponents() {
@@ -90,6 +87,7 @@ void TForm1::BuildComponents() {
   HtmlBar = Add<ui::ToolBar>();
   HtmlBar->Name = "HtmlBar";
   HtmlBar->SetImages(imlHtml.get());
+  BuildHtmlBar();
   HtmlBar->SetVisible(false);
 
   StatusBar1 = Add<ui::StatusBar>();
@@ -121,6 +119,7 @@ void TForm1::BuildComponents() {
   tsFolders->SetCaption("Folders");
   pc0->SetActivePageIndex(0);
   pc0->SetVisible(false);
+  BuildClipBox();
 
   lll = Add<ui::Label>();
   lll->Name = "lll";

@@ -9,9 +9,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "application.h"
+#include "check_box.h"
 #include "color_dialog.h"
+#include "combo_box.h"
 #include "dialogs.h"
 #include "find_dialog.h"
 #include "font_dialog.h"
@@ -19,9 +22,11 @@
 #include "image_list.h"
 #include "ini_file.h"
 #include "label.h"
+#include "list_box.h"
 #include "menu.h"
 #include "page_control.h"
 #include "rich_edit.h"
+#include "splitter.h"
 #include "status_bar.h"
 #include "string_list.h"
 #include "tool_bar.h"
@@ -87,8 +92,8 @@ class TForm1 : public ui::Form, public TMenuItems {
   ui::Control* PromptEdit = nullptr;
   ui::Label* PromptModeLabel = nullptr;
   ui::Label* VersionLabel = nullptr;
-  ui::Control* ResultSplitter = nullptr;
-  ui::Control* ResultBox = nullptr;
+  ui::Splitter* ResultSplitter = nullptr;
+  ui::ListBox* ResultBox = nullptr;
   int32_t PageCounter = 0;
   int32_t UntitledCount = 0;
   int32_t CaretColumn = 0;
@@ -121,18 +126,67 @@ class TForm1 : public ui::Form, public TMenuItems {
   UserItems UserClipFilesStore;
   UserItems HtmlBarClipsStore;
 
-  // Settings of the Clip Box and the Folders page, kept as start-up read them
-  // until those controls exist, so that the settings written at exit give them back unchanged.
+  // Settings of the Folders page, kept as start-up read them until those controls exist, so that
+  // the settings written at exit give them back unchanged.
   struct HeldSettings {
-    ui::Font ListFont;  // "LBOX FONT"
     bool FolderOneClick = false;  // "GENERAL"/"One2"
-    int ListTopIndex = 0;  // "SETTINGS"/"TIDX"
-    int LibraryIndex = 0;  // "SETTINGS"/"CtxtIdx"
     int MaskIndex = 0;  // "CLIPBOX"/"MaskIdx"
     int Drive = 0;  // "CLIPBOX"/"Drive"
     std::string Folder;  // "CLIPBOX"/"DirDir"
     int FileIndex = -1;  // "CLIPBOX"/"FileIdx"
   } Held;
+
+  // --- Clip Box: the Clips page of the side pane ---
+  ui::Panel* Bevel1 = nullptr;
+  ui::CheckBox* chkQuotes = nullptr;
+  ui::CheckBox* chkDouble = nullptr;
+  ui::ComboBox* ComboBox1 = nullptr;
+  ui::ListBox* ListBox1 = nullptr;
+  ui::Splitter* Splitter1 = nullptr;
+  std::unique_ptr<ui::PopupMenu> mnpClipBox;
+  // The library shown failed to load (a user library, or a Reload): its file is not written until
+  // a load of it succeeds or Reset All rebuilds it, and nothing can be added meanwhile.
+  bool ClipLoadFailed = false;
+  // Makes the Clips page's controls, its popup menu and the side pane's splitter.
+  void BuildClipBox();
+  void FillClipLibraryCombo(ui::ComboBox* combo);
+  void ComboBox1Click(Component* sender);
+  void FillListFromClipTable(ui::ListBox* listBox);
+  void SaveClipFile(VokList* list);
+  // The file of the library chosen in ComboBox1; the program folder alone with no choice.
+  std::string ClipLibraryPath() const;
+  std::string ClipLibraryPath(int index) const;
+  void UpdateQuoteCheckBoxes();
+  void CreateResultBox(ui::Control* parent);
+  void FitListBoxExtent(ui::ListBox* listBox);
+  // The pane colours: the editor background and text colour.
+  void ApplyClipBoxColors();
+  // The list's row height follows its font: the character height plus 4.
+  void SetClipRowHeight();
+  void ListBox1Click(Component* sender);
+  void ListBox1DblClick(Component* sender);
+  void ListBox1KeyDown(Component* sender, WORD& key, unsigned shift);
+  void ListBox1MouseDown(ui::Control* sender, ui::MouseButton button, unsigned shift, int x, int y);
+  void ListBox1MouseMove(ui::Control* sender, unsigned shift, int x, int y);
+  void ListBox1DrawItem(ui::ListBox* sender, int index, const RECT& rect, bool selected, HDC dc);
+  void chk2QuotesClick(Component* sender);
+  void mnuClipBoxClicks(Component* sender);
+  void btnClipsClick(Component* sender);
+  void btnFoldersClick(Component* sender);
+  void pc0Change(Component* sender);
+  void pc0Resize(Component* sender);
+  void Splitter1Moved(Component* sender);
+  void ResultBoxClick(Component* sender);
+  void ResultBoxDblClick(Component* sender);
+  // The popup's commands.
+  void mnpClipBoxClicks(Component* sender);
+  void mnpClipCaseClicks(Component* sender);
+  void mnpClipFind(Component* sender);
+  void Font1Click(Component* sender);
+  // Prepares the popup's items for a point of the list (no row there: `row` -1).
+  void PrepareClipPopup(int row);
+  // The list font's size in points for the Font Size commands.
+  void SetClipListFontSize(int size);
 
   // --- start-up ---
   void FormCreate(Component* sender);
@@ -209,13 +263,26 @@ class TForm1 : public ui::Form, public TMenuItems {
   // text then stays as it was.
   bool ReloadDocument(TmyR* editor, bool keepScroll);
 
+  // --- file operations and the document tab menu ---
+  void mnuDelfClick(Component* sender);
+  void mnuMRFClick(Component* sender);
+  void mnuSaveCopyAsClick(Component* sender);
+  void mnuInsertfClick(Component* sender);
+  // Opens or activates the counterpart of a source or header file (Ctrl+F6).
+  void mnpOSHClick(Component* sender);
+  void pc1MouseDown(ui::Control* sender, ui::MouseButton button, unsigned shift, int x, int y);
+  void TabMenuPopup(Component* sender);
+  void TabMenuClick(Component* sender);
+  // Quick Open turns into Reload as soon as one page's document has a file name.
+  void ApplyReloadButtonRule();
+  // Takes a path out of the recent files, when it is there.
+  void RemoveMruPath(const std::string& path);
+
   // --- view in browser ---
   void mnuBDefaultClick(Component* sender);
   void mnuBExternalClick(Component* sender);
   // The right button on the Browser button views the document in the external browser.
   void btnVibMouseDown(ui::ToolButton* sender, ui::MouseButton button, unsigned shift);
-  // Gives the HTML bar's Browser button its commands, when the bar has one.
-  void BindBrowserButton();
   // How View in Browser measures a drive's free space (DiskFreeSpaceOfDrive).
   std::function<int64_t(int drive)> DriveFreeSpace;
   // Writes the document to the preview page at `path`, replacing an older one.
@@ -288,6 +355,8 @@ class TForm1 : public ui::Form, public TMenuItems {
   // The Options menu opens.
   void Options1Click(Component* sender);
   void TtoggleChecks(Component* sender);
+  // The View menu opens.
+  void View1Click(Component* sender);
   // A right click on the window's own surface opens FormMenu.
   void FormMouseDown(ui::Control* sender, ui::MouseButton button, unsigned shift, int x, int y);
 
@@ -345,9 +414,50 @@ class TForm1 : public ui::Form, public TMenuItems {
   void mnuStripElementClick(Component* sender);
 
   // --- HTML bar ---
+  using MouseHandler = void (TForm1::*)(ui::ToolButton* sender, ui::MouseButton button,
+                                        unsigned shift);
   // With `all`: the table becomes the 23 built-in strings. Otherwise pair `index` gets its
   // built-in string back.
   void ResetHtmlBarClips(UserItems* table, bool all, int index);
+  // The string of the HTML bar button with this tag, or nullptr when the table holds none for it
+  // (a tag outside the table, or an empty string): such a button inserts nothing.
+  const char* HtmlBarString(int tag) const;
+  // Wraps the selection in `open` and `close`, or unwraps it when it is at least as long as both
+  // and begins and ends with them (letters A-Z compared case-blind), leaving the result selected;
+  // without a selection inserts both with the caret (and the focus) between them.
+  void InsertTagPair(const char* open, const char* close);
+  // The button's string unchanged through InsertTemplate (inline insertion).
+  void HtmlButtonsClick(Component* sender);
+  // The button's string through IndentTemplate first when Auto-indent is on (block insertion).
+  void btnCrTagsClick(Component* sender);
+  void btnFntClick(Component* sender);
+  void btnBoldClick(Component* sender);
+  void btnItalicClick(Component* sender);
+  void btnULineClick(Component* sender);
+  void btnNbspClick(Component* sender);
+  void btnAnchorClick(Component* sender);
+  void btnBrClick(Component* sender);
+  // Links a style sheet chosen in the open dialog, by its path relative to the document.
+  void btnCssClick(Component* sender);
+  void btnJscriptClick(Component* sender);
+  // The right mouse button on the HTML bar's buttons (the other buttons are not acted on).
+  void btnBrMouseDown(ui::ToolButton* sender, ui::MouseButton button, unsigned shift);
+  void btnImageMouseDown(ui::ToolButton* sender, ui::MouseButton button, unsigned shift);
+  void btnCssMouseDown(ui::ToolButton* sender, ui::MouseButton button, unsigned shift);
+  void btnJscriptMouseDown(ui::ToolButton* sender, ui::MouseButton button, unsigned shift);
+  // Options > HTML Auto-break, also the right button on BR.
+  void mnuAutobrkClick(Component* sender);
+
+  // --- the HTML bar's drop-down menus ---
+  // Writes every caption (and CharsMenu's images) of the menu that opens.
+  void HtmlMenusPopup(Component* sender);
+  void HeadingsClick(Component* sender);
+  void FontPlusClick(Component* sender);
+  // A special character: the caption without its first character replaces the selection.
+  void InsertMenuItemText(Component* sender);
+  void ListsClick(Component* sender);
+  void FormElementsClick(Component* sender);
+  void SelectOptionsClick(Component* sender);
 
   // --- table-size and colour-palette popup ---
   // Html > Wizards > Table... and the Table button: the table popup under the button (or at the
@@ -430,6 +540,9 @@ class TForm1 : public ui::Form, public TMenuItems {
   // The number of blanks and tabs that begin the caret line before `position` (the selection
   // start); uses CaretColumn to find where the line begins.
   int LineIndentWidth(int position) const;
+  // The wrap or unwrap of a non-empty selection that InsertTemplate and InsertTagPair make, the
+  // result left selected.
+  void WrapOrUnwrapSelection(TmyR* editor, std::string_view opening, std::string_view closing);
 
   // --- search, replace and go to ---
   ui::FindReplaceDialog FindDialog1{false, FR_HIDEUPDOWN};
@@ -471,7 +584,21 @@ class TForm1 : public ui::Form, public TMenuItems {
   void BuildComponents();
   void BuildMenus();
   void BuildToolBar();
+  void BuildHtmlBar();
+  // The items of the HTML bar's five drop-down menus, with their handlers; captions come at
+  // each opening.
+  void FillHtmlMenus();
   void BuildImageLists();
+  // Block insertion of the string with this tag.
+  void InsertBlockString(int tag);
+  // Bold, italic or underline of a rich-text selection switched: off when the whole selection
+  // has it, else on.
+  void ToggleRichTextStyle(DWORD effect);
+  // The count of a list or options item: its caption's number, or the number prompt's for
+  // "&Custom..."; 0 when nothing is to be inserted.
+  int ListItemCount(ui::MenuItem* item, const char* promptCaption);
+  // False, after telling the user, when the editor could not take this many more bytes.
+  bool RoomForInsertion(uint64_t bytes);
   // The mouse events of the search tool buttons.
   void BindSearchButtons();
   void ReplaceAll(TmyR* editor, ui::FindReplaceDialog* dialog);

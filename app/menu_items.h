@@ -1,5 +1,5 @@
-// The items of the main window's menus and the buttons of its main tool bar, by name. The tables
-// in menu_tables.cpp create them and fill these fields.
+// The items of the main window's menus and the buttons of its tool bars, by name. The tables in
+// menu_tables.cpp and html/html_bar_buttons.cpp create them and fill these fields.
 #pragma once
 #include "menu.h"
 #include "tool_bar.h"
@@ -225,6 +225,30 @@ struct TMenuItems {
   ui::MenuItem* mnpClose = nullptr;
   ui::MenuItem* mnpExit = nullptr;
 
+  // Clip Box popup.
+  ui::MenuItem* Insert1 = nullptr;
+  ui::MenuItem* Modify1 = nullptr;
+  ui::MenuItem* Add1 = nullptr;
+  ui::MenuItem* Insert2 = nullptr;
+  ui::MenuItem* Remove1 = nullptr;
+  ui::MenuItem* CaseAll1 = nullptr;
+  ui::MenuItem* Uppercase1 = nullptr;
+  ui::MenuItem* Lowercase1 = nullptr;
+  ui::MenuItem* Capitalize1 = nullptr;
+  ui::MenuItem* Invert1 = nullptr;
+  ui::MenuItem* Reload1 = nullptr;
+  ui::MenuItem* Clear1 = nullptr;
+  ui::MenuItem* ResetAll1 = nullptr;
+  ui::MenuItem* Open1 = nullptr;
+  ui::MenuItem* Find1 = nullptr;
+  ui::MenuItem* Headers1 = nullptr;
+  ui::MenuItem* Bodys1 = nullptr;
+  ui::MenuItem* Font1 = nullptr;
+  ui::MenuItem* Bigger1 = nullptr;
+  ui::MenuItem* Smaller1 = nullptr;
+  ui::MenuItem* Minimum1 = nullptr;
+  ui::MenuItem* Maximum1 = nullptr;
+
   // Main tool bar.
   ui::ToolButton* btnNew = nullptr;
   ui::ToolButton* btnOpen = nullptr;
@@ -250,4 +274,38 @@ struct TMenuItems {
   ui::ToolButton* btnDelf = nullptr;
   ui::ToolButton* btnReload = nullptr;
   ui::ToolButton* btnExit = nullptr;
+
+  // HTML bar.
+  ui::ToolButton* btnVib = nullptr;
+  ui::ToolButton* btnNpage = nullptr;
+  ui::ToolButton* btnFnt = nullptr;
+  ui::ToolButton* btnBold = nullptr;
+  ui::ToolButton* btnItalic = nullptr;
+  ui::ToolButton* btnULine = nullptr;
+  ui::ToolButton* btnHeadings = nullptr;
+  ui::ToolButton* btnFntattr = nullptr;
+  ui::ToolButton* btnPara = nullptr;
+  ui::ToolButton* btnBr = nullptr;
+  ui::ToolButton* btnNbsp = nullptr;
+  ui::ToolButton* btnAnchor = nullptr;
+  ui::ToolButton* btnImage = nullptr;
+  ui::ToolButton* btnLoc = nullptr;
+  ui::ToolButton* btnCss = nullptr;
+  ui::ToolButton* btnHr = nullptr;
+  ui::ToolButton* btnComment = nullptr;
+  ui::ToolButton* btnSchars = nullptr;
+  ui::ToolButton* btnFrame = nullptr;
+  ui::ToolButton* btnTable = nullptr;
+  ui::ToolButton* btnCenter = nullptr;
+  ui::ToolButton* btnRight = nullptr;
+  ui::ToolButton* btnLists = nullptr;
+  ui::ToolButton* btnHclr = nullptr;
+  ui::ToolButton* btnForm = nullptr;
+  ui::ToolButton* btnFormele = nullptr;
+  ui::ToolButton* btnJscript = nullptr;
+  ui::ToolButton* btnJapplet = nullptr;
+  ui::ToolButton* btnMap = nullptr;
+  ui::ToolButton* btnDiv = nullptr;
+  ui::ToolButton* btnSpan = nullptr;
+  ui::ToolButton* btnPhp = nullptr;
 };

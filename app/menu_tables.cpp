@@ -60,7 +60,8 @@ const MenuRow kMainMenu[] = {
     {1, &M::mnuSaveAs, "mnuSaveAs", "Save &As...", VK_F12, "", &TForm1::mnuSaveAsClick, 0, 0},
     {1, &M::mnuSaveSelectionAs, "mnuSaveSelectionAs", "Save S&election As...", 0, "",
      &TForm1::mnuSaveSelectionAsClick, 0, 0},
-    {1, &M::mnuSaveCopyAs, "mnuSaveCopyAs", "Save Cop&y As...", 0, "", nullptr, 0, 0},
+    {1, &M::mnuSaveCopyAs, "mnuSaveCopyAs", "Save Cop&y As...", 0, "",
+     &TForm1::mnuSaveCopyAsClick, 0, 0},
     {1, &M::mnuSaveAll, "mnuSaveAll", "Save Al&l", 0, "", &TForm1::mnuSaveAllClick, 0, 0},
     {1, &M::N6, "N6", "-", 0, "", nullptr, 0, 0},
     {1, &M::mnuClose, "mnuClose", "&Close Current File", scCtrl | VK_F4, kCloseHint,
@@ -68,9 +69,9 @@ const MenuRow kMainMenu[] = {
     {1, &M::mnuCloseAll, "mnuCloseAll", "Close All &Files", 0, "", &TForm1::mnuCloseAllClick, 0,
      0},
     {1, &M::N10, "N10", "-", 0, "", nullptr, 0, 0},
-    {1, &M::mnuInsertf, "mnuInsertf", "&Insert File...", 0, "", nullptr, 0, 0},
-    {1, &M::mnuDelf, "mnuDelf", "&Delete File", scCtrl | 'D', "", nullptr, 0, 0},
-    {1, &M::mnuMRF, "mnuMRF", "&Move / Rename...", scCtrl | 'M', "", nullptr, 0, 0},
+    {1, &M::mnuInsertf, "mnuInsertf", "&Insert File...", 0, "", &TForm1::mnuInsertfClick, 0, 0},
+    {1, &M::mnuDelf, "mnuDelf", "&Delete File", scCtrl | 'D', "", &TForm1::mnuDelfClick, 0, 0},
+    {1, &M::mnuMRF, "mnuMRF", "&Move / Rename...", scCtrl | 'M', "", &TForm1::mnuMRFClick, 0, 0},
     {1, nullptr, "sepPrint", "-", 0, "", nullptr, 0, 0},
     {1, &M::mnuPrint, "mnuPrint", "&Print...", scCtrl | 'P', "", nullptr, 0, 0},
     {1, &M::mnuPrintSetup, "mnuPrintSetup", "P&rint Setup...", 0, "", nullptr, 0, 0},
@@ -151,7 +152,7 @@ const MenuRow kMainMenu[] = {
     {2, &M::mnuBottom, "mnuBottom", "&Bottom", 0, "", &TForm1::mnuBottomClick, 0, 0},
 
     // View
-    {0, &M::mnuView, "mnuView", "&View", 0, "", nullptr, 0, 0},
+    {0, &M::mnuView, "mnuView", "&View", 0, "", &TForm1::View1Click, 0, 0},
     {1, &M::mnuToolbar, "mnuToolbar", "&Tool Bar", 0, "", nullptr, 0, 0},
     {2, &M::mnuVMainToolbar, "mnuVMainToolbar", "&Visible", 0, "", nullptr, kChecked, 0},
     {2, &M::mnuWrapToolbar, "mnuWrapToolbar", "&Wrapable", 0, "", nullptr, 0, 0},
@@ -166,8 +167,10 @@ const MenuRow kMainMenu[] = {
     {2, &M::mnuObtnsh, "mnuObtnsh", "&Old Style Buttons", 0, "", kToggle, 0, 0},
     {1, &M::mnuVStatusbar, "mnuVStatusbar", "&Status Bar", 0, "", nullptr, kChecked, 0},
     {1, &M::mnuClipBox, "mnuClipBox", "&Clip Box", 0, "", nullptr, 0, 0},
-    {2, &M::mnuClips, "mnuClips", "&Clips", 0, "", nullptr, kRadio, kClipBoxPageGroup},
-    {2, &M::mnuFolders, "mnuFolders", "&Folders", 0, "", nullptr, kRadio, kClipBoxPageGroup},
+    {2, &M::mnuClips, "mnuClips", "&Clips", 0, "", &TForm1::mnuClipBoxClicks, kRadio,
+     kClipBoxPageGroup},
+    {2, &M::mnuFolders, "mnuFolders", "&Folders", 0, "", &TForm1::mnuClipBoxClicks, kRadio,
+     kClipBoxPageGroup},
     {1, &M::mnuVresult, "mnuVresult", "&Result Box", 0, "", kToggle, 0, 0},
     {1, &M::mnuShowMenu, "mnuShowMenu", "&Main Menu", 0, "", kToggle, kChecked, 0},
     {1, nullptr, "sepByteWordCount", "-", 0, "", nullptr, 0, 0},
@@ -199,7 +202,8 @@ const MenuRow kMainMenu[] = {
     {1, &M::mnuAutoindent, "mnuAutoindent", "Auto-&indent", 0, kIndentHint,
      &TForm1::mnuAutoindentClick, kChecked, 0},
     {1, &M::mnuAutobrk, "mnuAutobrk", "HTML &Auto-break", 0,
-     "HTML Auto-break|<BR> is automatically inserted with every return.", nullptr, 0, 0},
+     "HTML Auto-break|<BR> is automatically inserted with every return.", &TForm1::mnuAutobrkClick,
+     0, 0},
     {1, &M::mnuShiftnbsp, "mnuShiftnbsp", "NBSP by '&Shift + Sp.'", 0,
      "&nbsp; by 'Shift + Space'|Inserts &nbsp; when 'Shift + Space' is pressed", kToggle, 0, 0},
     {1, &M::mnuAutobracket, "mnuAutobracket", "Auto-b&racket", 0, "", kToggle, kHidden, 0},
@@ -337,7 +341,7 @@ const MenuRow kEditorPopup[] = {
      &TForm1::mnuByteWordCountClick, 0, 0},
     {0, &M::mnpSaveSelAs, "mnpSaveSelAs", "Save S&election As...", 0, "",
      &TForm1::mnuSaveSelectionAsClick, 0, 0},
-    {0, &M::mnpInsertf, "mnpInsertf", "&Insert File...", 0, "", nullptr, 0, 0},
+    {0, &M::mnpInsertf, "mnpInsertf", "&Insert File...", 0, "", &TForm1::mnuInsertfClick, 0, 0},
     {0, &M::mnpClose, "mnpClose", "&Close File", scCtrl | VK_F4, "", &TForm1::mnuCloseClick, 0, 0},
     {0, nullptr, "sepPopupExit", "-", 0, "", nullptr, 0, 0},
     {0, &M::mnpExit, "mnpExit", "E&xit", 0, "", &TForm1::mnuExitClick, 0, 0},
@@ -370,16 +374,16 @@ const ToolButtonRow kMainToolBar[] = {
      Style::DropDown, nullptr, 0},
     {nullptr, "sepTbPanes", -1, "", Style::Separator, nullptr, 0},
     {&M::btnClips, "btnClips", 24, "Clip Box|Show or hide the Clips page of the Clip Box",
-     Style::Check, nullptr, 0},
+     Style::Check, &TForm1::btnClipsClick, 0},
     {&M::btnFolders, "btnFolders", 45, "Folders|Show or hide the Folders page of the Clip Box",
-     Style::Check, nullptr, 0},
+     Style::Check, &TForm1::btnFoldersClick, 0},
     {&M::btnVHtmlBar, "btnVHtmlBar", 25, "HTML Bar|Show or hide the HTML bar", Style::Check,
      nullptr, 0},
     {&M::btnOntop, "btnOntop", 29, "Always on Top|Keep the window on top of all others",
      Style::Check, nullptr, 0},
     {nullptr, "sepTbFile", -1, "", Style::Separator, nullptr, 0},
     {&M::btnDelf, "btnDelf", 18, "Delete File (Ctrl+D)|Delete the current file", Style::Button,
-     nullptr, 0},
+     &TForm1::mnuDelfClick, 0},
     {&M::btnReload, "btnReload", 26, "Quick Open (F4)|Open the most recently accessed file",
      Style::Button, &TForm1::mnuReloadClick, 0},
     {&M::btnExit, "btnExit", 17, kExitHint, Style::Button, &TForm1::mnuExitClick, 0},
@@ -388,6 +392,44 @@ const ToolButtonRow kMainToolBar[] = {
 }  // namespace
 
 MenuTable MainMenuRows() { return {kMainMenu, sizeof(kMainMenu) / sizeof(kMainMenu[0])}; }
+
+constexpr TForm1::Handler kClipCommand = &TForm1::mnpClipBoxClicks;
+constexpr TForm1::Handler kClipCase = &TForm1::mnpClipCaseClicks;
+constexpr TForm1::Handler kClipFind = &TForm1::mnpClipFind;
+
+const MenuRow kClipBoxPopup[] = {
+    {0, &M::Insert1, "Insert1", "I&nsert", 0, "", kClipCommand, 0, 0},
+    {0, nullptr, "N22", "-", 0, "", nullptr, 0, 0},
+    {0, &M::Modify1, "Modify1", "&Modify...", 0, "", kClipCommand, 0, 0},
+    {0, &M::Add1, "Add1", "A&dd...", 0, "", kClipCommand, 0, 0},
+    {0, &M::Insert2, "Insert2", "&Insert...", 0, "", kClipCommand, 0, 0},
+    {0, &M::Remove1, "Remove1", "&Remove...", 0, "", kClipCommand, 0, 0},
+    {0, nullptr, "N40", "-", 0, "", nullptr, 0, 0},
+    {0, &M::CaseAll1, "CaseAll1", "C&ase", 0, "", nullptr, 0, 0},
+    {1, &M::Uppercase1, "Uppercase1", "&Upper-case...", 0, "", kClipCase, 0, 0},
+    {1, &M::Lowercase1, "Lowercase1", "&Lower-case...", 0, "", kClipCase, 0, 0},
+    {1, nullptr, "N42", "-", 0, "", nullptr, 0, 0},
+    {1, &M::Capitalize1, "Capitalize1", "&Capitalize...", 0, "", kClipCase, 0, 0},
+    {1, &M::Invert1, "Invert1", "&Invert...", 0, "", kClipCase, 0, 0},
+    {0, &M::Reload1, "Reload1", "Re&load", 0, "", kClipCommand, 0, 0},
+    {0, &M::Clear1, "Clear1", "&Clear All...", 0, "", kClipCommand, 0, 0},
+    {0, &M::ResetAll1, "ResetAll1", "Re&set All...", 0, "", kClipCommand, 0, 0},
+    {0, nullptr, "N41", "-", 0, "", nullptr, 0, 0},
+    {0, &M::Open1, "Open1", "&Open", 0, "", kClipCommand, 0, 0},
+    {0, &M::Find1, "Find1", "&Find in", 0, "", nullptr, 0, 0},
+    {1, &M::Headers1, "Headers1", "Headers...", 0, "", kClipFind, 0, 0},
+    {1, &M::Bodys1, "Bodys1", "Bodys...", 0, "", kClipFind, 0, 0},
+    {0, &M::Font1, "Font1", "Fon&t Size", 0, "", &TForm1::Font1Click, 0, 0},
+    {1, &M::Bigger1, "Bigger1", "&Bigger", 0, "", kClipCommand, 0, 0},
+    {1, &M::Smaller1, "Smaller1", "&Smaller", 0, "", kClipCommand, 0, 0},
+    {1, nullptr, "N4", "-", 0, "", nullptr, 0, 0},
+    {1, &M::Minimum1, "Minimum1", "&Minimum (8)", 0, "", kClipCommand, 0, 0},
+    {1, &M::Maximum1, "Maximum1", "Ma&ximum (13)", 0, "", kClipCommand, 0, 0},
+};
+
+MenuTable ClipBoxPopupRows() {
+  return {kClipBoxPopup, sizeof(kClipBoxPopup) / sizeof(kClipBoxPopup[0])};
+}
 
 MenuTable EditorPopupRows() {
   return {kEditorPopup, sizeof(kEditorPopup) / sizeof(kEditorPopup[0])};

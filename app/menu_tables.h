@@ -38,4 +38,8 @@ struct MenuTable {
 
 MenuTable MainMenuRows();
 MenuTable EditorPopupRows();
+MenuTable ClipBoxPopupRows();
+
+// Makes the items of a menu from its table, binding their handlers and fields.
+void BuildMenu(TForm1& form, ui::Menu& menu, MenuTable table);
 const ToolButtonRow* MainToolBarRows(size_t& count);

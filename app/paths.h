@@ -8,7 +8,12 @@ std::string MakeShortPath(const std::string& path);
 // True for an existing file (not a folder).
 bool FileExists(const std::string& path);
 
-// The long form of every component of a path, or the path itself when the system gives none.
+// The path with its last component as the file system stores it (a trailing backslash kept);
+// the path as written when that component is missing, holds a wildcard or is only a drive part.
+std::string ExpandPathTail(const std::string& path);
+
+// The path with every component after the drive root under the name stored on disk, walked one
+// component at a time: a missing component and everything after it stay as written.
 std::string MakeLongPath(const std::string& path);
 
 // The full path of a name as the current folder resolves it now.

@@ -35,10 +35,6 @@ void ReportEntryFailure(const std::string& entry) {
   ui::ShowMessageBox(FormatMessage(kCouldNotOpenEntry, entry), kRecentTitle, MB_OK | MB_ICONERROR);
 }
 
-int FirstVisibleLine(TmyR* editor) {
-  return static_cast<int>(SendMessageA(editor->Handle(), EM_GETFIRSTVISIBLELINE, 0, 0));
-}
-
 }  // namespace
 
 void TForm1::BuildRecentFileItems() {
@@ -112,9 +108,7 @@ void TForm1::mnuReOpenClick(Component*) { RebuildRecentFilesMenu(); }
 
 bool TForm1::ReloadDocument(TmyR* editor, bool keepScroll) {
   const int caret = editor->SelStart();
-  const int firstLine = FirstVisibleLine(editor);
-  POINT scrolled{};
-  SendMessageA(editor->Handle(), EM_GETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&scrolled));
+  const int firstLine = editor->FirstVisibleLine();
   bool loaded = false;
   {
     ui::CursorRestorer cursor;
@@ -136,13 +130,7 @@ bool TForm1::ReloadDocument(TmyR* editor, bool keepScroll) {
   }
   if (!loaded) return false;
   editor->Select(caret, caret);
-  if (keepScroll) {
-    SendMessageA(editor->Handle(), EM_LINESCROLL, 0, firstLine - FirstVisibleLine(editor));
-    // Wine's control scrolls a line by the height of its default font, not of the text's (200
-    // lines asked for move 320), but it knows the scroll position in pixels of later versions.
-    if (FirstVisibleLine(editor) != firstLine)
-      SendMessageA(editor->Handle(), EM_SETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&scrolled));
-  }
+  if (keepScroll) editor->ScrollToLine(firstLine);
   return true;
 }
 

@@ -19,7 +19,7 @@ void TForm1::BuildRunTimeMenus() {
   mnpHideMenu2->SetChecked(mnpHideMenu->Checked());
   mnpHideMenu2->OnClick = [this](Component* sender) { TtoggleChecks(sender); };
 
-  // The HTML bar's drop-downs; their items are added by the HTML commands.
+  // The HTML bar's drop-downs.
   struct DropDown {
     std::unique_ptr<ui::PopupMenu> TForm1::*menu;
     const char* name;
@@ -37,13 +37,20 @@ void TForm1::BuildRunTimeMenus() {
     if (ui::ToolButton* button = HtmlBar->FindButton(dropDown.button))
       button->DropdownMenu = (this->*dropDown.menu).get();
   }
+  CharsMenu->SetImages(imlHtml.get());
+  FillHtmlMenus();
 
   TabMenu = MakePopup("TabMenu", Handle());
   static constexpr const char* kTabItems[] = {
       "", "-", "&Close", "Close All (&F)", "-", "&Save", "Save &As...", "Save Cop&y As...",
       "Save Al&l", "-", "&Move / Rename...", "-", "&Delete File..."};
-  for (const char* caption : kTabItems) TabMenu->Add("", caption);
+  for (const char* caption : kTabItems)
+    TabMenu->Add("", caption)->OnClick = [this](Component* s) { TabMenuClick(s); };
   TabMenu->Items()->Items(0)->SetShortCut(ui::scCtrl | VK_F6);
+  TabMenu->OnPopup = [this](Component* s) { TabMenuPopup(s); };
+  pc1->OnMouseDown = [this](ui::Control* s, ui::MouseButton b, unsigned shift, int x, int y) {
+    pc1MouseDown(s, b, shift, x, y);
+  };
 }
 
 void TForm1::FormMouseDown(ui::Control*, ui::MouseButton button, unsigned, int, int) {

@@ -60,19 +60,19 @@ void TForm1::SaveSettings(ui::IniFile& ini) {
     }
   ini.WriteInteger("COLORS", "Fclr", lll->GetFont().Color);
   WriteFont(ini, "MAIN FONT", lll->GetFont());
-  WriteFont(ini, "LBOX FONT", Held.ListFont);
+  WriteFont(ini, "LBOX FONT", ListBox1->GetFont());
   ini.WriteBool("SETTINGS", "SaveX", Checked(mnuSaveSettingsonExit));
   ini.WriteBool("SETTINGS", "CCode", mnpColorbycode->Checked());
   ini.WriteInteger("SETTINGS", "PnlWidth", pc0->Width());
   ini.WriteBool("SETTINGS", "SPN", Checked(mnuShortPathName));
-  ini.WriteInteger("SETTINGS", "TIDX", Held.ListTopIndex);
+  ini.WriteInteger("SETTINGS", "TIDX", ListBox1->TopIndex());
   ini.WriteString("SETTINGS", "FTXT", search_text::SettingValue(LastFindText));
   ini.WriteBool("SETTINGS", "NO", Checked(mnuNameOnly));
   ini.WriteBool("SETTINGS", "ABracket", Checked(mnuAutobracket));
   ini.WriteBool("SETTINGS", "AIndnt", Checked(mnuAutoindent));
   ini.WriteBool("SETTINGS", "TAC", Checked(mnuTextatcursor));
   ini.WriteBool("SETTINGS", "snbsp", Checked(mnuShiftnbsp));
-  ini.WriteInteger("SETTINGS", "CtxtIdx", Held.LibraryIndex);
+  ini.WriteInteger("SETTINGS", "CtxtIdx", ComboBox1->ItemIndex());
   ini.WriteBool("SETTINGS", "ATBR", Checked(mnuAutobrk));
   ini.WriteBool("VIEW", "VMTB", Checked(mnuVMainToolbar));
   ini.WriteBool("VIEW", "BTXT", Checked(mnuButtonText));

@@ -115,6 +115,8 @@ void TForm1::FormClose(Component*, ui::CloseAction&) {
     pc1->DeletePage(pc1->Pages(0));
   }
   CurEditor = nullptr;
+  // Only a changed list is written: the file may have been edited as a document meanwhile.
+  if (ClipList->Modified()) SaveClipFile(ClipList);
   // A failed write leaves the old file whole; the exit goes on.
   HtmlBarClips->SaveToFile(ProgramFolder() + HtmlBarClipFile, "HTML Bar Clips");
 }

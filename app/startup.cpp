@@ -35,9 +35,6 @@ void ReadFont(const ui::IniFile& ini, const char* section, ui::Font& font) {
   if (size >= 1 && size <= 1638) font.Size = size;
 }
 
-// Where the Clips page's quote check boxes stand, under the library chooser.
-constexpr int kQuotesTop = 24;
-
 }  // namespace
 
 void TForm1::FormCreate(Component*) {
@@ -46,12 +43,12 @@ void TForm1::FormCreate(Component*) {
   ClipList = &ClipListStore;
   UserClipFiles = &UserClipFilesStore;
   HtmlBarClips = &HtmlBarClipsStore;
-  VersionLabel = tsClips->Add<ui::Label>();
+  // On the header strip of the Clips page, where the quote check boxes stand.
+  VersionLabel = Bevel1->Add<ui::Label>();
   VersionLabel->SetCaption("Quillory 1.06 beta");
-  VersionLabel->SetBounds((tsClips->Width() - VersionLabel->Width()) / 2, kQuotesTop,
+  VersionLabel->SetBounds((tsClips->Width() - VersionLabel->Width()) / 2, chkQuotes->Top(),
                           VersionLabel->Width(), VersionLabel->Height());
-  // The quote check boxes of the Font Names library are hidden until that library is shown.
-  VersionLabel->SetVisible(false);
+  VersionLabel->SetVisible(chkQuotes->Visible());
   ui::Font pageFont = pc1->GetFont();
   pageFont.Color = ui::clWindow;
   pc1->SetFont(pageFont);
@@ -69,6 +66,10 @@ void TForm1::FormCreate(Component*) {
   UntitledCount = 1;
   if (!IniFile) IniFile = std::make_unique<ui::IniFile>(SettingsPath(false));
   ReadSettings(*IniFile);
+  ApplyClipBoxColors();
+  ComboBox1Click(ComboBox1);
+  ListBox1->SetTopIndex(IniFile->ReadInteger("SETTINGS", "TIDX", ListBox1->TopIndex()));
+  SetClipRowHeight();
   const int deleteImage = OptionFlags.DeletePermanently ? 28 : 18;
   if (mnuDelf) mnuDelf->ImageIndex = deleteImage;
   if (btnDelf) btnDelf->SetImageIndex(deleteImage);
@@ -81,7 +82,6 @@ void TForm1::FormCreate(Component*) {
     const RECT r = BoundsRect();
     SetWindowPos(Handle(), HWND_TOPMOST, r.left, r.top, r.right - r.left, r.bottom - r.top, 0);
   }
-  BindBrowserButton();
   MakeFirstBlankPage();
 }
 
@@ -116,7 +116,9 @@ void TForm1::ReadSettings(const ui::IniFile& ini) {
   ui::Font editorFont = lll->GetFont();
   ReadFont(ini, "MAIN FONT", editorFont);
   lll->SetFont(editorFont);
-  ReadFont(ini, "LBOX FONT", Held.ListFont);
+  ui::Font listFont = ListBox1->GetFont();
+  ReadFont(ini, "LBOX FONT", listFont);
+  ListBox1->SetFont(listFont);
   OpenDialog1.Filter = ini.ReadString("SETTINGS", "Ofilter", OpenDialog1.Filter);
   SaveDialog1.Filter = ini.ReadString("SETTINGS", "Sfilter", SaveDialog1.Filter);
   ReadCheck(ini, "SETTINGS", "SaveX", mnuSaveSettingsonExit, true);
@@ -149,11 +151,10 @@ void TForm1::ReadSettings(const ui::IniFile& ini) {
   ReadCheck(ini, "SETTINGS", "TAC", mnuTextatcursor, true);
   OptionFlags.DeletePermanently = ini.ReadBool("GENERAL", "SRBin", false);
   ReadUserClipFiles(ini);
-  // The library chooser holds the seven built-in libraries and the user clip files; an index
-  // naming none of them selects the first.
-  const int library = ini.ReadInteger("SETTINGS", "CtxtIdx", 0);
-  Held.LibraryIndex = library >= 0 && library < UserClipBase + UserClipFiles->Count() ? library : 0;
-  Held.ListTopIndex = std::max(0, ini.ReadInteger("SETTINGS", "TIDX", Held.ListTopIndex));
+  FillClipLibraryCombo(ComboBox1);
+  // An index naming no library selects the first.
+  ComboBox1->SetItemIndex(ini.ReadInteger("SETTINGS", "CtxtIdx", 0));
+  if (ComboBox1->ItemIndex() < 0) ComboBox1->SetItemIndex(0);
   ReadCheck(ini, "SETTINGS", "ATBR", mnuAutobrk, false);
   ReadCheck(ini, "VIEW", "VMTB", mnuVMainToolbar, true);
   ReadCheck(ini, "VIEW", "VATB", mnuVHtmlBar, false);
@@ -168,6 +169,8 @@ void TForm1::ReadSettings(const ui::IniFile& ini) {
   } else {
     pc0->SetVisible(false);
   }
+  Splitter1->SetBounds(pc0->Width(), 0, Splitter1->Width(), Splitter1->Height());
+  Splitter1->SetVisible(pc0->Visible());
   ReadCheck(ini, "VIEW", "VSTB", mnuVStatusbar, true);
   ReadCheck(ini, "VIEW", "FPTB", mnuFp, true);
   ReadCheck(ini, "VIEW", "ATop", mnuOntop, false);

@@ -16,9 +16,7 @@
 
 namespace {
 // Replaces the selection without an undo step; the caret ends after the new text.
-void ReplaceSelection(TmyR* editor, const char* text) {
-  SendMessageA(editor->Handle(), EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text));
-}
+void ReplaceSelection(TmyR* editor, const char* text) { editor->SetSelTextNoUndo(text); }
 }  // namespace
 
 void TForm1::InsertTemplate(const char* text) {
@@ -39,20 +37,60 @@ void TForm1::InsertTemplate(const char* text) {
   CurEditor = ActiveEditor();
   if (!CurEditor) return;
 
-  const int start = CurEditor->SelStart();
-  const int length = CurEditor->SelLength();
-  if (length == 0) {
+  if (CurEditor->SelLength() == 0) {
     const std::string both = std::string(opening.get()) + closing.get();
     ReplaceSelection(CurEditor, both.c_str());
     CurEditor->SetSelStart(CurEditor->SelStart() - static_cast<int>(std::strlen(closing.get())));
     CurEditor->SetFocus();
     return;
   }
+  WrapOrUnwrapSelection(CurEditor, opening.get(), closing.get());
+}
+
+namespace {
+// Selects the range; false when the control selects another (an end between CR and LF).
+bool Selects(TmyR* editor, int start, int end) {
+  editor->Select(start, end);
+  return editor->SelStart() == start && editor->SelLength() == end - start;
+}
+}  // namespace
+
+void TForm1::WrapOrUnwrapSelection(TmyR* editor, std::string_view opening,
+                                   std::string_view closing) {
+  const int start = editor->SelStart();
+  const int end = start + editor->SelLength();
+  const auto open = static_cast<int>(opening.size());
+  const auto close = static_cast<int>(closing.size());
+  const bool unwrap =
+      end - start >= open + close &&
+      template_text::EqualIgnoringAsciiCase(editor->GetRange(start, start + open), opening) &&
+      template_text::EqualIgnoringAsciiCase(editor->GetRange(end - close, end), closing);
+  // In plain text only the two ends change: the control deletes in quadratic time, so a large
+  // selection replaced whole would take most of a minute a megabyte. Rich text gets the selection
+  // back as plain text, without its formatting.
+  if (editor->PlainText) {
+    if (unwrap && Selects(editor, end - close, end)) {
+      ReplaceSelection(editor, "");
+      editor->Select(start, start + open);
+      ReplaceSelection(editor, "");
+      editor->Select(start, end - open - close);
+      return;
+    }
+    if (!unwrap && Selects(editor, end, end)) {
+      ReplaceSelection(editor, std::string(closing).c_str());
+      editor->Select(start, start);
+      ReplaceSelection(editor, std::string(opening).c_str());
+      editor->Select(start, end + open + close);
+      return;
+    }
+    editor->Select(start, end);
+  }
   const std::string replacement = template_text::WrapOrUnwrap(
-      CurEditor->GetRange(start, start + length), opening.get(), closing.get());
-  ReplaceSelection(CurEditor, replacement.c_str());
-  const int end = CurEditor->SelStart();
-  CurEditor->Select(end - static_cast<int>(replacement.size()), end);
+      editor->GetRange(editor->SelStart(), editor->SelStart() + editor->SelLength()), opening,
+      closing);
+  ReplaceSelection(editor, replacement.c_str());
+  const int after = editor->SelStart();
+  editor->Select(after - static_cast<int>(replacement.size()), after);
 }
 
 char* TForm1::IndentTemplate(const char* text) const {

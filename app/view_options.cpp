@@ -122,9 +122,31 @@ void TForm1::TtoggleChecks(Component* sender) {
     ui::MenuItem* other = item == mnpHideMenu ? mnpHideMenu2 : mnpHideMenu;
     if (other) other->SetChecked(item->Checked());
     mnuShowMenu->SetChecked(!item->Checked());
+  } else if (item == mnuVresult) {
+    if (item->Checked()) {
+      if (ResultBox) {
+        ResultBox->SetVisible(true);
+        ResultSplitter->SetVisible(true);
+      } else {
+        CreateResultBox(this);
+      }
+      // The window ends with the Result Box, the HTML bar when it stands at the bottom, and the
+      // status bar.
+      if (HtmlBar->GetAlign() == ui::Align::Bottom) HtmlBar->SetTop(ClientRect().bottom);
+      StatusBar1->SetTop(ClientRect().bottom);
+    } else if (ResultBox) {
+      ResultBox->SetVisible(false);
+      ResultSplitter->SetVisible(false);
+    }
+    if (TmyR* editor = ActiveEditor()) editor->Invalidate();
   } else if (item == mnuShortPathName) {
     SetWindowTitle(DocumentName(pc1->ActivePageIndex()));
   }
+}
+
+void TForm1::View1Click(Component*) {
+  // A clip search shows the Result Box without this item.
+  mnuVresult->SetChecked(ResultBox && ResultBox->Visible());
 }
 
 void TForm1::mnuFpClick(Component*) {

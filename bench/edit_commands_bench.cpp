@@ -15,6 +15,7 @@
 
 #include "edit/myr.h"
 #include "main_window.h"
+#include "bench_support.h"
 #include "prompts.h"
 
 namespace {
@@ -38,9 +39,6 @@ class Answers : public ui::PromptHandler {
   }
 };
 
-double Seconds(std::chrono::steady_clock::time_point since) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
 
 // A key as the keyboard gives it to the focused editor, run through the application's loop.
 void Press(HWND target, WORD key, bool ctrl) {
@@ -66,10 +64,7 @@ int main(int argc, char** argv) {
   GetTempPathA(MAX_PATH, temp);
   Answers answers;
   ui::SetPromptHandler(&answers);
-  ui::App().Initialize();
-  ui::App().SetTitle("Quillory");
-  ui::App().SetExeName(std::string(temp) + "quillory.exe");
-  TForm1* form = CreateMainWindow();
+  TForm1* form = bench::StartMainWindow(std::string(temp));
   form->Show();
   // The size in kilobytes: 5 MB unless told otherwise.
   const long kilobytes = argc > 1 ? std::atol(argv[1]) : 5 * 1024;
@@ -117,14 +112,14 @@ int main(int argc, char** argv) {
   for (const Command& command : commands) {
     auto start = std::chrono::steady_clock::now();
     form->OpenFile(path, false);
-    const double open = Seconds(start);
+    const double open = bench::Seconds(start);
     TmyR* editor = form->ActiveEditor();
     editor->SetFocus();
     // Word wrap makes the rows of the control: their number tells the width it wrapped at.
     const auto rows = static_cast<int>(SendMessageA(editor->Handle(), EM_GETLINECOUNT, 0, 0));
     start = std::chrono::steady_clock::now();
     command.run(editor);
-    const double seconds = Seconds(start);
+    const double seconds = bench::Seconds(start);
     std::printf("%-26s %10.2f %12.2f %7.2fx %8d %d bytes\n", command.name, open, seconds,
                 seconds / open, rows, editor->TextLength());
     std::fflush(stdout);

@@ -14,6 +14,7 @@
 #include "input_dialog.h"
 #include "line_sort.h"
 #include "main_window.h"
+#include "bench_support.h"
 #include "prompts.h"
 
 namespace {
@@ -43,9 +44,6 @@ class Answers : public ui::PromptHandler {
   }
 };
 
-double Seconds(std::chrono::steady_clock::time_point since) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
 
 }  // namespace
 
@@ -54,12 +52,7 @@ int main(int argc, char** argv) {
   GetTempPathA(MAX_PATH, temp);
   Answers answers;
   ui::SetPromptHandler(&answers);
-  ui::App().Initialize();
-  ui::App().SetTitle("Quillory");
-  ui::App().SetExeName(std::string(temp) + "quillory.exe");
-  // The benchmark's own arguments are no files for the editor to open.
-  ui::App().SetParams({});
-  TForm1* form = CreateMainWindow();
+  TForm1* form = bench::StartMainWindow(std::string(temp));
   form->Show();
   const int megabytes = argc > 1 ? std::atoi(argv[1]) : 5;
   const std::string path = std::string(temp) + "bench_lines.txt";
@@ -89,11 +82,11 @@ int main(int argc, char** argv) {
   for (const Command& command : commands) {
     auto start = std::chrono::steady_clock::now();
     form->OpenFile(path, false);
-    const double open = Seconds(start);
+    const double open = bench::Seconds(start);
     TmyR* editor = form->ActiveEditor();
     start = std::chrono::steady_clock::now();
     command.run(editor);
-    const double seconds = Seconds(start);
+    const double seconds = bench::Seconds(start);
     std::printf("%-28s %10.2f %10.2f %7.2fx\n", command.name, open, seconds, seconds / open);
     std::fflush(stdout);
     editor->SetModified(false);
@@ -108,7 +101,7 @@ int main(int argc, char** argv) {
   std::ofstream(std::string(temp) + "bench_sort.txt", std::ios::binary) << lines;
   const auto start = std::chrono::steady_clock::now();
   const std::string sorted = SortedLines(lines);
-  std::printf("sort step, 1M lines: %.2f s (%zu bytes)\n", Seconds(start), sorted.size());
+  std::printf("sort step, 1M lines: %.2f s (%zu bytes)\n", bench::Seconds(start), sorted.size());
   delete form;
   return 0;
 }

@@ -14,6 +14,7 @@
 
 #include "edit/myr.h"
 #include "main_window.h"
+#include "bench_support.h"
 #include "prompts.h"
 
 namespace {
@@ -43,9 +44,6 @@ class Answers : public ui::PromptHandler {
   }
 };
 
-double Seconds(std::chrono::steady_clock::time_point since) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
 
 }  // namespace
 
@@ -54,11 +52,7 @@ int main(int argc, char** argv) {
   GetTempPathA(MAX_PATH, temp);
   Answers answers;
   ui::SetPromptHandler(&answers);
-  ui::App().Initialize();
-  ui::App().SetTitle("Quillory");
-  ui::App().SetExeName(std::string(temp) + "quillory.exe");
-  ui::App().SetParams({});  // the arguments are the benchmark's, not files to open
-  TForm1* form = CreateMainWindow();
+  TForm1* form = bench::StartMainWindow(std::string(temp));
   form->Show();
   const int kilobytes = argc > 1 ? std::atoi(argv[1]) : 1024;
   const int hits = argc > 2 ? std::atoi(argv[2]) : 10000;
@@ -74,7 +68,7 @@ int main(int argc, char** argv) {
     form->OptionFlags.WrapNewDocuments = wrap;
     auto start = std::chrono::steady_clock::now();
     form->OpenFile(path, false);
-    const double open = Seconds(start);
+    const double open = bench::Seconds(start);
     TmyR* editor = form->ActiveEditor();
     editor->Select(0, 0);
     form->mnuReplaceClick(form->mnuReplace);
@@ -84,7 +78,7 @@ int main(int argc, char** argv) {
     start = std::chrono::steady_clock::now();
     SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(psh2, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(dialog, psh2)));
-    const double seconds = Seconds(start);
+    const double seconds = bench::Seconds(start);
     const std::string result = editor->GetRange(0, editor->TextLength());
     const bool right = result.find("needle") == std::string::npos &&
                        result.size() == text.size() - static_cast<size_t>(hits) * 3;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs the benchmarks under Wine: loading files, word wrap on (as new documents start)
-# then off; F4 Reload against opening in a new page; then the line commands on a large document,
-# and their sort step against sort(1).
+# then off; F4 Reload against opening in a new page; Insert File against opening; Replace All; two
+# HTML bar commands on large texts; then the line commands on a large document, and their sort step
+# against sort(1); then the Clip Box with a large user library.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$top/scripts/setup.sh"
@@ -9,6 +10,9 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$top/scripts/build.sh" i686 line_commands_bench
 "$top/scripts/build.sh" i686 replace_all_bench
 "$top/scripts/build.sh" i686 reload_bench
+"$top/scripts/build.sh" i686 clip_box_bench
+"$top/scripts/build.sh" i686 insert_file_bench
+"$top/scripts/build.sh" i686 html_bar_bench
 "$top/scripts/build.sh" i686 plix
 source "$top/scripts/wine-env.sh"
 trap 'wineserver -k 2>/dev/null || true' EXIT
@@ -18,10 +22,16 @@ echo "Word wrap off:"
 wine "$top/build/i686/bin/load_bench.exe" --no-wrap
 echo "F4 Reload against opening in a new page:"
 wine "$top/build/i686/bin/reload_bench.exe"
+echo "Insert File into an empty document against opening the same file:"
+wine "$top/build/i686/bin/insert_file_bench.exe"
 echo "Replace All of 10,000 matches in 1 MB:"
 wine "$top/build/i686/bin/replace_all_bench.exe" 1024 10000
+echo "HTML bar: Bold on a 1 MB selection, an OL of 100,000 items:"
+wine "$top/build/i686/bin/html_bar_bench.exe" 1024 100000
 echo "Line commands on a 5 MB document:"
 wine "$top/build/i686/bin/line_commands_bench.exe" 5
+echo "Clip Box with a user library of 100,000 clips:"
+wine "$top/build/i686/bin/clip_box_bench.exe" 100000
 # The same million lines that the benchmark sorted, sorted by sort(1) for comparison.
 sorted_file="$WINEPREFIX/drive_c/users/$(id -un)/Temp/bench_sort.txt"
 if [ -f "$sorted_file" ]; then

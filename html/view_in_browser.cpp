@@ -68,15 +68,6 @@ int64_t DiskFreeSpaceOfDrive(int drive) {
   return static_cast<int64_t>(available.QuadPart);
 }
 
-void TForm1::BindBrowserButton() {
-  ui::ToolButton* btnVib = HtmlBar->FindButton("btnVib");
-  if (!btnVib) return;
-  btnVib->OnClick = [this](Component* sender) { mnuBDefaultClick(sender); };
-  btnVib->OnMouseDown = [this](ui::ToolButton* sender, ui::MouseButton button, unsigned shift) {
-    btnVibMouseDown(sender, button, shift);
-  };
-}
-
 void TForm1::btnVibMouseDown(ui::ToolButton*, ui::MouseButton button, unsigned) {
   if (button == ui::MouseButton::Right) mnuBExternalClick(mnuBExternal);
 }

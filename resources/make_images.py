@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the program's icon (quillory.ico), busy cursor (crload.cur) and the image lists' strips.
 
-The strips (main_images.bmp, and html_images.bmp once the HTML bar has pictures) are 32-bit bitmaps
+The strips (main_images.bmp and html_images.bmp) are 32-bit bitmaps
 with alpha, 16 x 16 pixels a picture, taken from the Tango icon theme (Debian's tango-icon-theme,
 installed by scripts/setup.sh) where Tango has the meaning, and drawn here from shapes where it has
 not. images.rc, included by quillory.rc, names the strips. All of them are committed: run this script
@@ -440,10 +440,219 @@ MAIN_PICTURES = {
     45: ("Folders", lambda: tango("places/folder")),
 }
 
-# The HTML bar's image list, in index order: one row per picture, e.g.
-#     ("Bold", lambda: tango("actions/format-text-bold")),
-# html_images.bmp is written, and named in images.rc, once this list has a row.
-HTML_PICTURES = []
+# Pictures of the HTML bar drawn from shapes.
+INK, GREY, BLUE = (46, 52, 54), (136, 138, 133), (32, 74, 135)
+
+
+def text_lines(p, rows, x0=2, x1=14, color=GREY):
+    for y in rows:
+        paint(p, rect(x0, y, x1, y + 1.2), color)
+    return p
+
+
+def pixels(p, rows, x, y, color=INK):
+    """Paints the '#' of the rows, one pixel each, with (x, y) the top left."""
+    for j, row in enumerate(rows):
+        for i, ch in enumerate(row):
+            if ch == "#":
+                paint(p, rect(x + i, y + j, x + i + 1, y + j + 1), color)
+    return p
+
+
+def heading():
+    p = text_lines(blank(), [12, 14.5], x0=1, x1=15)
+    return paint(p, union(rect(3, 1, 5, 10), rect(11, 1, 13, 10), rect(3, 4.5, 13, 6.5)), BLUE)
+
+
+def paragraph():
+    p = blank()
+    paint(p, disc(6.0, 5.0, 3.6), INK)
+    paint(p, union(rect(7.2, 1.5, 8.7, 15), rect(10.3, 1.5, 11.8, 15), rect(6, 1.5, 13, 3)), INK)
+    return p
+
+
+def line_break():
+    p = text_lines(blank(), [2, 5], x1=13)
+    paint(p, union(segment(13, 6, 13, 11.5, 1.6), segment(13, 11.5, 6, 11.5, 1.6)), BLUE)
+    return paint(p, polygon([(2.5, 11.5), (7, 8), (7, 15)]), BLUE)
+
+
+def space():
+    p = blank()
+    paint(p, union(rect(2, 9, 3.5, 13), rect(2, 11.5, 14, 13), rect(12.5, 9, 14, 13)), BLUE)
+    return text_lines(p, [3, 6], color=GREY)
+
+
+def anchor():
+    p = blank()
+    shape = union(arc(8, 3.2, 1.8, 0, 360, 1.3), segment(8, 5, 8, 14.5, 1.6),
+                  segment(4.5, 7, 11.5, 7, 1.4), arc(8, 8.5, 6, 20, 160, 1.6))
+    return paint(p, shape, BLUE)
+
+
+def horizontal_rule():
+    p = text_lines(blank(), [2, 4.5, 11, 13.5])
+    paint(p, rect(1, 7, 15, 9), INK)
+    return paint(p, rect(1, 7, 15, 7.6), (186, 189, 182))
+
+
+def comment():
+    p = blank()
+    balloon = union(lambda px, py: ((px - 8) / 7.0) ** 2 + ((py - 6.5) / 5.2) ** 2 <= 1,
+                    polygon([(4, 10), (3, 15), (8, 11)]))
+    outlined(p, balloon, (238, 238, 236), halo=False, line=GREY)
+    return paint(p, union(disc(5, 6.5, 1.2), disc(8, 6.5, 1.2), disc(11, 6.5, 1.2)), BLUE)
+
+
+def frames():
+    p = blank()
+    paint(p, rect(1, 1, 15, 15), INK)
+    paint(p, rect(2, 2, 14, 14), (255, 255, 255))
+    paint(p, union(rect(6, 2, 7, 14), rect(7, 6, 14, 7)), INK)
+    paint(p, rect(2, 2, 6, 14), (114, 159, 207))
+    return text_lines(p, [9, 11.5], x0=8, x1=13)
+
+
+def bullets():
+    p = blank()
+    for y in (3, 8, 13):
+        paint(p, disc(3, y, 1.6), BLUE)
+        paint(p, rect(6, y - 0.7, 14.5, y + 0.7), GREY)
+    return p
+
+
+def form():
+    p = blank()
+    paint(p, rect(0.5, 1, 15.5, 15), GREY)
+    paint(p, rect(1.5, 2, 14.5, 14), (238, 238, 236))
+    for y in (3, 7):
+        paint(p, rect(3, y, 13, y + 3), GREY)
+        paint(p, rect(3.8, y + 0.8, 12.2, y + 2.2), (255, 255, 255))
+    return paint(p, rect(8, 11, 13, 13.5), BLUE)
+
+
+def form_element():
+    p = blank()
+    paint(p, rect(1, 1, 10, 10), INK)
+    paint(p, rect(2, 2, 9, 9), (255, 255, 255))
+    paint(p, union(segment(3.5, 5.5, 5, 7.5, 1.5), segment(5, 7.5, 8, 3, 1.5)), (78, 154, 6))
+    paint(p, rect(4, 11, 15, 15), GREY)
+    return paint(p, rect(5, 12, 14, 14), (255, 255, 255))
+
+
+def image_map():
+    p = tango("mimetypes/image-x-generic")
+    paint(p, arc(10.5, 10.5, 3.5, 0, 360, 1.4), (255, 255, 255))
+    return paint(p, arc(10.5, 10.5, 3.5, 0, 360, 0.8), (204, 0, 0))
+
+
+def division():
+    p = blank()
+    for box in ((1, 1, 15, 5), (1, 6, 7, 15), (8, 6, 15, 15)):
+        paint(p, rect(*box), BLUE)
+        paint(p, rect(box[0] + 1, box[1] + 1, box[2] - 1, box[3] - 1), (220, 230, 242))
+    return p
+
+
+def span():
+    p = text_lines(blank(), [3, 12])
+    paint(p, rect(1, 6, 15, 10), (252, 233, 79))
+    return paint(p, union(rect(2, 7.5, 6, 8.7), rect(7, 7.5, 14, 8.7)), INK)
+
+
+def php():
+    p = tango("mimetypes/text-x-generic")
+    paint(p, rect(3, 8, 13, 15), (117, 80, 123))
+    return pixels(p, ["## # # ##", "# ## ### #", "## # # ##", "#  # # # ", "#  # # # "],
+                  3.5, 9, (255, 255, 255))
+
+
+def new_page():
+    return plus_badge(tango("mimetypes/text-html"))
+
+
+def source_location():
+    return next_badge(tango("places/folder"))
+
+
+# The special characters of the SChars menu, as '#' pixels of a 7 x 9 cell.
+ENTITIES = [
+    ("copyright", [" ##### ", "#     #", "#  ## #", "# #   #", "# #   #", "#  ## #", "#     #",
+                   " ##### "]),
+    ("registered", [" ##### ", "# ##  #", "# # # #", "# ##  #", "# # # #", "# # # #", "#     #",
+                    " ##### "]),
+    ("trade mark", ["### # #", " # ###", " # # #", " # # #"]),
+    ("ampersand", [" ##   ", "#  #  ", "#  #  ", " ##   ", "#  # #", "#   # ", "#  # #",
+                   " ## # "]),
+    ("quotation mark", ["## ##", "## ##", "#  # "]),
+    ("less-than", ["    #", "   # ", "  #  ", " #   ", "#    ", " #   ", "  #  ", "   # ",
+                   "    #"]),
+    ("greater-than", ["#    ", " #   ", "  #  ", "   # ", "    #", "   # ", "  #  ", " #   ",
+                      "#    "]),
+    ("cent", ["  #  ", " ### ", "# # #", "# #  ", "# #  ", "# # #", " ### ", "  #  "]),
+    ("pound", ["  ## ", " #  #", " #   ", "#### ", " #   ", " #   ", "#####"]),
+    ("yen", ["#   #", " # # ", "  #  ", "#####", "  #  ", "#####", "  #  "]),
+    ("middle dot", ["##", "##"]),
+    ("plus-minus", ["  #  ", "  #  ", "#####", "  #  ", "  #  ", "     ", "#####"]),
+    ("division", ["  #  ", "     ", "#####", "     ", "  #  "]),
+    ("one quarter", ["#     ", "#   # ", "#  #  ", "  #  #", " #  ##", "#  ###", "     #"]),
+    ("one half", ["#     ", "#   # ", "#  #  ", "  # ##", " #    ", "#   # ", "    ##"]),
+    ("three quarters", ["##    ", " #  # ", "## #  ", "  #  #", " #  ##", "#  ###", "     #"]),
+]
+
+
+def entity(rows):
+    """A special character, dark on a light key."""
+    def make():
+        p = blank()
+        paint(p, rect(0.5, 0.5, 15.5, 15.5), GREY)
+        paint(p, rect(1.5, 1.5, 14.5, 14.5), (255, 255, 255))
+        width = max(len(r) for r in rows)
+        x = (16 - width) // 2
+        y = (16 - len(rows)) // 2
+        return pixels(p, rows, x, y)
+    return make
+
+
+# The HTML bar's image list. Indices 31 to 38 and 55 to 62 hold the pictures of the table and
+# colour popup; the HTML bar's buttons use 0 to 30 and 63, the SChars menu 39 to 54.
+HTML_COUNT = 64
+HTML_PICTURES = {
+    0: ("Browser", lambda: tango("apps/internet-web-browser")),
+    1: ("Font", lambda: tango("apps/preferences-desktop-font")),
+    2: ("Bold", lambda: tango("actions/format-text-bold")),
+    3: ("Italic", lambda: tango("actions/format-text-italic")),
+    4: ("Underline", lambda: tango("actions/format-text-underline")),
+    5: ("Headings", heading),
+    6: ("Font size and styles", with_badge("apps/preferences-desktop-font", plus_badge)),
+    7: ("Paragraph", paragraph),
+    8: ("Line break", line_break),
+    9: ("Non-breaking space", space),
+    10: ("Anchor", anchor),
+    11: ("Image", lambda: tango("mimetypes/image-x-generic")),
+    12: ("Source location", source_location),
+    13: ("Style sheet", lambda: source_page((6, 152, 154), "#")),
+    14: ("Horizontal rule", horizontal_rule),
+    15: ("Comment", comment),
+    16: ("Special characters", lambda: tango("apps/accessories-character-map")),
+    17: ("Frames", frames),
+    18: ("Table", lambda: tango("mimetypes/x-office-spreadsheet")),
+    19: ("Center", lambda: tango("actions/format-justify-center")),
+    20: ("Align right", lambda: tango("actions/format-justify-right")),
+    21: ("Lists", bullets),
+    22: ("HTML color", spectrum),
+    23: ("Form", form),
+    24: ("Form elements", form_element),
+    25: ("Java Script", lambda: tango("mimetypes/text-x-script")),
+    26: ("Java applet", lambda: tango("categories/applications-development")),
+    27: ("Image map", image_map),
+    28: ("Division", division),
+    29: ("Span", span),
+    30: ("PHP", php),
+    63: ("New web page", new_page),
+}
+for _i, (_name, _rows) in enumerate(ENTITIES):
+    HTML_PICTURES[39 + _i] = (_name, entity(_rows))
 
 
 def strip_bytes(pictures):
@@ -468,12 +677,9 @@ def main_strip():
 def write_strips():
     (HERE / "main_images.bmp").write_bytes(strip_bytes(main_strip()))
     lines = ["// Written by make_images.py: the image lists' strips.", 'IMLMAIN BITMAP "main_images.bmp"']
-    html = HERE / "html_images.bmp"
-    if HTML_PICTURES:
-        html.write_bytes(strip_bytes([make() for _, make in HTML_PICTURES]))
-        lines.append('IMLHTML BITMAP "html_images.bmp"')
-    elif html.exists():
-        html.unlink()
+    html = [HTML_PICTURES[i][1]() if i in HTML_PICTURES else blank() for i in range(HTML_COUNT)]
+    (HERE / "html_images.bmp").write_bytes(strip_bytes(html))
+    lines.append('IMLHTML BITMAP "html_images.bmp"')
     (HERE / "images.rc").write_text("\n".join(lines) + "\n")
 
 

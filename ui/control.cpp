@@ -63,6 +63,18 @@ void FillBackground(HDC dc, const RECT& area, Color color) {
   DeleteObject(brush);
 }
 
+ColorBrush::~ColorBrush() {
+  if (brush_) DeleteObject(brush_);
+}
+
+HBRUSH ColorBrush::Get(Color color) {
+  if (brush_ && color == color_) return brush_;
+  if (brush_) DeleteObject(brush_);
+  brush_ = CreateSolidBrush(ColorToRGB(color));
+  color_ = color;
+  return brush_;
+}
+
 HFONT Font::Create() const {
   HDC screen = GetDC(nullptr);
   const int height = -MulDiv(Size, GetDeviceCaps(screen, LOGPIXELSY), 72);
@@ -206,10 +218,6 @@ bool Control::ReflectToChild(UINT message, WPARAM wparam, LPARAM lparam, LRESULT
       if (Control* child = FromHandle(header->hwndFrom)) return child->HandleNotify(header, result);
       return false;
     }
-    case WM_CTLCOLORSTATIC:
-      if (Control* child = FromHandle(reinterpret_cast<HWND>(lparam)))
-        return child->HandleCtlColor(reinterpret_cast<HDC>(wparam), result);
-      return false;
     case WM_DRAWITEM: {
       auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lparam);
       if (item->CtlType == ODT_MENU) return false;
@@ -219,6 +227,17 @@ bool Control::ReflectToChild(UINT message, WPARAM wparam, LPARAM lparam, LRESULT
       }
       return false;
     }
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORSTATIC:
+      if (Control* child = FromHandle(reinterpret_cast<HWND>(lparam))) {
+        if (HBRUSH brush = child->HandleCtlColor(reinterpret_cast<HDC>(wparam))) {
+          result = reinterpret_cast<LRESULT>(brush);
+          return true;
+        }
+      }
+      return false;
   }
   return false;
 }
@@ -235,6 +254,9 @@ LRESULT Control::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_NOTIFY:
     case WM_DRAWITEM:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
     case WM_CTLCOLORSTATIC:
       if (ReflectToChild(message, wparam, lparam, result)) return result;
       break;
@@ -293,7 +315,7 @@ LRESULT Control::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
 bool Control::HandleNotify(NMHDR*, LRESULT&) { return false; }
 bool Control::HandleCommand(WORD, WORD, LRESULT&) { return false; }
 bool Control::HandleDrawItem(DRAWITEMSTRUCT*) { return false; }
-bool Control::HandleCtlColor(HDC, LRESULT&) { return false; }
+HBRUSH Control::HandleCtlColor(HDC) { return nullptr; }
 
 void Control::SetAlign(Align align) {
   const bool moved = align != align_;

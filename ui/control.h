@@ -41,6 +41,20 @@ struct Font {
   bool operator==(const Font&) const = default;
 };
 
+// A solid brush of one colour, made again when the colour changes; freed with its owner.
+class ColorBrush {
+ public:
+  ColorBrush() = default;
+  ~ColorBrush();
+  ColorBrush(const ColorBrush&) = delete;
+  ColorBrush& operator=(const ColorBrush&) = delete;
+  HBRUSH Get(Color color);
+
+ private:
+  HBRUSH brush_ = nullptr;
+  Color color_ = 0;
+};
+
 enum class Align { None, Top, Bottom, Left, Right, Client };
 
 // Keyboard and mouse state as event handlers see it.
@@ -128,9 +142,9 @@ class Control : public Component {
   virtual bool HandleNotify(NMHDR* header, LRESULT& result);
   virtual bool HandleCommand(WORD code, WORD id, LRESULT& result);
   virtual bool HandleDrawItem(DRAWITEMSTRUCT* item);
-  // The colours of a static control or check box as it paints (WM_CTLCOLORSTATIC); result is
-  // the background brush.
-  virtual bool HandleCtlColor(HDC dc, LRESULT& result);
+  // WM_CTLCOLOR* from the parent: a brush for the control's background (the DC's colours set), or
+  // null for the system's colours.
+  virtual HBRUSH HandleCtlColor(HDC dc);
 
  protected:
   // Creates the window: our own class when className is null, else a standard control that we
@@ -145,11 +159,12 @@ class Control : public Component {
   void AdoptWindow(HWND fresh);
   // Whether drawing is on (SetRedraw).
   bool RedrawOn() const { return redraw_; }
+  // The GDI font made from font_ for the window.
+  HFONT FontHandle() const { return hfont_; }
   virtual void FontChanged();
   // Gives the window the font (WM_SETFONT).
   virtual void ApplyFont();
-  // Reflects WM_COMMAND, WM_NOTIFY, WM_DRAWITEM and WM_CTLCOLORSTATIC to the child that raised
-  // them.
+  // Reflects WM_COMMAND, WM_NOTIFY, WM_DRAWITEM and WM_CTLCOLOR* to the child that raised them.
   bool ReflectToChild(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result);
 
   Font font_;

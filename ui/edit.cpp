@@ -1,20 +1,126 @@
 #include "edit.h"
 
+#include <vector>
+
 namespace ui {
 
 Edit::Edit(Control* parent, DWORD style) : Control(parent) {
   CreateHandle("EDIT", ES_AUTOHSCROLL | WS_TABSTOP | style, WS_EX_CLIENTEDGE);
 }
 
+Edit::Edit(Control* parent, NoWindow) : Control(parent) {}
+
 void Edit::SetMaxLength(int length) { SendMessageA(Handle(), EM_LIMITTEXT, length, 0); }
 
 void Edit::SelectAll() { SendMessageA(Handle(), EM_SETSEL, 0, -1); }
+
+int Edit::SelStart() const {
+  DWORD start = 0, end = 0;
+  SendMessageA(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
+  return static_cast<int>(start);
+}
+
+int Edit::SelLength() const {
+  DWORD start = 0, end = 0;
+  SendMessageA(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
+  return static_cast<int>(end - start);
+}
+
+void Edit::SetSel(int start, int length) {
+  SendMessageA(Handle(), EM_SETSEL, start, start + length);
+}
+
+std::string Edit::SelText() const {
+  const std::string text = Text();
+  const size_t start = static_cast<size_t>(SelStart());
+  if (start >= text.size()) return {};
+  return text.substr(start, static_cast<size_t>(SelLength()));
+}
+
+void Edit::ReplaceSel(const std::string& text) {
+  SendMessageA(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+bool Edit::Modified() const { return SendMessageA(Handle(), EM_GETMODIFY, 0, 0) != 0; }
+
+void Edit::SetModified(bool modified) { SendMessageA(Handle(), EM_SETMODIFY, modified, 0); }
+
+void Edit::SetBackColor(Color color) {
+  BackColor = color;
+  Invalidate();
+}
 
 bool Edit::HandleCommand(WORD code, WORD, LRESULT& result) {
   if (code != EN_CHANGE) return false;
   if (OnChange) OnChange(this);
   result = 0;
   return true;
+}
+
+HBRUSH Edit::HandleCtlColor(HDC dc) {
+  SetTextColor(dc, ColorToRGB(font_.Color));
+  SetBkColor(dc, ColorToRGB(BackColor));
+  return brush_.Get(BackColor);
+}
+
+LRESULT Edit::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_CHAR:
+      if (OnKeyPress) {
+        char key = static_cast<char>(wparam);
+        OnKeyPress(this, key);
+        if (key == 0) return 0;
+        wparam = static_cast<unsigned char>(key);
+      }
+      break;
+    case WM_SETFOCUS: {
+      const LRESULT result = Control::WndProc(message, wparam, lparam);
+      if (OnEnter) OnEnter(this);
+      return result;
+    }
+  }
+  return Control::WndProc(message, wparam, lparam);
+}
+
+Memo::Memo(Control* parent) : Edit(parent, NoWindow{}) {
+  CreateHandle("EDIT",
+               ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | ES_AUTOHSCROLL | WS_VSCROLL |
+                   WS_HSCROLL | WS_TABSTOP,
+               WS_EX_CLIENTEDGE);
+}
+
+HWND Memo::MakeWindow(bool wrap) {
+  DWORD style = ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP | WS_CHILD;
+  // An edit control decides at creation whether it wraps: without ES_AUTOHSCROLL it does.
+  if (!wrap) style |= ES_AUTOHSCROLL | WS_HSCROLL;
+  if (Visible()) style |= WS_VISIBLE;
+  const RECT r = BoundsRect();
+  return CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "", style, r.left, r.top, r.right - r.left,
+                         r.bottom - r.top, GetParent(Handle()), nullptr, GetModuleHandleA(nullptr),
+                         nullptr);
+}
+
+void Memo::SetWordWrap(bool wrap) {
+  if (wrap == word_wrap_ && Handle()) return;
+  word_wrap_ = wrap;
+  const std::string text = Text();
+  const bool modified = Modified();
+  const int start = SelStart(), length = SelLength();
+  const bool enabled = Enabled();
+  HWND fresh = MakeWindow(wrap);
+  if (!fresh) return;
+  AdoptWindow(fresh);
+  ApplyFont();
+  // The new window's text comes from code: no change event, and the modified state carried over.
+  const NotifyEvent onChange = OnChange;
+  OnChange = nullptr;
+  SetText(text);
+  OnChange = onChange;
+  SetModified(modified);
+  SetSel(start, length);
+  EnableWindow(Handle(), enabled);
 }
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 // A one-line text box.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "control.h"
@@ -13,8 +14,47 @@ class Edit : public Control {
   // The most characters the user can type in.
   void SetMaxLength(int length);
   void SelectAll();
+  int SelStart() const;
+  int SelLength() const;
+  void SetSel(int start, int length);
+  std::string SelText() const;
+  // Replaces the selection as typing would.
+  void ReplaceSel(const std::string& text);
+  // True once the user typed or pasted; text set from code leaves it false.
+  bool Modified() const;
+  void SetModified(bool modified);
+
+  Color BackColor = clWindow;
+  void SetBackColor(Color color);
+
   NotifyEvent OnChange;
+  NotifyEvent OnEnter;  // the box received the focus
+  // A typed character; setting it to 0 drops it.
+  std::function<void(Component* sender, char& key)> OnKeyPress;
   bool HandleCommand(WORD code, WORD id, LRESULT& result) override;
+  HBRUSH HandleCtlColor(HDC dc) override;
+  LRESULT WndProc(UINT message, WPARAM wparam, LPARAM lparam) override;
+
+ protected:
+  // For a memo: the window is made by the derived class.
+  struct NoWindow {};
+  Edit(Control* parent, NoWindow);
+
+ private:
+  ColorBrush brush_;
+};
+
+// A text box of several lines that takes Enter and Tab as text.
+class Memo : public Edit {
+ public:
+  explicit Memo(Control* parent);
+  bool WordWrap() const { return word_wrap_; }
+  // Wrapping shows only the vertical scroll bar, otherwise both; the text stays.
+  void SetWordWrap(bool wrap);
+
+ private:
+  HWND MakeWindow(bool wrap);
+  bool word_wrap_ = false;
 };
 
 }  // namespace ui

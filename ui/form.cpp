@@ -99,17 +99,25 @@ INT_PTR Form::ShowModalForReal() {
   ModalResult = mrNone;
   Show();
   MSG msg;
-  while (ModalResult == mrNone && GetMessageA(&msg, nullptr, 0, 0) > 0) {
-    if (!App().PreTranslate(msg)) continue;
-    if (IsDialogMessageA(Handle(), &msg)) continue;
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
+  while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    if (App().PreTranslate(msg) && !IsDialogMessageA(Handle(), &msg)) {
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
+    if (ModalResult != mrNone && ModalCloseAllowed()) break;
   }
   modal_ = false;
   if (owner) EnableWindow(owner, TRUE);
   Hide();
   if (owner) SetActiveWindow(owner);
   return ModalResult;
+}
+
+bool Form::ModalCloseAllowed() {
+  bool canClose = true;
+  if (OnCloseQuery) OnCloseQuery(this, canClose);
+  if (!canClose) ModalResult = mrNone;
+  return canClose;
 }
 
 bool Form::RestoreFocus() {

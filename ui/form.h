@@ -44,6 +44,9 @@ class Form : public Control {
   int ShowModal();
   INT_PTR ShowModalForReal();
   int ModalResult = mrNone;
+  // A modal form whose ModalResult was set asks OnCloseQuery; a refusal clears the result and the
+  // form stays open. True when it may close.
+  bool ModalCloseAllowed();
 
   // With KeyPreview on, OnKeyDown hears every key pressed in the form before the focused control
   // does; a key that the handler sets to 0 goes no further.

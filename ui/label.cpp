@@ -42,16 +42,12 @@ void Label::SetCentered(bool centered) {
   Invalidate();
 }
 
-bool Label::HandleCtlColor(HDC dc, LRESULT& result) {
+HBRUSH Label::HandleCtlColor(HDC dc) {
   SetTextColor(dc, ColorToRGB(font_.Color));
   SetBkColor(dc, ColorToRGB(back_color_));
-  if (static_cast<unsigned>(back_color_) & 0x80000000u) {
-    result = reinterpret_cast<LRESULT>(GetSysColorBrush(back_color_ & 0xFF));
-  } else {
-    if (!brush_) brush_ = CreateSolidBrush(ColorToRGB(back_color_));
-    result = reinterpret_cast<LRESULT>(brush_);
-  }
-  return true;
+  if (static_cast<unsigned>(back_color_) & 0x80000000u) return GetSysColorBrush(back_color_ & 0xFF);
+  if (!brush_) brush_ = CreateSolidBrush(ColorToRGB(back_color_));
+  return brush_;
 }
 
 void Label::FitSize() {

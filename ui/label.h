@@ -21,7 +21,7 @@ class Label : public Control {
   // Centres the caption both ways (on) or puts it at the top left.
   void SetCentered(bool centered);
 
-  bool HandleCtlColor(HDC dc, LRESULT& result) override;
+  HBRUSH HandleCtlColor(HDC dc) override;
 
  protected:
   void FontChanged() override;

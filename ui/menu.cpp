@@ -4,6 +4,7 @@
 
 #include "application.h"
 #include "control.h"
+#include "image_list.h"
 
 namespace ui {
 
@@ -71,6 +72,33 @@ MenuItem::~MenuItem() {
   if (id_) CommandTable().erase(id_);
   items_.clear();
   if (handle_) DestroyMenu(handle_);
+  if (bitmap_) DeleteObject(bitmap_);
+}
+
+ImageList* MenuItem::MenuImages() const {
+  const MenuItem* root = this;
+  while (root->parent_) root = root->parent_;
+  return root->images_;
+}
+
+// An opaque copy of the picture on the menu colour: a menu draws a bitmap as it stands.
+HBITMAP MenuItem::Bitmap() {
+  ImageList* images = parent_ ? parent_->MenuImages() : nullptr;
+  if (!images || ImageIndex < 0 || ImageIndex >= images->Count()) return nullptr;
+  if (bitmap_ && bitmap_index_ == ImageIndex) return bitmap_;
+  if (bitmap_) DeleteObject(bitmap_);
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  bitmap_ = CreateCompatibleBitmap(screen, images->Width(), images->Height());
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ old = SelectObject(dc, bitmap_);
+  const RECT all{0, 0, images->Width(), images->Height()};
+  FillRect(dc, &all, GetSysColorBrush(COLOR_MENU));
+  images->Draw(dc, 0, 0, ImageIndex);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  bitmap_index_ = ImageIndex;
+  return bitmap_;
 }
 
 MenuItem* MenuItem::Add(std::unique_ptr<MenuItem> item) {
@@ -190,6 +218,10 @@ void MenuItem::Rebuild() {
       if (item->handle_) {
         info.fMask |= MIIM_SUBMENU;
         info.hSubMenu = item->handle_;
+      }
+      if (HBITMAP bitmap = item->Bitmap()) {
+        info.fMask |= MIIM_BITMAP;
+        info.hbmpItem = bitmap;
       }
     }
     InsertMenuItemA(handle_, GetMenuItemCount(handle_), TRUE, &info);

@@ -12,6 +12,7 @@
 namespace ui {
 
 class Control;
+class ImageList;
 
 // Shortcuts as the framework encodes them: a virtual key plus modifier bits.
 using ShortCut = unsigned;
@@ -54,6 +55,7 @@ class MenuItem : public Component {
   void SetRadioItem(bool radio);
   int GroupIndex() const { return group_; }
   void SetGroupIndex(int group) { group_ = group; }
+  // The picture of the item in its menu's Images, shown when the menu next changes.
   int ImageIndex = -1;
   std::string Hint;
 
@@ -80,6 +82,9 @@ class MenuItem : public Component {
   virtual void Changed();
   bool top_level_bar_ = false;
   HMENU handle_ = nullptr;
+  // The image list of the menu this item belongs to, from its root.
+  ImageList* MenuImages() const;
+  ImageList* images_ = nullptr;
 
  private:
   std::string caption_;
@@ -92,6 +97,10 @@ class MenuItem : public Component {
   UINT id_ = 0;
   MenuItem* parent_ = nullptr;
   std::vector<std::unique_ptr<MenuItem>> items_;
+  // The item's picture as the menu shows it, drawn on the menu colour, and its index.
+  HBITMAP bitmap_ = nullptr;
+  int bitmap_index_ = -1;
+  HBITMAP Bitmap();
 };
 
 // A menu's root item; its children are the menu's entries.
@@ -120,6 +129,8 @@ class PopupMenu : public Menu {
   ~PopupMenu() override;
   // Shows the menu at screen coordinates; commands go to the owner window.
   void Popup(int x, int y, Control* component = nullptr);
+  // The pictures of the items' ImageIndex; the list must outlive the menu.
+  void SetImages(ImageList* images) { images_ = images; }
   Control* PopupComponent = nullptr;
   HWND Owner = nullptr;
   NotifyEvent OnPopup;

@@ -28,6 +28,26 @@ int TabSheet::PageIndex() const {
   return it == pages.end() ? -1 : static_cast<int>(it - pages.begin());
 }
 
+void TabSheet::SetPageIndex(int index) {
+  PageControl* owner = Owner();
+  auto& pages = owner->pages_;
+  const int from = PageIndex();
+  if (from < 0) return;
+  index = std::clamp(index, 0, static_cast<int>(pages.size()) - 1);
+  if (index == from) return;
+  TabSheet* active = owner->ActivePage();
+  pages.erase(pages.begin() + from);
+  pages.insert(pages.begin() + index, this);
+  SendMessageA(owner->Handle(), TCM_DELETEITEM, from, 0);
+  TCITEMA item{};
+  item.mask = TCIF_TEXT | TCIF_IMAGE;
+  item.pszText = caption_.data();
+  item.iImage = image_index_;
+  SendMessageA(owner->Handle(), TCM_INSERTITEMA, index, reinterpret_cast<LPARAM>(&item));
+  if (active) owner->SetActivePage(active);
+  owner->Realign();
+}
+
 PageControl::PageControl(Control* parent) : Control(parent) {
   INITCOMMONCONTROLSEX init{sizeof(init), ICC_TAB_CLASSES};
   InitCommonControlsEx(&init);

@@ -22,6 +22,8 @@ class TabSheet : public Panel {
   int ImageIndex() const { return image_index_; }
   void SetImageIndex(int index);
   int PageIndex() const;
+  // Moves the page's tab to this place in the strip; the active page stays active.
+  void SetPageIndex(int index);
 
  private:
   std::string caption_;

@@ -5,6 +5,7 @@
 #include "dialogs.h"
 #include "font_dialog.h"
 #include "form.h"
+#include "shell_delete.h"
 
 namespace ui {
 
@@ -32,6 +33,8 @@ INT_PTR ShowForReal(PromptRequest& request) {
       return static_cast<FontDialog*>(request.dialog)->ExecuteForReal(PromptOwner());
     case PromptKind::Form:
       return static_cast<Form*>(request.dialog)->ShowModalForReal();
+    case PromptKind::ShellDelete:
+      return static_cast<ShellFileDelete*>(request.dialog)->ExecuteForReal(PromptOwner());
     default:
       return 0;
   }

@@ -7,12 +7,12 @@
 
 namespace ui {
 
-enum class PromptKind { Message, OpenFile, SaveFile, Font, Color, Print, PrinterSetup, Form };
+enum class PromptKind { Message, OpenFile, SaveFile, Font, Color, Print, PrinterSetup, Form, ShellDelete };
 
 struct PromptRequest {
   PromptKind kind = PromptKind::Message;
   std::string caption;  // title of the box or dialog
-  std::string text;     // message text (message boxes)
+  std::string text;     // message text (message boxes); the file of a shell deletion
   UINT flags = 0;       // MB_* flags of a message box
   void* dialog = nullptr;  // the dialog or form object for the other kinds
 };

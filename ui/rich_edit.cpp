@@ -119,6 +119,24 @@ void RichEditLines::SaveToFile(const std::string& path) const {
                                        : edit_.StreamOut(SF_RTF));
 }
 
+void RichEdit::SetSelTextNoUndo(std::string_view text) {
+  constexpr size_t kPiece = 16 << 10;
+  size_t at = 0;
+  do {
+    size_t length = text.size() - at;
+    if (length > kPiece) {
+      // Cut after a line feed, so that no piece ends between CR and LF (the control would count
+      // an extra line) or inside a double-byte character; a longer line stays whole.
+      size_t lineFeed = text.rfind('\n', at + kPiece - 1);
+      if (lineFeed == std::string_view::npos || lineFeed < at) lineFeed = text.find('\n', at);
+      if (lineFeed != std::string_view::npos) length = lineFeed + 1 - at;
+    }
+    const std::string piece(text.substr(at, length));
+    SendMessageA(Handle(), EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(piece.c_str()));
+    at += length;
+  } while (at < text.size());
+}
+
 RichEdit::RichEdit(Control* parent) : Control(parent) {
   // The control's window class exists only once its library is loaded.
   static HMODULE library = LoadLibraryA("RICHED32.DLL");
@@ -167,6 +185,25 @@ void RichEdit::SetSelText(const std::string& text) {
   SendMessageA(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
+void RichEdit::InsertInPieces(const std::string& text) {
+  if (text.empty()) {
+    SetSelText(text);
+    return;
+  }
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t end = std::min(pos + kLoadPiece, text.size());
+    if (end < text.size()) {
+      const size_t lf = text.rfind('\n', end - 1);
+      if (lf != std::string::npos && lf >= pos) end = lf + 1;
+    }
+    // Each piece replaces the selection, which after the first one is the caret behind the text
+    // put in so far.
+    SetSelText(text.substr(pos, end - pos));
+    pos = end;
+  }
+}
+
 int RichEdit::TextLength() const { return GetWindowTextLengthA(Handle()); }
 
 std::string RichEdit::GetRange(int start, int end) const {
@@ -189,6 +226,33 @@ void RichEdit::SetWordWrap(bool wrap) {
 }
 
 void RichEdit::Clear() { SetWindowTextA(Handle(), ""); }
+
+int RichEdit::FirstVisibleLine() const {
+  return static_cast<int>(SendMessageA(Handle(), EM_GETFIRSTVISIBLELINE, 0, 0));
+}
+
+void RichEdit::ScrollToLine(int line) {
+  HWND h = Handle();
+  int first = FirstVisibleLine();
+  if (first == line) return;
+  SendMessageA(h, EM_LINESCROLL, 0, line - first);
+  first = FirstVisibleLine();
+  if (first == line) return;
+  // Wine's control scrolls a line by the height of its default font, not of the text's (200 lines
+  // asked for move 320): place the row by the pixel distance between it and the row now first.
+  const auto rowTop = [h](int row) {
+    POINTL point{};
+    const LRESULT start = SendMessageA(h, EM_LINEINDEX, static_cast<WPARAM>(row), 0);
+    SendMessageA(h, EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&point), start);
+    return point.y;
+  };
+  const int rows = static_cast<int>(SendMessageA(h, EM_GETLINECOUNT, 0, 0));
+  const int target = std::clamp(line, 0, std::max(rows - 1, 0));
+  POINT scrolled{};
+  SendMessageA(h, EM_GETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&scrolled));
+  scrolled.y += rowTop(target) - rowTop(first);
+  SendMessageA(h, EM_SETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&scrolled));
+}
 
 void RichEdit::SetWholeText(const std::string& text) {
   const DWORD mask = SetEventMask(0);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "control.h"
 
@@ -41,8 +42,19 @@ class RichEdit : public Control {
   std::string SelText() const;
   // Replaces the selection; the change can be undone.
   void SetSelText(const std::string& text);
+  // Replaces the selection with a long text in pieces cut after line feeds, the way a file loads
+  // (one replacement of megabytes takes the control minutes); the caret ends after the text.
+  void InsertInPieces(const std::string& text);
+  // Replaces the selection and empties the undo history; the caret ends after the new text. A
+  // long text goes in in pieces cut after line feeds: the control takes a text of many short lines
+  // in one piece in more than linear time (a megabyte of ten-byte lines, half a minute).
+  void SetSelTextNoUndo(std::string_view text);
   int TextLength() const;
   std::string GetRange(int start, int end) const;
+  // The first line in view, counted in the control's rows (display rows with word wrap).
+  int FirstVisibleLine() const;
+  // Scrolls so that this row is the first in view, or as near as the text allows.
+  void ScrollToLine(int line);
 
   bool Modified() const;
   void SetModified(bool modified);

@@ -196,6 +196,18 @@ void ToolBar::SyncButton(const ToolButton& button) {
   SendMessageA(Handle(), TB_SETBUTTONINFOA, button.Id(), reinterpret_cast<LPARAM>(&info));
 }
 
+void ToolBar::DropDown(const ToolButton& button) {
+  MenuItem* menu = button.DropdownMenu;
+  if (auto* popup = dynamic_cast<PopupMenu*>(menu); popup && popup->OnPopup) popup->OnPopup(popup);
+  // The handler may have taken the menu away.
+  if (button.DropdownMenu != menu || !menu->Handle()) return;
+  RECT r{};
+  SendMessageA(Handle(), TB_GETRECT, button.Id(), reinterpret_cast<LPARAM>(&r));
+  MapWindowPoints(Handle(), nullptr, reinterpret_cast<POINT*>(&r), 2);
+  TrackPopupMenu(menu->Handle(), TPM_LEFTALIGN | TPM_RIGHTBUTTON, r.left, r.bottom, 0,
+                 GetAncestor(Handle(), GA_ROOT), nullptr);
+}
+
 ToolButton* ToolBar::ButtonAt(int x, int y) const {
   POINT point{x, y};
   const auto index = static_cast<int>(
@@ -233,7 +245,8 @@ bool ToolBar::HandleCommand(WORD, WORD id, LRESULT& result) {
   if (!button) return false;
   if (button->Style == ToolButtonStyle::Check)
     button->SetDown(SendMessageA(Handle(), TB_ISBUTTONCHECKED, id, 0) != 0);
-  button->Click();
+  if (!button->OnClick && button->DropdownMenu && button->Enabled()) DropDown(*button);
+  else button->Click();
   result = 0;
   return true;
 }
@@ -259,14 +272,8 @@ bool ToolBar::HandleNotify(NMHDR* header, LRESULT& result) {
   }
   if (header->code == TBN_DROPDOWN) {
     auto* drop = reinterpret_cast<NMTOOLBARA*>(header);
-    const ToolButton* button = ButtonById(drop->iItem);
-    if (button && button->DropdownMenu) {
-      RECT r{};
-      SendMessageA(Handle(), TB_GETRECT, drop->iItem, reinterpret_cast<LPARAM>(&r));
-      MapWindowPoints(Handle(), nullptr, reinterpret_cast<POINT*>(&r), 2);
-      TrackPopupMenu(button->DropdownMenu->Handle(), TPM_LEFTALIGN | TPM_RIGHTBUTTON, r.left,
-                     r.bottom, 0, GetAncestor(Handle(), GA_ROOT), nullptr);
-    }
+    if (const ToolButton* button = ButtonById(drop->iItem); button && button->DropdownMenu)
+      DropDown(*button);
     result = TBDDRET_DEFAULT;
     return true;
   }

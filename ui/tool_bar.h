@@ -35,7 +35,8 @@ class ToolButton : public Component {
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& caption);
   std::string Hint;
-  // A submenu shown by the button's arrow.
+  // A submenu shown by the button's arrow, and by a click on a button without OnClick. A popup
+  // menu raises its OnPopup first.
   MenuItem* DropdownMenu = nullptr;
   NotifyEvent OnClick;
   // A mouse button pressed, or the mouse moved, over the button (enabled or not).
@@ -99,6 +100,8 @@ class ToolBar : public Control {
   void MeasureButtons();
   void SetButtonSize(int width, int height);
   void FitHeight();
+  // Shows the button's drop-down menu under it; returns once the menu has closed.
+  void DropDown(const ToolButton& button);
   std::vector<std::unique_ptr<ToolButton>> buttons_;
   bool show_captions_ = false;
   bool auto_size_ = false;

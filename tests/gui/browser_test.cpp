@@ -388,11 +388,7 @@ TEST_F(ViewInBrowser, FreeSpaceIsMeasuredOnTheDocumentsDriveAndAnAbsentDriveGive
 
 TEST_F(ViewInBrowser, TheBrowserButtonViewsInTheDefaultBrowserAndItsRightButtonInTheExternalOne) {
   ui::ToolButton* button = form->HtmlBar->FindButton("btnVib");
-  if (!button) {
-    // A bar built without it gets the button as the HTML bar places it, and its commands.
-    button = form->HtmlBar->AddButton("btnVib", 0, "Browser");
-    form->BindBrowserButton();
-  }
+  ASSERT_NE(button, nullptr);
   OpenPage("<p>x</p>");
   form->HtmlBar->SetVisible(true);
   form->DesignatedBrowser = "(none)";

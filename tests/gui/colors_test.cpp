@@ -6,6 +6,7 @@
 #include <string>
 
 #include "case_name.h"
+#include "color_menu.h"
 #include "edit/myr.h"
 #include "harness.h"
 
@@ -103,6 +104,9 @@ TEST_F(Colors, NavyFromTheToolBarPaintsEveryDocumentKeepsTheTextAndComesBackAfte
   }
   EXPECT_EQ(form->pc1->GetFont().Color, kNavy);
   EXPECT_EQ(CheckedItem(), 9);
+  EXPECT_EQ(form->ComboBox1->BackColor, kNavy);
+  EXPECT_EQ(form->ListBox1->BackColor, kNavy);
+  EXPECT_EQ(form->ListBox1->GetFont().Color, text);
   Restart();
   ui::IniFile ini = Settings();
   EXPECT_EQ(ini.ReadString("COLORS", "BclrItem", ""), "9");
@@ -123,6 +127,22 @@ TEST_F(Colors, TheBackgroundPopupShowsItsCaptionsAndTheCheckOfTheBackground) {
   EXPECT_EQ(MenuText(menu, 13), "&Red");
   EXPECT_EQ(MenuText(menu, 20), "Quill&ory (Bg/Fg)");
   EXPECT_TRUE(GetMenuState(menu, 2, MF_BYPOSITION) & MF_CHECKED) << "the window colour";
+}
+
+TEST_F(Colors, AClickOnTheBackColorButtonItselfDropsTheMenuInBackgroundMode) {
+  OpenNew("a.txt", "a");
+  form->OptionFlags.ColorPopupForBackground = 0;
+  HWND bar = form->ToolBar1->Handle();
+  RECT r{};
+  SendMessageA(bar, TB_GETRECT, form->btnSetColors->Id(), reinterpret_cast<LPARAM>(&r));
+  const LPARAM middle = MAKELPARAM(r.left + 6, (r.top + r.bottom) / 2);
+  const UINT_PTR timer = SetTimer(nullptr, 0, 150, CloseMenu);
+  SendMessageA(bar, WM_LBUTTONDOWN, MK_LBUTTON, middle);
+  SendMessageA(bar, WM_LBUTTONUP, 0, middle);
+  KillTimer(nullptr, timer);
+  Pump();
+  EXPECT_TRUE(form->OptionFlags.ColorPopupForBackground);
+  EXPECT_EQ(MenuText(form->pmClrs->Handle(), 0), "Other(&H)...");
 }
 
 TEST_F(Colors, TheHtmlPopupShowsNamesOrCodesAndNoCheck) {
@@ -514,6 +534,26 @@ TEST_F(Colors, ThePressOnTheHtmlColourButtonsArrowDropsTheMenuInHtmlMode) {
   EXPECT_EQ(MenuText(form->pmClrs->Handle(), 0), "More(&H)...");
   Choose(form->Lime1);
   EXPECT_EQ(editor->GetRange(0, editor->TextLength()), "lime");
+}
+
+TEST_F(Colors, TheColourItemsShowSquaresOfTheirColours) {
+  ASSERT_EQ(form->imlClr->Count(), 17);
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 16, 16);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  for (ui::MenuItem* item : {form->Red1, form->Navy1, form->Yellow1}) {
+    form->imlClr->Draw(dc, 0, 0, item->ImageIndex);
+    EXPECT_EQ(GetPixel(dc, 8, 8), static_cast<COLORREF>(*color_menu::ItemColor(item->MenuIndex())))
+        << item->Name;
+  }
+  form->imlClr->Draw(dc, 0, 0, form->mnpDefault->ImageIndex);
+  EXPECT_EQ(GetPixel(dc, 4, 4), static_cast<COLORREF>(0x5F0000));
+  EXPECT_EQ(GetPixel(dc, 12, 12), static_cast<COLORREF>(0xFFC8CF));
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
 }
 
 // The system's dialogs themselves, answered with OK by a timer: what they give back.

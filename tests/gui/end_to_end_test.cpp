@@ -10,6 +10,7 @@
 #include "html_bar_defaults.h"
 #include "temp_folder.h"
 #include "user_items.h"
+#include "vok_list.h"
 
 namespace {
 
@@ -40,7 +41,9 @@ class ProgramFolder {
   explicit ProgramFolder(bool withStrings = true) {
     for (const char* file : {"quillory.exe", "common.dll", "plix.dll"})
       CopyFileA((BuildFolder() + file).c_str(), (Path() + file).c_str(), FALSE);
-    if (withStrings) testing_support::WriteHtmlBarStrings(Path());
+    if (!withStrings) return;
+    testing_support::WriteHtmlBarStrings(Path());
+    testing_support::WriteBuiltinClipLibraries(Path());
   }
   const std::string& Path() const { return folder_.Path(); }
   std::string Settings() const { return Path() + "quillory.ini"; }
@@ -194,6 +197,12 @@ TEST(Program, FirstStartInstallsTheHtmlBarStringsShowsNoDocumentAndWritesItsSett
   const ProgramFolder folder(false);
   const RunningProgram program(folder, "");
   ASSERT_TRUE(program.Started()) << GetLastError();
+  // Without the clip library that the Clip Box shows first, a first start says so and builds it.
+  const HWND clipBox = program.WaitForWindow([](HWND w) { return ClassOf(w) == "#32770"; });
+  ASSERT_NE(clipBox, nullptr) << "no message about the clip library";
+  EXPECT_EQ(MessageOf(clipBox), "Error loading HTML elements! Initializing the elements.");
+  PostMessageA(clipBox, WM_COMMAND, IDOK, 0);
+  for (int i = 0; i < 100 && IsWindow(clipBox); ++i) Sleep(50);
   // Without the HTML bar strings a first start says so, and installs the built-in ones.
   const HWND box = program.WaitForWindow([](HWND w) { return ClassOf(w) == "#32770"; });
   ASSERT_NE(box, nullptr) << "no message about the HTML bar strings";
@@ -233,6 +242,9 @@ TEST(Program, FirstStartInstallsTheHtmlBarStringsShowsNoDocumentAndWritesItsSett
   ASSERT_TRUE(strings.LoadFromFile(folder.Path() + "hbctt.ini"));
   ASSERT_EQ(strings.Count(), kHtmlBarStringCount);
   EXPECT_STREQ(strings.Get(22, true), kHtmlBarDefaults[22]);
+  VokList elements;
+  EXPECT_TRUE(elements.LoadFromFile(folder.Path() + "htm40.ctt"));
+  EXPECT_STREQ(elements.Title(), "HTML 4.0 Elements");
 }
 
 TEST(Program, OpensTheFilesOfItsCommandLineInTabsAndRecordsThemAtExit) {
@@ -299,6 +311,67 @@ TEST(Program, JournalFromTheCommandLineOpensStampedAndTheExitAsksAboutIt) {
     EXPECT_EQ(questions.front(), "Exit - Quillory: Save changes to \"" + journal + "\"?");
     EXPECT_EQ(folder.IntValue("OPENED MRUs", "Files"), alone ? 1u : 2u);
   }
+}
+
+// The trash folder of the run (scripts/wine-run gives each run its own) as a Windows path, or "".
+std::string TrashFiles() {
+  char unix[MAX_PATH] = {};
+  if (!GetEnvironmentVariableA("XDG_DATA_HOME", unix, MAX_PATH)) return {};
+  using Convert = WCHAR*(CDECL*)(const char*);
+  auto convert = reinterpret_cast<Convert>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_dos_file_name")));
+  WCHAR* dos = convert ? convert(unix) : nullptr;
+  if (!dos) return {};
+  char path[MAX_PATH] = {};
+  WideCharToMultiByte(CP_ACP, 0, dos, -1, path, MAX_PATH, nullptr, nullptr);
+  HeapFree(GetProcessHeap(), 0, dos);
+  return std::string(path) + "\\Trash\\files\\";
+}
+
+// Keys typed on the keyboard: they go to the window that has the focus.
+void TypeChord(WORD modifier, WORD key) {
+  INPUT inputs[4] = {};
+  const WORD keys[4] = {modifier, key, key, modifier};
+  for (int i = 0; i < 4; ++i) {
+    inputs[i].type = INPUT_KEYBOARD;
+    inputs[i].ki.wVk = keys[i];
+    inputs[i].ki.dwFlags = i >= 2 ? KEYEVENTF_KEYUP : 0;
+  }
+  SendInput(4, inputs, sizeof(INPUT));
+}
+
+// Delete File asks the shell's own question; its No keeps the file and its Yes sends it to the
+// trash, and the document goes.
+TEST(Program, DeleteFileAsksTheShellsOwnQuestionAndItsAnswerDecides) {
+  const std::string trash = TrashFiles();
+  if (trash.empty()) GTEST_SKIP() << "no trash of this run's own (scripts/wine-run makes one)";
+  ProgramFolder folder;
+  folder.Write("gone.txt", "gone");
+  const std::string file = folder.Path() + "gone.txt";
+  const RunningProgram program(folder, file);
+  ASSERT_TRUE(program.Started());
+  const HWND main = program.WaitForMainWindow(TitleFor(file));
+  ASSERT_NE(main, nullptr) << "no window titled " << TitleFor(file);
+  auto isQuestion = [](HWND w) {
+    return ClassOf(w) == "#32770" && TextOf(w) == "Confirm file deletion";
+  };
+  for (const int answer : {IDNO, IDYES}) {
+    SetForegroundWindow(main);
+    TypeChord(VK_CONTROL, 'D');
+    const HWND box = program.WaitForWindow(isQuestion);
+    ASSERT_NE(box, nullptr) << "the shell asked nothing";
+    PostMessageA(box, WM_COMMAND, answer, 0);
+    if (answer == IDNO) {
+      for (int i = 0; i < 100 && IsWindow(box); ++i) Sleep(50);
+      EXPECT_EQ(GetFileAttributesA(file.c_str()) != INVALID_FILE_ATTRIBUTES, true);
+      EXPECT_EQ(TextOf(main), TitleFor(file));
+    }
+  }
+  const HWND emptied = program.WaitForMainWindow("Quillory");
+  EXPECT_NE(emptied, nullptr) << "the document stayed open";
+  EXPECT_EQ(GetFileAttributesA(file.c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_NE(GetFileAttributesA((trash + "gone.txt").c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(program.Close(main), 0);
 }
 
 }  // namespace

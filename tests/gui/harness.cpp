@@ -22,6 +22,7 @@ const char* KindName(ui::PromptKind kind) {
     case ui::PromptKind::Print: return "print dialog";
     case ui::PromptKind::PrinterSetup: return "printer set-up";
     case ui::PromptKind::Form: return "form";
+    case ui::PromptKind::ShellDelete: return "shell deletion";
   }
   return "?";
 }
@@ -59,6 +60,7 @@ void ScriptedPrompts::ExpectFileDialog(ui::PromptKind kind, std::vector<std::str
     auto* dialog = static_cast<ui::FileDialog*>(request.dialog);
     if (seen) {
       seen->Title = dialog->Title;
+      seen->Filter = dialog->Filter;
       seen->FileName = dialog->FileName;
       seen->InitialDir = dialog->InitialDir;
       seen->FilterIndex = dialog->FilterIndex;
@@ -234,6 +236,7 @@ void MainWindowTest::MakeFolders() {
   prompts = std::make_unique<ScriptedPrompts>();
   // Tests of a first start remove the file.
   WriteHtmlBarStrings(program->Path());
+  WriteBuiltinClipLibraries(program->Path());
 }
 
 void MainWindowTest::StartProgram() {

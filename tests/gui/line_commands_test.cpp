@@ -4,7 +4,9 @@
 
 #include <richedit.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "case_name.h"
 #include "edit/myr.h"
@@ -291,3 +293,35 @@ INSTANTIATE_TEST_SUITE_P(Commands, WithoutPlix, testing::ValuesIn(kMissing),
                          CaseName<MissingLibraryCase>);
 
 }  // namespace
+
+// The commands that put in a new whole text keep the lines that were in view (Wine scrolls a line
+// by its default font's height, not the document's).
+TEST_F(LineCommands, WholeTextCommandsKeepTheFirstLineInView) {
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"suffix of the document",
+       [this] {
+         ExpectInput("+Suffix - Quillory", "Input a suffix string or character :", "<BR>", "<BR>");
+         PressKey('B', kCtrl | kShift);
+       }},
+      {"trim on save",
+       [this] {
+         form->OptionFlags.TrimTrailingOnSave = 1;
+         PressKey('S', kCtrl);
+         form->OptionFlags.TrimTrailingOnSave = 0;
+       }},
+      {"word wrap off", [this] { Choose(form->mnuWordWrap); }},
+  };
+  std::string text;
+  for (int i = 0; i < 400; ++i) text += "line " + std::to_string(i) + "  \r\n";
+  for (const auto& [name, run] : cases) {
+    SCOPED_TRACE(name);
+    TmyR* editor = OpenNew(std::string("view ") + name + ".txt", text);
+    const auto lineStart = static_cast<int>(SendMessageA(editor->Handle(), EM_LINEINDEX, 250, 0));
+    editor->Select(lineStart, lineStart);
+    editor->ScrollToLine(200);
+    ASSERT_EQ(editor->FirstVisibleLine(), 200);
+    run();
+    EXPECT_EQ(editor->FirstVisibleLine(), 200);
+    form->pc1->DeletePage(form->pc1->ActivePage());
+  }
+}

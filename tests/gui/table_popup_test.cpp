@@ -290,7 +290,8 @@ TEST_F(TablePopup, TheTableButtonIsPressedWhileOpenAndReleasedWhenAnErrorPasses)
   Document("");
   form->mnuVHtmlBar->SetChecked(true);
   form->HtmlBar->SetVisible(true);
-  ui::ToolButton* button = form->HtmlBar->AddButton("btnTable", 0, "Table");
+  ui::ToolButton* button = form->HtmlBar->FindButton("btnTable");
+  ASSERT_NE(button, nullptr);
   Pump();
   RECT r{};
   SendMessageA(form->HtmlBar->Handle(), TB_GETRECT, static_cast<WPARAM>(button->Id()),
@@ -488,7 +489,8 @@ TEST_F(ColorPalette, TheColourButtonsRightButtonOpensItUnderTheButtonAndEveryBut
   TmyR* editor = Document("");
   form->mnuVHtmlBar->SetChecked(true);
   form->HtmlBar->SetVisible(true);
-  ui::ToolButton* button = form->HtmlBar->AddButton("btnHclr", 0, "HColor");
+  ui::ToolButton* button = form->HtmlBar->FindButton("btnHclr");
+  ASSERT_NE(button, nullptr);
   Pump();
   RECT r{};
   SendMessageA(form->HtmlBar->Handle(), TB_GETRECT, static_cast<WPARAM>(button->Id()),
@@ -507,7 +509,11 @@ TEST_F(ColorPalette, TheColourButtonsRightButtonOpensItUnderTheButtonAndEveryBut
     Click(popup, 0, 0);
     EXPECT_FALSE(button->Down()) << "released by the click";
   });
-  form->btnHclrMouseDown(button, ui::MouseButton::Right, 0);
+  // The right button on the bar's own button.
+  const LPARAM middle = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  SendMessageA(form->HtmlBar->Handle(), WM_RBUTTONDOWN, MK_RBUTTON, middle);
+  SendMessageA(form->HtmlBar->Handle(), WM_RBUTTONUP, 0, middle);
+  Pump();
   EXPECT_EQ(Text(editor), "white");
   EXPECT_FALSE(button->Down());
 }

@@ -6,7 +6,9 @@
 #include <fstream>
 
 #include "html_bar_defaults.h"
+#include "clip_defaults.h"
 #include "user_items.h"
+#include "vok_list.h"
 
 namespace testing_support {
 
@@ -43,6 +45,24 @@ void WriteHtmlBarStrings(const std::string& folder) {
   UserItems strings;
   for (const char* text : kHtmlBarDefaults) strings.Add(text, 0, "", 0);
   strings.SaveToFile(folder + "hbctt.ini", "HTML Bar Clips");
+}
+
+void WriteBuiltinClipLibraries(const std::string& folder) {
+  const char* const files[] = {"htm40.ctt", "hattr40.ctt", "csss.ctt", "css1.ctt",
+                               "css2.ctt",  "fonts.ctt",   "chars.ctt"};
+  for (int i = 0; i < 7; ++i) {
+    VokList list;
+    switch (i) {
+      case 0: clip_defaults::InitHtmlElements(list); break;
+      case 1: clip_defaults::InitHtmlAttributes(list); break;
+      case 2: clip_defaults::InitHtmlSelectors(list); break;
+      case 3: clip_defaults::InitCssItems(list, false); break;
+      case 4: clip_defaults::InitCssItems(list, true); break;
+      case 5: clip_defaults::InitFontNames(list, {"Arial", "Courier New", "Tahoma"}); break;
+      default: clip_defaults::InitSpecialChars(list); break;
+    }
+    list.SaveToFile(folder + files[i]);
+  }
 }
 
 }  // namespace testing_support

@@ -24,4 +24,9 @@ class TempFolder {
 // built-in strings: with it, start-up asks nothing.
 void WriteHtmlBarStrings(const std::string& folder);
 
+// Writes the seven built-in clip libraries into a program folder, made from their defaults (the
+// Font Names library with three fonts), as an earlier run leaves them: with them, start-up and the
+// library chooser ask nothing.
+void WriteBuiltinClipLibraries(const std::string& folder);
+
 }  // namespace testing_support

@@ -1,0 +1,40 @@
+#include "shell_delete.h"
+
+#include <shellapi.h>
+
+#include "prompts.h"
+
+namespace ui {
+
+int ShellFileDelete::Run(HWND owner, unsigned extraFlags) const {
+  // The source list ends with two NUL characters.
+  std::string from = path_;
+  from.push_back('\0');
+  from.push_back('\0');
+  SHFILEOPSTRUCTA operation{};
+  operation.hwnd = owner;
+  operation.wFunc = FO_DELETE;
+  operation.pFrom = from.c_str();
+  operation.fFlags = static_cast<FILEOP_FLAGS>((to_recycle_bin_ ? FOF_ALLOWUNDO : 0) | extraFlags);
+  return SHFileOperationA(&operation);
+}
+
+INT_PTR ShellFileDelete::ExecuteForReal(HWND owner) {
+  ran_ = true;
+  return Run(owner_ ? owner_ : owner, 0);
+}
+
+void ShellFileDelete::Execute() {
+  PromptRequest request;
+  request.kind = PromptKind::ShellDelete;
+  request.caption = "Confirm file deletion";
+  request.text = path_;
+  request.flags = MB_YESNO | MB_ICONQUESTION;
+  request.dialog = this;
+  ran_ = false;
+  const INT_PTR answer = ShowPrompt(request);
+  // An answer given in place of the shell's box: the shell must not ask again.
+  if (!ran_ && answer == IDYES) Run(owner_, FOF_NOCONFIRMATION);
+}
+
+}  // namespace ui
