@@ -229,6 +229,7 @@ void TForm1::UpdateCommandStates() {
     ShowItem(mnuInsertf, true);
     HtmlBar->SetEnabled(true);
     for (int i = 1; i < HtmlBar->ButtonCount(); ++i) HtmlBar->Buttons(i)->SetEnabled(true);
+    SyncColorMenu();
     ShowItem(mnuSfont, true);
     ShowItem(mnuHtmlbar, true);
     EnableItem(btnSetColors, true);

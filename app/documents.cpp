@@ -50,6 +50,7 @@ void TForm1::AddDocumentTab(const std::string& name, bool isNew, int imageIndex,
         pageFont.Color = previous->BackColor();
         pc1->SetFont(pageFont);
       }
+      SyncColorMenu();
       pc1->SetActivePage(sheet);
       for (int i = 0; i < pc1->PageCount(); ++i)
         if (TmyR* each = EditorOfPage(i)) each->SetBackColor(pc1->GetFont().Color);

@@ -3,6 +3,10 @@
 // are compiled into the program as bitmap resources.
 #include "images.h"
 
+#include <cstdint>
+
+#include "color_menu.h"
+
 namespace {
 
 // Adds every 16 x 16 picture of the bitmap resource `name`; a missing resource adds none.
@@ -22,3 +26,42 @@ void AddStrip(ui::ImageList& list, const char* name) {
 void FillMainImages(ui::ImageList& list) { AddStrip(list, "IMLMAIN"); }
 
 void FillHtmlImages(ui::ImageList& list) { AddStrip(list, "IMLHTML"); }
+
+void FillColorImages(ui::ImageList& list) {
+  constexpr int kSize = 16;
+  constexpr int kCount = color_menu::kLastBasicItem - color_menu::kFirstBasicItem + 2;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = kSize * kCount;
+  info.bmiHeader.biHeight = -kSize;  // top-down rows
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP strip = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (!strip) return;
+  auto* pixels = static_cast<uint32_t*>(bits);
+  // A colour 0x00BBGGRR as an opaque pixel 0xAARRGGBB.
+  const auto opaque = [](int32_t color) {
+    const auto c = static_cast<uint32_t>(color);
+    return 0xFF000000u | ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+  };
+  const uint32_t frame = opaque(0x363432);
+  for (int image = 0; image < kCount; ++image) {
+    const bool scheme = image == kCount - 1;
+    for (int y = 0; y < kSize; ++y)
+      for (int x = 0; x < kSize; ++x) {
+        uint32_t pixel = 0;  // transparent margin
+        if (x >= 1 && x <= 14 && y >= 1 && y <= 14) {
+          if (x == 1 || x == 14 || y == 1 || y == 14) pixel = frame;
+          else if (!scheme) pixel = opaque(*color_menu::ItemColor(color_menu::kFirstBasicItem + image));
+          // The default scheme: its background above the diagonal, its text below.
+          else pixel = opaque(x + y < kSize ? color_menu::kDefaultBackground
+                                            : color_menu::DefaultTextColor(32));
+        }
+        pixels[y * kSize * kCount + image * kSize + x] = pixel;
+      }
+  }
+  list.AddStrip(strip);
+  DeleteObject(strip);
+}

@@ -70,6 +70,7 @@ void TForm1::BuildImageLists() {
   imlHtml = std::make_unique<ui::ImageList>(16, 16);
   FillHtmlImages(*imlHtml);
   imlClr = std::make_unique<ui::ImageList>(16, 16);
+  FillColorImages(*imlClr);
 }
 
 void TForm1::BuildComponents() {
@@ -171,6 +172,7 @@ void TForm1::BuildMenus() {
   FillPopupDeleteItems();
   // The Open button's arrow shows the Recent Files submenu.
   btnOpen->DropdownMenu = mnuReOpen;
+  BuildColorMenu();
   BuildRecentFileItems();
   btnReload->OnMouseMove = [this](Component* sender) { btnReloadMouseMove(sender); };
 }

@@ -13,9 +13,11 @@
 
 #include "application.h"
 #include "check_box.h"
+#include "color_dialog.h"
 #include "combo_box.h"
 #include "dialogs.h"
 #include "find_dialog.h"
+#include "font_dialog.h"
 #include "form.h"
 #include "image_list.h"
 #include "ini_file.h"
@@ -127,11 +129,10 @@ class TForm1 : public ui::Form, public TMenuItems {
   UserItems UserClipFilesStore;
   UserItems HtmlBarClipsStore;
 
-  // Settings of the Folders page and the colour popup, kept as start-up read them until those
-  // controls exist, so that the settings written at exit give them back unchanged.
+  // Settings of the Folders page, kept as start-up read them until those controls exist, so that
+  // the settings written at exit give them back unchanged.
   struct HeldSettings {
     bool FolderOneClick = false;  // "GENERAL"/"One2"
-    bool ColorByCode = false;  // "SETTINGS"/"CCode"
     int MaskIndex = 0;  // "CLIPBOX"/"MaskIdx"
     int Drive = 0;  // "CLIPBOX"/"Drive"
     std::string Folder;  // "CLIPBOX"/"DirDir"
@@ -486,6 +487,36 @@ class TForm1 : public ui::Form, public TMenuItems {
   // (doubleIndent) or one: new[] memory that the caller frees with delete[], or null when the
   // text is too large for memory.
   static char* BuildTableRows(unsigned rows, unsigned columns, bool doubleIndent);
+
+  // --- colours and fonts ---
+  // The colour popup: the editor background, or an HTML colour value for the document.
+  std::unique_ptr<ui::PopupMenu> pmClrs;
+  ui::MenuItem *mnpNone = nullptr, *System1 = nullptr, *Black1 = nullptr, *White1 = nullptr,
+               *Gray1 = nullptr, *Maroon1 = nullptr, *Purple1 = nullptr, *Olive1 = nullptr,
+               *Navy1 = nullptr, *Green1 = nullptr, *Teal1 = nullptr, *Silver1 = nullptr,
+               *Red1 = nullptr, *Fuchsia1 = nullptr, *Lime1 = nullptr, *Yellow1 = nullptr,
+               *Blue1 = nullptr, *Aqua1 = nullptr, *mnpDefault = nullptr,
+               *mnpColorbycode = nullptr;
+  ui::ColorDialog ColorDialog1;
+  ui::FontDialog FontDialog1;
+  // How the display's colour depth is measured (bits per pixel times planes); tests replace it.
+  std::function<int()> MeasureColorDepth;
+  int GetColorDepth() const;
+  // Makes the colour popup and gives it to the tool bar's and the HTML bar's colour buttons.
+  void BuildColorMenu();
+  // The background and the text colour to every editor and pane; the colour popup follows.
+  void ApplyEditorBackground(int32_t color);
+  // Checks the popup's item that stands for the editor background (font colour of pc1).
+  void SyncColorMenu();
+  void pmClrsPopup(Component* sender);
+  void mnpNoneClick(Component* sender);
+  void Colorspm(Component* sender);
+  void mnpDefaultClick(Component* sender);
+  void mnpColorbycodeClick(Component* sender);
+  void mnuReverseClick(Component* sender);
+  void mnuSetFontClick(Component* sender);
+  void mnuUseDefaultClick(Component* sender);
+  void btnSetColorsMouseDown(ui::ToolButton* sender, ui::MouseButton button, unsigned shift);
 
   // --- shell ---
   // Fills the 52-byte buffer with the owner name of the Windows installation (empty when it

@@ -4,6 +4,7 @@
 #include "common.h"
 #include "edit/myr.h"
 #include "file_checks.h"
+#include "color_menu.h"
 #include "main_window.h"
 #include "search_text.h"
 
@@ -48,12 +49,20 @@ void TForm1::SaveSettings(ui::IniFile& ini) {
     ini.WriteInteger("POS", "Width", r.right - r.left);
     ini.WriteInteger("POS", "Height", r.bottom - r.top);
   }
-  // The colour popup, once it stands, writes "BclrItem" and "Bclr" here.
+  // Both colour keys, always: the popup's check follows the background, which an HTML-mode
+  // opening of the popup may have left unchecked.
+  SyncColorMenu();
+  for (int i = 0; i < pmClrs->Count(); ++i)
+    if (pmClrs->Items(i)->Checked() && i != color_menu::kByCodeItem) {
+      ini.WriteInteger("COLORS", "BclrItem", i);
+      ini.WriteInteger("COLORS", "Bclr", pc1->GetFont().Color);
+      break;
+    }
   ini.WriteInteger("COLORS", "Fclr", lll->GetFont().Color);
   WriteFont(ini, "MAIN FONT", lll->GetFont());
   WriteFont(ini, "LBOX FONT", ListBox1->GetFont());
   ini.WriteBool("SETTINGS", "SaveX", Checked(mnuSaveSettingsonExit));
-  ini.WriteBool("SETTINGS", "CCode", Held.ColorByCode);
+  ini.WriteBool("SETTINGS", "CCode", mnpColorbycode->Checked());
   ini.WriteInteger("SETTINGS", "PnlWidth", pc0->Width());
   ini.WriteBool("SETTINGS", "SPN", Checked(mnuShortPathName));
   ini.WriteInteger("SETTINGS", "TIDX", ListBox1->TopIndex());

@@ -12,6 +12,7 @@
 #include "edit/myr.h"
 #include "editor_freeze.h"
 #include "file_checks.h"
+#include "color_menu.h"
 #include "main_window.h"
 #include "messages.h"
 #include "paths.h"
@@ -134,9 +135,15 @@ void TForm1::ReadSettings(const ui::IniFile& ini) {
   ui::Font textFont = lll->GetFont();
   textFont.Color = ini.ReadInteger("COLORS", "Fclr", textFont.Color);
   lll->SetFont(textFont);
+  // "BclrItem" names the background when "Bclr" is missing; the check then follows the
+  // background, so a hand-edited item that disagrees with it, or names no colour, checks nothing.
   ui::Font pageFont = pc1->GetFont();
+  const int colorItem = ini.ReadInteger("COLORS", "BclrItem", color_menu::kOtherItem);
+  if (color_menu::IsColorItem(colorItem))
+    pageFont.Color = color_menu::ItemColor(colorItem).value_or(pageFont.Color);
   pageFont.Color = ini.ReadInteger("COLORS", "Bclr", pageFont.Color);
   pc1->SetFont(pageFont);
+  SyncColorMenu();
   ReadCheck(ini, "SETTINGS", "NO", mnuNameOnly, false);
   LastFindText = ini.ReadString("SETTINGS", "FTXT", "");
   ReadCheck(ini, "SETTINGS", "ABracket", mnuAutobracket, false);
@@ -171,7 +178,7 @@ void TForm1::ReadSettings(const ui::IniFile& ini) {
   ReadCheck(ini, "VIEW", "FlatHB", mnuObtnsh, false);
   ReadCheck(ini, "VIEW", "BTXT", mnuButtonText, false);
   ReadCheck(ini, "VIEW", "HBIG", mnuBigButtonsh, false);
-  Held.ColorByCode = ini.ReadBool("SETTINGS", "CCode", false);
+  mnpColorbycode->SetChecked(ini.ReadBool("SETTINGS", "CCode", false));
   HtmlBar->SetAlign(ini.ReadBool("VIEW", "ToolBtm", false) ? ui::Align::Bottom : ui::Align::Top);
   // "StartWith" checks the choice with that index; the separator (4, the default) and values
   // outside the submenu leave No Document checked.

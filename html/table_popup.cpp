@@ -189,8 +189,8 @@ void TfrmTblDia::FormShow(Component*) {
       UseNameBox = Add<ui::CheckBox>();
       UseNameBox->Name = "UseNameBox";
       UseNameBox->SetText("Use name if named");
-      // Names unless the colour menu asks for values ("SETTINGS"/"CCode").
-      UseNameBox->SetChecked(!main_->Held.ColorByCode);
+      // Names unless the colour menu asks for values (its "&RGB Value").
+      UseNameBox->SetChecked(!main_->mnpColorbycode->Checked());
       UseNameBox->SetBounds(btnCancel->Left() + btnCancel->Width() + 10, btnCancel->Top(), 300,
                             btnCancel->Height());
       UseNameBox->SetTabStop(false);

@@ -162,7 +162,8 @@ class Control : public Component {
   // The GDI font made from font_ for the window.
   HFONT FontHandle() const { return hfont_; }
   virtual void FontChanged();
-  void ApplyFont();
+  // Gives the window the font (WM_SETFONT).
+  virtual void ApplyFont();
   // Reflects WM_COMMAND, WM_NOTIFY, WM_DRAWITEM and WM_CTLCOLOR* to the child that raised them.
   bool ReflectToChild(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result);
 

@@ -14,6 +14,11 @@ std::map<UINT, MenuItem*>& CommandTable() {
   static std::map<UINT, MenuItem*> table;
   return table;
 }
+// Every popup menu, so that its opening finds it like a submenu's.
+std::vector<PopupMenu*>& PopupMenus() {
+  static std::vector<PopupMenu*> menus;
+  return menus;
+}
 
 std::string KeyName(unsigned key) {
   if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) return std::string(1, char(key));
@@ -248,6 +253,8 @@ bool MenuItem::DispatchCommand(UINT id) {
 MenuItem* MenuItem::FromSubmenu(HMENU menu) {
   for (auto& [id, item] : CommandTable())
     if (item->handle_ == menu) return item;
+  for (PopupMenu* popup : PopupMenus())
+    if (popup->Handle() == menu) return popup;
   return nullptr;
 }
 
@@ -281,7 +288,12 @@ void MainMenu::Changed() {
   if (Window && GetMenu(Window) == handle_) DrawMenuBar(Window);
 }
 
-PopupMenu::PopupMenu() { handle_ = CreatePopupMenu(); }
+PopupMenu::PopupMenu() {
+  handle_ = CreatePopupMenu();
+  PopupMenus().push_back(this);
+}
+
+PopupMenu::~PopupMenu() { std::erase(PopupMenus(), this); }
 
 void PopupMenu::Popup(int x, int y, Control* component) {
   PopupComponent = component;

@@ -121,9 +121,12 @@ class MainMenu : public Menu {
   void Changed() override;
 };
 
+// Like a submenu's item, the menu raises its OnClick each time it opens, however it is opened (a
+// tool button's arrow included); OnPopup comes before that when Popup opens it.
 class PopupMenu : public Menu {
  public:
   PopupMenu();
+  ~PopupMenu() override;
   // Shows the menu at screen coordinates; commands go to the owner window.
   void Popup(int x, int y, Control* component = nullptr);
   // The pictures of the items' ImageIndex; the list must outlive the menu.

@@ -1,7 +1,9 @@
 #include "prompts.h"
 
 #include "application.h"
+#include "color_dialog.h"
 #include "dialogs.h"
+#include "font_dialog.h"
 #include "form.h"
 #include "print_dialogs.h"
 #include "shell_delete.h"
@@ -26,6 +28,10 @@ INT_PTR ShowForReal(PromptRequest& request) {
     case PromptKind::OpenFile:
     case PromptKind::SaveFile:
       return static_cast<FileDialog*>(request.dialog)->ExecuteForReal(PromptOwner());
+    case PromptKind::Color:
+      return static_cast<ColorDialog*>(request.dialog)->ExecuteForReal(PromptOwner());
+    case PromptKind::Font:
+      return static_cast<FontDialog*>(request.dialog)->ExecuteForReal(PromptOwner());
     case PromptKind::Form:
       return static_cast<Form*>(request.dialog)->ShowModalForReal();
     case PromptKind::Print:

@@ -96,6 +96,9 @@ class RichEdit : public Control {
 
  protected:
   void FontChanged() override;
+  // No WM_SETFONT: the control gives that font to all of its text, which wipes the formats of a
+  // rich text. FontChanged sets the default format instead, and for plain text all of it.
+  void ApplyFont() override {}
 
  private:
   friend class RichEditLines;

@@ -419,7 +419,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ColorPalette, NamesStartOffWhileTheColourMenuAsksForValuesAndTheBoxHandsTheFocusBack) {
   TmyR* editor = Document("");
-  form->Held.ColorByCode = true;
+  form->mnpColorbycode->SetChecked(true);
   ExpectPopup([](TfrmTblDia* popup) {
     ASSERT_NE(popup->UseNameBox, nullptr);
     EXPECT_FALSE(popup->UseNameBox->Checked());
@@ -536,7 +536,7 @@ TEST_F(ColorPalette, EveryPaintedCellHasTheColourItReports) {
       }
     ReleaseDC(popup->dg1->Handle(), dc);
   });
-  form->Held.ColorByCode = true;  // values, not names
+  form->mnpColorbycode->SetChecked(true);  // values, not names
   PressKey(VK_F8);
 }
 
