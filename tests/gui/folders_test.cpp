@@ -239,6 +239,58 @@ TEST_P(FolderSettings, StartUpAppliesThemAndExitWritesTheControlsState) {
 INSTANTIATE_TEST_SUITE_P(Cases, FolderSettings, testing::ValuesIn(kStored),
                          CaseName<StoredCase>);
 
+// A drive letter mapped to a folder that does not exist: listed among the
+// drives, and no folder of it can be made current, as a drive that is not
+// ready. Removed again at the end.
+class MissingDrive {
+public:
+  MissingDrive() {
+    const DWORD used = GetLogicalDrives();
+    for (char letter = 'Q'; letter <= 'Y' && !letter_; ++letter)
+      if (!(used & (1u << (letter - 'A'))))
+        letter_ = letter;
+    if (letter_ &&
+        !DefineDosDeviceA(0, Name().c_str(), "C:\\quillory-no-such-folder"))
+      letter_ = 0;
+  }
+  ~MissingDrive() {
+    if (letter_)
+      DefineDosDeviceA(DDD_REMOVE_DEFINITION, Name().c_str(), nullptr);
+  }
+  char Letter() const { return letter_; }
+  std::string Name() const { return std::string(1, letter_) + ":"; }
+
+private:
+  char letter_ = 0;
+};
+
+TEST_F(Folders, DriveNotReadySaysSoAndTheComboGoesBackToTheListedDrive) {
+  MissingDrive drive;
+  ASSERT_NE(drive.Letter(), 0);
+  docs->Write("a.txt", "a");
+  Start();
+  HWND combo = form->DriveComboBox1->Handle();
+  const int missing = static_cast<int>(SendMessageA(
+      combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+      reinterpret_cast<LPARAM>(
+          std::string(1, static_cast<char>(tolower(drive.Letter())))
+              .append(":")
+              .c_str())));
+  ASSERT_GE(missing, 0) << "the drive is listed";
+  const int listed = form->DriveComboBox1->ItemIndex();
+  prompts->ExpectMessage("Dirve Not Ready!", "Quillory", IDOK);
+  SendMessageA(combo, CB_SETCURSEL, missing, 0);
+  SendMessageA(GetParent(combo), WM_COMMAND,
+               MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(combo));
+  Pump();
+  EXPECT_EQ(form->DriveComboBox1->ItemIndex(), listed);
+  EXPECT_EQ(form->DirectoryListBox1->Directory(), Bare(docs->Path()));
+  EXPECT_EQ(Files(), (std::vector<std::string>{"a.txt"}));
+  EXPECT_TRUE(form->Close());
+  EXPECT_EQ(Settings().ReadInteger("CLIPBOX", "Drive", -5), listed);
+}
+
 TEST_F(Folders, FileTypeItemsListNormalHiddenAndSystemFiles) {
   docs->Write("normal.txt", "x");
   SetFileAttributesA(docs->Write("hidden.txt", "x").c_str(),
