@@ -127,10 +127,10 @@ class TForm1 : public ui::Form, public TMenuItems {
   UserItems UserClipFilesStore;
   UserItems HtmlBarClipsStore;
 
-  // The colour popup's mode setting, kept as start-up read it until that popup
-  // exists, so that the settings written at exit give it back unchanged.
+  // The colour popup's mode setting, kept as start-up read it until that popup exists, so that the
+  // settings written at exit give it back unchanged.
   struct HeldSettings {
-    bool ColorByCode = false; // "SETTINGS"/"CCode"
+    bool ColorByCode = false;  // "SETTINGS"/"CCode"
   } Held;
 
   // --- Clip Box: the Clips page of the side pane ---
@@ -186,45 +186,42 @@ class TForm1 : public ui::Form, public TMenuItems {
   void SetClipListFontSize(int size);
 
   // --- Folders: the second page of the side pane ---
-  ui::DriveComboBox *DriveComboBox1 = nullptr;
-  ui::DirectoryListBox *DirectoryListBox1 = nullptr;
-  ui::FileListBox *FileListBox1 = nullptr;
-  ui::FilterComboBox *FilterComboBox1 = nullptr;
+  ui::DriveComboBox* DriveComboBox1 = nullptr;
+  ui::DirectoryListBox* DirectoryListBox1 = nullptr;
+  ui::FileListBox* FileListBox1 = nullptr;
+  ui::FilterComboBox* FilterComboBox1 = nullptr;
   std::unique_ptr<ui::PopupMenu> mnpFiles;
   // Makes the Folders page's controls and its popup menu.
   void BuildFolders();
-  // Start-up: the filter entry, the drive, the folder and the file row from
-  // "CLIPBOX".
-  void ReadFolderSettings(const ui::IniFile &ini);
-  void WriteFolderSettings(ui::IniFile &ini);
-  // The open filter as the configuration dialog's Filters page applies it: the
-  // open dialog's and the filter combo's, whose chosen entry then sets the file
-  // list's mask.
-  void ApplyOpenFilter(const std::string &filter);
-  // After a file command: the file list reads its folder again, keeping its top
-  // row.
+  // Start-up: the filter entry, the drive, the folder and the file row from "CLIPBOX".
+  void ReadFolderSettings(const ui::IniFile& ini);
+  void WriteFolderSettings(ui::IniFile& ini);
+  // The open filter as the configuration dialog's Filters page applies it: the open dialog's and
+  // the filter combo's, whose chosen entry then sets the file list's mask.
+  void ApplyOpenFilter(const std::string& filter);
+  // After a file command: the file list reads its folder again, keeping its top row.
   void RefreshFolderFiles();
-  void tsFoldersShow(Component *sender);
-  void DriveComboBox1Change(Component *sender);
-  void DirectoryListBox1Click(Component *sender);
-  void DirectoryListBox1MouseDown(ui::Control *sender, ui::MouseButton button,
-                                  unsigned shift, int x, int y);
-  void FileListBox1Click(Component *sender);
-  void FileListBox1DblClick(Component *sender);
-  void FileListBox1Enter(Component *sender);
-  void FileListBox1KeyDown(Component *sender, WORD &key, unsigned shift);
-  void FileListBox1MouseDown(ui::Control *sender, ui::MouseButton button,
-                             unsigned shift, int x, int y);
-  void FileListBox1MouseMove(ui::Control *sender, unsigned shift, int x, int y);
-  void FilterComboBox1Change(Component *sender);
-  void mnpFilesPopup(Component *sender);
-  void mnfOpenClick(Component *sender);
-  void mnfCurrentFileFolderClick(Component *sender);
-  void mnfRefreshClick(Component *sender);
-  void mnfDeletefClick(Component *sender);
-  void mnfRenameClick(Component *sender);
-  void FileTypesClick(Component *sender);
-  void mnfHideClick(Component *sender);
+  void tsFoldersShow(Component* sender);
+  void DriveComboBox1Change(Component* sender);
+  void DirectoryListBox1Click(Component* sender);
+  void DirectoryListBox1MouseDown(ui::Control* sender, ui::MouseButton button, unsigned shift,
+                                  int x, int y);
+  void FileListBox1Click(Component* sender);
+  void FileListBox1DblClick(Component* sender);
+  void FileListBox1Enter(Component* sender);
+  void FileListBox1KeyDown(Component* sender, WORD& key, unsigned shift);
+  void FileListBox1MouseDown(ui::Control* sender, ui::MouseButton button, unsigned shift, int x,
+                             int y);
+  void FileListBox1MouseMove(ui::Control* sender, unsigned shift, int x, int y);
+  void FilterComboBox1Change(Component* sender);
+  void mnpFilesPopup(Component* sender);
+  void mnfOpenClick(Component* sender);
+  void mnfCurrentFileFolderClick(Component* sender);
+  void mnfRefreshClick(Component* sender);
+  void mnfDeletefClick(Component* sender);
+  void mnfRenameClick(Component* sender);
+  void FileTypesClick(Component* sender);
+  void mnfHideClick(Component* sender);
 
   // --- start-up ---
   void FormCreate(Component* sender);

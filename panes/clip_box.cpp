@@ -196,9 +196,9 @@ void TForm1::FitListBoxExtent(ui::ListBox* listBox) {
 void TForm1::ApplyClipBoxColors() {
   const ui::Color background = pc1->GetFont().Color;
   const ui::Color text = lll->GetFont().Color;
-  for (ui::Control *pane : std::initializer_list<ui::Control *>{
-           ComboBox1, ListBox1, ResultBox, DriveComboBox1, DirectoryListBox1,
-           FileListBox1, FilterComboBox1}) {
+  for (ui::Control* pane :
+       std::initializer_list<ui::Control*>{ComboBox1, ListBox1, ResultBox, DriveComboBox1,
+                                           DirectoryListBox1, FileListBox1, FilterComboBox1}) {
     if (!pane) continue;
     ui::Font font = pane->GetFont();
     font.Color = text;

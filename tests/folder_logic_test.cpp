@@ -1,7 +1,8 @@
+#include "folder_logic.h"
+
 #include <gtest/gtest.h>
 
 #include "case_name.h"
-#include "folder_logic.h"
 
 namespace {
 
@@ -10,19 +11,17 @@ using folder_logic::kNormalFiles;
 using folder_logic::kSystemFiles;
 
 struct TypeCase {
-  const char *name;
+  const char* name;
   unsigned typeSet;
   unsigned attributes;
   bool listed;
 };
 
-constexpr unsigned kReadOnly = 0x1, kHidden = 0x2, kSystem = 0x4,
-                   kFolder = 0x10, kArchive = 0x20;
+constexpr unsigned kReadOnly = 0x1, kHidden = 0x2, kSystem = 0x4, kFolder = 0x10, kArchive = 0x20;
 
 const TypeCase kTypes[] = {
     {"NormalFileInNormalSet", kNormalFiles, 0, true},
-    {"ArchiveAndReadOnlyAreStillNormal", kNormalFiles, kArchive | kReadOnly,
-     true},
+    {"ArchiveAndReadOnlyAreStillNormal", kNormalFiles, kArchive | kReadOnly, true},
     {"HiddenFileNotInNormalSet", kNormalFiles, kHidden | kArchive, false},
     {"SystemFileNotInNormalSet", kNormalFiles, kSystem, false},
     {"HiddenFileInHiddenSet", kHiddenFiles, kHidden, true},
@@ -31,36 +30,31 @@ const TypeCase kTypes[] = {
     {"HiddenSystemFileInHiddenSet", kHiddenFiles, kHidden | kSystem, true},
     {"SystemFileNotInHiddenSet", kHiddenFiles, kSystem, false},
     {"EmptySetListsNothing", 0, 0, false},
-    {"FolderNeverListed", kNormalFiles | kHiddenFiles | kSystemFiles, kFolder,
-     false},
-    // The set's members are values: the archive bit (32) is no member of normal
-    // files (64).
+    {"FolderNeverListed", kNormalFiles | kHiddenFiles | kSystemFiles, kFolder, false},
+    // The set's members are values: the archive bit (32) is no member of normal files (64).
     {"MemberValuesAreNotAttributeBits", kNormalFiles, 0x40, true},
 };
 
 class TypeSet : public testing::TestWithParam<TypeCase> {};
 
 TEST_P(TypeSet, ListsFilesByTheirAttributes) {
-  EXPECT_EQ(
-      folder_logic::TypeSetAccepts(GetParam().typeSet, GetParam().attributes),
-      GetParam().listed);
+  EXPECT_EQ(folder_logic::TypeSetAccepts(GetParam().typeSet, GetParam().attributes),
+            GetParam().listed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TypeSet, testing::ValuesIn(kTypes),
-                         CaseName<TypeCase>);
+INSTANTIATE_TEST_SUITE_P(Cases, TypeSet, testing::ValuesIn(kTypes), CaseName<TypeCase>);
 
 TEST(Masks, SplitAtSemicolonsAndTrimmed) {
   EXPECT_EQ(folder_logic::SplitMasks("*.htm; *.html"),
             (std::vector<std::string>{"*.htm", "*.html"}));
-  EXPECT_EQ(folder_logic::SplitMasks(" *.c ;;*.h; "),
-            (std::vector<std::string>{"*.c", "*.h"}));
+  EXPECT_EQ(folder_logic::SplitMasks(" *.c ;;*.h; "), (std::vector<std::string>{"*.c", "*.h"}));
   EXPECT_TRUE(folder_logic::SplitMasks("").empty());
 }
 
 struct MaskCase {
-  const char *name;
-  const char *file;
-  const char *mask;
+  const char* name;
+  const char* file;
+  const char* mask;
   bool matches;
 };
 
@@ -79,12 +73,10 @@ const MaskCase kMasks[] = {
 class Mask : public testing::TestWithParam<MaskCase> {};
 
 TEST_P(Mask, MatchesAsTheFileSystemDoes) {
-  EXPECT_EQ(folder_logic::MatchesMask(GetParam().file, GetParam().mask),
-            GetParam().matches);
+  EXPECT_EQ(folder_logic::MatchesMask(GetParam().file, GetParam().mask), GetParam().matches);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Mask, testing::ValuesIn(kMasks),
-                         CaseName<MaskCase>);
+INSTANTIATE_TEST_SUITE_P(Cases, Mask, testing::ValuesIn(kMasks), CaseName<MaskCase>);
 
 TEST(Masks, AnyOfSeveralMasks) {
   const auto masks = folder_logic::SplitMasks("*.htm; *.html");
@@ -96,18 +88,14 @@ TEST(Masks, AnyOfSeveralMasks) {
 TEST(Names, SortIgnoringLetterCase) {
   std::vector<std::string> names{"b.txt", "A.txt", "_x", "a.TXT", "C"};
   folder_logic::SortCaseBlind(names);
-  EXPECT_EQ(names,
-            (std::vector<std::string>{"_x", "A.txt", "a.TXT", "b.txt", "C"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"_x", "A.txt", "a.TXT", "b.txt", "C"}));
 }
 
 TEST(Filter, EntriesArePairsOfDescriptionAndMask) {
-  const auto entries =
-      folder_logic::FilterEntries("Web pages|*.htm; *.html|All files|*.*|Odd");
+  const auto entries = folder_logic::FilterEntries("Web pages|*.htm; *.html|All files|*.*|Odd");
   ASSERT_EQ(entries.size(), 3u);
-  EXPECT_EQ(entries[0], (std::pair<std::string, std::string>{"Web pages",
-                                                             "*.htm; *.html"}));
-  EXPECT_EQ(entries[1],
-            (std::pair<std::string, std::string>{"All files", "*.*"}));
+  EXPECT_EQ(entries[0], (std::pair<std::string, std::string>{"Web pages", "*.htm; *.html"}));
+  EXPECT_EQ(entries[1], (std::pair<std::string, std::string>{"All files", "*.*"}));
   EXPECT_EQ(entries[2], (std::pair<std::string, std::string>{"Odd", ""}));
   EXPECT_TRUE(folder_logic::FilterEntries("").empty());
 }
@@ -122,11 +110,9 @@ TEST(Paths, JoinFolderAndNameWithOneBackslash) {
 }
 
 TEST(Tree, RootThenPathThenSubfolders) {
-  const auto rows =
-      folder_logic::FolderRows("C:\\web\\site", {"images", "Css", "b"});
-  const std::vector<std::pair<std::string, int>> expected{
-      {"C:\\", 0}, {"web", 1}, {"site", 2},
-      {"b", 3},    {"Css", 3}, {"images", 3}};
+  const auto rows = folder_logic::FolderRows("C:\\web\\site", {"images", "Css", "b"});
+  const std::vector<std::pair<std::string, int>> expected{{"C:\\", 0}, {"web", 1}, {"site", 2},
+                                                          {"b", 3},    {"Css", 3}, {"images", 3}};
   ASSERT_EQ(rows.size(), expected.size());
   for (size_t i = 0; i < rows.size(); ++i) {
     EXPECT_EQ(rows[i].text, expected[i].first) << i;
@@ -147,4 +133,4 @@ TEST(Tree, RootFolderHasItsSubfoldersOnly) {
   EXPECT_EQ(folder_logic::CurrentFolderRow("D:\\"), 0);
 }
 
-} // namespace
+}  // namespace

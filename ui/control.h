@@ -119,8 +119,8 @@ class Control : public Component {
   // The tip window while ShowHint is on.
   HWND HintTip() const { return tip_; }
   PopupMenu* Popup = nullptr;
-  // Keys that, pressed without Ctrl or Alt while the control has the focus,
-  // reach it before any menu's shortcut takes them.
+  // Keys that, pressed without Ctrl or Alt while the control has the focus, reach it before any
+  // menu's shortcut takes them.
   std::vector<WORD> OwnKeys;
 
   void Invalidate(bool erase = true);

@@ -4,15 +4,14 @@
 
 namespace ui {
 
-FileListBox::FileListBox(Control *parent)
-    : ListBox(parent, false, LBS_EXTENDEDSEL) {}
+FileListBox::FileListBox(Control* parent) : ListBox(parent, false, LBS_EXTENDEDSEL) {}
 
-void FileListBox::SetDirectory(const std::string &folder) {
+void FileListBox::SetDirectory(const std::string& folder) {
   directory_ = folder;
   Update();
 }
 
-void FileListBox::SetMask(const std::string &mask) {
+void FileListBox::SetMask(const std::string& mask) {
   mask_ = mask;
   Update();
 }
@@ -25,14 +24,12 @@ void FileListBox::SetFileType(unsigned typeSet) {
 void FileListBox::Update() {
   names_.clear();
   const std::vector<std::string> masks = folder_logic::SplitMasks(mask_);
-  // FindFirstFile, not LB_DIR: under Wine LB_DIR lists hidden files whatever it
-  // is asked, and fails outright with DDL_EXCLUSIVE.
+  // FindFirstFile, not LB_DIR: under Wine LB_DIR lists hidden files whatever it is asked, and fails
+  // outright with DDL_EXCLUSIVE.
   WIN32_FIND_DATAA entry;
-  HANDLE find =
-      directory_.empty()
-          ? INVALID_HANDLE_VALUE
-          : FindFirstFileA(folder_logic::JoinPath(directory_, "*").c_str(),
-                           &entry);
+  HANDLE find = directory_.empty()
+                    ? INVALID_HANDLE_VALUE
+                    : FindFirstFileA(folder_logic::JoinPath(directory_, "*").c_str(), &entry);
   if (find != INVALID_HANDLE_VALUE) {
     do {
       if (folder_logic::TypeSetAccepts(file_type_, entry.dwFileAttributes) &&
@@ -47,25 +44,21 @@ void FileListBox::Update() {
 }
 
 int FileListBox::ItemIndex() const {
-  // The focus rectangle rests on row 0 of every list; it names a row only
-  // beside a selection.
-  if (SelCount() == 0)
-    return -1;
+  // The focus rectangle rests on row 0 of every list; it names a row only beside a selection.
+  if (SelCount() == 0) return -1;
   const LRESULT index = SendMessageA(Handle(), LB_GETCARETINDEX, 0, 0);
   return index == LB_ERR ? -1 : static_cast<int>(index);
 }
 
 void FileListBox::SetItemIndex(int index) {
   SendMessageA(Handle(), LB_SETSEL, FALSE, -1);
-  if (index < 0 || index >= Count())
-    return;
+  if (index < 0 || index >= Count()) return;
   SendMessageA(Handle(), LB_SETSEL, TRUE, index);
   SendMessageA(Handle(), LB_SETCARETINDEX, index, FALSE);
 }
 
 void FileListBox::SetFocusRow(int index) {
-  if (index >= 0 && index < Count())
-    SendMessageA(Handle(), LB_SETCARETINDEX, index, FALSE);
+  if (index >= 0 && index < Count()) SendMessageA(Handle(), LB_SETCARETINDEX, index, FALSE);
 }
 
 int FileListBox::SelCount() const {
@@ -87,9 +80,8 @@ std::string FileListBox::FullPath(int index) const {
 
 LRESULT FileListBox::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
   const LRESULT result = ListBox::WndProc(message, wparam, lparam);
-  if (message == WM_SETFOCUS && OnEnter)
-    OnEnter(this);
+  if (message == WM_SETFOCUS && OnEnter) OnEnter(this);
   return result;
 }
 
-} // namespace ui
+}  // namespace ui

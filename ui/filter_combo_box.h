@@ -1,5 +1,5 @@
-// The entries of a file filter ("Text files|*.txt|All files|*.*"): shows their
-// descriptions and gives the mask of the chosen one.
+// The entries of a file filter ("Text files|*.txt|All files|*.*"): shows their descriptions and
+// gives the mask of the chosen one.
 #pragma once
 #include <string>
 #include <utility>
@@ -10,18 +10,18 @@
 namespace ui {
 
 class FilterComboBox : public ComboBox {
-public:
-  explicit FilterComboBox(Control *parent);
+ public:
+  explicit FilterComboBox(Control* parent);
 
-  const std::string &Filter() const { return filter_; }
+  const std::string& Filter() const { return filter_; }
   // Lists the filter's entries and chooses the first.
-  void SetFilter(const std::string &filter);
+  void SetFilter(const std::string& filter);
   // The mask of the chosen entry; "*.*" with none chosen.
   std::string Mask() const;
 
-private:
+ private:
   std::string filter_;
   std::vector<std::pair<std::string, std::string>> entries_;
 };
 
-} // namespace ui
+}  // namespace ui

@@ -12,65 +12,61 @@ namespace ui {
 
 class ListBox : public Control {
  public:
-   // With ownerDrawFixed, OnDrawItem draws the rows (LBS_OWNERDRAWFIXED |
-   // LBS_HASSTRINGS). `extraStyle` adds list box styles such as
-   // LBS_EXTENDEDSEL.
-   explicit ListBox(Control *parent, bool ownerDrawFixed = false,
-                    DWORD extraStyle = 0);
+  // With ownerDrawFixed, OnDrawItem draws the rows (LBS_OWNERDRAWFIXED | LBS_HASSTRINGS).
+  // `extraStyle` adds list box styles such as LBS_EXTENDEDSEL.
+  explicit ListBox(Control* parent, bool ownerDrawFixed = false, DWORD extraStyle = 0);
 
-   int Count() const;
-   std::string Items(int index) const;
-   // Replaces every row, in one step: `count` rows whose texts `row` gives.
-   void SetItems(int count, const std::function<const char *(int index)> &row);
-   void Clear();
-   int AddItem(const std::string &text);
-   void InsertItem(int index, const std::string &text);
-   void DeleteItem(int index);
-   // Replaces the text of a row, keeping the selection.
-   void SetItem(int index, const std::string &text);
+  int Count() const;
+  std::string Items(int index) const;
+  // Replaces every row, in one step: `count` rows whose texts `row` gives.
+  void SetItems(int count, const std::function<const char*(int index)>& row);
+  void Clear();
+  int AddItem(const std::string& text);
+  void InsertItem(int index, const std::string& text);
+  void DeleteItem(int index);
+  // Replaces the text of a row, keeping the selection.
+  void SetItem(int index, const std::string& text);
 
-   // The selected row, -1 for none; -1 selects none.
-   int ItemIndex() const;
-   void SetItemIndex(int index);
-   int TopIndex() const;
-   void SetTopIndex(int index);
-   int ItemHeight() const;
-   void SetItemHeight(int height);
-   // The row at a point of the client area, or -1 below the last row.
-   int ItemAtPos(int x, int y) const;
-   // The first row equal to the text, letter case ignored, or -1.
-   int FindExact(const std::string &text) const;
-   void SetHorizontalExtent(int width);
-   int HorizontalExtent() const;
-   // The width of a text in the list's font, in pixels.
-   int TextWidth(const std::string &text) const;
-   // The width of the widest row in the list's font, 0 without rows; kept up to
-   // date as rows come and go, so that asking costs nothing after most changes.
-   int WidestItem() const;
+  // The selected row, -1 for none; -1 selects none.
+  int ItemIndex() const;
+  void SetItemIndex(int index);
+  int TopIndex() const;
+  void SetTopIndex(int index);
+  int ItemHeight() const;
+  void SetItemHeight(int height);
+  // The row at a point of the client area, or -1 below the last row.
+  int ItemAtPos(int x, int y) const;
+  // The first row equal to the text, letter case ignored, or -1.
+  int FindExact(const std::string& text) const;
+  void SetHorizontalExtent(int width);
+  int HorizontalExtent() const;
+  // The width of a text in the list's font, in pixels.
+  int TextWidth(const std::string& text) const;
+  // The width of the widest row in the list's font, 0 without rows; kept up to date as rows come
+  // and go, so that asking costs nothing after most changes.
+  int WidestItem() const;
 
-   // The background of the rows; the font colour is the text colour.
-   Color BackColor = clWindow;
-   void SetBackColor(Color color);
+  // The background of the rows; the font colour is the text colour.
+  Color BackColor = clWindow;
+  void SetBackColor(Color color);
 
-   NotifyEvent OnClick; // a row chosen with the mouse or the keys
-   NotifyEvent OnDblClick;
-   std::function<void(Component *sender, WORD &key, unsigned shift)> OnKeyDown;
-   std::function<void(Control *sender, unsigned shift, int x, int y)>
-       OnMouseMove;
-   // Draws row `index` into `rect` of `dc`, which holds the list's font and the
-   // colours of the row's state; `selected` tells that state.
-   std::function<void(ListBox *sender, int index, const RECT &rect,
-                      bool selected, HDC dc)>
-       OnDrawItem;
+  NotifyEvent OnClick;  // a row chosen with the mouse or the keys
+  NotifyEvent OnDblClick;
+  std::function<void(Component* sender, WORD& key, unsigned shift)> OnKeyDown;
+  std::function<void(Control* sender, unsigned shift, int x, int y)> OnMouseMove;
+  // Draws row `index` into `rect` of `dc`, which holds the list's font and the colours of the
+  // row's state; `selected` tells that state.
+  std::function<void(ListBox* sender, int index, const RECT& rect, bool selected, HDC dc)>
+      OnDrawItem;
 
-   // The tip that shows the short part of the list's hint (before its "|")
-   // while the mouse rests on the list; empty while none shows.
-   std::string TipText() const;
+  // The tip that shows the short part of the list's hint (before its "|") while the mouse rests on
+  // the list; empty while none shows.
+  std::string TipText() const;
 
-   bool HandleCommand(WORD code, WORD id, LRESULT &result) override;
-   bool HandleDrawItem(DRAWITEMSTRUCT *item) override;
-   HBRUSH HandleCtlColor(HDC dc) override;
-   LRESULT WndProc(UINT message, WPARAM wparam, LPARAM lparam) override;
+  bool HandleCommand(WORD code, WORD id, LRESULT& result) override;
+  bool HandleDrawItem(DRAWITEMSTRUCT* item) override;
+  HBRUSH HandleCtlColor(HDC dc) override;
+  LRESULT WndProc(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  protected:
   void FontChanged() override;

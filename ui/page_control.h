@@ -28,7 +28,7 @@ class TabSheet : public Panel {
   // The page became the one shown.
   NotifyEvent OnShow;
 
-private:
+ private:
   std::string caption_;
   int image_index_ = -1;
 };

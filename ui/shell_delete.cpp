@@ -9,7 +9,7 @@ namespace ui {
 int ShellFileDelete::Run(HWND owner, unsigned extraFlags) const {
   // Each path ends with a NUL character, and the list with a second one.
   std::string from;
-  for (const std::string &path : paths_) {
+  for (const std::string& path : paths_) {
     from += path;
     from.push_back('\0');
   }
@@ -32,9 +32,8 @@ void ShellFileDelete::Execute() {
   request.kind = PromptKind::ShellDelete;
   request.caption = "Confirm file deletion";
   // The files one a line.
-  for (const std::string &path : paths_) {
-    if (!request.text.empty())
-      request.text += "\n";
+  for (const std::string& path : paths_) {
+    if (!request.text.empty()) request.text += "\n";
     request.text += path;
   }
   request.flags = MB_YESNO | MB_ICONQUESTION;

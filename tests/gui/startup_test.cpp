@@ -112,8 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadValue{"SETTINGS", "StartWith", "99", "5"},
                     BadValue{"SETTINGS", "StartWith", "-1", "5"},
                     BadValue{"DOCUMENT", "BACKUPEXT", "bak", nullptr},
-                    BadValue{"DOCUMENT", "BACKUPEXT",
-                             ".a-very-long-extension-name", nullptr},
+                    BadValue{"DOCUMENT", "BACKUPEXT", ".a-very-long-extension-name", nullptr},
                     BadValue{"POS", "Width", "-5", "640"},
                     BadValue{"MAIN FONT", "fntSize", "0", "10"},
                     BadValue{"SETTINGS", "PnlWidth", "999999", "153"},
@@ -126,9 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadValue{"LBOX FONT", "fntSize", "-1", "8"},
                     BadValue{"COLORS", "BclrItem", "99", nullptr},
                     BadValue{"SETTINGS", "IMM", "nonsense", "0"}),
-    [](const testing::TestParamInfo<BadValue> &info) {
-      return "Case" + std::to_string(info.index);
-    });
+    [](const testing::TestParamInfo<BadValue>& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(Startup, HexadecimalCountsAreReadAsNumbers) {
   Settings().WriteString("GENERAL", "MRUCOUNT", "0x5");
@@ -372,11 +369,10 @@ TEST_F(Startup, SettingsOfThePanesAreWrittenBackAsTheyWereRead) {
     const char* key;
     const char* value;
   };
-  const Key keys[] = {
-      {"LBOX FONT", "fntName", "Tahoma"}, {"LBOX FONT", "fntSize", "12"},
-      {"LBOX FONT", "fntBld", "1"},       {"LBOX FONT", "fntItalic", "1"},
-      {"GENERAL", "One2", "1"},           {"SETTINGS", "TIDX", "17"},
-      {"SETTINGS", "CCode", "1"}};
+  const Key keys[] = {{"LBOX FONT", "fntName", "Tahoma"}, {"LBOX FONT", "fntSize", "12"},
+                      {"LBOX FONT", "fntBld", "1"},       {"LBOX FONT", "fntItalic", "1"},
+                      {"GENERAL", "One2", "1"},           {"SETTINGS", "TIDX", "17"},
+                      {"SETTINGS", "CCode", "1"}};
   for (const Key& key : keys) Settings().WriteString(key.section, key.key, key.value);
   StartProgram();
   EXPECT_TRUE(form->Close());
