@@ -626,4 +626,22 @@ TEST_F(Folders, LongNameShowsInFullAsTheHint) {
   EXPECT_EQ(form->FileListBox1->Hint, "");
 }
 
+TEST_F(Folders, RefreshReadsTheFilesAgainAndTheFocusFitsTheScrollExtent) {
+  docs->Write("a.txt", "a");
+  Start();
+  const std::string longName = std::string(80, 'w') + ".txt";
+  docs->Write(longName, "b");
+  EXPECT_EQ(Files(), (std::vector<std::string>{"a.txt"}));
+  PreparePopup(form->FileListBox1);
+  form->mnfRefresh->Click();
+  EXPECT_EQ(Files(), (std::vector<std::string>{"a.txt", longName}));
+  // The list got the focus, and with it a scroll extent that shows the longest name.
+  EXPECT_TRUE(form->FileListBox1->Focused());
+  EXPECT_EQ(form->FileListBox1->HorizontalExtent(), form->FileListBox1->TextWidth(longName) + 4);
+  CreateDirectoryA((docs->Path() + "new").c_str(), nullptr);
+  PreparePopup(form->DirectoryListBox1);
+  form->mnfRefresh->Click();
+  EXPECT_EQ(Rows(form->DirectoryListBox1).back(), "new");
+}
+
 }  // namespace
