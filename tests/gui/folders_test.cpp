@@ -513,6 +513,17 @@ TEST_F(Folders, RenameRenamesTheOpenDocumentAndMakesItActive) {
   EXPECT_EQ(Files(), (std::vector<std::string>{"Renamed.txt", "z.txt"}));
 }
 
+TEST_F(Folders, RenameWithOneFileSelectedTakesThatFileNotTheFocusRow) {
+  for (const char* name : {"a.txt", "b.txt"}) docs->Write(name, name);
+  Start();
+  Select({"b.txt"});
+  form->FileListBox1->SetFocusRow(Row("a.txt"));
+  ExpectRename("b.txt", "c.txt");
+  form->mnfRename->Click();
+  EXPECT_EQ(Files(), (std::vector<std::string>{"a.txt", "c.txt"}));
+  EXPECT_EQ(ReadFile(docs->Path() + "c.txt"), "b.txt");
+}
+
 TEST_F(Folders, RenameOfLetterCaseAloneRenamesTheFile) {
   docs->Write("page.txt", "text");
   Start();
