@@ -134,6 +134,7 @@ void TForm1::mnuDelfClick(Component*) {
     pc1->SetVisible(false);
     UpdateDocumentPanels(-1);
   }
+  RefreshFolderFiles();
   UpdateCommandStates();
 }
 
@@ -197,6 +198,7 @@ void TForm1::mnuMRFClick(Component*) {
     EditorFreeze freeze(editor);
     mnuReloadClick(this);
   }
+  RefreshFolderFiles();
   ShowFileSize();
 }
 

@@ -120,6 +120,7 @@ void TForm1::BuildComponents() {
   pc0->SetActivePageIndex(0);
   pc0->SetVisible(false);
   BuildClipBox();
+  BuildFolders();
 
   lll = Add<ui::Label>();
   lll->Name = "lll";

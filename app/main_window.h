@@ -16,6 +16,10 @@
 #include "color_dialog.h"
 #include "combo_box.h"
 #include "dialogs.h"
+#include "directory_list_box.h"
+#include "drive_combo_box.h"
+#include "file_list_box.h"
+#include "filter_combo_box.h"
 #include "find_dialog.h"
 #include "font_dialog.h"
 #include "form.h"
@@ -129,16 +133,6 @@ class TForm1 : public ui::Form, public TMenuItems {
   UserItems UserClipFilesStore;
   UserItems HtmlBarClipsStore;
 
-  // Settings of the Folders page, kept as start-up read them until those controls exist, so that
-  // the settings written at exit give them back unchanged.
-  struct HeldSettings {
-    bool FolderOneClick = false;  // "GENERAL"/"One2"
-    int MaskIndex = 0;  // "CLIPBOX"/"MaskIdx"
-    int Drive = 0;  // "CLIPBOX"/"Drive"
-    std::string Folder;  // "CLIPBOX"/"DirDir"
-    int FileIndex = -1;  // "CLIPBOX"/"FileIdx"
-  } Held;
-
   // --- Clip Box: the Clips page of the side pane ---
   ui::Panel* Bevel1 = nullptr;
   ui::CheckBox* chkQuotes = nullptr;
@@ -190,6 +184,44 @@ class TForm1 : public ui::Form, public TMenuItems {
   void PrepareClipPopup(int row);
   // The list font's size in points for the Font Size commands.
   void SetClipListFontSize(int size);
+
+  // --- Folders: the second page of the side pane ---
+  ui::DriveComboBox* DriveComboBox1 = nullptr;
+  ui::DirectoryListBox* DirectoryListBox1 = nullptr;
+  ui::FileListBox* FileListBox1 = nullptr;
+  ui::FilterComboBox* FilterComboBox1 = nullptr;
+  std::unique_ptr<ui::PopupMenu> mnpFiles;
+  // Makes the Folders page's controls and its popup menu.
+  void BuildFolders();
+  // Start-up: the filter entry, the drive, the folder and the file row from "CLIPBOX".
+  void ReadFolderSettings(const ui::IniFile& ini);
+  void WriteFolderSettings(ui::IniFile& ini);
+  // The open filter as the configuration dialog's Filters page applies it: the open dialog's and
+  // the filter combo's, whose chosen entry then sets the file list's mask.
+  void ApplyOpenFilter(const std::string& filter);
+  // After a file command: the file list reads its folder again, keeping its top row.
+  void RefreshFolderFiles();
+  void tsFoldersShow(Component* sender);
+  void DriveComboBox1Change(Component* sender);
+  void DirectoryListBox1Click(Component* sender);
+  void DirectoryListBox1MouseDown(ui::Control* sender, ui::MouseButton button, unsigned shift,
+                                  int x, int y);
+  void FileListBox1Click(Component* sender);
+  void FileListBox1DblClick(Component* sender);
+  void FileListBox1Enter(Component* sender);
+  void FileListBox1KeyDown(Component* sender, WORD& key, unsigned shift);
+  void FileListBox1MouseDown(ui::Control* sender, ui::MouseButton button, unsigned shift, int x,
+                             int y);
+  void FileListBox1MouseMove(ui::Control* sender, unsigned shift, int x, int y);
+  void FilterComboBox1Change(Component* sender);
+  void mnpFilesPopup(Component* sender);
+  void mnfOpenClick(Component* sender);
+  void mnfCurrentFileFolderClick(Component* sender);
+  void mnfRefreshClick(Component* sender);
+  void mnfDeletefClick(Component* sender);
+  void mnfRenameClick(Component* sender);
+  void FileTypesClick(Component* sender);
+  void mnfHideClick(Component* sender);
 
   // --- start-up ---
   void FormCreate(Component* sender);

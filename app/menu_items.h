@@ -225,6 +225,24 @@ struct TMenuItems {
   ui::MenuItem* mnpClose = nullptr;
   ui::MenuItem* mnpExit = nullptr;
 
+  // Folders popup.
+  ui::MenuItem* mnfOpen = nullptr;
+  ui::MenuItem* N43 = nullptr;
+  ui::MenuItem* mnfCurrentFileFolder = nullptr;
+  ui::MenuItem* mnfRefresh = nullptr;
+  ui::MenuItem* mnfRename = nullptr;
+  ui::MenuItem* mnfProperties = nullptr;
+  ui::MenuItem* N44 = nullptr;
+  ui::MenuItem* mnfDeletef = nullptr;
+  ui::MenuItem* N45 = nullptr;
+  ui::MenuItem* mnuPreferences = nullptr;
+  ui::MenuItem* mnfOneClick = nullptr;
+  ui::MenuItem* mnfReadOnly = nullptr;
+  ui::MenuItem* mnfHidden = nullptr;
+  ui::MenuItem* mnfSystem = nullptr;
+  ui::MenuItem* mnfArchive = nullptr;
+  ui::MenuItem* mnfNormal = nullptr;
+  ui::MenuItem* mnfHide = nullptr;
   // Clip Box popup.
   ui::MenuItem* Insert1 = nullptr;
   ui::MenuItem* Modify1 = nullptr;

@@ -429,6 +429,32 @@ const MenuRow kClipBoxPopup[] = {
     {1, &M::Maximum1, "Maximum1", "Ma&ximum (13)", 0, "", kClipCommand, 0, 0},
 };
 
+const MenuRow kFoldersPopup[] = {
+    {0, &M::mnfOpen, "mnfOpen", "&Open", 0, "", &TForm1::mnfOpenClick, 0, 0},
+    {0, &M::N43, "N43", "-", 0, "", nullptr, 0, 0},
+    {0, &M::mnfCurrentFileFolder, "mnfCurrentFileFolder", "&Current File Folder", 0, "",
+     &TForm1::mnfCurrentFileFolderClick, 0, 0},
+    {0, &M::mnfRefresh, "mnfRefresh", "Re&fresh", 0, "", &TForm1::mnfRefreshClick, 0, 0},
+    {0, &M::mnfRename, "mnfRename", "&Rename...", 0, "", &TForm1::mnfRenameClick, 0, 0},
+    {0, &M::mnfProperties, "mnfProperties", "&Properties...", 0, "", nullptr, kHidden, 0},
+    {0, &M::N44, "N44", "-", 0, "", nullptr, 0, 0},
+    {0, &M::mnfDeletef, "mnfDeletef", "&Delete File(s)...", 0, "", &TForm1::mnfDeletefClick, 0, 0},
+    {0, &M::N45, "N45", "-", 0, "", nullptr, 0, 0},
+    {0, &M::mnuPreferences, "mnuPreferences", "Pr&eferences", 0, "", nullptr, 0, 0},
+    {1, &M::mnfOneClick, "mnfOneClick", "&Enable One-click", 0, "", kToggle, 0, 0},
+    {1, nullptr, "N46", "-", 0, "", nullptr, 0, 0},
+    {1, &M::mnfReadOnly, "mnfReadOnly", "&Read-only", 0, "", nullptr, kHidden, 0},
+    {1, &M::mnfHidden, "mnfHidden", "&Hidden", 0, "", &TForm1::FileTypesClick, 0, 0},
+    {1, &M::mnfSystem, "mnfSystem", "&System", 0, "", &TForm1::FileTypesClick, 0, 0},
+    {1, &M::mnfArchive, "mnfArchive", "&Archive", 0, "", nullptr, kHidden, 0},
+    {1, &M::mnfNormal, "mnfNormal", "&Nomal", 0, "", &TForm1::FileTypesClick, kChecked, 0},
+    {0, &M::mnfHide, "mnfHide", "&Hide", 0, "", &TForm1::mnfHideClick, 0, 0},
+};
+
+MenuTable FoldersPopupRows() {
+  return {kFoldersPopup, sizeof(kFoldersPopup) / sizeof(kFoldersPopup[0])};
+}
+
 MenuTable ClipBoxPopupRows() {
   return {kClipBoxPopup, sizeof(kClipBoxPopup) / sizeof(kClipBoxPopup[0])};
 }

@@ -39,6 +39,7 @@ struct MenuTable {
 MenuTable MainMenuRows();
 MenuTable EditorPopupRows();
 MenuTable ClipBoxPopupRows();
+MenuTable FoldersPopupRows();
 
 // Makes the items of a menu from its table, binding their handlers and fields.
 void BuildMenu(TForm1& form, ui::Menu& menu, MenuTable table);

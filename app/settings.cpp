@@ -38,7 +38,7 @@ std::string TForm1::SettingsPath(bool lowerCase) {
 void TForm1::SaveSettings(ui::IniFile& ini) {
   ini.WriteBool("MENU", "FindInCB", Checked(mnuAllitems));
   ini.WriteBool("MENU", "CaseAll", Checked(mnuCaseAll));
-  ini.WriteBool("GENERAL", "One2", Held.FolderOneClick);
+  ini.WriteBool("GENERAL", "One2", Checked(mnfOneClick));
   int imeMode = 0;
   vokGetImeMode(App().Handle(), &imeMode);
   ini.WriteInteger("SETTINGS", "IMM", imeMode);
@@ -98,10 +98,7 @@ void TForm1::SaveSettings(ui::IniFile& ini) {
   ini.WriteInteger("CLIPS", "Biggest Tag", biggestTag);
   for (int n = 1; n <= MruCount; ++n)
     ini.WriteString("MRU", std::to_string(n), n - 1 < MruList->Count() ? (*MruList)[n - 1] : "");
-  ini.WriteInteger("CLIPBOX", "Drive", Held.Drive);
-  ini.WriteString("CLIPBOX", "DirDir", Held.Folder);
-  ini.WriteInteger("CLIPBOX", "FileIdx", Held.FileIndex);
-  ini.WriteInteger("CLIPBOX", "MaskIdx", Held.MaskIndex);
+  WriteFolderSettings(ini);
 }
 
 void TForm1::mnuSaveSettingsNowClick(Component*) {

@@ -196,7 +196,9 @@ void TForm1::FitListBoxExtent(ui::ListBox* listBox) {
 void TForm1::ApplyClipBoxColors() {
   const ui::Color background = pc1->GetFont().Color;
   const ui::Color text = lll->GetFont().Color;
-  for (ui::Control* pane : std::initializer_list<ui::Control*>{ComboBox1, ListBox1, ResultBox}) {
+  for (ui::Control* pane :
+       std::initializer_list<ui::Control*>{ComboBox1, ListBox1, ResultBox, DriveComboBox1,
+                                           DirectoryListBox1, FileListBox1, FilterComboBox1}) {
     if (!pane) continue;
     ui::Font font = pane->GetFont();
     font.Color = text;
@@ -205,6 +207,10 @@ void TForm1::ApplyClipBoxColors() {
   ComboBox1->SetBackColor(background);
   ListBox1->SetBackColor(background);
   if (ResultBox) ResultBox->SetBackColor(background);
+  DriveComboBox1->SetBackColor(background);
+  DirectoryListBox1->SetBackColor(background);
+  FileListBox1->SetBackColor(background);
+  FilterComboBox1->SetBackColor(background);
 }
 
 void TForm1::SetClipRowHeight() {

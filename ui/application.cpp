@@ -166,6 +166,11 @@ bool Application::PreTranslate(MSG& msg) {
       Guarded([&] { previewed = form->PreviewKey(msg); });
       if (previewed) return false;
       const ShortCut shortcut = ShortCutFromKey(msg.wParam);
+      if (const Control* focused = Control::FromHandle(msg.hwnd);
+          focused && (shortcut & (scCtrl | scAlt)) == 0 &&
+          std::find(focused->OwnKeys.begin(), focused->OwnKeys.end(), msg.wParam) !=
+              focused->OwnKeys.end())
+        return true;
       bool handled = false;
       // The popup menus of the focused control and of its parents come first, whether or not
       // the form shows its main menu; then the main menu, as long as the form shows it. A command

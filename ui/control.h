@@ -119,6 +119,9 @@ class Control : public Component {
   // The tip window while ShowHint is on.
   HWND HintTip() const { return tip_; }
   PopupMenu* Popup = nullptr;
+  // Keys that, pressed without Ctrl or Alt while the control has the focus, reach it before any
+  // menu's shortcut takes them.
+  std::vector<WORD> OwnKeys;
 
   void Invalidate(bool erase = true);
   void Update();

@@ -46,8 +46,9 @@ class ListBox::Measure {
   bool table_ = false;
 };
 
-ListBox::ListBox(Control* parent, bool ownerDrawFixed) : Control(parent) {
-  DWORD style = LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP;
+ListBox::ListBox(Control* parent, bool ownerDrawFixed, DWORD extraStyle) : Control(parent) {
+  DWORD style =
+      LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP | extraStyle;
   if (ownerDrawFixed) style |= LBS_OWNERDRAWFIXED | LBS_HASSTRINGS;
   CreateHandle("LISTBOX", style, WS_EX_CLIENTEDGE);
 }

@@ -13,7 +13,8 @@ namespace ui {
 class ListBox : public Control {
  public:
   // With ownerDrawFixed, OnDrawItem draws the rows (LBS_OWNERDRAWFIXED | LBS_HASSTRINGS).
-  explicit ListBox(Control* parent, bool ownerDrawFixed = false);
+  // `extraStyle` adds list box styles such as LBS_EXTENDEDSEL.
+  explicit ListBox(Control* parent, bool ownerDrawFixed = false, DWORD extraStyle = 0);
 
   int Count() const;
   std::string Items(int index) const;

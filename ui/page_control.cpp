@@ -105,8 +105,10 @@ void PageControl::ShowOnly(TabSheet* active) {
   if (active) {
     const RECT r = DisplayRect();
     active->SetBounds(r.left, r.top, r.right - r.left, r.bottom - r.top);
-    if (!active->Visible()) active->SetVisible(true);
+    const bool showing = !active->Visible();
+    if (showing) active->SetVisible(true);
     active->Realign();
+    if (showing && active->OnShow) active->OnShow(active);
   }
   for (TabSheet* page : pages_)
     if (page != active && page->Visible()) page->SetVisible(false);

@@ -25,6 +25,9 @@ class TabSheet : public Panel {
   // Moves the page's tab to this place in the strip; the active page stays active.
   void SetPageIndex(int index);
 
+  // The page became the one shown.
+  NotifyEvent OnShow;
+
  private:
   std::string caption_;
   int image_index_ = -1;

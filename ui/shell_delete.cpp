@@ -7,9 +7,12 @@
 namespace ui {
 
 int ShellFileDelete::Run(HWND owner, unsigned extraFlags) const {
-  // The source list ends with two NUL characters.
-  std::string from = path_;
-  from.push_back('\0');
+  // Each path ends with a NUL character, and the list with a second one.
+  std::string from;
+  for (const std::string& path : paths_) {
+    from += path;
+    from.push_back('\0');
+  }
   from.push_back('\0');
   SHFILEOPSTRUCTA operation{};
   operation.hwnd = owner;
@@ -28,7 +31,11 @@ void ShellFileDelete::Execute() {
   PromptRequest request;
   request.kind = PromptKind::ShellDelete;
   request.caption = "Confirm file deletion";
-  request.text = path_;
+  // The files one a line.
+  for (const std::string& path : paths_) {
+    if (!request.text.empty()) request.text += "\n";
+    request.text += path;
+  }
   request.flags = MB_YESNO | MB_ICONQUESTION;
   request.dialog = this;
   ran_ = false;

@@ -118,7 +118,6 @@ INSTANTIATE_TEST_SUITE_P(
                     BadValue{"SETTINGS", "PnlWidth", "999999", "153"},
                     BadValue{"SETTINGS", "CtxtIdx", "12345", "0"},
                     BadValue{"SETTINGS", "CtxtIdx", "-4", "0"},
-                    BadValue{"CLIPBOX", "DirDir", "Z:\\no\\such\\folder", "Z:\\no\\such\\folder"},
                     BadValue{"CLIPS", "Items", "2000000000", nullptr},
                     BadValue{"VIEW", "pc0Active", "7", "-1"},
                     BadValue{"VIEW", "pc0Active", "-2", "-1"},
@@ -373,9 +372,7 @@ TEST_F(Startup, SettingsOfThePanesAreWrittenBackAsTheyWereRead) {
   const Key keys[] = {{"LBOX FONT", "fntName", "Tahoma"}, {"LBOX FONT", "fntSize", "12"},
                       {"LBOX FONT", "fntBld", "1"},       {"LBOX FONT", "fntItalic", "1"},
                       {"GENERAL", "One2", "1"},           {"SETTINGS", "TIDX", "17"},
-                      {"SETTINGS", "CCode", "1"},         {"CLIPBOX", "MaskIdx", "2"},
-                      {"CLIPBOX", "Drive", "3"},          {"CLIPBOX", "DirDir", "C:\\web\\site"},
-                      {"CLIPBOX", "FileIdx", "5"}};
+                      {"SETTINGS", "CCode", "1"}};
   for (const Key& key : keys) Settings().WriteString(key.section, key.key, key.value);
   StartProgram();
   EXPECT_TRUE(form->Close());
