@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs the benchmarks under Wine: loading files, word wrap on (as new documents start)
 # then off; F4 Reload against opening in a new page; then the line commands on a large document,
-# and their sort step against sort(1); then the Clip Box with a large user library.
+# and their sort step against sort(1); then the Clip Box with a large user library, and fitting a
+# list box's scroll extent against filling it.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$top/scripts/setup.sh"
@@ -10,6 +11,7 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$top/scripts/build.sh" i686 replace_all_bench
 "$top/scripts/build.sh" i686 reload_bench
 "$top/scripts/build.sh" i686 clip_box_bench
+"$top/scripts/build.sh" i686 fit_extent_bench
 "$top/scripts/build.sh" i686 plix
 source "$top/scripts/wine-env.sh"
 trap 'wineserver -k 2>/dev/null || true' EXIT
@@ -25,6 +27,8 @@ echo "Line commands on a 5 MB document:"
 wine "$top/build/i686/bin/line_commands_bench.exe" 5
 echo "Clip Box with a user library of 100,000 clips:"
 wine "$top/build/i686/bin/clip_box_bench.exe" 100000
+echo "Fitting a list box's scroll extent against filling it:"
+wine "$top/build/i686/bin/fit_extent_bench.exe"
 # The same million lines that the benchmark sorted, sorted by sort(1) for comparison.
 sorted_file="$WINEPREFIX/drive_c/users/$(id -un)/Temp/bench_sort.txt"
 if [ -f "$sorted_file" ]; then
