@@ -11,6 +11,7 @@
 
 #include "list_box.h"
 #include "main_window.h"
+#include "prompts.h"
 
 namespace {
 
@@ -26,6 +27,12 @@ std::vector<std::string> Rows(int count) {
   return rows;
 }
 
+// OK to the start-up's notice that the HTML bar strings were missing; nothing else asks.
+class Answers : public ui::PromptHandler {
+ public:
+  INT_PTR Answer(ui::PromptRequest&) override { return IDOK; }
+};
+
 }  // namespace
 
 int main() {
@@ -33,6 +40,8 @@ int main() {
   GetTempPathA(MAX_PATH, temp);
   const std::string folder = std::string(temp) + "fit_extent_bench\\";
   CreateDirectoryA(folder.c_str(), nullptr);
+  Answers answers;
+  ui::SetPromptHandler(&answers);
   ui::App().Initialize();
   ui::App().SetTitle("Quillory");
   ui::App().SetExeName(folder + "quillory.exe");
