@@ -1,7 +1,7 @@
-// Times fitting a list box's horizontal scroll extent to its widest row, on 10,000 and 100,000 rows,
-// against filling the same list box (LB_ADDSTRING, drawing off) in the same run. The fit is timed
-// twice: right after the fill, when the list already knows its widest row, and after a change of
-// font, when every row is measured again.
+// Times fitting a list box's horizontal scroll extent to its widest row, on 10,000 and 100,000
+// rows, against filling the same list box (LB_ADDSTRING, drawing off) in the same run. The fit is
+// timed twice: right after the fill, when the list already knows its widest row, and after a change
+// of font, when every row is measured again.
 #include <windows.h>
 
 #include <chrono>

@@ -44,8 +44,8 @@ class ViewOptions : public MainWindowTest {
   }
   // The View menu drops down.
   void OpenViewMenu() {
-    SendMessageA(form->Handle(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(form->mnuView->Handle()),
-                 2);
+    const auto menu = reinterpret_cast<WPARAM>(form->mnuView->Handle());
+    SendMessageA(form->Handle(), WM_INITMENUPOPUP, menu, 2);
     Pump();
   }
   void Resize(int width, int height) {
@@ -514,6 +514,18 @@ TEST_F(ViewOptions, TinyWindowWithAWrapableHtmlBarAtTheBottomStartsWithTheStatus
   EXPECT_EQ(Bottom(form->HtmlBar), form->StatusBar1->Top());
   Resize(600, 400);
   ExpectLayout("grown");
+}
+
+TEST_F(ViewOptions, CommandStatesPutDoubleBesideQuotesAndTheSplitterAtThePanesEdge) {
+  Start(true);
+  Choose(&TMenuItems::mnuClips);
+  form->chkQuotes->SetBounds(9, 27, 61, 17);
+  form->pc0->SetWidth(211);
+  form->UpdateCommandStates();
+  EXPECT_EQ(form->chkDouble->Left(), 9 + 61 + 4);
+  EXPECT_EQ(form->chkDouble->Top(), 27);
+  EXPECT_EQ(form->Splitter1->Left(), 211);
+  EXPECT_EQ(form->pc1->Left(), 211 + form->Splitter1->Width());
 }
 
 TEST_F(ViewOptions, CommandsWithoutADocumentChangeOnlyWhatTheyName) {
