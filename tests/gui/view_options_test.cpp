@@ -448,8 +448,9 @@ TEST_P(ViewKeys, EachCommandIsStoredAtExitAndGivenBackAtTheNextStart) {
   StartProgram();
   EXPECT_EQ(form->HtmlBar->GetAlign() == ui::Align::Bottom, htmlAtBottom);
   EXPECT_EQ((form->*c.item)->Checked(), checked);
-  if (c.item == &TMenuItems::mnuOntop)
+  if (c.item == &TMenuItems::mnuOntop) {
     EXPECT_TRUE(ButtonState(form->ToolBar1, form->btnOntop) & TBSTATE_CHECKED);
+  }
   EXPECT_EQ(form->ToolBar1->Visible(), form->mnuVMainToolbar->Checked());
   EXPECT_EQ(form->StatusBar1->Visible(), form->mnuVStatusbar->Checked());
   EXPECT_EQ(form->ToolBar1->Wrapable(), form->mnuWrapToolbar->Checked());
