@@ -2,6 +2,7 @@
 #include <richedit.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "edit/myr.h"
 #include "file_checks.h"
@@ -319,6 +320,8 @@ void TForm1::UpdateCommandStates() {
     UpdateDocumentPanels(-1);
   }
   EnableItem(mnpByteWordCount, IsEnabled(mnuByteWordCount));
+  const bool wrapMain = mnuWrapToolbar && mnuWrapToolbar->Checked();
+  if (ToolBar1->Wrapable() != wrapMain) ToolBar1->SetWrapable(wrapMain);
   ToolBar1->SetVisible(!mnuVMainToolbar || mnuVMainToolbar->Checked());
   ShowItem(N25, IsVisible(mnuSfont));
   ShowItem(N11, IsVisible(mnuSave));
@@ -336,8 +339,20 @@ void TForm1::UpdateCommandStates() {
   EnableItem(HtmlBar->FindButton("btnVib"), browser);
   EnableItem(mnuVib, browser);
   EnableItem(btnVHtmlBar, IsVisible(mnuHtmlbar));
+  chkDouble->SetBounds(chkQuotes->Left() + chkQuotes->Width() + 4, chkQuotes->Top(),
+                       chkDouble->Width(), chkDouble->Height());
+  Splitter1->SetBounds(pc0->Width(), Splitter1->Top(), Splitter1->Width(), Splitter1->Height());
   ShowItem(mnpStripElement, IsEnabled(mnuStripElement));
   ShowItem(mnpStripTags, IsEnabled(mnuStripTags));
+  // A wrapable bar takes its rows afresh.
+  const std::pair<ui::MenuItem*, ui::ToolBar*> wrapables[] = {{mnuWrapToolbar, ToolBar1},
+                                                              {mnuWrapHtmlbar, HtmlBar}};
+  for (const auto& [item, bar] : wrapables)
+    if (item && item->Checked()) {
+      bar->SetAutoSize(true);
+      bar->SetWrapable(true);
+      bar->SetAutoSize(false);
+    }
   if (mnuReload && btnReload) mnuReload->ImageIndex = btnReload->ImageIndex();
   const bool canPaste = mnuPasteNew->Enabled() && haveDocuments;
   btnPaste->SetEnabled(canPaste);

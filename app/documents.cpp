@@ -139,7 +139,10 @@ void TForm1::SetWindowTitle(const std::string& name) {
     SetCaption(title);
     return;
   }
-  const std::string shown = mnuShortPathName->Checked() ? MakeShortPath(name) : name;
+  // Only a document's path, which always has its folder, gets the short form: an untitled tab's
+  // caption would resolve against the current folder and take the short name of a file there.
+  const bool isPath = name.find_first_of("\\/:") != std::string::npos;
+  const std::string shown = mnuShortPathName->Checked() && isPath ? MakeShortPath(name) : name;
   const std::string text =
       title + " - [" + (mnuFp->Checked() ? shown : ExtractFileName(shown)) + "]";
   SetCaption(vokChar2char(text.c_str(), '\\', '/'));

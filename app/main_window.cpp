@@ -46,6 +46,8 @@ TForm1::TForm1() {
   OnShow = [this](Component* sender) { FormShow(sender); };
   OnCloseQuery = [this](Component* sender, bool& canClose) { FormCloseQuery(sender, canClose); };
   OnClose = [this](Component* sender, ui::CloseAction& action) { FormClose(sender, action); };
+  OnResize = [this](Component* sender) { FormResize(sender); };
+  HtmlBar->OnDblClick = [this](Component* sender) { mnuHBtmClick(sender); };
   OnMouseDown = [this](ui::Control* sender, ui::MouseButton button, unsigned shift, int x, int y) {
     FormMouseDown(sender, button, shift, x, y);
   };

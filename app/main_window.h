@@ -237,8 +237,9 @@ class TForm1 : public ui::Form, public TMenuItems {
   void BuildRunTimeMenus();
   // Start with Blank HTML Page: the first page holds an empty web page.
   void FillBlankHtmlPage();
-  // The label of the empty document area goes to the middle of the window.
-  void CenterEmptyAreaLabel();
+  // The label of the empty document area goes to the middle of the window, beside the side pane
+  // while it shows: a third of the way down by three label heights, or by one after a resize.
+  void CenterEmptyAreaLabel(bool afterResize = false);
   // The untitled page that start-up makes when it will show a document.
   void MakeFirstBlankPage();
   // The one file of the command line, loaded into the first page.
@@ -578,6 +579,20 @@ class TForm1 : public ui::Form, public TMenuItems {
   // The bars as start-up shows them: the HTML bar's place in the View menu and its visibility,
   // both bars' big buttons, and their old-style buttons.
   void ApplyBarStyles();
+  // The window ends, bottom up, with the status bar, the HTML bar when it stands at the bottom,
+  // and the Result Box under its splitter.
+  void StackBottomControls();
+  void FormResize(Component* sender);
+  void mnuViewbarsClick(Component* sender);
+  void mnuVHtmlBarClick(Component* sender);
+  void mnuVStatusbarClick(Component* sender);
+  void mnuButtonTextClick(Component* sender);
+  void mnuBigButtonshClick(Component* sender);
+  void mnuWrapToolbarClick(Component* sender);
+  void mnuWrapHtmlbarClick(Component* sender);
+  void SwitchWrapable(ui::MenuItem* item, ui::ToolBar* bar);
+  void mnuHBtmClick(Component* sender);
+  void mnuOntopClick(Component* sender);
 
   // --- text insertion ---
   // Puts the template into the active document. Without the caret mark "^|" it replaces the

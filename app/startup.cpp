@@ -85,12 +85,6 @@ void TForm1::FormCreate(Component*) {
   MakeFirstBlankPage();
 }
 
-void TForm1::CenterEmptyAreaLabel() {
-  const RECT r = lll->BoundsRect();
-  lll->SetBounds((Width() - lll->Width()) / 2, (Height() - 3 * lll->Height()) / 2,
-                 r.right - r.left, r.bottom - r.top);
-}
-
 void TForm1::ReadSettings(const ui::IniFile& ini) {
   const bool menuHidden = ini.ReadBool("VIEW", "MMenu", false);
   if (mnpHideMenu) mnpHideMenu->SetChecked(menuHidden);

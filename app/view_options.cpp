@@ -90,9 +90,103 @@ void TForm1::ApplyBarVisibility(Component* sender) {
     BarChange change(HtmlBar);
     ShowBigButtons(HtmlBar, on);
   }
-  // A wrapable HTML bar at the bottom keeps the status bar below it.
-  if (IsChecked(mnuWrapHtmlbar) && mnuHBtm && mnuHBtm->Caption() == "Move to the &Top")
-    StatusBar1->SetTop(ClientRect().bottom + HtmlBar->Height());
+  StackBottomControls();
+}
+
+void TForm1::StackBottomControls() {
+  // Each control moved below the bottom edge goes lowest, so the lowest one moves last.
+  const int below = ClientRect().bottom;
+  if (ResultBox && ResultSplitter && ResultBox->Visible()) {
+    ResultSplitter->SetTop(below);
+    ResultBox->SetTop(below);
+  }
+  if (HtmlBar->GetAlign() == ui::Align::Bottom && HtmlBar->Visible()) HtmlBar->SetTop(below);
+  if (StatusBar1->Visible()) StatusBar1->SetTop(below);
+}
+
+void TForm1::CenterEmptyAreaLabel(bool afterResize) {
+  const int w = Width(), h = Height(), l = lll->Width(), labelHeight = lll->Height();
+  const int left = pc0->Visible() ? (w + pc0->Width() - l) / 2 : (w - l) / 2;
+  const int top = afterResize ? (h - labelHeight) / 2 : (h - 3 * labelHeight) / 2;
+  lll->SetBounds(left, top, l, labelHeight);
+}
+
+void TForm1::FormResize(Component*) {
+  StackBottomControls();
+  CenterEmptyAreaLabel(true);
+  // A wrapable bar takes the rows that the new width asks for.
+  for (ui::ToolBar* bar : {ToolBar1, HtmlBar})
+    if (bar->Wrapable()) {
+      bar->SetAutoSize(true);
+      bar->SetAutoSize(false);
+    }
+}
+
+void TForm1::mnuViewbarsClick(Component*) {
+  mnuVMainToolbar->SetChecked(!mnuVMainToolbar->Checked());
+  ApplyBarVisibility(mnuVMainToolbar);
+  CenterEmptyAreaLabel();
+}
+
+void TForm1::mnuVHtmlBarClick(Component*) {
+  mnuVHtmlBar->SetChecked(!mnuVHtmlBar->Checked());
+  if (btnVHtmlBar) btnVHtmlBar->SetDown(mnuVHtmlBar->Checked());
+  ApplyBarVisibility(mnuVHtmlBar);
+}
+
+void TForm1::mnuVStatusbarClick(Component*) {
+  mnuVStatusbar->SetChecked(!mnuVStatusbar->Checked());
+  ApplyBarVisibility(mnuVStatusbar);
+  CenterEmptyAreaLabel();
+  StackBottomControls();
+}
+
+void TForm1::mnuButtonTextClick(Component*) {
+  mnuButtonText->SetChecked(!mnuButtonText->Checked());
+  ApplyBarVisibility(mnuButtonText);
+}
+
+void TForm1::mnuBigButtonshClick(Component*) {
+  mnuBigButtonsh->SetChecked(!mnuBigButtonsh->Checked());
+  ApplyBarVisibility(mnuBigButtonsh);
+}
+
+void TForm1::SwitchWrapable(ui::MenuItem* item, ui::ToolBar* bar) {
+  item->SetChecked(!item->Checked());
+  bar->SetAutoSize(true);
+  bar->SetWrapable(item->Checked());
+  bar->SetAutoSize(false);
+  StackBottomControls();
+}
+
+void TForm1::mnuWrapToolbarClick(Component*) { SwitchWrapable(mnuWrapToolbar, ToolBar1); }
+
+void TForm1::mnuWrapHtmlbarClick(Component*) { SwitchWrapable(mnuWrapHtmlbar, HtmlBar); }
+
+void TForm1::mnuHBtmClick(Component*) {
+  if (mnuHBtm->Caption() == "Move to the &Bottom") {
+    HtmlBar->SetAlign(ui::Align::Bottom);
+    mnuHBtm->SetCaption("Move to the &Top");
+    StackBottomControls();
+  } else {
+    HtmlBar->SetAlign(ui::Align::Top);
+    mnuHBtm->SetCaption("Move to the &Bottom");
+  }
+}
+
+void TForm1::mnuOntopClick(Component*) {
+  mnuOntop->SetChecked(!mnuOntop->Checked());
+  if (btnOntop) btnOntop->SetDown(mnuOntop->Checked());
+  const RECT r = BoundsRect();
+  SetWindowPos(Handle(), mnuOntop->Checked() ? HWND_TOPMOST : HWND_NOTOPMOST, r.left, r.top,
+               r.right - r.left, r.bottom - r.top, 0);
+}
+
+void TForm1::FitListBoxExtent(ui::ListBox* listBox) {
+  // An empty list keeps the extent it had. The list keeps its widest row's width as rows come
+  // and go, so the measuring of every row happens only after a change of font or of that row.
+  if (listBox->Count() == 0) return;
+  listBox->SetHorizontalExtent(listBox->WidestItem() + 4);
 }
 
 void TForm1::ApplyBarStyles() {
@@ -132,8 +226,7 @@ void TForm1::TtoggleChecks(Component* sender) {
       }
       // The window ends with the Result Box, the HTML bar when it stands at the bottom, and the
       // status bar.
-      if (HtmlBar->GetAlign() == ui::Align::Bottom) HtmlBar->SetTop(ClientRect().bottom);
-      StatusBar1->SetTop(ClientRect().bottom);
+      StackBottomControls();
     } else if (ResultBox) {
       ResultBox->SetVisible(false);
       ResultSplitter->SetVisible(false);
@@ -145,8 +238,16 @@ void TForm1::TtoggleChecks(Component* sender) {
 }
 
 void TForm1::View1Click(Component*) {
+  mnuVHtmlBar->SetChecked(HtmlBar->Visible());
+  mnuHBtm->SetVisible(mnuVHtmlBar->Checked());
+  sepHtm->SetVisible(mnuVHtmlBar->Checked());
+  mnuWrapHtmlbar->SetVisible(HtmlBar->Visible());
   // A clip search shows the Result Box without this item.
   mnuVresult->SetChecked(ResultBox && ResultBox->Visible());
+  mnuButtonText->SetVisible(ToolBar1->Visible());
+  mnuObtns->SetVisible(ToolBar1->Visible());
+  mnuBigButtonsh->SetVisible(HtmlBar->Visible());
+  mnuObtnsh->SetVisible(HtmlBar->Visible());
 }
 
 void TForm1::mnuFpClick(Component*) {

@@ -2,8 +2,8 @@
 # Builds and runs the benchmarks under Wine: loading files, word wrap on (as new documents start)
 # then off; F4 Reload against opening in a new page; Insert File against opening; Replace All; two
 # HTML bar commands on large texts; then the line commands on a large document, and their sort step
-# against sort(1); then the Clip Box with a large user library; then the Folders page's file list on
-# a folder of 20,000 files.
+# against sort(1); then the Clip Box with a large user library, and fitting a list box's scroll
+# extent against filling it; then the Folders page's file list on a folder of 20,000 files.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$top/scripts/setup.sh"
@@ -15,6 +15,7 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$top/scripts/build.sh" i686 insert_file_bench
 "$top/scripts/build.sh" i686 html_bar_bench
 "$top/scripts/build.sh" i686 folders_bench
+"$top/scripts/build.sh" i686 fit_extent_bench
 "$top/scripts/build.sh" i686 plix
 source "$top/scripts/wine-env.sh"
 trap 'wineserver -k 2>/dev/null || true' EXIT
@@ -36,6 +37,8 @@ echo "Clip Box with a user library of 100,000 clips:"
 wine "$top/build/i686/bin/clip_box_bench.exe" 100000
 echo "Folders page, a folder of 20,000 files:"
 wine "$top/build/i686/bin/folders_bench.exe" 20000
+echo "Fitting a list box's scroll extent against filling it:"
+wine "$top/build/i686/bin/fit_extent_bench.exe"
 # The same million lines that the benchmark sorted, sorted by sort(1) for comparison.
 sorted_file="$WINEPREFIX/drive_c/users/$(id -un)/Temp/bench_sort.txt"
 if [ -f "$sorted_file" ]; then

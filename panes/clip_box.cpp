@@ -187,12 +187,6 @@ void TForm1::UpdateQuoteCheckBoxes() {
   chkDouble->SetVisible(fontNames);
 }
 
-void TForm1::FitListBoxExtent(ui::ListBox* listBox) {
-  // An empty list keeps the extent it had.
-  if (listBox->Count() == 0) return;
-  listBox->SetHorizontalExtent(listBox->WidestItem() + 4);
-}
-
 void TForm1::ApplyClipBoxColors() {
   const ui::Color background = pc1->GetFont().Color;
   const ui::Color text = lll->GetFont().Color;
@@ -344,11 +338,7 @@ void TForm1::pc0Change(Component*) {
   btnFolders->SetDown(mnuFolders->Checked());
 }
 
-void TForm1::pc0Resize(Component*) {
-  const int w = Width(), h = Height(), l = lll->Width(), labelHeight = lll->Height();
-  const int left = pc0->Visible() ? (w + pc0->Width() - l) / 2 : (w - l) / 2;
-  lll->SetBounds(left, (h - 3 * labelHeight) / 2, l, labelHeight);
-}
+void TForm1::pc0Resize(Component*) { CenterEmptyAreaLabel(); }
 
 void TForm1::Splitter1Moved(Component* sender) {
   if (sender == ResultSplitter && ResultSplitter) {

@@ -211,6 +211,7 @@ void TForm1::mnpClipFind(Component* sender) {
     ResultBox->SetVisible(true);
     ResultSplitter->SetVisible(true);
   }
+  StackBottomControls();
   ResultBox->SetItems(static_cast<int>(found.size()),
                       [&](int i) { return ClipList->Get(found[static_cast<size_t>(i)], true); });
   FitListBoxExtent(ResultBox);

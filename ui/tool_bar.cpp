@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "application.h"
 #include "image_list.h"
 #include "menu.h"
@@ -69,10 +71,31 @@ void ToolBar::SetImages(ImageList* images) {
   FitHeight();
 }
 
-// One row of buttons and four pixels more: 22-pixel buttons in a 26-pixel bar.
+// Each row of buttons and four pixels more: 22-pixel buttons in a 26-pixel bar.
 void ToolBar::FitHeight() {
-  const int height = ButtonHeight() + 4;
+  // The bar is CCS_NORESIZE: it lays its buttons out for its own width and leaves its size to us.
+  if (Wrapable()) SendMessageA(Handle(), TB_AUTOSIZE, 0, 0);
+  const int height = Rows() * ButtonHeight() + 4;
   if (height != Height()) SetHeight(height);
+}
+
+bool ToolBar::Wrapable() const { return GetWindowLongA(Handle(), GWL_STYLE) & TBSTYLE_WRAPABLE; }
+
+void ToolBar::SetWrapable(bool on) {
+  // As with the flat style, only a new window style reaches Wine's tool bar.
+  const LONG style = GetWindowLongA(Handle(), GWL_STYLE);
+  SetWindowLongA(Handle(), GWL_STYLE, on ? style | TBSTYLE_WRAPABLE : style & ~TBSTYLE_WRAPABLE);
+  // Unwrapped, the buttons forget the row breaks they had; their own states stay.
+  if (!on)
+    for (const auto& button : buttons_) SyncButton(*button);
+  SendMessageA(Handle(), TB_AUTOSIZE, 0, 0);
+  if (auto_size_) FitHeight();
+  Invalidate();
+}
+
+int ToolBar::Rows() const {
+  if (!Wrapable()) return 1;
+  return std::max(1, static_cast<int>(SendMessageA(Handle(), TB_GETROWS, 0, 0)));
 }
 
 bool ToolBar::Flat() const { return GetWindowLongA(Handle(), GWL_STYLE) & TBSTYLE_FLAT; }
@@ -236,6 +259,17 @@ LRESULT ToolBar::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
                                                         : MouseButton::Middle,
                             CurrentShiftState());
       break;
+    case WM_LBUTTONDBLCLK: {
+      // Wine's tool bar sends no NM_DBLCLK, but its class takes double clicks. Outside the
+      // buttons the hit test is negative; on a button the bar's own handling makes it a click.
+      POINT point{x, y};
+      if (SendMessageA(Handle(), TB_HITTEST, 0, reinterpret_cast<LPARAM>(&point)) < 0 &&
+          OnDblClick) {
+        OnDblClick(this);
+        return 0;
+      }
+      break;
+    }
   }
   return Control::WndProc(message, wparam, lparam);
 }

@@ -80,6 +80,14 @@ class ToolBar : public Control {
   // While on, the bar's height follows its buttons.
   bool AutoSize() const { return auto_size_; }
   void SetAutoSize(bool on);
+  // A wrapable bar breaks its buttons into more rows as it narrows; while auto-size is on its
+  // height follows the rows. Made not wrapable, it holds its buttons in one row again.
+  bool Wrapable() const;
+  void SetWrapable(bool on);
+  // The rows of buttons the bar holds now.
+  int Rows() const;
+  // A double click on the bar outside its buttons; one on a button is two clicks of it.
+  NotifyEvent OnDblClick;
   // Tips under the mouse; the status bar's hint follows the buttons either way.
   bool ShowHints() const { return show_hints_; }
   void SetShowHints(bool show);

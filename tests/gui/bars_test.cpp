@@ -250,15 +250,11 @@ TEST_P(WrapableHtmlBar, AtTheBottomKeepsTheStatusBarBelowIt) {
   ASSERT_EQ(Bottom(form->HtmlBar), form->ClientRect().bottom);
   form->mnuWrapHtmlbar->SetChecked(wrapable);
   form->ApplyBarVisibility(form->mnuVStatusbar);
-  if (wrapable) {
-    EXPECT_EQ(Bottom(form->StatusBar1), form->ClientRect().bottom);
-    EXPECT_EQ(Bottom(form->HtmlBar), form->StatusBar1->Top());
-    Resize(700, 500);
-    EXPECT_EQ(Bottom(form->StatusBar1), form->ClientRect().bottom) << "after a resize";
-    EXPECT_EQ(Bottom(form->HtmlBar), form->StatusBar1->Top()) << "after a resize";
-  } else {
-    EXPECT_EQ(Bottom(form->HtmlBar), form->ClientRect().bottom) << "a bar in one row is left alone";
-  }
+  EXPECT_EQ(Bottom(form->StatusBar1), form->ClientRect().bottom);
+  EXPECT_EQ(Bottom(form->HtmlBar), form->StatusBar1->Top());
+  Resize(700, 500);
+  EXPECT_EQ(Bottom(form->StatusBar1), form->ClientRect().bottom) << "after a resize";
+  EXPECT_EQ(Bottom(form->HtmlBar), form->StatusBar1->Top()) << "after a resize";
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, WrapableHtmlBar, testing::Values(false, true),
