@@ -49,8 +49,7 @@ inline TForm1* StartMainWindow(const std::string& folder) {
   ui::App().SetTitle("Quillory");
   ui::App().SetExeName(folder + "quillory.exe");
   ui::App().SetParams({});
-  // The program loads its helper library from its own folder: the one built
-  // beside the benchmark.
+  // The program loads its helper library from its own folder: the one built beside the benchmark.
   char exe[MAX_PATH] = {};
   GetModuleFileNameA(nullptr, exe, MAX_PATH);
   std::string built = exe;

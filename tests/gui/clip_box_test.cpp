@@ -241,8 +241,7 @@ TEST_F(ClipInsertion, WithoutADocumentANewWebPageTakesTheClipInItsBody) {
   ASSERT_EQ(form->pc1->PageCount(), 1);
   const std::string text = Active()->Text();
   EXPECT_EQ(text.rfind("<!DOCTYPE HTML PUBLIC", 0), 0u) << text;
-  const std::string end =
-      "vlink=\"#800080\">\r\n&copy;\r\n</BODY>\r\n</HTML>\r\n";
+  const std::string end = "vlink=\"#800080\">\r\n&copy;\r\n</BODY>\r\n</HTML>\r\n";
   ASSERT_GE(text.size(), end.size());
   EXPECT_EQ(text.substr(text.size() - end.size()), end);
 }

@@ -237,8 +237,7 @@ void MainWindowTest::MakeFolders() {
   // Tests of a first start remove the file.
   WriteHtmlBarStrings(program->Path());
   WriteBuiltinClipLibraries(program->Path());
-  // The program loads its helper library from its own folder: the one built
-  // beside the tests.
+  // The program loads its helper library from its own folder: the one built beside the tests.
   char exe[MAX_PATH] = {};
   GetModuleFileNameA(nullptr, exe, MAX_PATH);
   std::string built = exe;
