@@ -279,6 +279,10 @@ const ImageCase kImages[] = {
      "alt=\"pic\">"},
     {"DamagedPngHasNoSize", "img\\bad.png", std::string("\x89PNG\0\0\0\0junk", 12),
      "<IMG border=\"0\" src=\"img/bad.png\" alt=\"bad\">"},
+    {"JfifWithoutAFrameHasNoSize", "img\\cut.jpg", Jfif(640, 480).substr(0, 20),
+     "<IMG border=\"0\" src=\"img/cut.jpg\" alt=\"cut\">"},
+    {"GifWithoutAnImageHasNoSize", "img\\empty.gif", Gif(9, 9).substr(0, 13),
+     "<IMG border=\"0\" src=\"img/empty.gif\" alt=\"empty\">"},
     {"ProgramHasNoSize", "img\\tool.exe", std::string("MZ\x90\0\x03\0\0\0", 8),
      "<IMG border=\"0\" src=\"img/tool.exe\" alt=\"tool\">"},
 };
