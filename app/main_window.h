@@ -484,6 +484,25 @@ class TForm1 : public ui::Form, public TMenuItems {
   // Options > HTML Auto-break, also the right button on BR.
   void mnuAutobrkClick(Component* sender);
 
+  // --- Html menu insertions and page templates ---
+  // The page outline around the selection (or with the caret inside BODY), normal or inverted.
+  void mnuNormalClick(Component* sender);
+  void mnuInvertedClick(Component* sender);
+  // A new untitled document holding the outline, not modified.
+  void mnuNormalpClick(Component* sender);
+  void mnuInvertedpClick(Component* sender);
+  // A new untitled document holding the HTML bar's page string, not modified.
+  void mnuNewWebPageClick(Component* sender);
+  void mnuInsCssClick(Component* sender);
+  void mnuInsImgClick(Component* sender);
+  // A chosen file's relative path replaces the selection; started by mnuJavaScript it asks for a
+  // script.
+  void mnuInsSrcClick(Component* sender);
+  void mnuJavaScriptClick(Component* sender);
+  // Shared by the outline commands and the blank page of the start options.
+  void InsertPageOutline(bool inverted);
+  void NewOutlinePage(bool inverted);
+
   // --- the HTML bar's drop-down menus ---
   // Writes every caption (and CharsMenu's images) of the menu that opens.
   void HtmlMenusPopup(Component* sender);

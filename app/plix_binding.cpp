@@ -1,5 +1,7 @@
 #include "plix_binding.h"
 
+#include "application.h"
+#include "file_checks.h"
 #include "prompts.h"
 
 namespace {
@@ -8,7 +10,10 @@ std::string library_name = "plix.dll";
 
 void SetPlixLibraryName(const std::string& name) { library_name = name; }
 
-PlixRoutine::PlixRoutine(const char* name) : library_(LoadLibraryA(library_name.c_str())) {
+// By full path: a bare name would also find a plix.dll in the current folder, which may be any
+// folder the user opened a document from.
+PlixRoutine::PlixRoutine(const char* name)
+    : library_(LoadLibraryA((ExtractFilePath(ui::App().ExeName()) + library_name).c_str())) {
   if (library_) routine_ = GetProcAddress(library_, name);
 }
 

@@ -301,20 +301,7 @@ void TForm1::FormShow(Component*) {
 void TForm1::FillBlankHtmlPage() {
   TmyR* editor = CurEditor = EditorOfPage(0);
   if (!editor) return;
-  char owner[52] = "";
-  GetRegisteredOwner(owner);
-  const std::string text =
-      std::string("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\r\n<HTML>\r\n"
-                  "<HEAD>\r\n  <TITLE>Untitled</TITLE>\r\n  <META name=\"Generator\" "
-                  "CONTENT=\"Quillory") +
-      "\">\r\n  <META http-equiv=\"Content-Type\" CONTENT=\"text/html\">\r\n  <META "
-      "name=\"Author\" CONTENT=\"" +
-      owner +
-      "\">\r\n  <META name=\"KeyWords\" CONTENT=\"\">\r\n  <META name=\"Description\" "
-      "CONTENT=\"\">\r\n</HEAD>\r\n<BODY bgcolor=\"#FFFFFF\" text=\"#000000\" link=\"#0000FF\" "
-      "alink=\"#FF0000\" vlink=\"#800080\">\r\n" +
-      "^|\r\n</BODY>\r\n</HTML>\r\n";
-  InsertTemplate(text.c_str());
+  InsertPageOutline(false);
   editor->SetModified(false);
 }
 

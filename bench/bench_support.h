@@ -49,6 +49,12 @@ inline TForm1* StartMainWindow(const std::string& folder) {
   ui::App().SetTitle("Quillory");
   ui::App().SetExeName(folder + "quillory.exe");
   ui::App().SetParams({});
+  // The program loads its helper library from its own folder: the one built beside the benchmark.
+  char exe[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, exe, MAX_PATH);
+  std::string built = exe;
+  built = built.substr(0, built.find_last_of('\\') + 1) + "plix.dll";
+  CopyFileA(built.c_str(), (folder + "plix.dll").c_str(), FALSE);
   return CreateMainWindow();
 }
 

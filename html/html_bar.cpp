@@ -153,9 +153,8 @@ void TForm1::btnCssMouseDown(ui::ToolButton*, ui::MouseButton button, unsigned) 
   if (button == ui::MouseButton::Right) InsertBlockString(TagOf(btnCss));
 }
 
-void TForm1::btnJscriptClick(Component*) {
-  if (mnuJavaScript) mnuJavaScript->Click();
-}
+// The button passes itself on, so the dialog asks for a source, not a script.
+void TForm1::btnJscriptClick(Component* sender) { mnuJavaScriptClick(sender); }
 
 void TForm1::btnJscriptMouseDown(ui::ToolButton*, ui::MouseButton button, unsigned) {
   if (button != ui::MouseButton::Right) return;

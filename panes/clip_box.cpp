@@ -220,8 +220,8 @@ void TForm1::ListBox1Click(Component* sender) {
 
 void TForm1::ListBox1DblClick(Component*) {
   if (pc1->PageCount() == 0) {
-    // A new web page takes the clip; until Html > New Web Page stands there is none to take it.
-    if (mnuNormalp && mnuNormalp->OnClick) mnuNormalp->Click();
+    // A new web page (Html > New Web Page > Normal) takes the clip.
+    mnuNormalpClick(mnuNormalp);
     if (pc1->PageCount() == 0) return;
   }
   const int row = ListBox1->ItemIndex();

@@ -235,9 +235,15 @@ TEST_F(ClipInsertion, PopupInsertNeedsASelectedRow) {
   EXPECT_EQ(editor->Text(), "<B></B>");
 }
 
-TEST_F(ClipInsertion, WithoutADocumentNothingIsInserted) {
+TEST_F(ClipInsertion, WithoutADocumentANewWebPageTakesTheClipInItsBody) {
+  ASSERT_EQ(form->pc1->PageCount(), 0);
   DoubleClickRow(form->ListBox1, 0);
-  EXPECT_EQ(form->pc1->PageCount(), 0);
+  ASSERT_EQ(form->pc1->PageCount(), 1);
+  const std::string text = Active()->Text();
+  EXPECT_EQ(text.rfind("<!DOCTYPE HTML PUBLIC", 0), 0u) << text;
+  const std::string end = "vlink=\"#800080\">\r\n&copy;\r\n</BODY>\r\n</HTML>\r\n";
+  ASSERT_GE(text.size(), end.size());
+  EXPECT_EQ(text.substr(text.size() - end.size()), end);
 }
 
 TEST_F(ClipInsertion, SingleClickOnlySelectsUnlessOneClickModeIsOn) {

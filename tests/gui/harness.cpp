@@ -238,6 +238,12 @@ void MainWindowTest::MakeFolders() {
   // Tests of a first start remove the file.
   WriteHtmlBarStrings(program->Path());
   WriteBuiltinClipLibraries(program->Path());
+  // The program loads its helper library from its own folder: the one built beside the tests.
+  char exe[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, exe, MAX_PATH);
+  std::string built = exe;
+  built = built.substr(0, built.find_last_of('\\') + 1) + "plix.dll";
+  CopyFileA(built.c_str(), (program->Path() + "plix.dll").c_str(), FALSE);
 }
 
 void MainWindowTest::StartProgram() {

@@ -386,7 +386,11 @@ TEST_F(CssLink, BinaryFileIsRefusedWithAMessage) {
   prompts->ExpectFileDialog(PromptKind::OpenFile, {binary});
   prompts->ExpectMessage("It could not be identified as a style sheet.\n\nPlease choose another.",
                          "Insert Style Sheet - Quillory", IDOK);
+  // Html > Insert > Style Sheet takes over, with its own dialog; Cancel ends it.
+  ui::OpenDialog seen;
+  prompts->ExpectFileDialog(PromptKind::OpenFile, {}, &seen);
   Click(Button("btnCss"));
+  EXPECT_EQ(seen.Title, "Insert Style Sheet");
   EXPECT_EQ(Text(editor), "text");
 }
 
