@@ -2,8 +2,8 @@
 
 namespace ui {
 
-ComboBox::ComboBox(Control* parent) : Control(parent) {
-  CreateHandle("COMBOBOX", CBS_DROPDOWNLIST | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP, 0);
+ComboBox::ComboBox(Control* parent, DWORD kind) : Control(parent) {
+  CreateHandle("COMBOBOX", kind | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP, 0);
 }
 
 int ComboBox::Count() const { return static_cast<int>(SendMessageA(Handle(), CB_GETCOUNT, 0, 0)); }

@@ -8,7 +8,8 @@ namespace ui {
 
 class ComboBox : public Control {
  public:
-  explicit ComboBox(Control* parent);  // CBS_DROPDOWNLIST
+  // CBS_DROPDOWNLIST; CBS_DROPDOWN gives a box that also takes typed text.
+  explicit ComboBox(Control* parent, DWORD kind = CBS_DROPDOWNLIST);
 
   int Count() const;
   std::string Items(int index) const;

@@ -137,14 +137,11 @@ void RichEdit::SetSelTextNoUndo(std::string_view text) {
   } while (at < text.size());
 }
 
-RichEdit::RichEdit(Control* parent) : Control(parent) {
+RichEdit::RichEdit(Control* parent, DWORD style) : Control(parent) {
   // The control's window class exists only once its library is loaded.
   static HMODULE library = LoadLibraryA("RICHED32.DLL");
   if (!library) throw Error("Cannot load RICHED32.DLL");
-  CreateHandle("RICHEDIT",
-               WS_VSCROLL | WS_HSCROLL | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL |
-                   ES_AUTOHSCROLL | ES_NOHIDESEL | ES_SAVESEL,
-               WS_EX_CLIENTEDGE);
+  CreateHandle("RICHEDIT", style, WS_EX_CLIENTEDGE);
   SetEventMask(ENM_CHANGE | ENM_SELCHANGE);
 }
 
