@@ -456,6 +456,72 @@ TEST_F(Outline, HelpShowsTopic103OfTheProgramsHelpFile) {
   EXPECT_EQ(data, 103u);
 }
 
+TEST_F(Outline, ALeftClickOnASquareChoosesItsColorInTheFullDialog) {
+  Document("");
+  ExpectDialog([&](TfrmCustomize* d) {
+    // Only the left button opens the dialog: a right click asks nothing.
+    SendMessageA(d->spLink->Handle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
+    prompts->Expect(PromptKind::Color, [](ui::PromptRequest& request) -> INT_PTR {
+      auto* dialog = static_cast<ui::ColorDialog*>(request.dialog);
+      EXPECT_TRUE(dialog->FullOpen);
+      EXPECT_EQ(dialog->Color, RGB(0, 0, 0xFF)) << "preset with the square's colour";
+      dialog->Color = RGB(0x12, 0x34, 0x56);
+      return 1;
+    });
+    SendMessageA(d->spLink->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    Pump();
+    EXPECT_EQ(d->edtLink->Text(), "123456");
+    EXPECT_EQ(d->spLink->BrushColor(), static_cast<ui::Color>(RGB(0x12, 0x34, 0x56)));
+    EXPECT_EQ(d->lblLink->GetFont().Color, static_cast<ui::Color>(RGB(0x12, 0x34, 0x56)));
+    EXPECT_EQ(GetFocus(), d->edtLink->Handle());
+    EXPECT_TRUE(d->btnDefault->Visible());
+    prompts->Expect(PromptKind::Color, [](ui::PromptRequest&) -> INT_PTR { return 0; });
+    SendMessageA(d->spLink->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    Pump();
+    EXPECT_EQ(d->edtLink->Text(), "123456") << "a cancelled dialog changes nothing";
+  });
+  Choose(form->mnuCustomized);
+}
+
+TEST_F(Outline, ResetPutsEveryBoxBackAndEachEditFollowsItsBox) {
+  Document("");
+  ExpectDialog([&](TfrmCustomize* d) {
+    const RECT frame = d->BoundsRect();
+    RECT work{};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    EXPECT_EQ(frame.left, (work.right - 523) / 2);
+    EXPECT_EQ(frame.top, (work.bottom - 418) / 2);
+    Click(d->chkKey);
+    EXPECT_TRUE(d->edtKey->Enabled());
+    EXPECT_EQ(GetFocus(), d->edtKey->Handle());
+    d->edtKey->SetText("a, b");
+    Click(d->chkCtype);
+    EXPECT_FALSE(d->cbCtype->Enabled());
+    d->edtTitle->SetText("Mine");
+    d->edtAuthor->SetText("someone else");
+    d->edtVisited->SetText("ABCDEF");
+    Click(d->btnBuild);
+    EXPECT_NE(d->OutlineEditor->GetRange(0, d->OutlineEditor->TextLength())
+                  .find("  <META name=\"Author\" CONTENT=\"someone else\">\r\n"
+                        "  <META name=\"KeyWords\" CONTENT=\"a, b\">\r\n</HEAD>"),
+              std::string::npos);
+    Click(d->btnReset);
+    EXPECT_EQ(d->OutlineEditor, nullptr);
+    EXPECT_FALSE(d->edtKey->Enabled());
+    EXPECT_EQ(d->edtKey->Text(), "");
+    EXPECT_TRUE(d->cbCtype->Enabled());
+    EXPECT_EQ(d->edtTitle->Text(), "Untitled");
+    EXPECT_EQ(d->edtAuthor->Text(), kOwner);
+    EXPECT_EQ(d->edtVisited->Text(), "800080");
+    EXPECT_EQ(d->lblVisited->GetFont().Color, 0x800080);
+    EXPECT_FALSE(d->btnDefault->Visible());
+    EXPECT_EQ(GetFocus(), d->edtTitle->Handle());
+    Click(d->btnBuild);
+    EXPECT_EQ(d->OutlineEditor->GetRange(0, d->OutlineEditor->TextLength()), kDefaultOutline);
+  });
+  Choose(form->mnuCustomized);
+}
+
 TEST_F(Outline, CtrlQWithoutADocumentDoesNothing) {
   while (form->pc1->PageCount() > 0) form->mnuCloseClick(form->mnuClose);
   Pump();
@@ -467,9 +533,12 @@ TEST_F(Outline, CtrlQWithoutADocumentDoesNothing) {
 
 TEST_F(Outline, NewWebPageStaysModifiedAfterOkAndEmptyAfterCancel) {
   SetAutoIndent(false);
-  prompts->Expect(PromptKind::Form, [](ui::PromptRequest& request) -> INT_PTR {
+  Document("");
+  const std::string stale = docs->Write("tp~_~$0.htm", "stale");
+  prompts->Expect(PromptKind::Form, [&](ui::PromptRequest& request) -> INT_PTR {
     auto* d = static_cast<TfrmCustomize*>(request.dialog);
     EXPECT_EQ(d->Caption(), "New Web Page");
+    EXPECT_FALSE(FileExists(stale)) << "the stale preview page beside the document goes first";
     d->Show();
     Pump();
     Click(d->btnBuild);
