@@ -316,11 +316,19 @@ TEST_F(Outline, WithoutTheBrowserLibraryTheWizardQuitsAndLeavesNothing) {
   TmyR* editor = Document("keep");
   testing_support::TempFolder system;
   const std::string library = system.Path() + "Shdocvw.dll";
-  ExpectDialog(
-      [](TfrmCustomize*) { ADD_FAILURE() << "the dialog closes as soon as it is shown"; },
-      [&](TfrmCustomize* d) { d->SystemFolder = [&] { return system.Path().substr(0, system.Path().size() - 1); }; });
+  INT_PTR result = -1;
+  bool madeBrowser = true;
+  prompts->Expect(PromptKind::Form, [&](ui::PromptRequest& request) -> INT_PTR {
+    auto* d = static_cast<TfrmCustomize*>(request.dialog);
+    d->SystemFolder = [&] { return system.Path().substr(0, system.Path().size() - 1); };
+    result = d->ShowModalForReal();
+    madeBrowser = d->wb1 != nullptr;
+    return result;
+  });
   prompts->ExpectMessage("Cannot find \"" + library + "\"\nThe wizard quits.", "Quillory", IDOK);
   Choose(form->mnuCustomized);
+  EXPECT_EQ(result, ui::mrCancel) << "the dialog closes as soon as it is shown";
+  EXPECT_FALSE(madeBrowser);
   EXPECT_EQ(Text(editor), "keep");
   EXPECT_FALSE(FileExists(PreviewPage()));
 }
