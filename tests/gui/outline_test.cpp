@@ -441,6 +441,25 @@ TEST_F(Outline, EnterInTheOutlineEditorIsALineBreakNotCreate) {
   EXPECT_EQ(after, before.substr(0, typed + 5) + "\r\n" + before.substr(typed + 5));
 }
 
+TEST_F(Outline, EnterInATextBoxPressesCreate) {
+  Document("");
+  bool built = false;
+  prompts->Expect(PromptKind::Form, [&](ui::PromptRequest& request) -> INT_PTR {
+    auto* d = static_cast<TfrmCustomize*>(request.dialog);
+    d->Show();
+    Pump();
+    d->edtTitle->SetFocus();
+    PostMessageA(d->edtTitle->Handle(), WM_KEYDOWN, VK_RETURN, 1);
+    closing = d;
+    SetTimer(nullptr, 0, 300, CloseDialog);
+    const INT_PTR result = d->ShowModalForReal();
+    built = d->OutlineEditor != nullptr && d->btnOK->Enabled();
+    return result;
+  });
+  Choose(form->mnuCustomized);
+  EXPECT_TRUE(built);
+}
+
 TEST_F(Outline, HelpShowsTopic103OfTheProgramsHelpFile) {
   Document("");
   std::string file;
