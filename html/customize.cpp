@@ -276,6 +276,8 @@ void TfrmCustomize::FormShow(ui::Component*) {
     const RECT r = square->BoundsRect();
     hash->SetBounds(r.right + 3, r.top + 3, hash->Width(), hash->Height());
   }
+  Bevel1->SendToBack();
+  Bevel2->SendToBack();
 
   const std::string library = SystemFolder() + "\\Shdocvw.dll";
   HasWebControl = FileExists(library);

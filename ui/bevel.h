@@ -1,4 +1,5 @@
-// A sunken frame that groups the controls standing inside it; it takes no input.
+// An etched frame that groups the controls standing inside it; it takes no input and stays
+// behind its siblings.
 #pragma once
 #include "control.h"
 
@@ -6,7 +7,10 @@ namespace ui {
 
 class Bevel : public Control {
  public:
-  explicit Bevel(Control* parent);  // WC_STATICA, SS_ETCHEDFRAME
+  explicit Bevel(Control* parent);
+  // Puts the frame behind every sibling, those made after it too.
+  void SendToBack();
+  LRESULT WndProc(UINT message, WPARAM wparam, LPARAM lparam) override;
 };
 
 }  // namespace ui
