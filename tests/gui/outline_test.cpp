@@ -483,6 +483,32 @@ TEST_F(Outline, HelpShowsTopic103OfTheProgramsHelpFile) {
   EXPECT_EQ(data, 103u);
 }
 
+TEST_F(Outline, HintsAreSetWhenTheDialogShows) {
+  Document("");
+  ExpectDialog([](TfrmCustomize* d) {
+    const std::pair<ui::Control*, const char*> hints[] = {
+        {d->spBclr, "Background Color|Choose background color for the page"},
+        {d->spText, "Text Color|Choose text color for the page"},
+        {d->spLink, "Link Color|Choose link color for the page"},
+        {d->spVisited, "Visited Link Color|Choose link color for the page"},
+        {d->spActive, "Active Link Color|Choose active link color on the page"},
+        {d->chkBkimg, "Background Image|Choose a background image for the page"},
+        {d->btnDefault, "Set the color values to those default|"},
+        {d->btnReset, "Initialize all the page settings|"},
+        {d->btnPreview, "Get a simulated view as in the browser|"},
+        {d->btnBuild, "Create the web page outline|"},
+        {d->btnCopy2, "Copy the created outline to the clipboard|"},
+        {d->btnOK, "Close the generator and apply the generated outline|"},
+        {d->btnCancel, "Cancel the outline creation and close the generator|"},
+    };
+    for (const auto& [control, hint] : hints) {
+      EXPECT_EQ(control->Hint, hint);
+      EXPECT_NE(control->HintTip(), nullptr) << hint;
+    }
+  });
+  Choose(form->mnuCustomized);
+}
+
 TEST_F(Outline, ALeftClickOnASquareChoosesItsColorInTheFullDialog) {
   Document("");
   ExpectDialog([&](TfrmCustomize* d) {
