@@ -324,6 +324,10 @@ class TForm1 : public ui::Form, public TMenuItems {
   // Writes the document to the preview page at `path`, replacing an older one.
   void WritePreviewPage(TmyR* editor, const std::string& path);
 
+  // --- page outline generator ---
+  void mnuCustomizedClick(Component* sender);
+  void mnuCustomizedpClick(Component* sender);
+
   // --- configuration dialog ---
   // The page the configuration dialog shows when it opens next (1: HTML).
   int LastConfigPage = 0;

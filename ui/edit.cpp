@@ -67,6 +67,14 @@ HBRUSH Edit::HandleCtlColor(HDC dc) {
 
 LRESULT Edit::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
+    case WM_KEYDOWN:
+      if (OnKeyDown) {
+        WORD key = static_cast<WORD>(wparam);
+        OnKeyDown(this, key, CurrentShiftState());
+        if (key == 0) return 0;
+        wparam = key;
+      }
+      break;
     case WM_CHAR:
       if (OnKeyPress) {
         char key = static_cast<char>(wparam);

@@ -29,6 +29,8 @@ class Edit : public Control {
 
   NotifyEvent OnChange;
   NotifyEvent OnEnter;  // the box received the focus
+  // A key pressed in the box, before the box acts on it; setting it to 0 swallows it.
+  std::function<void(Component* sender, WORD& key, unsigned shift)> OnKeyDown;
   // A typed character; setting it to 0 drops it.
   std::function<void(Component* sender, char& key)> OnKeyPress;
   bool HandleCommand(WORD code, WORD id, LRESULT& result) override;

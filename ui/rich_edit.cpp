@@ -140,14 +140,11 @@ void RichEdit::ReplaceInPieces(std::string_view text, bool undoable) {
   } while (at < text.size());
 }
 
-RichEdit::RichEdit(Control* parent) : Control(parent) {
+RichEdit::RichEdit(Control* parent, DWORD style) : Control(parent) {
   // The control's window class exists only once its library is loaded.
   static HMODULE library = LoadLibraryA("RICHED32.DLL");
   if (!library) throw Error("Cannot load RICHED32.DLL");
-  CreateHandle("RICHEDIT",
-               WS_VSCROLL | WS_HSCROLL | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL |
-                   ES_AUTOHSCROLL | ES_NOHIDESEL | ES_SAVESEL,
-               WS_EX_CLIENTEDGE);
+  CreateHandle("RICHEDIT", style, WS_EX_CLIENTEDGE);
   SetEventMask(ENM_CHANGE | ENM_SELCHANGE);
 }
 

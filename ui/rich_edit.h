@@ -2,6 +2,7 @@
 // line break is CR LF and counts as two positions.
 #pragma once
 #include <windows.h>
+#include <richedit.h>
 
 #include <cstdint>
 #include <functional>
@@ -32,7 +33,10 @@ class RichEditLines {
 
 class RichEdit : public Control {
  public:
-  explicit RichEdit(Control* parent);
+  static constexpr DWORD kEditorStyle = WS_VSCROLL | WS_HSCROLL | WS_TABSTOP | ES_MULTILINE |
+                                        ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_NOHIDESEL | ES_SAVESEL;
+  // Throws ui::Error when the control's library or window cannot be had.
+  explicit RichEdit(Control* parent, DWORD style = kEditorStyle);
 
   int SelStart() const;
   void SetSelStart(int position);
