@@ -189,11 +189,16 @@ TEST_F(ViewOptions, DoubleClickOnTheHtmlBarOutsideItsButtonsMovesIt) {
   Choose(&TMenuItems::mnuVHtmlBar);
   ui::ToolBar* bar = form->HtmlBar;
   int clicks = 0;
+  // The bar's own buttons fill a narrow window: only a probe stays, so that the bar has room.
+  for (int i = 0; i < bar->ButtonCount(); ++i) bar->Buttons(i)->SetVisible(false);
   ui::ToolButton* button = bar->AddButton("btnProbe", 0, "Probe");
   button->OnClick = [&](ui::Component*) { ++clicks; };
   Pump();
   ASSERT_EQ(form->mnuHBtm->Caption(), "Move to the &Bottom");
   const LPARAM empty = MAKELPARAM(bar->Width() - 4, bar->Height() / 2);
+  POINT probe{bar->Width() - 4, bar->Height() / 2};
+  ASSERT_LT(SendMessageA(bar->Handle(), TB_HITTEST, 0, reinterpret_cast<LPARAM>(&probe)), 0)
+      << "the point is outside every button";
   Press(bar, empty, true);
   EXPECT_EQ(bar->GetAlign(), ui::Align::Bottom);
   EXPECT_EQ(form->mnuHBtm->Caption(), "Move to the &Top");
