@@ -29,6 +29,7 @@ class Edit : public Control {
 
   NotifyEvent OnChange;
   NotifyEvent OnEnter;  // the box received the focus
+  NotifyEvent OnExit;   // the box lost the focus
   // A typed character; setting it to 0 drops it.
   std::function<void(Component* sender, char& key)> OnKeyPress;
   bool HandleCommand(WORD code, WORD id, LRESULT& result) override;

@@ -1,6 +1,7 @@
 #include "prompts.h"
 
 #include "application.h"
+#include "color_dialog.h"
 #include "dialogs.h"
 #include "form.h"
 #include "shell_delete.h"
@@ -25,6 +26,8 @@ INT_PTR ShowForReal(PromptRequest& request) {
     case PromptKind::OpenFile:
     case PromptKind::SaveFile:
       return static_cast<FileDialog*>(request.dialog)->ExecuteForReal(PromptOwner());
+    case PromptKind::Color:
+      return static_cast<ColorDialog*>(request.dialog)->ExecuteForReal(PromptOwner());
     case PromptKind::Form:
       return static_cast<Form*>(request.dialog)->ShowModalForReal();
     case PromptKind::ShellDelete:

@@ -1,0 +1,315 @@
+#include <windows.h>
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "case_name.h"
+#include "configuration.h"
+#include "edit/myr.h"
+#include "file_filters.h"
+#include "harness.h"
+
+using testing_support::LockedFile;
+using testing_support::MainWindowTest;
+using testing_support::Pump;
+
+namespace {
+
+std::vector<std::string> Rows(const ui::ListBox* list) {
+  std::vector<std::string> rows;
+  for (int i = 0; i < list->Count(); ++i) rows.push_back(list->Items(i));
+  return rows;
+}
+
+class Configuration : public MainWindowTest {
+ protected:
+  // Options > Configuration as the user opens it; `script` works the shown dialog and closes it
+  // with a button (a dialog still open afterwards is closed as by its close box).
+  void Configure(std::function<void(TfrmConf&)> script) {
+    prompts->Expect(ui::PromptKind::Form, [script](ui::PromptRequest& request) -> INT_PTR {
+      auto* dialog = dynamic_cast<TfrmConf*>(static_cast<ui::Form*>(request.dialog));
+      if (!dialog) {
+        ADD_FAILURE() << "another form came: " << request.caption;
+        return ui::mrCancel;
+      }
+      EXPECT_EQ(request.caption, "Configuration - Quillory");
+      dialog->Show();
+      Pump();
+      script(*dialog);
+      if (dialog->ModalResult == ui::mrNone) SendMessageA(dialog->Handle(), WM_CLOSE, 0, 0);
+      dialog->Hide();
+      return dialog->ModalResult;
+    });
+    SendMessageA(form->Handle(), WM_COMMAND, form->mnuConfig->CommandId(), 0);
+    Pump();
+    prompts->VerifyAllShown();
+  }
+  static void Click(ui::Control* control) {
+    SendMessageA(control->Handle(), BM_CLICK, 0, 0);
+    Pump();
+  }
+  // A click on the tab of a page, as the mouse gives it.
+  static void ChoosePage(TfrmConf& dialog, int index) {
+    RECT r{};
+    HWND tabs = dialog.pcConf->Handle();
+    SendMessageA(tabs, TCM_GETITEMRECT, index, reinterpret_cast<LPARAM>(&r));
+    const LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    SendMessageA(tabs, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageA(tabs, WM_LBUTTONUP, 0, at);
+    Pump();
+  }
+  // Replaces the text of a box as the user types it over.
+  static void TypeOver(ui::Edit* edit, const std::string& text) {
+    edit->SetFocus();
+    SendMessageA(edit->Handle(), EM_SETSEL, 0, -1);
+    SendMessageA(edit->Handle(), WM_CHAR, VK_BACK, 1);
+    for (char c : text) SendMessageA(edit->Handle(), WM_CHAR, static_cast<BYTE>(c), 1);
+    Pump();
+  }
+  std::string Key(const char* section, const char* key) const {
+    return Settings().ReadString(section, key, "<none>");
+  }
+};
+
+// --- the dialog ---
+
+TEST_F(Configuration, ReopensOnThePageItClosedOnWhicheverWayItClosed) {
+  Configure([](TfrmConf& dialog) {
+    EXPECT_EQ(dialog.pcConf->ActivePageIndex(), 0);
+    ChoosePage(dialog, 2);
+    EXPECT_EQ(dialog.pcConf->ActivePage(), dialog.tbsFilter);
+    Click(dialog.btnCancel);
+    EXPECT_EQ(dialog.ModalResult, ui::mrCancel);
+  });
+  EXPECT_EQ(form->LastConfigPage, 2);
+  Configure([](TfrmConf& dialog) {
+    EXPECT_EQ(dialog.pcConf->ActivePageIndex(), 2);
+    ChoosePage(dialog, 4);
+    // The close box.
+  });
+  EXPECT_EQ(form->LastConfigPage, 4);
+  Configure([](TfrmConf& dialog) {
+    EXPECT_EQ(dialog.pcConf->ActivePageIndex(), 4);
+    ChoosePage(dialog, 3);
+    Click(dialog.btnOk);
+    EXPECT_EQ(dialog.ModalResult, ui::mrOk);
+  });
+  EXPECT_EQ(form->LastConfigPage, 3);
+}
+
+TEST_F(Configuration, OnTheClipsPageOnlyCloseIsOfferedAndEnterDoesNotApply) {
+  Configure([this](TfrmConf& dialog) {
+    EXPECT_EQ(dialog.btnCancel->Text(), "Cancel");
+    dialog.chkNbin->SetFocus();
+    Click(dialog.chkNbin);
+    ChoosePage(dialog, 5);
+    EXPECT_EQ(dialog.tbsClips->PageIndex(), 5);
+    EXPECT_FALSE(dialog.btnOk->Enabled());
+    EXPECT_FALSE(dialog.btnApply->Enabled());
+    EXPECT_EQ(dialog.btnCancel->Text(), "Close");
+    EXPECT_EQ(dialog.btnCancel->Hint, "Close|Just close the configuration.");
+    EXPECT_EQ(dialog.lblCtt->Caption(), ".ctt");
+    dialog.pcConf->SetFocus();
+    MSG enter{dialog.pcConf->Handle(), WM_KEYDOWN, VK_RETURN, 1, 0, {}};
+    IsDialogMessageA(dialog.Handle(), &enter);
+    Pump();
+    EXPECT_EQ(dialog.ModalResult, ui::mrNone);
+    ChoosePage(dialog, 0);
+    EXPECT_TRUE(dialog.btnOk->Enabled());
+    EXPECT_EQ(dialog.btnCancel->Text(), "Cancel");
+    EXPECT_EQ(dialog.btnCancel->Hint,
+              "Cancel|Close the configuration discarding the changes made, if not applied.");
+    Click(dialog.btnCancel);
+  });
+  EXPECT_FALSE(form->OptionFlags.DeletePermanently);
+  EXPECT_EQ(Key("GENERAL", "SRBin"), "<none>");
+}
+
+// --- General ---
+
+// The program starts with fifteen recent files.
+class ConfigurationWithRecent : public Configuration {
+ protected:
+  void SetUp() override {
+    MakeFolders();
+    ui::IniFile ini = Settings();
+    ini.WriteInteger("GENERAL", "MRUCOUNT", 15);
+    for (int i = 1; i <= 15; ++i)
+      ini.WriteString("MRU", std::to_string(i), docs->Write("f" + std::to_string(i) + ".txt", "x"));
+    StartProgram();
+  }
+};
+
+TEST_F(ConfigurationWithRecent, LoweringRecentFilesCutsTheListAndRaisingPadsIt) {
+  ASSERT_EQ(form->MruList->Count(), 15);
+  Configure([](TfrmConf& dialog) {
+    EXPECT_EQ(dialog.cbMmru->Count(), 20);
+    EXPECT_EQ(dialog.cbMmru->Items(dialog.cbMmru->ItemIndex()), "15");
+    dialog.cbMmru->SetItemIndex(4);
+    Click(dialog.btnApply);
+    Click(dialog.btnCancel);
+  });
+  EXPECT_EQ(Settings().ReadInteger("GENERAL", "MRUCOUNT", 0), 5);
+  EXPECT_EQ(form->MruCount, 5);
+  EXPECT_EQ(form->MruList->Count(), 5);
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(form->mru[i]->Visible(), i < 5) << i;
+  EXPECT_EQ(form->MruList->Items()[4], docs->Path() + "f5.txt");
+
+  Configure([](TfrmConf& dialog) {
+    dialog.cbMmru->SetItemIndex(19);
+    Click(dialog.btnOk);
+  });
+  EXPECT_EQ(Settings().ReadInteger("GENERAL", "MRUCOUNT", 0), 20);
+  ASSERT_EQ(form->MruList->Count(), 20);
+  for (int i = 5; i < 20; ++i) EXPECT_EQ(form->MruList->Items()[i], "") << i;
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(form->mru[i]->Visible(), i < 5) << i;
+}
+
+TEST_F(Configuration, GeneralApplyWritesItsKeysAndTheDeleteImageButLeavesRtfWarningAndTabs) {
+  Configure([](TfrmConf& dialog) {
+    EXPECT_TRUE(dialog.chkConfirm->Checked());
+    EXPECT_TRUE(dialog.chkWarnRtf->Checked());
+    Click(dialog.chkNbin);
+    Click(dialog.chkOneClick);
+    Click(dialog.chkConfirm);
+    Click(dialog.chkSplash);
+    Click(dialog.chkWarnRtf);
+    Click(dialog.chkTabsAtBottom);
+    Click(dialog.btnApply);
+    Click(dialog.btnCancel);
+  });
+  EXPECT_TRUE(form->OptionFlags.DeletePermanently);
+  EXPECT_TRUE(form->OptionFlags.OneClickInsert);
+  EXPECT_FALSE(form->OptionFlags.ConfirmCloseAll);
+  EXPECT_EQ(form->mnuDelf->ImageIndex, 28);
+  EXPECT_EQ(form->btnDelf->ImageIndex(), 28);
+  EXPECT_EQ(Key("GENERAL", "SRBin"), "1");
+  EXPECT_EQ(Key("GENERAL", "One"), "1");
+  EXPECT_EQ(Key("GENERAL", "CCAll"), "0");
+  EXPECT_EQ(Key("GENERAL", "NoSplash"), "1");
+  EXPECT_EQ(Key("GENERAL", "MRUCOUNT"), "15");
+  // Those two belong to the Document page's Apply.
+  EXPECT_TRUE(form->OptionFlags.WarnOnRtfSave);
+  EXPECT_FALSE(GetWindowLongA(form->pc1->Handle(), GWL_STYLE) & TCS_BOTTOM);
+  EXPECT_EQ(Key("DOCUMENT", "WarnRtfSave"), "<none>");
+
+  Configure([](TfrmConf& dialog) {
+    EXPECT_TRUE(dialog.chkNbin->Checked());
+    EXPECT_TRUE(dialog.chkSplash->Checked());
+    Click(dialog.chkNbin);
+    Click(dialog.btnApply);
+  });
+  EXPECT_EQ(form->mnuDelf->ImageIndex, 18);
+  EXPECT_EQ(form->btnDelf->ImageIndex(), 18);
+}
+
+TEST_F(Configuration, ALockedSettingsFileIsReportedOnceByApplyAndByOk) {
+  const std::string path = form->SettingsPath(false);
+  Configure([&](TfrmConf& dialog) {
+    dialog.cbMmru->SetItemIndex(2);
+    LockedFile lock(path, OPEN_ALWAYS);
+    ASSERT_TRUE(lock.Locked());
+    prompts->ExpectMessage("Unable to write to " + path + ".", "Quillory", IDOK);
+    Click(dialog.btnApply);
+    EXPECT_EQ(dialog.ModalResult, ui::mrNone);
+    prompts->ExpectMessage("Unable to write to " + path + ".", "Quillory", IDOK);
+    Click(dialog.btnOk);
+    EXPECT_EQ(dialog.ModalResult, ui::mrOk);
+  });
+  EXPECT_EQ(form->MruCount, 3);
+}
+
+// --- Document ---
+
+TEST_F(Configuration, DocumentApplyStoresTheBackupExtensionAsTheProgramKeepsIt) {
+  for (int round = 0; round < 2; ++round) {
+    Configure([](TfrmConf& dialog) {
+      ChoosePage(dialog, 4);
+      if (!dialog.chkBackup->Checked()) Click(dialog.chkBackup);
+      EXPECT_TRUE(dialog.edtBackup->Enabled());
+      EXPECT_EQ(dialog.edtBackup->Text(), "bak");
+      TypeOver(dialog.edtBackup, "bak");
+      Click(dialog.btnApply);
+      Click(dialog.btnCancel);
+    });
+    EXPECT_STREQ(form->BackupExt, ".bak");
+    EXPECT_EQ(Key("DOCUMENT", "BACKUPEXT"), ".bak");
+    EXPECT_EQ(Key("DOCUMENT", "BACKUP"), "1");
+    EXPECT_TRUE(form->OptionFlags.BackupBeforeSave);
+  }
+}
+
+TEST_F(Configuration, ALongStoredExtensionIsCutToNineteenCharactersInBoth) {
+  Settings().WriteString("DOCUMENT", "BACKUPEXT", ".abcdefghijklmnopqrstuvwxyz");
+  Configure([](TfrmConf& dialog) {
+    ChoosePage(dialog, 4);
+    Click(dialog.btnApply);
+  });
+  EXPECT_STREQ(form->BackupExt, ".abcdefghijklmnopqrs");
+  EXPECT_EQ(Key("DOCUMENT", "BACKUPEXT"), ".abcdefghijklmnopqrs");
+}
+
+class RefusedBackupExtension : public Configuration,
+                               public testing::WithParamInterface<const char*> {};
+
+TEST_P(RefusedBackupExtension, IsRefusedWithNothingOfThePageApplied) {
+  Configure([this](TfrmConf& dialog) {
+    ChoosePage(dialog, 4);
+    Click(dialog.chkBackup);
+    Click(dialog.chkTrimTrail);
+    Click(dialog.chkTabsAtBottom);
+    TypeOver(dialog.edtBackup, GetParam());
+    prompts->ExpectMessage(
+        "The backup extension cannot be empty or hold any of these characters:\n\n"
+        "\" \\ / : * ? < > |",
+        "Document - Quillory", IDOK);
+    Click(dialog.btnApply);
+    Click(dialog.btnCancel);
+  });
+  EXPECT_STREQ(form->BackupExt, ".bak");
+  EXPECT_FALSE(form->OptionFlags.BackupBeforeSave);
+  EXPECT_FALSE(form->OptionFlags.TrimTrailingOnEnter);
+  EXPECT_FALSE(GetWindowLongA(form->pc1->Handle(), GWL_STYLE) & TCS_BOTTOM);
+  EXPECT_EQ(Key("DOCUMENT", "BACKUPEXT"), "<none>");
+  EXPECT_EQ(Key("DOCUMENT", "BACKUP"), "<none>");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RefusedBackupExtension,
+                         testing::Values("", "a\\b", "..\\x", "a:b", "a\"b", "a|b"));
+
+TEST_F(Configuration, WordWrapReadsUncheckedWithoutTheKeyAndOkLeavesNewDocumentsUnwrapped) {
+  Configure([](TfrmConf& dialog) {
+    EXPECT_FALSE(dialog.chkDefaultWrap->Checked());
+    Click(dialog.btnOk);
+  });
+  EXPECT_FALSE(form->OptionFlags.WrapNewDocuments);
+  EXPECT_EQ(Key("DOCUMENT", "Default Wrap"), "0");
+}
+
+TEST_F(Configuration, DocumentApplyCarriesTheGeneralPagesRtfWarningAndTabPlace) {
+  Configure([](TfrmConf& dialog) {
+    Click(dialog.chkWarnRtf);
+    Click(dialog.chkTabsAtBottom);
+    ChoosePage(dialog, 4);
+    Click(dialog.chkDefaultWrap);
+    Click(dialog.chkTrimOnSave);
+    Click(dialog.btnApply);
+    Click(dialog.btnCancel);
+  });
+  EXPECT_FALSE(form->OptionFlags.WarnOnRtfSave);
+  EXPECT_TRUE(GetWindowLongA(form->pc1->Handle(), GWL_STYLE) & TCS_BOTTOM);
+  EXPECT_TRUE(form->OptionFlags.WrapNewDocuments);
+  EXPECT_TRUE(form->OptionFlags.TrimTrailingOnSave);
+  EXPECT_EQ(Key("DOCUMENT", "WarnRtfSave"), "0");
+  EXPECT_EQ(Key("DOCUMENT", "TabsAtBottom"), "1");
+  EXPECT_EQ(Key("DOCUMENT", "Default Wrap"), "1");
+  EXPECT_EQ(Key("DOCUMENT", "TrimOnSave"), "1");
+  // General's own keys were not written.
+  EXPECT_EQ(Key("GENERAL", "MRUCOUNT"), "<none>");
+}
+
+}  // namespace
