@@ -1,9 +1,11 @@
 #include <windows.h>
 #include <commctrl.h>
+#include <richedit.h>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,30 @@ class Configuration : public MainWindowTest {
     SendMessageA(edit->Handle(), WM_CHAR, VK_BACK, 1);
     for (char c : text) SendMessageA(edit->Handle(), WM_CHAR, static_cast<BYTE>(c), 1);
     Pump();
+  }
+  // A click on a row of a list, as the mouse gives it.
+  static void ClickRow(ui::ListBox* list, int row) {
+    RECT r{};
+    SendMessageA(list->Handle(), LB_GETITEMRECT, row, reinterpret_cast<LPARAM>(&r));
+    const LPARAM at = MAKELPARAM(r.left + 4, (r.top + r.bottom) / 2);
+    SendMessageA(list->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageA(list->Handle(), WM_LBUTTONUP, 0, at);
+    Pump();
+  }
+  // The pointer moved onto a cell of the colour grid and a button pressed there.
+  static void ClickCell(TfrmConf& dialog, int col, int row, UINT down) {
+    const RECT r = dialog.sgCol->CellRect(col, row);
+    const LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    SendMessageA(dialog.sgCol->Handle(), WM_MOUSEMOVE, 0, at);
+    SendMessageA(dialog.sgCol->Handle(), down, down == WM_LBUTTONDOWN ? MK_LBUTTON : MK_RBUTTON, at);
+    SendMessageA(dialog.sgCol->Handle(), down + 1, 0, at);
+    Pump();
+  }
+  static COLORREF TextColorOf(TmyR* editor) {
+    CHARFORMATA format{};
+    format.cbSize = sizeof(format);
+    SendMessageA(editor->Handle(), EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
+    return format.crTextColor;
   }
   std::string Key(const char* section, const char* key) const {
     return Settings().ReadString(section, key, "<none>");
@@ -310,6 +336,193 @@ TEST_F(Configuration, DocumentApplyCarriesTheGeneralPagesRtfWarningAndTabPlace) 
   EXPECT_EQ(Key("DOCUMENT", "TrimOnSave"), "1");
   // General's own keys were not written.
   EXPECT_EQ(Key("GENERAL", "MRUCOUNT"), "<none>");
+}
+
+// --- Filters ---
+
+TEST_F(Configuration, ApplyTakesTheCompleteRowsOnlyAndRefillsTheList) {
+  form->OpenDialog1.Filter = "Text Files (*.txt)|*.txt";
+  Configure([this](TfrmConf& dialog) {
+    ChoosePage(dialog, 2);
+    EXPECT_EQ(dialog.lblOS->Caption(), "Filters");
+    EXPECT_FALSE(dialog.btnAdd->Enabled());
+    ClickRow(dialog.lsbOpn, 0);
+    EXPECT_EQ(dialog.lblOS->Caption(), "Open");
+    EXPECT_TRUE(dialog.lblOpn->GetFont().Bold);
+    EXPECT_EQ(dialog.edtDesc->Text(), "Text Files (*.txt)");
+    EXPECT_EQ(dialog.edtExt->Text(), "*.txt");
+    Click(dialog.btnAdd);
+    EXPECT_EQ(Rows(dialog.lsbOpn), (std::vector<std::string>{"Text Files (*.txt)", "New Filter"}));
+    EXPECT_TRUE(dialog.edtDesc->Focused());
+    Click(dialog.btnApply);
+    EXPECT_EQ(Rows(dialog.lsbOpn), (std::vector<std::string>{"Text Files (*.txt)"}));
+    EXPECT_EQ(dialog.lsbOpn->ItemIndex(), 0);
+    Click(dialog.btnCancel);
+  });
+  EXPECT_EQ(Key("SETTINGS", "Ofilter"), "Text Files (*.txt)|*.txt");
+  EXPECT_EQ(form->OpenDialog1.Filter, "Text Files (*.txt)|*.txt");
+  EXPECT_EQ(Key("SETTINGS", "Sfilter"), kBuiltInSaveFilter);
+}
+
+struct FilterEditCase {
+  const char* name;
+  const char* filter;
+  const char* description;  // typed over row 0's description, or kept when null
+  std::string mask;         // typed over row 0's mask, or kept when "-"
+  std::optional<std::string> applied;  // the filter applied, nothing when refused
+};
+
+class FilterEdit : public Configuration, public testing::WithParamInterface<FilterEditCase> {};
+
+TEST_P(FilterEdit, ApplyKeepsCompleteRowsOrRefusesTheWholePage) {
+  const FilterEditCase& c = GetParam();
+  form->OpenDialog1.Filter = c.filter;
+  Configure([&](TfrmConf& dialog) {
+    ChoosePage(dialog, 2);
+    ClickRow(dialog.lsbOpn, 0);
+    if (c.description) TypeOver(dialog.edtDesc, c.description);
+    if (c.mask != "-") TypeOver(dialog.edtExt, c.mask);
+    if (!c.applied)
+      prompts->ExpectMessage(
+          "The Open filters cannot be applied: at least one filter needs both a description and "
+          "extension(s), and all of them together at most 2047 characters.",
+          "Open Filters - Quillory", IDOK);
+    Click(dialog.btnApply);
+    Click(dialog.btnCancel);
+  });
+  EXPECT_EQ(form->OpenDialog1.Filter, c.applied.value_or(c.filter));
+  // What was applied reads back whole from the settings file; a refusal writes neither list.
+  EXPECT_EQ(Key("SETTINGS", "Ofilter"), c.applied.value_or("<none>"));
+  if (!c.applied) {
+    EXPECT_EQ(Key("SETTINGS", "Sfilter"), "<none>");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FilterEdit,
+    testing::Values(FilterEditCase{"EmptyRowZero", "A|*.a|B|*.b", "", "-", "B|*.b"},
+                    FilterEditCase{"TypedBar", "A|*.a|B|*.b", "A|x", "*.a|", "Ax|*.a|B|*.b"},
+                    FilterEditCase{"NoneComplete", "A|*.a", nullptr, "", std::nullopt},
+                    FilterEditCase{"LongestKept", "A|*.a", nullptr, std::string(2045, 'm'),
+                                   "A|" + std::string(2045, 'm')},
+                    FilterEditCase{"TooLong", "AB|*.a", nullptr, std::string(2046, 'm'),
+                                   std::nullopt}),
+    CaseName<FilterEditCase>);
+
+TEST_F(Configuration, TheLastFilterOfAListCannotBeRemoved) {
+  form->SaveDialog1.Filter = "A|*.a|B|*.b";
+  Configure([this](TfrmConf& dialog) {
+    ChoosePage(dialog, 2);
+    ClickRow(dialog.lsbSav, 1);
+    Click(dialog.btnRemove);
+    EXPECT_EQ(Rows(dialog.lsbSav), std::vector<std::string>{"A"});
+    EXPECT_EQ(dialog.edtDesc->Text(), "A");
+    prompts->ExpectMessage("The last filter should not be deleted!", "Delete Save Filter - Quillory",
+                           IDOK);
+    Click(dialog.btnRemove);
+    EXPECT_EQ(Rows(dialog.lsbSav), std::vector<std::string>{"A"});
+  });
+}
+
+TEST_F(Configuration, RowsMoveWithTheirMasksAndDefaultRestoresTheBuiltInSaveList) {
+  form->SaveDialog1.Filter = "A|*.a|B|*.b";
+  Configure([this](TfrmConf& dialog) {
+    ChoosePage(dialog, 2);
+    ClickRow(dialog.lsbSav, 1);
+    SendMessageA(dialog.SpeedButton1->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+    SendMessageA(dialog.SpeedButton1->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+    Pump();
+    EXPECT_EQ(Rows(dialog.lsbSav), (std::vector<std::string>{"B", "A"}));
+    EXPECT_EQ(dialog.SaveMasks->Items(), (std::vector<std::string>{"*.b", "*.a"}));
+    EXPECT_EQ(dialog.lsbSav->ItemIndex(), 0);
+    prompts->ExpectMessage("All filters are being replaced by the program's default ones.\n\nProceed?",
+                           "Save Filters - Quillory", IDNO);
+    Click(dialog.btnDefault);
+    EXPECT_EQ(Rows(dialog.lsbSav), (std::vector<std::string>{"B", "A"}));
+    prompts->ExpectMessage("All filters are being replaced by the program's default ones.\n\nProceed?",
+                           "Save Filters - Quillory", IDYES);
+    Click(dialog.btnDefault);
+    ASSERT_EQ(dialog.lsbSav->Count(), 13);
+    EXPECT_EQ(dialog.lsbSav->Items(5), "Java Scripts (*.js)");
+    EXPECT_EQ(dialog.lsbSav->ItemIndex(), 0);
+    Click(dialog.btnOk);
+  });
+  EXPECT_EQ(form->SaveDialog1.Filter, kBuiltInSaveFilter);
+}
+
+// --- Colors ---
+
+TEST_F(Configuration, GridClicksChangeOnlyTheSampleUntilApply) {
+  TmyR* editor = OpenNew("a.txt", "some text");
+  const ui::Color background = editor->BackColor();
+  const COLORREF text = TextColorOf(editor);
+  Configure([&](TfrmConf& dialog) {
+    ChoosePage(dialog, 3);
+    EXPECT_TRUE(dialog.chkDefaultCol->Checked());
+    Click(dialog.chkDefaultCol);
+    EXPECT_TRUE(dialog.sgCol->Visible());
+    ClickCell(dialog, 1, 2, WM_LBUTTONDOWN);
+    EXPECT_EQ(dialog.SampleTextColor(), 0x0000FF);
+    EXPECT_EQ(dialog.spTextCol->BackColor(), 0x0000FF);
+    ClickCell(dialog, 3, 1, WM_RBUTTONDOWN);
+    EXPECT_EQ(dialog.SampleBackColor(), 0xC0C0C0);
+    EXPECT_EQ(dialog.spBackCol->BackColor(), 0xC0C0C0);
+    EXPECT_EQ(editor->BackColor(), background);
+    EXPECT_EQ(TextColorOf(editor), text);
+    Click(dialog.btnCancel);
+  });
+  EXPECT_EQ(editor->BackColor(), background);
+  EXPECT_EQ(form->lll->GetFont().Color, ui::clWindowText);
+}
+
+TEST_F(Configuration, ColorsApplyRecoloursEveryEditorAndTheClipBoxLeavingThemUnmodified) {
+  TmyR* first = OpenNew("a.txt", "first");
+  TmyR* second = OpenNew("b.txt", "second");
+  Configure([&](TfrmConf& dialog) {
+    ChoosePage(dialog, 3);
+    Click(dialog.chkDefaultCol);
+    ClickCell(dialog, 1, 2, WM_LBUTTONDOWN);
+    ClickCell(dialog, 2, 3, WM_RBUTTONDOWN);
+    Click(dialog.btnApply);
+    Click(dialog.btnCancel);
+  });
+  for (TmyR* editor : {first, second}) {
+    EXPECT_EQ(editor->BackColor(), 0xFFFF00);
+    EXPECT_EQ(TextColorOf(editor), 0x0000FFu);
+    EXPECT_FALSE(editor->Modified());
+    EXPECT_EQ(SendMessageA(editor->Handle(), EM_GETEVENTMASK, 0, 0) & ENM_CHANGE, ENM_CHANGE);
+  }
+  EXPECT_EQ(form->lll->GetFont().Color, 0x0000FF);
+  EXPECT_EQ(form->pc1->GetFont().Color, 0xFFFF00);
+  EXPECT_EQ(form->ListBox1->BackColor, 0xFFFF00);
+  EXPECT_EQ(form->ComboBox1->GetFont().Color, 0x0000FF);
+}
+
+TEST_F(Configuration, DefaultColorsShowsTheSystemColoursAndGivesTheOthersBack) {
+  Configure([&](TfrmConf& dialog) {
+    ChoosePage(dialog, 3);
+    Click(dialog.chkDefaultCol);
+    ClickCell(dialog, 1, 2, WM_LBUTTONDOWN);
+    prompts->Expect(ui::PromptKind::Color, [](ui::PromptRequest& request) -> INT_PTR {
+      auto* dialog = static_cast<ui::ColorDialog*>(request.dialog);
+      EXPECT_EQ(dialog->Color, ui::clWindow);
+      dialog->Color = 0x123456;
+      return 1;
+    });
+    Click(dialog.btnBackCol);
+    EXPECT_EQ(dialog.SampleBackColor(), 0x123456);
+    Click(dialog.chkDefaultCol);
+    EXPECT_EQ(dialog.SampleTextColor(), ui::clWindowText);
+    EXPECT_EQ(dialog.SampleBackColor(), ui::clWindow);
+    EXPECT_FALSE(dialog.sgCol->Visible());
+    EXPECT_FALSE(dialog.btnTextCol->Enabled());
+    Click(dialog.chkDefaultCol);
+    EXPECT_EQ(dialog.SampleTextColor(), 0x0000FF);
+    EXPECT_EQ(dialog.SampleBackColor(), 0x123456);
+    EXPECT_TRUE(dialog.sgCol->Visible());
+    EXPECT_TRUE(dialog.btnTextCol->Enabled());
+    Click(dialog.btnCancel);
+  });
 }
 
 }  // namespace
