@@ -188,6 +188,8 @@ TfrmConf::TfrmConf(TForm1* main) : main_(main) {
   cbDext->SetVisible(false);
   chkBackupClick(chkBackup);
 
+  BuildHtmlPage();
+
   // Clips
   lblCtt = MakeLabel(tbsClips, "", 16, 18);
 
@@ -273,8 +275,15 @@ void TfrmConf::FormShow(ui::Component*) {
   edtBackup->SetText(backupExt.empty() ? std::string() : backupExt.substr(1));
   chkBackupClick(chkBackup);
 
+  FillHtmlPage();
+
   ods.InitialDir = IniFile->ReadString("CONFIG", "odsDir", ExtractFilePath(App().ExeName()));
   UpdateCloseButton();
+  PageShown();
+}
+
+void TfrmConf::PageShown() {
+  if (pcConf->ActivePage() == tbsHtml) tbsHtmlShow(tbsHtml);
   if (pcConf->ActivePage() == tbsClips) tbsClipsShow(tbsClips);
 }
 
@@ -286,7 +295,7 @@ void TfrmConf::FormClose(ui::Component*, ui::CloseAction&) {
 
 void TfrmConf::pcConfChange(ui::Component*) {
   UpdateCloseButton();
-  if (pcConf->ActivePage() == tbsClips) tbsClipsShow(tbsClips);
+  PageShown();
 }
 
 void TfrmConf::tbsClipsShow(ui::Component*) {}
@@ -334,6 +343,8 @@ bool TfrmConf::ApplyPage(int index) {
     case 0:
       ApplyGeneral();
       return true;
+    case 1:
+      return ApplyHtml();
     case 2:
       return ApplyFilters();
     case 3:

@@ -18,6 +18,7 @@
 #include "page_control.h"
 #include "speed_button.h"
 #include "string_list.h"
+#include "tool_bar.h"
 
 class TForm1;
 
@@ -88,6 +89,22 @@ class TfrmConf : public ui::Form {
   ui::Label* lblDext;
   ui::ComboBox* cbDext;
 
+  // HTML
+  ui::Label* brDefault;
+  ui::Edit* edtBmain;
+  ui::Button* btnDefaultb;
+  ui::Label* brExternal;
+  ui::ComboBox* cbUserb;
+  ui::Button* btnRmv;
+  ui::Button* btnUserb;
+  ui::Label* gbHtmlbar;
+  ui::ToolBar* tbrHbc;
+  ui::Memo* memHbc;
+  ui::Label* lblTbc;
+  ui::Button* btnResetCurrent;
+  ui::Button* btnDefaulth;
+  ui::Button* btnApplyh;
+
   // Clips (its controls come with the user's clip files)
   ui::Label* lblCtt;
 
@@ -129,6 +146,20 @@ class TfrmConf : public ui::Form {
 
   void chkBackupClick(ui::Component* sender);
 
+  void btnDefaultbClick(ui::Component* sender);
+  void btnUserbClick(ui::Component* sender);
+  void btnRmvClick(ui::Component* sender);
+  void cbUserbChange(ui::Component* sender);
+  void tbcClicks(ui::Component* sender);
+  void memHbcChange(ui::Component* sender);
+  void btnApplyhClick(ui::Component* sender);
+  void btnDefaulthClick(ui::Component* sender);
+  void btnResetCurrentClick(ui::Component* sender);
+  void tbsHtmlShow(ui::Component* sender);
+  void tbsHtmlMouseMove(ui::Control* sender, unsigned shift, int x, int y);
+  // The strip button that is down, or null.
+  ui::ToolButton* PressedStripButton() const;
+
   // The sample's colours: text (its font colour) and background.
   ui::Color SampleTextColor() const;
   ui::Color SampleBackColor() const;
@@ -142,6 +173,12 @@ class TfrmConf : public ui::Form {
   void AddFilter(ui::ListBox* list, ui::StringList& masks);
   void MoveRow(int by);
   void EnterList(bool open);
+  void BuildHtmlPage();
+  void FillHtmlPage();
+  bool ApplyHtml();
+  // Runs the OnShow of the page that has just become active.
+  void PageShown();
+  void SetBrowserRows(const std::vector<std::string>& rows, int selected);
   void ApplyGeneral();
   bool ApplyFilters();
   void ApplyColors();

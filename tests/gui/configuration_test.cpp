@@ -12,8 +12,11 @@
 #include "case_name.h"
 #include "configuration.h"
 #include "edit/myr.h"
+#include "file_checks.h"
 #include "file_filters.h"
 #include "harness.h"
+#include "html_bar_defaults.h"
+#include "user_items.h"
 
 using testing_support::LockedFile;
 using testing_support::MainWindowTest;
@@ -524,5 +527,348 @@ TEST_F(Configuration, DefaultColorsShowsTheSystemColoursAndGivesTheOthersBack) {
     Click(dialog.btnCancel);
   });
 }
+
+// --- HTML: browsers ---
+
+// The registry's ".htm" association for the length of a test: a command, or none at all.
+class HtmAssociation {
+ public:
+  explicit HtmAssociation(const char* command) {
+    had_ = Read(".htm", saved_);
+    if (command) {
+      HKEY key = nullptr;
+      if (RegCreateKeyExA(HKEY_CLASSES_ROOT, (std::string(kType) + "\\shell\\open\\command").c_str(),
+                          0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr) == ERROR_SUCCESS) {
+        RegSetValueExA(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(command),
+                       static_cast<DWORD>(strlen(command) + 1));
+        RegCloseKey(key);
+      }
+    }
+    Write(".htm", kType);
+  }
+  ~HtmAssociation() {
+    if (had_) Write(".htm", saved_);
+    for (const char* sub : {"\\shell\\open\\command", "\\shell\\open", "\\shell", ""})
+      RegDeleteKeyA(HKEY_CLASSES_ROOT, (std::string(kType) + sub).c_str());
+  }
+  HtmAssociation(const HtmAssociation&) = delete;
+  HtmAssociation& operator=(const HtmAssociation&) = delete;
+
+ private:
+  static constexpr char kType[] = "QuilloryConfTests.Page";
+  static bool Read(const std::string& name, std::string& value) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_CLASSES_ROOT, name.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+      return false;
+    char buffer[1024] = {};
+    DWORD size = sizeof(buffer) - 1;
+    const bool ok =
+        RegQueryValueExA(key, nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(buffer), &size) ==
+        ERROR_SUCCESS;
+    RegCloseKey(key);
+    value = buffer;
+    return ok;
+  }
+  static void Write(const std::string& name, const std::string& value) {
+    HKEY key = nullptr;
+    if (RegCreateKeyExA(HKEY_CLASSES_ROOT, name.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key,
+                        nullptr) != ERROR_SUCCESS)
+      return;
+    RegSetValueExA(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                   static_cast<DWORD>(value.size() + 1));
+    RegCloseKey(key);
+  }
+  bool had_ = false;
+  std::string saved_;
+};
+
+std::vector<std::string> ComboRows(const ui::ComboBox* box) {
+  std::vector<std::string> rows;
+  for (int i = 0; i < box->Count(); ++i) rows.push_back(box->Items(i));
+  return rows;
+}
+
+// A row of the drop-down list chosen as the user chooses it.
+void ChooseRow(ui::ComboBox* box, int row) {
+  box->SetItemIndex(row);
+  SendMessageA(GetParent(box->Handle()), WM_COMMAND,
+               MAKEWPARAM(GetDlgCtrlID(box->Handle()), CBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(box->Handle()));
+  Pump();
+}
+
+TEST_F(Configuration, TheDesignatedBrowserIsFoundWhateverItsLetterCase) {
+  Settings().WriteString("Browsers", "1", "C:\\Apps\\Viewer.exe");
+  Settings().WriteString("Browsers", "2", "C:\\Apps\\Other.exe");
+  form->DesignatedBrowser = "c:\\apps\\OTHER.EXE";
+  Configure([](TfrmConf& dialog) {
+    ChoosePage(dialog, 1);
+    EXPECT_EQ(ComboRows(dialog.cbUserb),
+              (std::vector<std::string>{"(none)", "C:\\Apps\\Viewer.exe", "C:\\Apps\\Other.exe"}));
+    EXPECT_EQ(dialog.cbUserb->ItemIndex(), 2);
+    EXPECT_TRUE(dialog.btnRmv->Enabled());
+    ChooseRow(dialog.cbUserb, 0);
+    EXPECT_FALSE(dialog.btnRmv->Enabled());
+    // The hint follows the pointer over the list with forward slashes.
+    ChooseRow(dialog.cbUserb, 1);
+    SendMessageA(dialog.tbsHtml->Handle(), WM_MOUSEMOVE, 0,
+                 MAKELPARAM(dialog.cbUserb->Left() + 4, dialog.cbUserb->Top() + 30));
+    EXPECT_EQ(dialog.cbUserb->Hint, "C:/Apps/Viewer.exe");
+    ChooseRow(dialog.cbUserb, 0);
+    Click(dialog.btnApply);
+    Click(dialog.btnCancel);
+  });
+  EXPECT_EQ(form->DesignatedBrowser, "(none)");
+  EXPECT_EQ(Key("Browsers", "Desig"), "(none)");
+  EXPECT_EQ(Key("Browsers", "1"), "C:\\Apps\\Viewer.exe");
+  EXPECT_EQ(Key("Browsers", "3"), "");
+}
+
+TEST_F(Configuration, AddingMovesAListedBrowserFirstAndASixthDropsTheLast) {
+  for (int n = 1; n <= 5; ++n)
+    Settings().WriteString("Browsers", std::to_string(n), "C:\\B" + std::to_string(n) + "\\b.exe");
+  Configure([this](TfrmConf& dialog) {
+    ChoosePage(dialog, 1);
+    ChooseRow(dialog.cbUserb, 2);
+    ui::OpenDialog seen;
+    prompts->ExpectFileDialog(ui::PromptKind::OpenFile, {"c:\\b4\\B.EXE"}, &seen);
+    Click(dialog.btnUserb);
+    EXPECT_EQ(seen.Title, "Choose an external browser");
+    EXPECT_EQ(seen.OkButtonCaption, "&Add");
+    EXPECT_EQ(seen.Filter, "Executables (*.exe)|*.exe|All Files (*.*)|*.*");
+    EXPECT_EQ(seen.InitialDir, "C:\\B2\\");
+    EXPECT_EQ(ComboRows(dialog.cbUserb),
+              (std::vector<std::string>{"(none)", "c:\\b4\\B.EXE", "C:\\B1\\b.exe", "C:\\B2\\b.exe",
+                                        "C:\\B3\\b.exe", "C:\\B5\\b.exe"}));
+    prompts->ExpectFileDialog(ui::PromptKind::OpenFile, {"C:\\New\\n.exe"});
+    Click(dialog.btnUserb);
+    EXPECT_EQ(ComboRows(dialog.cbUserb),
+              (std::vector<std::string>{"(none)", "C:\\New\\n.exe", "c:\\b4\\B.EXE",
+                                        "C:\\B1\\b.exe", "C:\\B2\\b.exe", "C:\\B3\\b.exe"}));
+    EXPECT_EQ(dialog.cbUserb->ItemIndex(), 1);
+    EXPECT_EQ(dialog.ods.InitialDir, dialog.IniFile->ReadString("CONFIG", "odsDir",
+                                                                ExtractFilePath(App().ExeName())));
+    // Removing the last row selects the one before it.
+    ChooseRow(dialog.cbUserb, 5);
+    Click(dialog.btnRmv);
+    EXPECT_EQ(dialog.cbUserb->Count(), 5);
+    EXPECT_EQ(dialog.cbUserb->ItemIndex(), 4);
+    Click(dialog.btnOk);
+  });
+  EXPECT_EQ(form->DesignatedBrowser, "C:\\B2\\b.exe");
+  EXPECT_EQ(Key("Browsers", "1"), "C:\\New\\n.exe");
+  EXPECT_EQ(Key("Browsers", "4"), "C:\\B2\\b.exe");
+  EXPECT_EQ(Key("Browsers", "5"), "") << "a removed browser stays removed";
+  EXPECT_EQ(Key("Browsers", "Desig"), "C:\\B2\\b.exe");
+}
+
+struct ReloadCase {
+  const char* name;
+  const char* command;  // nullptr: the file type has no command
+  const char* shown;
+};
+
+class ReloadDefaultBrowser : public Configuration,
+                             public testing::WithParamInterface<ReloadCase> {};
+
+TEST_P(ReloadDefaultBrowser, ShowsTheProgramOfTheHtmAssociation) {
+  HtmAssociation association(GetParam().command);
+  Configure([](TfrmConf& dialog) {
+    ChoosePage(dialog, 1);
+    Click(dialog.btnDefaultb);
+    EXPECT_EQ(dialog.edtBmain->Text(), GetParam().shown);
+    Click(dialog.btnCancel);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReloadDefaultBrowser,
+    testing::Values(ReloadCase{"Quoted", "\"C:\\Web Tools\\view.exe\" \"%1\"", "C:\\Web Tools\\view.exe"},
+                    ReloadCase{"Unquoted", "C:\\Tools\\view.exe %1", "C:\\Tools\\view.exe %1"},
+                    ReloadCase{"NoCommand", nullptr, ""}),
+    CaseName<ReloadCase>);
+
+// --- HTML: the bar's strings ---
+
+class HtmlStrings : public Configuration {
+ protected:
+  static ui::ToolButton* Strip(TfrmConf& dialog, const char* name) {
+    ui::ToolButton* button = dialog.tbrHbc->FindButton(name);
+    EXPECT_TRUE(button) << name;
+    return button;
+  }
+  // A click on a strip button, as the tool bar reports it.
+  static void Press(TfrmConf& dialog, const char* name) {
+    ui::ToolButton* button = Strip(dialog, name);
+    SendMessageA(dialog.tbsHtml->Handle(), WM_COMMAND, MAKEWPARAM(button->Id(), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(dialog.tbrHbc->Handle()));
+    Pump();
+  }
+  std::string StringOf(int tag) const {
+    const char* key = form->HtmlBarClips->Get(tag, true);
+    return key ? key : "<none>";
+  }
+  void ExpectResetCurrent(int answer) {
+    prompts->ExpectMessage(
+        "The string value for the current HTML button is being replaced by the program's default "
+        "one. Proceed?",
+        "Reset Current - Quillory", answer);
+  }
+};
+
+TEST_F(HtmlStrings, TheStripFollowsTheBarsTagsAndDisablesButtonsWithoutAString) {
+  Configure([this](TfrmConf& dialog) {
+    ChoosePage(dialog, 1);
+    ASSERT_EQ(dialog.tbrHbc->ButtonCount(), form->HtmlBar->ButtonCount());
+    for (int i = 0; i < dialog.tbrHbc->ButtonCount(); ++i)
+      EXPECT_EQ(dialog.tbrHbc->Buttons(i)->Name, form->HtmlBar->Buttons(i)->Name);
+    EXPECT_EQ(Strip(dialog, "btnNpage")->Tag, 22);
+    EXPECT_EQ(Strip(dialog, "btnImage")->Tag, 20);
+    EXPECT_EQ(Strip(dialog, "btnPhp")->Tag, 19);
+    for (const char* name : {"btnVib", "btnTable", "btnHclr", "btnSchars"})
+      EXPECT_FALSE(Strip(dialog, name)->Enabled()) << name;
+    EXPECT_TRUE(Strip(dialog, "btnBold")->Enabled());
+    EXPECT_FALSE(dialog.memHbc->Enabled());
+    Press(dialog, "btnBold");
+    EXPECT_TRUE(dialog.memHbc->Enabled());
+    EXPECT_TRUE(Strip(dialog, "btnBold")->Down());
+    EXPECT_EQ(dialog.memHbc->Text(), kHtmlBarDefaults[1]);
+    EXPECT_FALSE(dialog.btnApplyh->Enabled());
+  });
+}
+
+struct SwitchCase {
+  const char* name;
+  int answer;
+  const char* boldString;  // nullptr: the default
+  const char* down;
+  const char* memo;  // nullptr: Italic's string
+};
+
+class SwitchingButtons : public HtmlStrings, public testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(SwitchingButtons, AnEditedStringIsOfferedBeforeAnotherButtonIsChosen) {
+  const SwitchCase& c = GetParam();
+  Configure([&](TfrmConf& dialog) {
+    ChoosePage(dialog, 1);
+    Press(dialog, "btnBold");
+    TypeOver(dialog.memHbc, "<STRONG>^|</STRONG>");
+    EXPECT_TRUE(dialog.btnApplyh->Enabled());
+    prompts->ExpectMessage("Apply the changes to the HTML Bar button item?",
+                           "HTML Button Items - Quillory", c.answer);
+    Press(dialog, "btnItalic");
+    EXPECT_TRUE(Strip(dialog, c.down)->Down());
+    EXPECT_EQ(dialog.memHbc->Text(), c.memo ? c.memo : kHtmlBarDefaults[2]);
+    Click(dialog.btnCancel);
+  });
+  EXPECT_EQ(StringOf(1), c.boldString ? c.boldString : kHtmlBarDefaults[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, SwitchingButtons,
+    testing::Values(SwitchCase{"Yes", IDYES, "<STRONG>^|</STRONG>", "btnItalic", nullptr},
+                    SwitchCase{"No", IDNO, nullptr, "btnItalic", nullptr},
+                    SwitchCase{"Cancel", IDCANCEL, nullptr, "btnBold", "<STRONG>^|</STRONG>"}),
+    CaseName<SwitchCase>);
+
+TEST_F(HtmlStrings, ApplyNowRefusesAnEmptyStringAndADollarSign) {
+  Configure([this](TfrmConf& dialog) {
+    ChoosePage(dialog, 1);
+    Press(dialog, "btnBold");
+    TypeOver(dialog.memHbc, "");
+    prompts->ExpectMessage("You must enter some text bofore applying the changes!", "Quillory",
+                           IDOK);
+    Click(dialog.btnApplyh);
+    TypeOver(dialog.memHbc, "<B>$</B>");
+    prompts->ExpectMessage("An HTML bar string cannot hold a \"$\".", "Quillory", IDOK);
+    Click(dialog.btnApplyh);
+    TypeOver(dialog.memHbc, "<B>^|</B>!");
+    Click(dialog.btnApplyh);
+    EXPECT_FALSE(dialog.btnApplyh->Enabled());
+    Click(dialog.btnCancel);
+  });
+  EXPECT_EQ(StringOf(1), "<B>^|</B>!") << "Apply Now is not undone by Cancel";
+}
+
+TEST_F(HtmlStrings, ResetAllGivesTheDefaultsBackEvenAfterCancel) {
+  form->HtmlBarClips->SetKey(3, "<U>x</U>", 8);
+  Configure([this](TfrmConf& dialog) {
+    ChoosePage(dialog, 1);
+    Press(dialog, "btnULine");
+    prompts->ExpectMessage(
+        "All the HTML button's string values are being replaced by the program's default ones. "
+        "Proceed?",
+        "Reset All - Quillory", IDNO);
+    Click(dialog.btnDefaulth);
+    EXPECT_EQ(dialog.memHbc->Text(), "<U>x</U>");
+    prompts->ExpectMessage(
+        "All the HTML button's string values are being replaced by the program's default ones. "
+        "Proceed?",
+        "Reset All - Quillory", IDYES);
+    Click(dialog.btnDefaulth);
+    EXPECT_EQ(dialog.memHbc->Text(), kHtmlBarDefaults[3]);
+    Click(dialog.btnCancel);
+  });
+  EXPECT_EQ(form->HtmlBarClips->Count(), 23);
+  EXPECT_EQ(StringOf(3), kHtmlBarDefaults[3]);
+}
+
+// The program starts with a string file of `pairs` default pairs (tags 0 to pairs - 1).
+class ShortHtmlBarStrings : public HtmlStrings, public testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    MakeFolders();
+    UserItems strings;
+    for (int tag = 0; tag < GetParam(); ++tag) strings.Add(kHtmlBarDefaults[tag], 0, "", 0);
+    ASSERT_TRUE(strings.SaveToFile(program->Path() + "hbctt.ini", "HTML Bar Clips"));
+    StartProgram();
+  }
+  // The string file as the exit writes it.
+  UserItems Saved() {
+    EXPECT_TRUE(form->Close());
+    UserItems saved;
+    EXPECT_TRUE(saved.LoadFromFile(program->Path() + "hbctt.ini"));
+    return saved;
+  }
+};
+
+TEST_P(ShortHtmlBarStrings, ResetCurrentOnTheNewPageButtonAddsFillersAndItsDefault) {
+  Configure([this](TfrmConf& dialog) {
+    ChoosePage(dialog, 1);
+    ExpectResetCurrent(IDYES);
+    prompts->ExpectMessage(
+        "You should press one of the buttons above to change the string value attached to it.",
+        "Quillory", IDOK);
+    Click(dialog.btnResetCurrent);
+    Press(dialog, "btnNpage");
+    EXPECT_EQ(dialog.memHbc->Text(), "");
+    ExpectResetCurrent(IDYES);
+    Click(dialog.btnResetCurrent);
+    EXPECT_EQ(dialog.memHbc->Text(), kHtmlBarDefaults[22]);
+    Click(dialog.btnCancel);
+  });
+  const UserItems saved = Saved();
+  ASSERT_EQ(saved.Count(), 23);
+  EXPECT_STREQ(saved.Get(22, true), kHtmlBarDefaults[22]);
+  for (int tag = GetParam(); tag < 22; ++tag) EXPECT_STREQ(saved.Get(tag, true), " ") << tag;
+  EXPECT_STREQ(saved.Get(0, true), kHtmlBarDefaults[0]);
+}
+
+TEST_P(ShortHtmlBarStrings, ApplyNowOnTheNewPageButtonIsCountedAndSaved) {
+  Configure([this](TfrmConf& dialog) {
+    ChoosePage(dialog, 1);
+    Press(dialog, "btnNpage");
+    TypeOver(dialog.memHbc, "<HTML>^|</HTML>");
+    Click(dialog.btnApplyh);
+    Click(dialog.btnCancel);
+  });
+  EXPECT_EQ(form->HtmlBarClips->Count(), 23);
+  const UserItems saved = Saved();
+  ASSERT_EQ(saved.Count(), 23);
+  EXPECT_STREQ(saved.Get(22, true), "<HTML>^|</HTML>");
+  EXPECT_STREQ(saved.Get(GetParam() - 1, true), kHtmlBarDefaults[GetParam() - 1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, ShortHtmlBarStrings, testing::Values(22, 10));
 
 }  // namespace
