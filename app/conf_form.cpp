@@ -436,9 +436,7 @@ void TfrmConf::ApplyColors() {
     if (!editor) return;
     EditorFreeze freeze(editor);
     editor->SetBackColor(background);
-    ui::Font font = editor->GetFont();
-    font.Color = text;
-    editor->SetFont(font);
+    editor->SetFontColor(text);
   };
   recolour(main_->EditorOfPage(active));
   for (int i = 0; i < count; ++i)
