@@ -119,6 +119,13 @@ void TfrmConf::BuildHtmlPage() {
   btnRmv->OnClick = [this](ui::Component* s) { btnRmvClick(s); };
   cbUserb->OnClick = [this](ui::Component* s) { cbUserbChange(s); };
   memHbc->OnChange = [this](ui::Component* s) { memHbcChange(s); };
+  // The memo takes every key, Enter as a line break; Escape still cancels the dialog, as
+  // IsDialogMessage would elsewhere.
+  memHbc->OnKeyPress = [this](ui::Component*, char& key) {
+    if (key != VK_ESCAPE) return;
+    key = 0;
+    ModalResult = ui::mrCancel;
+  };
   btnApplyh->OnClick = [this](ui::Component* s) { btnApplyhClick(s); };
   btnDefaulth->OnClick = [this](ui::Component* s) { btnDefaulthClick(s); };
   btnResetCurrent->OnClick = [this](ui::Component* s) { btnResetCurrentClick(s); };

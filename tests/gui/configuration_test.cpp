@@ -158,6 +158,43 @@ TEST_F(Configuration, OnTheClipsPageOnlyCloseIsOfferedAndEnterDoesNotApply) {
   EXPECT_EQ(Key("GENERAL", "SRBin"), "<none>");
 }
 
+// A key pressed in the dialog as its modal loop hands it on: to IsDialogMessage first.
+void PressInDialog(TfrmConf& dialog, WORD key) {
+  for (UINT message : {WM_KEYDOWN, WM_KEYUP}) {
+    MSG msg{GetFocus(), message, key, static_cast<LPARAM>(message == WM_KEYUP ? 0xC0000001u : 1u), 0, {}};
+    if (!IsDialogMessageA(dialog.Handle(), &msg)) {
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
+    Pump();
+  }
+}
+
+TEST_F(Configuration, EnterInTheStringMemoBreaksTheLineEscapeCancelsAndEnterElsewhereIsOk) {
+  Configure([](TfrmConf& dialog) {
+    ChoosePage(dialog, 1);
+    SendMessageA(dialog.tbsHtml->Handle(), WM_COMMAND,
+                 MAKEWPARAM(dialog.tbrHbc->FindButton("btnBold")->Id(), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(dialog.tbrHbc->Handle()));
+    Pump();
+    ASSERT_TRUE(dialog.memHbc->Focused());
+    const std::string before = dialog.memHbc->Text();
+    PressInDialog(dialog, VK_RETURN);
+    EXPECT_EQ(dialog.ModalResult, ui::mrNone);
+    EXPECT_EQ(dialog.memHbc->Text().size(), before.size() + 2) << "a line break went in";
+    PressInDialog(dialog, VK_ESCAPE);
+    EXPECT_EQ(dialog.ModalResult, ui::mrCancel);
+  });
+  EXPECT_STREQ(form->HtmlBarClips->Get(1, true), kHtmlBarDefaults[1]);
+  Configure([](TfrmConf& dialog) {
+    ChoosePage(dialog, 0);
+    dialog.chkNbin->SetFocus();
+    PressInDialog(dialog, VK_RETURN);
+    EXPECT_EQ(dialog.ModalResult, ui::mrOk);
+  });
+  EXPECT_EQ(Key("GENERAL", "MRUCOUNT"), "15") << "OK applied the pages";
+}
+
 // --- General ---
 
 // The program starts with fifteen recent files.
