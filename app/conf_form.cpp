@@ -261,7 +261,15 @@ void TfrmConf::FormShow(ui::Component*) {
   const bool systemColors =
       SampleBackColor() == ui::clWindow && SampleTextColor() == ui::clWindowText;
   chkDefaultCol->SetChecked(systemColors);
-  chkDefaultColClick(chkDefaultCol);
+  if (systemColors) {
+    chkDefaultColClick(chkDefaultCol);
+  } else {
+    btnBackCol->SetEnabled(true);
+    btnTextCol->SetEnabled(true);
+    for (ui::Control* control :
+         std::initializer_list<ui::Control*>{sgCol, spBackCol, spTextCol, lblCols})
+      control->SetVisible(true);
+  }
 
   // A file without "Default Wrap" has new documents unwrapped, as start-up reads it.
   chkDefaultWrap->SetChecked(IniFile->ReadBool("DOCUMENT", "Default Wrap", false));

@@ -534,6 +534,13 @@ TEST_F(Configuration, ColorsApplyRecoloursEveryEditorAndTheClipBoxLeavingThemUnm
   }
   EXPECT_EQ(form->lll->GetFont().Color, 0x0000FF);
   EXPECT_EQ(form->pc1->GetFont().Color, 0xFFFF00);
+  Configure([](TfrmConf& dialog) {
+    EXPECT_FALSE(dialog.chkDefaultCol->Checked());
+    EXPECT_EQ(dialog.SampleTextColor(), 0x0000FF);
+    EXPECT_EQ(dialog.SampleBackColor(), 0xFFFF00);
+    EXPECT_TRUE(dialog.sgCol->Visible());
+    EXPECT_TRUE(dialog.btnTextCol->Enabled());
+  });
   EXPECT_EQ(form->ListBox1->BackColor, 0xFFFF00);
   EXPECT_EQ(form->ComboBox1->GetFont().Color, 0x0000FF);
 }
