@@ -706,6 +706,32 @@ TEST_F(Configuration, AddingMovesAListedBrowserFirstAndASixthDropsTheLast) {
   EXPECT_EQ(Key("Browsers", "Desig"), "C:\\B2\\b.exe");
 }
 
+// What the real open dialog showed on its confirm button, read while it was open.
+std::string seenOkCaption;
+
+void CALLBACK ReadAndCancelOpenDialog(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND dialog = FindWindowA("#32770", "Choose an external browser");
+  if (!dialog) return;
+  KillTimer(nullptr, timer);
+  char text[64] = {};
+  GetDlgItemTextA(dialog, IDOK, text, sizeof(text));
+  seenOkCaption = text;
+  PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+}
+
+TEST_F(Configuration, TheRealOpenDialogShowsTheAddCaptionOnItsConfirmButton) {
+  ui::OpenDialog ods;
+  ods.Title = "Choose an external browser";
+  ods.OkButtonCaption = "&Add";
+  ods.Filter = "Executables (*.exe)|*.exe|All Files (*.*)|*.*";
+  ods.InitialDir = program->Path();
+  seenOkCaption.clear();
+  const UINT_PTR timer = SetTimer(nullptr, 0, 100, ReadAndCancelOpenDialog);
+  EXPECT_EQ(ods.ExecuteForReal(form->Handle()), 0);
+  KillTimer(nullptr, timer);
+  EXPECT_EQ(seenOkCaption, "&Add");
+}
+
 struct ReloadCase {
   const char* name;
   const char* command;  // nullptr: the file type has no command
