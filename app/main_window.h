@@ -332,6 +332,8 @@ class TForm1 : public ui::Form, public TMenuItems {
   // The page the configuration dialog shows when it opens next (1: HTML).
   int LastConfigPage = 0;
   void mnuConfigClick(Component* sender);
+  // BackupExt becomes "." and at most the first 19 characters of the text.
+  void SetBackupExtension(const std::string& text);
 
   // --- command states and status panels ---
   void UpdateCommandStates();

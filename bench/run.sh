@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds and runs the benchmarks under Wine: loading files, word wrap on (as new documents start)
 # then off; F4 Reload against opening in a new page; Insert File against opening; Replace All; two
-# HTML bar commands on large texts; then the line commands on a large document, and their sort step
-# against sort(1); then the Clip Box with a large user library, and fitting a list box's scroll
-# extent against filling it; then the Folders page's file list on a folder of 20,000 files.
+# HTML bar commands on large texts; Colors Apply of the configuration dialog; then the line commands
+# on a large document, and their sort step against sort(1); then the Clip Box with a large user
+# library, and fitting a list box's scroll extent against filling it; then the Folders page's file
+# list on a folder of 20,000 files.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$top/scripts/setup.sh"
@@ -16,6 +17,7 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$top/scripts/build.sh" i686 html_bar_bench
 "$top/scripts/build.sh" i686 folders_bench
 "$top/scripts/build.sh" i686 fit_extent_bench
+"$top/scripts/build.sh" i686 config_colors_bench
 "$top/scripts/build.sh" i686 plix
 source "$top/scripts/wine-env.sh"
 trap 'wineserver -k 2>/dev/null || true' EXIT
@@ -31,6 +33,8 @@ echo "Replace All of 10,000 matches in 1 MB:"
 wine "$top/build/i686/bin/replace_all_bench.exe" 1024 10000
 echo "HTML bar: Bold on a 1 MB selection, an OL of 100,000 items:"
 wine "$top/build/i686/bin/html_bar_bench.exe" 1024 100000
+echo "Configuration, Colors Apply with five 1 MB documents against bare colour messages:"
+wine "$top/build/i686/bin/config_colors_bench.exe" 1024
 echo "Line commands on a 5 MB document:"
 wine "$top/build/i686/bin/line_commands_bench.exe" 5
 echo "Clip Box with a user library of 100,000 clips:"

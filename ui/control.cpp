@@ -534,6 +534,9 @@ LRESULT Panel::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
     FillBackground(reinterpret_cast<HDC>(wparam), ClientRect(), BackColor);
     return 1;
   }
+  if (message == WM_MOUSEMOVE && OnMouseMove)
+    OnMouseMove(this, CurrentShiftState(), static_cast<short>(LOWORD(lparam)),
+                static_cast<short>(HIWORD(lparam)));
   return Control::WndProc(message, wparam, lparam);
 }
 

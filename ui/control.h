@@ -197,6 +197,8 @@ class Panel : public Control {
   explicit Panel(Control* parent, DWORD style = 0);
   LRESULT WndProc(UINT message, WPARAM wparam, LPARAM lparam) override;
   Color BackColor = clBtnFace;
+  // The mouse moved over the panel itself (not over a child), at client coordinates.
+  std::function<void(Control* sender, unsigned shift, int x, int y)> OnMouseMove;
 };
 
 }  // namespace ui

@@ -6,6 +6,22 @@
 
 namespace ui {
 
+namespace {
+// Once the explorer-style dialog stands, its confirm button takes the caption that the hook
+// was given.
+UINT_PTR CALLBACK CaptionHook(HWND hook, UINT message, WPARAM, LPARAM lparam) {
+  if (message == WM_INITDIALOG) {
+    SetWindowLongPtrA(hook, GWLP_USERDATA,
+                      static_cast<LONG_PTR>(reinterpret_cast<OPENFILENAMEA*>(lparam)->lCustData));
+  } else if (message == WM_NOTIFY && reinterpret_cast<NMHDR*>(lparam)->code == CDN_INITDONE) {
+    const auto* caption = reinterpret_cast<const char*>(GetWindowLongPtrA(hook, GWLP_USERDATA));
+    if (caption)
+      SendMessageA(GetParent(hook), CDM_SETCONTROLTEXT, IDOK, reinterpret_cast<LPARAM>(caption));
+  }
+  return 0;
+}
+}  // namespace
+
 bool FileDialog::Execute() {
   PromptRequest request;
   request.kind = save_ ? PromptKind::SaveFile : PromptKind::OpenFile;
@@ -37,6 +53,11 @@ INT_PTR FileDialog::ExecuteForReal(HWND owner) {
   if (Options & ofAllowMultiSelect) ofn.Flags |= OFN_ALLOWMULTISELECT;
   if (Options & ofEnableSizing) ofn.Flags |= OFN_ENABLESIZING;
   if (Options & ofFileMustExist) ofn.Flags |= OFN_FILEMUSTEXIST;
+  if (!OkButtonCaption.empty()) {
+    ofn.Flags |= OFN_ENABLEHOOK;
+    ofn.lpfnHook = CaptionHook;
+    ofn.lCustData = reinterpret_cast<LPARAM>(OkButtonCaption.c_str());
+  }
   const BOOL ok = save_ ? GetSaveFileNameA(&ofn) : GetOpenFileNameA(&ofn);
   if (!ok) return 0;
   FilterIndex = static_cast<int>(ofn.nFilterIndex);

@@ -30,6 +30,8 @@ class FileDialog : public Component {
   std::string Title;
   std::string DefaultExt;
   unsigned Options = 0;
+  // The caption of the confirm button; empty keeps the dialog's own.
+  std::string OkButtonCaption;
   bool IsSave() const { return save_; }
 
   // Shows the dialog; true when the user chose a file.

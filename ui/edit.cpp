@@ -88,6 +88,11 @@ LRESULT Edit::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
       if (OnEnter) OnEnter(this);
       return result;
     }
+    case WM_KILLFOCUS: {
+      const LRESULT result = Control::WndProc(message, wparam, lparam);
+      if (OnExit) OnExit(this);
+      return result;
+    }
   }
   return Control::WndProc(message, wparam, lparam);
 }

@@ -31,6 +31,7 @@ class Edit : public Control {
   NotifyEvent OnEnter;  // the box received the focus
   // A key pressed in the box, before the box acts on it; setting it to 0 swallows it.
   std::function<void(Component* sender, WORD& key, unsigned shift)> OnKeyDown;
+  NotifyEvent OnExit;   // the box lost the focus
   // A typed character; setting it to 0 drops it.
   std::function<void(Component* sender, char& key)> OnKeyPress;
   bool HandleCommand(WORD code, WORD id, LRESULT& result) override;

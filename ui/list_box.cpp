@@ -279,6 +279,11 @@ HBRUSH ListBox::HandleCtlColor(HDC dc) {
 
 LRESULT ListBox::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
+    case WM_SETFOCUS: {
+      const LRESULT result = Control::WndProc(message, wparam, lparam);
+      if (OnEnter) OnEnter(this);
+      return result;
+    }
     case WM_KEYDOWN:
       if (OnKeyDown) {
         WORD key = static_cast<WORD>(wparam);

@@ -52,6 +52,7 @@ class ListBox : public Control {
 
   NotifyEvent OnClick;  // a row chosen with the mouse or the keys
   NotifyEvent OnDblClick;
+  NotifyEvent OnEnter;  // the list received the focus
   std::function<void(Component* sender, WORD& key, unsigned shift)> OnKeyDown;
   std::function<void(Control* sender, unsigned shift, int x, int y)> OnMouseMove;
   // Draws row `index` into `rect` of `dc`, which holds the list's font and the colours of the

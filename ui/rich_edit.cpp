@@ -361,6 +361,18 @@ void RichEdit::FontChanged() {
   SetModified(modified);
 }
 
+void RichEdit::SetFontColor(Color color) {
+  font_.Color = color;
+  CHARFORMATA format{};
+  format.cbSize = sizeof(format);
+  format.dwMask = CFM_COLOR;
+  format.crTextColor = ColorToRGB(color);
+  const bool modified = Modified();
+  SendMessageA(Handle(), EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
+  if (PlainText) SendMessageA(Handle(), EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
+  SetModified(modified);
+}
+
 void RichEdit::SetBackColor(Color color) {
   back_color_ = color;
   SendMessageA(Handle(), EM_SETBKGNDCOLOR, 0, static_cast<LPARAM>(ColorToRGB(color)));

@@ -83,6 +83,8 @@ class RichEdit : public Control {
   void SetDefaultFontName(const std::string& name);
   Color BackColor() const { return back_color_; }
   void SetBackColor(Color color);
+  // Changes only the colour of the font: one pass over the text, where SetFont makes three.
+  void SetFontColor(Color color);
   DWORD SetEventMask(DWORD mask);
   void HideSelection(bool hide);
   bool SelectionHidden() const { return selection_hidden_; }

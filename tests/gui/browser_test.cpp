@@ -8,6 +8,7 @@
 
 #include "browser_logic.h"
 #include "case_name.h"
+#include "configuration.h"
 #include "edit/myr.h"
 #include "harness.h"
 
@@ -122,6 +123,18 @@ class HtmAssociation {
 
 class ViewInBrowser : public MainWindowTest {
  protected:
+  // The configuration dialog, which must open on its HTML page; closed with Cancel.
+  void ExpectConfigurationOnHtml() {
+    prompts->Expect(ui::PromptKind::Form, [](ui::PromptRequest& request) -> INT_PTR {
+      auto* dialog = dynamic_cast<TfrmConf*>(static_cast<ui::Form*>(request.dialog));
+      if (!dialog) {
+        ADD_FAILURE() << "another form came: " << request.caption;
+        return ui::mrCancel;
+      }
+      EXPECT_EQ(dialog->pcConf->ActivePage(), dialog->tbsHtml);
+      return ui::mrCancel;
+    });
+  }
   void SetUp() override {
     MainWindowTest::SetUp();
     pages = docs->Path() + "my pages\\";
@@ -249,6 +262,7 @@ TEST_F(ViewInBrowser, WinesOwnBrowserIsRefusedAndYesOpensTheConfigurationOnItsHt
       "external browsers ofyour choice. Bring up the'Configuration' dialog boxnow for you to "
       "choose the right one for HTML?",
       "View in Browser - Quillory", IDYES);
+  ExpectConfigurationOnHtml();
   PressKey(VK_F9);
   EXPECT_EQ(form->LastConfigPage, 1);
   EXPECT_FALSE(Exists(FolderPage()));
@@ -276,6 +290,7 @@ TEST_P(NoExternalBrowser, CtrlF9AsksEvenWithoutDocuments) {
       "No external browser is on the browser list. Various browsers could be listed on the "
       "Quillory 'Configuration'.\n\nBring it up now?",
       "View in external browser - Quillory", GetParam().answer);
+  if (GetParam().answer == IDYES) ExpectConfigurationOnHtml();
   PressKey(VK_F9, kCtrl);
   EXPECT_EQ(form->LastConfigPage, GetParam().configPage);
 }

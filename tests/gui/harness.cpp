@@ -65,6 +65,7 @@ void ScriptedPrompts::ExpectFileDialog(ui::PromptKind kind, std::vector<std::str
       seen->FileName = dialog->FileName;
       seen->InitialDir = dialog->InitialDir;
       seen->FilterIndex = dialog->FilterIndex;
+      seen->OkButtonCaption = dialog->OkButtonCaption;
     }
     if (files.empty()) return 0;
     dialog->Files = files;
