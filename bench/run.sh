@@ -13,6 +13,7 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$top/scripts/build.sh" i686 clip_box_bench
 "$top/scripts/build.sh" i686 insert_file_bench
 "$top/scripts/build.sh" i686 html_bar_bench
+"$top/scripts/build.sh" i686 ctl_import_bench
 "$top/scripts/build.sh" i686 plix
 source "$top/scripts/wine-env.sh"
 trap 'wineserver -k 2>/dev/null || true' EXIT
@@ -32,6 +33,8 @@ echo "Line commands on a 5 MB document:"
 wine "$top/build/i686/bin/line_commands_bench.exe" 5
 echo "Clip Box with a user library of 100,000 clips:"
 wine "$top/build/i686/bin/clip_box_bench.exe" 100000
+echo "Importing a 20 MB old clip file against reading and writing its bytes:"
+(cd "$WINEPREFIX/drive_c" && wine "$top/build/i686/bin/ctl_import_bench.exe" 20)
 # The same million lines that the benchmark sorted, sorted by sort(1) for comparison.
 sorted_file="$WINEPREFIX/drive_c/users/$(id -un)/Temp/bench_sort.txt"
 if [ -f "$sorted_file" ]; then
