@@ -159,8 +159,11 @@ void TfrmConf::tbsClipsShow(ui::Component*) {
 }
 
 void TfrmConf::lbClipsClick(ui::Component*) {
+  // A description typed for the row shown before is taken first.
+  if (edtNew->Modified()) edtNewExit(edtNew);
   int r = lbClips->ItemIndex();
   if (r < 0) return;
+  shownClipRow_ = r;
   const int placeholder = kFirstUserRow + main_->UserClipFiles->Count();
   if (ClipEntryPending() && r == placeholder) {
     // The entry being made: its typed texts and the Clip Box stay as they are.
@@ -208,7 +211,7 @@ void TfrmConf::edtNewChange(ui::Component*) {
 }
 
 void TfrmConf::edtNewExit(ui::Component*) {
-  const int r = lbClips->ItemIndex();
+  const int r = shownClipRow_;
   if (!edtNew->Modified() || !RowHasPair(r) || ClipEntryPending()) return;
   const std::string text = WithApostrophes(edtNew->Text());
   const int i = r - kFirstUserRow;
@@ -221,6 +224,8 @@ void TfrmConf::edtNewExit(ui::Component*) {
   }
   main_->FillClipLibraryCombo(main_->ComboBox1);
   main_->ComboBox1->SetItemIndex(r);
+  // Taken once: a later click or Remove must not carry it to another row.
+  edtNew->SetModified(false);
 }
 
 void TfrmConf::btnDelClick(ui::Component*) {
@@ -237,6 +242,7 @@ void TfrmConf::btnDelClick(ui::Component*) {
     return;
   lbClips->DeleteItem(r);
   lbClips->SetItemIndex(r < lbClips->Count() ? r : r - 1);
+  shownClipRow_ = -1;
   if (FileExists(path) &&
       Ask("Delete the clip file? : \"" + path +
               "\"\n\nIt is no longer necessary now that the corresponding clip section has been "
@@ -265,6 +271,7 @@ void TfrmConf::btnNewClick(ui::Component*) {
   SetEditable(edtClp, true);
   const int n = main_->UserClipFiles->Count() + 1;
   lbClips->SetItemIndex(lbClips->AddItem("User Clip " + std::to_string(n)));
+  shownClipRow_ = lbClips->ItemIndex();
   edtNew->SetText(lbClips->Items(lbClips->ItemIndex()));
   edtClp->SetText("usrclp" + std::to_string(n));
   btnNew->SetEnabled(false);
@@ -322,6 +329,8 @@ void TfrmConf::btnCreateClick(ui::Component*) {
   btnCreate->SetEnabled(false);
   btnNew->SetEnabled(true);
   btnDel->SetEnabled(true);
+  // What was typed went into the new library, not into a rename.
+  edtNew->SetModified(false);
   lbClips->SetFocus();
   lbClipsClick(lbClips);
   edtNew->SetFocus();
@@ -427,6 +436,7 @@ void TfrmConf::ImportClipFile(std::string p) {
     return;
   const int k = main_->UserClipFiles->Count() - 1;
   lbClips->SetItemIndex(lbClips->AddItem(edtNew->Text()));
+  shownClipRow_ = lbClips->ItemIndex();
   edtClp->SetText(vokNoext(ExtractFileName(p).c_str()));
   main_->FillClipLibraryCombo(main_->ComboBox1);
   main_->ComboBox1->SetItemIndex(kFirstUserRow + k);

@@ -211,6 +211,9 @@ class TfrmConf : public ui::Form {
   // With the table full, says so and returns true.
   bool RefuseWhenFull();
   void ImportClipFile(std::string path);
+  // The row whose library the description field shows; a click moves the list's selection
+  // before the field hears that it lost the focus.
+  int shownClipRow_ = -1;
   void FillHtmlPage();
   bool ApplyHtml();
   // Runs the OnShow of the page that has just become active.

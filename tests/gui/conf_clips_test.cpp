@@ -170,6 +170,22 @@ TEST_F(ClipsPage, CreateOverAnExistingFileRefusesAndLeavesIt) {
   EXPECT_EQ(form->UserClipFiles->Count(), 3);
 }
 
+TEST_F(ClipsPage, CreateWithANameNoFileCanHaveRegistersNothing) {
+  OnClipsPage([this](TfrmConf& d) {
+    ExpectNewNotice();
+    ClickButton(d.btnNew);
+    TypeOver(d.edtClp, "a*b");
+    prompts->ExpectMessage("Could not create a clip file!", "Quillory", IDOK);
+    ClickButton(d.btnCreate);
+    EXPECT_EQ(d.lbClips->Count(), 10);
+    EXPECT_TRUE(d.btnNew->Enabled());
+  });
+  EXPECT_EQ(form->UserClipFiles->Count(), 3);
+  EXPECT_EQ(form->ComboBox1->Count(), 10);
+  EXPECT_EQ(Key("CLIPS", "Items"), "3");
+  EXPECT_EQ(Key("CLIPS", "3"), "<none>");
+}
+
 TEST_F(ClipsPage, RemoveRewritesTheKeysAndDeletesTheFileOnYes) {
   OnClipsPage([this](TfrmConf& d) {
     ClickRow(d.lbClips, 7);
@@ -199,9 +215,12 @@ TEST_F(ClipsPage, RenameWritesTheDescriptionButNeverAFileThatFailedToLoad) {
   OnClipsPage([this](TfrmConf& d) {
     ClickRow(d.lbClips, 7);
     TypeOver(d.edtNew, "Renamed");
-    d.lbClips->SetFocus();
-    Pump();
+    // Leaving the field renames the row it was typed for, before the click moves the selection.
+    ClickRow(d.lbClips, 9);
+    EXPECT_EQ(d.lbClips->Items(7), "Renamed");
+    EXPECT_EQ(d.lbClips->Items(9), "Lib 2");
     EXPECT_EQ(form->ComboBox1->Items(7), "Renamed");
+    EXPECT_EQ(form->UserClipFiles->Get(2, true), std::string("Lib 2"));
     prompts->Expect(ui::PromptKind::Message, [](ui::PromptRequest&) -> INT_PTR { return IDOK; });
     ClickRow(d.lbClips, 8);
     TypeOver(d.edtNew, "Gone");
@@ -317,6 +336,27 @@ TEST_F(ClipsPage, ABuiltInRowShowsItsFileReadOnlyAndCannotBeRemoved) {
     EXPECT_FALSE(d.btnDel->Enabled());
     EXPECT_EQ(form->ComboBox1->ItemIndex(), 3);
   });
+}
+
+TEST_F(ClipsPage, ADescriptionTypedForARemovedRowRenamesNoOther) {
+  OnClipsPage([this](TfrmConf& d) {
+    ClickRow(d.lbClips, 7);
+    TypeOver(d.edtNew, "Typed");
+    prompts->ExpectMessage(
+        "The clip section [ Lib 0 ] and all of its related cliptext items will be "
+        "removed.\n\nContinue?",
+        "Delete Clip Section - Quillory", IDYES);
+    prompts->ExpectMessage("Delete the clip file? : \"" + paths[0] +
+                               "\"\n\nIt is no longer necessary now that the corresponding clip "
+                               "section has been removed.",
+                           "Confirm Clip File Deletion - Quillory", IDNO);
+    ClickButton(d.btnDel);
+    d.lbClips->SetFocus();
+    Pump();
+    EXPECT_EQ(d.lbClips->Items(7), "Lib 1");
+  });
+  EXPECT_EQ(form->UserClipFiles->Get(0, true), std::string("Lib 1"));
+  EXPECT_EQ(ReadFile(paths[1]).substr(0, 14), "#DESC.=Lib 1\r\n");
 }
 
 TEST_F(ClipsPage, RemovingTheLastRowWithNoKeepsItsFile) {
