@@ -192,6 +192,7 @@ TfrmConf::TfrmConf(TForm1* main) : main_(main) {
 
   // Clips
   lblCtt = MakeLabel(tbsClips, "", 16, 18);
+  BuildClipsPage();
 
   ods.Options = ui::ofHideReadOnly | ui::ofFileMustExist;
 
@@ -305,8 +306,6 @@ void TfrmConf::pcConfChange(ui::Component*) {
   UpdateCloseButton();
   PageShown();
 }
-
-void TfrmConf::tbsClipsShow(ui::Component*) {}
 
 void TfrmConf::UpdateCloseButton() {
   const bool clips = pcConf->ActivePage() == tbsClips;

@@ -105,8 +105,21 @@ class TfrmConf : public ui::Form {
   ui::Button* btnDefaulth;
   ui::Button* btnApplyh;
 
-  // Clips (its controls come with the user's clip files)
+  // Clips
+  ui::ListBox* lbClips;
+  ui::Label* Label1;
+  ui::Edit* edtPath;
+  ui::Label* lblArrow;
+  ui::Button* btnNew;
+  ui::Button* btnCreate;
+  ui::Button* btnDel;
+  ui::Label* lblNew;
+  ui::Edit* edtNew;
+  ui::Label* lblNew2;
+  ui::Edit* edtClp;
   ui::Label* lblCtt;
+  ui::Label* lblClips00;
+  ui::Button* btnImport;
 
   std::unique_ptr<ui::StringList> OpenMasks;
   std::unique_ptr<ui::StringList> SaveMasks;
@@ -123,6 +136,17 @@ class TfrmConf : public ui::Form {
   void UpdateCloseButton();
   void UpdateFilterEdits();
   void tbsClipsShow(ui::Component* sender);
+  void lbClipsClick(ui::Component* sender);
+  void edtNewChange(ui::Component* sender);
+  void edtNewExit(ui::Component* sender);
+  void btnNewClick(ui::Component* sender);
+  void btnCreateClick(ui::Component* sender);
+  void btnDelClick(ui::Component* sender);
+  void btnImportClick(ui::Component* sender);
+  bool IsCttFile(const std::string& path);
+  bool IsCtlFile(const std::string& path);
+  // The ".ctt" file written into the user folder, or empty when nothing was written.
+  std::string ImportCtlAsCtt(const std::string& path);
 
   void lsbOpnEnter(ui::Component* sender);
   void lsbSavEnter(ui::Component* sender);
@@ -174,6 +198,22 @@ class TfrmConf : public ui::Form {
   void MoveRow(int by);
   void EnterList(bool open);
   void BuildHtmlPage();
+  void BuildClipsPage();
+  // The program folder's "user" folder, where created and converted clip files go.
+  std::string UserClipFolder() const;
+  // Between New and Create: a placeholder row ends the list.
+  bool ClipEntryPending() const;
+  bool RowHasPair(int row) const;
+  // Drops the placeholder row and puts the buttons back.
+  void EndClipEntry();
+  // "CLIPS"/"Items" and the paths of the pairs from `from` on.
+  void WriteUserClipKeys(int from);
+  // With the table full, says so and returns true.
+  bool RefuseWhenFull();
+  void ImportClipFile(std::string path);
+  // The row whose library the description field shows; a click moves the list's selection
+  // before the field hears that it lost the focus.
+  int shownClipRow_ = -1;
   void FillHtmlPage();
   bool ApplyHtml();
   // Runs the OnShow of the page that has just become active.

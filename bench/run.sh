@@ -4,7 +4,7 @@
 # HTML bar commands on large texts; Colors Apply of the configuration dialog; then the line commands
 # on a large document, and their sort step against sort(1); then the Clip Box with a large user
 # library, and fitting a list box's scroll extent against filling it; then the Folders page's file
-# list on a folder of 20,000 files.
+# list on a folder of 20,000 files; then the import of a 20 MB old clip file.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$top/scripts/setup.sh"
@@ -18,6 +18,7 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$top/scripts/build.sh" i686 folders_bench
 "$top/scripts/build.sh" i686 fit_extent_bench
 "$top/scripts/build.sh" i686 config_colors_bench
+"$top/scripts/build.sh" i686 ctl_import_bench
 "$top/scripts/build.sh" i686 plix
 source "$top/scripts/wine-env.sh"
 trap 'wineserver -k 2>/dev/null || true' EXIT
@@ -43,6 +44,8 @@ echo "Folders page, a folder of 20,000 files:"
 wine "$top/build/i686/bin/folders_bench.exe" 20000
 echo "Fitting a list box's scroll extent against filling it:"
 wine "$top/build/i686/bin/fit_extent_bench.exe"
+echo "Importing a 20 MB old clip file against reading and writing its bytes:"
+(cd "$WINEPREFIX/drive_c" && wine "$top/build/i686/bin/ctl_import_bench.exe" 20)
 # The same million lines that the benchmark sorted, sorted by sort(1) for comparison.
 sorted_file="$WINEPREFIX/drive_c/users/$(id -un)/Temp/bench_sort.txt"
 if [ -f "$sorted_file" ]; then
