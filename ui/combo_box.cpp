@@ -2,7 +2,7 @@
 
 namespace ui {
 
-ComboBox::ComboBox(Control* parent, bool editable, bool sorted) : Control(parent) {
+ComboBox::ComboBox(Control* parent, bool editable, bool sorted) : ColoredControl(parent) {
   DWORD style = (editable ? CBS_DROPDOWN | CBS_AUTOHSCROLL : CBS_DROPDOWNLIST) | CBS_HASSTRINGS |
                 WS_VSCROLL | WS_TABSTOP;
   if (sorted) style |= CBS_SORT;
@@ -34,11 +34,6 @@ int ComboBox::ItemIndex() const {
 
 void ComboBox::SetItemIndex(int index) { SendMessageA(Handle(), CB_SETCURSEL, index, 0); }
 
-void ComboBox::SetBackColor(Color color) {
-  BackColor = color;
-  Invalidate();
-}
-
 bool ComboBox::HandleCommand(WORD code, WORD, LRESULT& result) {
   switch (code) {
     case CBN_SELCHANGE:
@@ -58,12 +53,6 @@ bool ComboBox::HandleCommand(WORD code, WORD, LRESULT& result) {
   }
   result = 0;
   return true;
-}
-
-HBRUSH ComboBox::HandleCtlColor(HDC dc) {
-  SetTextColor(dc, ColorToRGB(font_.Color));
-  SetBkColor(dc, ColorToRGB(BackColor));
-  return brush_.Get(BackColor);
 }
 
 LRESULT ComboBox::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {

@@ -6,7 +6,7 @@
 
 namespace ui {
 
-class ComboBox : public Control {
+class ComboBox : public ColoredControl {
  public:
   // `editable`: CBS_DROPDOWN, the user may type any text; else CBS_DROPDOWNLIST. `sorted`: the
   // rows stay in alphabetical order.
@@ -20,8 +20,6 @@ class ComboBox : public Control {
   int ItemIndex() const;
   void SetItemIndex(int index);
 
-  Color BackColor = clWindow;
-  void SetBackColor(Color color);
 
   // The user chose a row.
   NotifyEvent OnClick;
@@ -29,11 +27,9 @@ class ComboBox : public Control {
   NotifyEvent OnChange;
 
   bool HandleCommand(WORD code, WORD id, LRESULT& result) override;
-  HBRUSH HandleCtlColor(HDC dc) override;
   LRESULT WndProc(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
-  ColorBrush brush_;
 };
 
 }  // namespace ui

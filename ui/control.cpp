@@ -540,4 +540,15 @@ LRESULT Panel::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
   return Control::WndProc(message, wparam, lparam);
 }
 
+void ColoredControl::SetBackColor(Color color) {
+  BackColor = color;
+  Invalidate();
+}
+
+HBRUSH ColoredControl::HandleCtlColor(HDC dc) {
+  SetTextColor(dc, ColorToRGB(font_.Color));
+  SetBkColor(dc, ColorToRGB(BackColor));
+  return brush_.Get(BackColor);
+}
+
 }  // namespace ui

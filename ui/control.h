@@ -191,6 +191,19 @@ class Control : public Component {
   std::vector<std::unique_ptr<Control>> owned_;
 };
 
+// A standard control that paints its text on a background of its own colour (edit, list and
+// combo boxes); the font colour is the text colour.
+class ColoredControl : public Control {
+ public:
+  using Control::Control;
+  Color BackColor = clWindow;
+  void SetBackColor(Color color);
+  HBRUSH HandleCtlColor(HDC dc) override;
+
+ private:
+  ColorBrush brush_;
+};
+
 // A plain container window of our own class (tab sheets, panels).
 class Panel : public Control {
  public:

@@ -4,11 +4,11 @@
 
 namespace ui {
 
-Edit::Edit(Control* parent, DWORD style) : Control(parent) {
+Edit::Edit(Control* parent, DWORD style) : ColoredControl(parent) {
   CreateHandle("EDIT", ES_AUTOHSCROLL | WS_TABSTOP | style, WS_EX_CLIENTEDGE);
 }
 
-Edit::Edit(Control* parent, NoWindow) : Control(parent) {}
+Edit::Edit(Control* parent, NoWindow) : ColoredControl(parent) {}
 
 void Edit::SetMaxLength(int length) { SendMessageA(Handle(), EM_LIMITTEXT, length, 0); }
 
@@ -47,22 +47,11 @@ bool Edit::Modified() const { return SendMessageA(Handle(), EM_GETMODIFY, 0, 0) 
 
 void Edit::SetModified(bool modified) { SendMessageA(Handle(), EM_SETMODIFY, modified, 0); }
 
-void Edit::SetBackColor(Color color) {
-  BackColor = color;
-  Invalidate();
-}
-
 bool Edit::HandleCommand(WORD code, WORD, LRESULT& result) {
   if (code != EN_CHANGE) return false;
   if (OnChange) OnChange(this);
   result = 0;
   return true;
-}
-
-HBRUSH Edit::HandleCtlColor(HDC dc) {
-  SetTextColor(dc, ColorToRGB(font_.Color));
-  SetBkColor(dc, ColorToRGB(BackColor));
-  return brush_.Get(BackColor);
 }
 
 LRESULT Edit::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {

@@ -7,7 +7,7 @@
 
 namespace ui {
 
-class Edit : public Control {
+class Edit : public ColoredControl {
  public:
   // `style` adds edit styles such as ES_NUMBER.
   explicit Edit(Control* parent, DWORD style = 0);
@@ -24,8 +24,6 @@ class Edit : public Control {
   bool Modified() const;
   void SetModified(bool modified);
 
-  Color BackColor = clWindow;
-  void SetBackColor(Color color);
 
   NotifyEvent OnChange;
   NotifyEvent OnEnter;  // the box received the focus
@@ -35,7 +33,6 @@ class Edit : public Control {
   // A typed character; setting it to 0 drops it.
   std::function<void(Component* sender, char& key)> OnKeyPress;
   bool HandleCommand(WORD code, WORD id, LRESULT& result) override;
-  HBRUSH HandleCtlColor(HDC dc) override;
   LRESULT WndProc(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  protected:
@@ -44,7 +41,6 @@ class Edit : public Control {
   Edit(Control* parent, NoWindow);
 
  private:
-  ColorBrush brush_;
 };
 
 // A text box of several lines that takes Enter and Tab as text.

@@ -46,7 +46,8 @@ class ListBox::Measure {
   bool table_ = false;
 };
 
-ListBox::ListBox(Control* parent, bool ownerDrawFixed, DWORD extraStyle) : Control(parent) {
+ListBox::ListBox(Control* parent, bool ownerDrawFixed, DWORD extraStyle)
+    : ColoredControl(parent) {
   DWORD style =
       LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP | extraStyle;
   if (ownerDrawFixed) style |= LBS_OWNERDRAWFIXED | LBS_HASSTRINGS;
@@ -232,11 +233,6 @@ std::string ListBox::TipText() const {
   return text;
 }
 
-void ListBox::SetBackColor(Color color) {
-  BackColor = color;
-  Invalidate();
-}
-
 bool ListBox::HandleCommand(WORD code, WORD, LRESULT& result) {
   if (code == LBN_SELCHANGE) {
     if (OnClick) OnClick(this);
@@ -269,12 +265,6 @@ bool ListBox::HandleDrawItem(DRAWITEMSTRUCT* item) {
   }
   RestoreDC(dc, saved);
   return true;
-}
-
-HBRUSH ListBox::HandleCtlColor(HDC dc) {
-  SetTextColor(dc, ColorToRGB(font_.Color));
-  SetBkColor(dc, ColorToRGB(BackColor));
-  return brush_.Get(BackColor);
 }
 
 LRESULT ListBox::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {

@@ -10,7 +10,7 @@
 
 namespace ui {
 
-class ListBox : public Control {
+class ListBox : public ColoredControl {
  public:
   // With ownerDrawFixed, OnDrawItem draws the rows (LBS_OWNERDRAWFIXED | LBS_HASSTRINGS).
   // `extraStyle` adds list box styles such as LBS_EXTENDEDSEL.
@@ -46,9 +46,6 @@ class ListBox : public Control {
   // and go, so that asking costs nothing after most changes.
   int WidestItem() const;
 
-  // The background of the rows; the font colour is the text colour.
-  Color BackColor = clWindow;
-  void SetBackColor(Color color);
 
   NotifyEvent OnClick;  // a row chosen with the mouse or the keys
   NotifyEvent OnDblClick;
@@ -66,7 +63,6 @@ class ListBox : public Control {
 
   bool HandleCommand(WORD code, WORD id, LRESULT& result) override;
   bool HandleDrawItem(DRAWITEMSTRUCT* item) override;
-  HBRUSH HandleCtlColor(HDC dc) override;
   LRESULT WndProc(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  protected:
@@ -79,7 +75,6 @@ class ListBox : public Control {
   std::string tip_text_;
   // Measures texts in the list's font while it lives.
   class Measure;
-  ColorBrush brush_;
   // Takes a row of that width into the widest width and the number of rows that have it.
   void CountWidth(int width) const;
   mutable int widest_ = 0;
