@@ -18,6 +18,13 @@ if [ ! -f "$WINEPREFIX/.quillory-ready" ] || [ ! -f "$WINEPREFIX/.quillory-fonts
   touch "$WINEPREFIX/.quillory-ready"
 fi
 exe="$top/build/i686/bin/quillory.exe"
+# Files named by their Linux paths are handed over as Windows paths (Z:\...), as the editor shows
+# and records them.
+args=()
+for arg in "$@"; do
+  if [ -e "$arg" ]; then args+=("$(winepath -w "$(realpath "$arg")" 2>/dev/null)"); else args+=("$arg"); fi
+done
+set -- "${args[@]+"${args[@]}"}"
 xvfb_pid=""
 cleanup() {
   wineserver -k 2>/dev/null || true
