@@ -2,8 +2,30 @@
 // paste commands.
 #include <richedit.h>
 
+#include <cstring>
+#include <optional>
+#include <string>
+
 #include "edit/myr.h"
 #include "main_window.h"
+
+namespace {
+
+// The text on the clipboard, when it holds some.
+std::optional<std::string> ClipboardText(HWND owner) {
+  if (!IsClipboardFormatAvailable(CF_TEXT) || !OpenClipboard(owner)) return std::nullopt;
+  std::optional<std::string> text;
+  if (HANDLE data = GetClipboardData(CF_TEXT)) {
+    if (const auto* bytes = static_cast<const char*>(GlobalLock(data))) {
+      text.emplace(bytes, strnlen(bytes, GlobalSize(data)));
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return text;
+}
+
+}  // namespace
 
 void TForm1::WMDrawClipboard() {
   const bool textAvailable = IsClipboardFormatAvailable(CF_TEXT);
@@ -27,6 +49,17 @@ void TForm1::WMDrawClipboard() {
 void TForm1::mnuPasteClick(Component*) {
   if (pc1->PageCount() == 0) return;
   CurEditor = ActiveEditor();
+  // Pasted over the whole of a large plain text, the text goes the whole-text road: the control
+  // would first delete the old text, in quadratic time.
+  constexpr int kLargeText = 64 << 10;
+  const int length = CurEditor->TextLength();
+  if (CurEditor->PlainText && length > kLargeText && CurEditor->SelStart() == 0 &&
+      CurEditor->SelLength() == length) {
+    if (const std::optional<std::string> text = ClipboardText(Handle())) {
+      ReplaceSelectionUndoably(CurEditor, *text);
+      return;
+    }
+  }
   if (CurEditor->PlainText) {
     REPASTESPECIAL special{};
     SendMessageA(CurEditor->Handle(), EM_PASTESPECIAL, CF_TEXT,

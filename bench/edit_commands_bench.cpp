@@ -1,5 +1,6 @@
 // Times the deletions of a whole large document that the keyboard and the Edit menu make (Ctrl+A
-// then Delete, Backspace, Cut or a typed character; Clear All), each against opening the same file
+// then Delete, Backspace, Cut or a typed character; Clear All; Ctrl+A then a paste of the text cut
+// before, which replaces it with itself), each against opening the same file
 // as a new document in the same run. The keys go through the application's loop as the user's do.
 #include <windows.h>
 
@@ -101,6 +102,11 @@ int main(int argc, char** argv) {
          Type(editor->Handle(), 'q');
        }},
       {"Clear All (Ctrl+E)", [&](TmyR* editor) { Press(editor->Handle(), 'E', true); }},
+      {"Ctrl+A, Ctrl+V of the cut",
+       [&](TmyR* editor) {
+         selectAll(editor);
+         Press(editor->Handle(), 'V', true);
+       }},
   };
   // An empty page stays open throughout, so that the page control keeps its place and every
   // document wraps at the same width.

@@ -49,6 +49,27 @@ TEST_F(ClipboardViewer, AutoPasteAppendsTheTextAndALineBreakAtTheCaretOfAPlainDo
   EXPECT_EQ(editor->GetRange(0, editor->TextLength()), "start\r\ncopied\r\nmore\r\nend");
 }
 
+// Ctrl+A then Ctrl+V, typed into the editor: over a large plain text the clipboard's text takes
+// the whole-text road, with the caret after it; over a small one the control pastes as ever.
+TEST_F(ClipboardViewer, PasteOverTheWholeTextLeavesTheClipboardTextWithTheCaretAfterIt) {
+  const std::string large(200 << 10, 'x');
+  for (const std::string& before : {std::string("small\r\ntext"), large}) {
+    SCOPED_TRACE(before.size());
+    TmyR* editor = OpenNew(before.size() > 100 ? "large.txt" : "small.txt", before);
+    editor->SetModified(false);
+    editor->SetFocus();
+    SetClipboardText("pasted\r\nline");
+    testing_support::PressKey('A', testing_support::kCtrl);
+    testing_support::PressKey('V', testing_support::kCtrl);
+    EXPECT_EQ(editor->GetRange(0, editor->TextLength()), "pasted\r\nline");
+    EXPECT_EQ(editor->SelStart(), 12);
+    EXPECT_EQ(editor->SelLength(), 0);
+    EXPECT_TRUE(editor->Modified());
+    EXPECT_TRUE(form->btnSave->Enabled());
+    EXPECT_EQ(testing_support::KeyboardTarget(), editor->Handle());
+  }
+}
+
 TEST_F(ClipboardViewer, AutoPasteLeavesARichTextDocumentUnchanged) {
   form->AddDocumentTab(docs->Write("rich.rtf", "{\\rtf1\\ansi rich}"), false, -1, true, false);
   form->mnuAP->Click();
