@@ -21,16 +21,6 @@
 
 namespace {
 
-std::string MakeText(size_t bytes) {
-  std::string text;
-  text.reserve(bytes + 100);
-  for (size_t line = 0; text.size() < bytes; ++line)
-    text += "Line " + std::to_string((line * 7919) % 100003) +
-            ": The quick brown Fox jumps over the lazy dog, and more words follow.\r\n";
-  text.resize(bytes);
-  return text;
-}
-
 // Every question gets OK or Yes.
 class Answers : public ui::PromptHandler {
  public:
@@ -72,7 +62,7 @@ int main(int argc, char** argv) {
   const bool wrap = !(argc > 2 && std::string(argv[2]) == "--no-wrap");
   form->OptionFlags.WrapNewDocuments = wrap;
   const std::string path = std::string(temp) + "bench_edit.txt";
-  const std::string text = MakeText(static_cast<size_t>(kilobytes) << 10);
+  const std::string text = bench::MixedLines(static_cast<size_t>(kilobytes) << 10);
   std::ofstream(path, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
 
   struct Command {

@@ -14,19 +14,10 @@
 #include "edit/myr.h"
 #include "html_text.h"
 #include "main_window.h"
+#include "bench_support.h"
 #include "prompts.h"
 
 namespace {
-
-std::string MakeText(size_t bytes) {
-  std::string text;
-  text.reserve(bytes + 100);
-  for (size_t line = 0; text.size() < bytes; ++line)
-    text += "Line " + std::to_string((line * 7919) % 100003) +
-            ": The quick brown Fox jumps over the lazy dog, and more words follow.\r\n";
-  text.resize(bytes);
-  return text;
-}
 
 // The number prompt gets the count; every other question OK.
 class Answers : public ui::PromptHandler {
@@ -91,7 +82,7 @@ int main(int argc, char** argv) {
 
   // Bold: the selected megabyte lies between two lines of text.
   const std::string head = "<HTML>\r\n<BODY>\r\n";
-  const std::string body = MakeText(static_cast<size_t>(kilobytes) << 10);
+  const std::string body = bench::MixedLines(static_cast<size_t>(kilobytes) << 10);
   const std::string text = head + body + "</BODY>\r\n</HTML>\r\n";
   const int start = static_cast<int>(head.size());
   const int end = start + static_cast<int>(body.size());
