@@ -95,7 +95,7 @@ int Form::ShowModal() {
 }
 
 INT_PTR Form::ShowModalForReal() {
-  HWND owner = GetActiveWindow();
+  HWND owner = PromptOwner();
   if (owner) EnableWindow(owner, FALSE);
   modal_ = true;
   ModalResult = mrNone;

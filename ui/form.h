@@ -46,6 +46,8 @@ class Form : public Control {
   int ShowModal();
   INT_PTR ShowModalForReal();
   int ModalResult = mrNone;
+  // True while the form runs its modal loop.
+  bool IsModal() const { return modal_; }
   // A modal form whose ModalResult was set asks OnCloseQuery; a refusal clears the result and the
   // form stays open. True when it may close.
   bool ModalCloseAllowed();

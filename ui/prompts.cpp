@@ -13,18 +13,35 @@ namespace ui {
 namespace {
 PromptHandler* installed = nullptr;
 
+// True for a box of ours that shows without holding the program up and is not the main window
+// (the start-up splash, the wait box): it may close by itself while a prompt is up.
+bool ClosesOnItsOwn(HWND window) {
+  const auto* form = dynamic_cast<const Form*>(Control::FromHandle(window));
+  return form && !form->IsMainForm() && !form->IsModal();
+}
+}  // namespace
+
 HWND PromptOwner() {
   HWND active = GetActiveWindow();
-  if (active) return active;
-  if (Form* main = App().MainForm()) return main->Handle();
+  if (active && !ClosesOnItsOwn(active)) return active;
+  if (Form* main = App().MainForm(); main && main->Handle()) return main->Handle();
   return App().Handle();
 }
 
+namespace {
 INT_PTR ShowForReal(PromptRequest& request) {
   switch (request.kind) {
-    case PromptKind::Message:
-      return MessageBoxA(PromptOwner(), request.text.c_str(), request.caption.c_str(),
-                         request.flags);
+    case PromptKind::Message: {
+      // A box that the program raises while its splash stands on top of every window must not
+      // hide behind it. System-modal is application-modal plus topmost; Wine leaves MB_TOPMOST
+      // unheeded.
+      HWND active = GetActiveWindow();
+      UINT flags = request.flags;
+      if (active && ClosesOnItsOwn(active) && (flags & MB_MODEMASK) == 0 &&
+          (GetWindowLongA(active, GWL_EXSTYLE) & WS_EX_TOPMOST))
+        flags |= MB_SYSTEMMODAL;
+      return MessageBoxA(PromptOwner(), request.text.c_str(), request.caption.c_str(), flags);
+    }
     case PromptKind::OpenFile:
     case PromptKind::SaveFile:
       return static_cast<FileDialog*>(request.dialog)->ExecuteForReal(PromptOwner());
@@ -78,6 +95,8 @@ INT_PTR ShowPrompt(PromptRequest& request) {
   if (installed) return installed->Answer(request);
   return ShowForReal(request);
 }
+
+INT_PTR ShowPromptForReal(PromptRequest& request) { return ShowForReal(request); }
 
 int ShowMessageBox(const std::string& text, const std::string& caption, UINT flags) {
   PromptRequest request;

@@ -33,6 +33,13 @@ PromptHandler* SetPromptHandler(PromptHandler* handler);
 
 // Shows the prompt through the installed handler, or for real.
 INT_PTR ShowPrompt(PromptRequest& request);
+// Shows the prompt for real, whatever handler is installed.
+INT_PTR ShowPromptForReal(PromptRequest& request);
+
+// The window that owns a prompt or a modal form: the active window, unless that is a box of ours
+// that may close by itself meanwhile (taking an owned box with it, unanswered); then the main
+// window.
+HWND PromptOwner();
 
 // A modal message box owned by the active window.
 int ShowMessageBox(const std::string& text, const std::string& caption, UINT flags);

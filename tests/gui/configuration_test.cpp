@@ -15,7 +15,7 @@
 #include "file_checks.h"
 #include "file_filters.h"
 #include "harness.h"
-#include "html_bar_defaults.h"
+#include "html_bar_strings.h"
 #include "user_items.h"
 
 using testing_support::LockedFile;
@@ -185,7 +185,7 @@ TEST_F(Configuration, EnterInTheStringMemoBreaksTheLineEscapeCancelsAndEnterElse
     PressInDialog(dialog, VK_ESCAPE);
     EXPECT_EQ(dialog.ModalResult, ui::mrCancel);
   });
-  EXPECT_STREQ(form->HtmlBarClips->Get(1, true), kHtmlBarDefaults[1]);
+  EXPECT_STREQ(form->HtmlBarClips->Get(1, true), kExpectedHtmlBarStrings[1]);
   Configure([](TfrmConf& dialog) {
     ChoosePage(dialog, 0);
     dialog.chkNbin->SetFocus();
@@ -804,7 +804,7 @@ TEST_F(HtmlStrings, TheStripFollowsTheBarsTagsAndDisablesButtonsWithoutAString) 
     Press(dialog, "btnBold");
     EXPECT_TRUE(dialog.memHbc->Enabled());
     EXPECT_TRUE(Strip(dialog, "btnBold")->Down());
-    EXPECT_EQ(dialog.memHbc->Text(), kHtmlBarDefaults[1]);
+    EXPECT_EQ(dialog.memHbc->Text(), kExpectedHtmlBarStrings[1]);
     EXPECT_FALSE(dialog.btnApplyh->Enabled());
   });
 }
@@ -830,10 +830,10 @@ TEST_P(SwitchingButtons, AnEditedStringIsOfferedBeforeAnotherButtonIsChosen) {
                            "HTML Button Items - Quillory", c.answer);
     Press(dialog, "btnItalic");
     EXPECT_TRUE(Strip(dialog, c.down)->Down());
-    EXPECT_EQ(dialog.memHbc->Text(), c.memo ? c.memo : kHtmlBarDefaults[2]);
+    EXPECT_EQ(dialog.memHbc->Text(), c.memo ? c.memo : kExpectedHtmlBarStrings[2]);
     Click(dialog.btnCancel);
   });
-  EXPECT_EQ(StringOf(1), c.boldString ? c.boldString : kHtmlBarDefaults[1]);
+  EXPECT_EQ(StringOf(1), c.boldString ? c.boldString : kExpectedHtmlBarStrings[1]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -878,11 +878,11 @@ TEST_F(HtmlStrings, ResetAllGivesTheDefaultsBackEvenAfterCancel) {
         "Proceed?",
         "Reset All - Quillory", IDYES);
     Click(dialog.btnDefaulth);
-    EXPECT_EQ(dialog.memHbc->Text(), kHtmlBarDefaults[3]);
+    EXPECT_EQ(dialog.memHbc->Text(), kExpectedHtmlBarStrings[3]);
     Click(dialog.btnCancel);
   });
   EXPECT_EQ(form->HtmlBarClips->Count(), 23);
-  EXPECT_EQ(StringOf(3), kHtmlBarDefaults[3]);
+  EXPECT_EQ(StringOf(3), kExpectedHtmlBarStrings[3]);
 }
 
 // The program starts with a string file of `pairs` default pairs (tags 0 to pairs - 1).
@@ -891,7 +891,7 @@ class ShortHtmlBarStrings : public HtmlStrings, public testing::WithParamInterfa
   void SetUp() override {
     MakeFolders();
     UserItems strings;
-    for (int tag = 0; tag < GetParam(); ++tag) strings.Add(kHtmlBarDefaults[tag], 0, "", 0);
+    for (int tag = 0; tag < GetParam(); ++tag) strings.Add(kExpectedHtmlBarStrings[tag], 0, "", 0);
     ASSERT_TRUE(strings.SaveToFile(program->Path() + "hbctt.ini", "HTML Bar Clips"));
     StartProgram();
   }
@@ -916,14 +916,14 @@ TEST_P(ShortHtmlBarStrings, ResetCurrentOnTheNewPageButtonAddsFillersAndItsDefau
     EXPECT_EQ(dialog.memHbc->Text(), "");
     ExpectResetCurrent(IDYES);
     Click(dialog.btnResetCurrent);
-    EXPECT_EQ(dialog.memHbc->Text(), kHtmlBarDefaults[22]);
+    EXPECT_EQ(dialog.memHbc->Text(), kExpectedHtmlBarStrings[22]);
     Click(dialog.btnCancel);
   });
   const UserItems saved = Saved();
   ASSERT_EQ(saved.Count(), 23);
-  EXPECT_STREQ(saved.Get(22, true), kHtmlBarDefaults[22]);
+  EXPECT_STREQ(saved.Get(22, true), kExpectedHtmlBarStrings[22]);
   for (int tag = GetParam(); tag < 22; ++tag) EXPECT_STREQ(saved.Get(tag, true), " ") << tag;
-  EXPECT_STREQ(saved.Get(0, true), kHtmlBarDefaults[0]);
+  EXPECT_STREQ(saved.Get(0, true), kExpectedHtmlBarStrings[0]);
 }
 
 TEST_P(ShortHtmlBarStrings, ApplyNowOnTheNewPageButtonIsCountedAndSaved) {
@@ -938,7 +938,7 @@ TEST_P(ShortHtmlBarStrings, ApplyNowOnTheNewPageButtonIsCountedAndSaved) {
   const UserItems saved = Saved();
   ASSERT_EQ(saved.Count(), 23);
   EXPECT_STREQ(saved.Get(22, true), "<HTML>^|</HTML>");
-  EXPECT_STREQ(saved.Get(GetParam() - 1, true), kHtmlBarDefaults[GetParam() - 1]);
+  EXPECT_STREQ(saved.Get(GetParam() - 1, true), kExpectedHtmlBarStrings[GetParam() - 1]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, ShortHtmlBarStrings, testing::Values(22, 10));

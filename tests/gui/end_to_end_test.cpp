@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "html_bar_defaults.h"
+#include "html_bar_strings.h"
 #include "temp_folder.h"
 #include "user_items.h"
 #include "vok_list.h"
@@ -240,8 +240,8 @@ TEST(Program, FirstStartInstallsTheHtmlBarStringsShowsNoDocumentAndWritesItsSett
   // The built-in HTML bar strings were kept for the next start.
   UserItems strings;
   ASSERT_TRUE(strings.LoadFromFile(folder.Path() + "hbctt.ini"));
-  ASSERT_EQ(strings.Count(), kHtmlBarStringCount);
-  EXPECT_STREQ(strings.Get(22, true), kHtmlBarDefaults[22]);
+  ASSERT_EQ(strings.Count(), 23);
+  EXPECT_STREQ(strings.Get(22, true), kExpectedHtmlBarStrings[22]);
   VokList elements;
   EXPECT_TRUE(elements.LoadFromFile(folder.Path() + "htm40.ctt"));
   EXPECT_STREQ(elements.Title(), "HTML 4.0 Elements");

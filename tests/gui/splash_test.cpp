@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -77,6 +78,91 @@ TEST_F(Splash, WithoutNoSplashShowsACaptionlessTopmostBoxThatFreesItselfOnItsFir
   EXPECT_FALSE(IsWindow(box)) << "freed, window and all";
   ui::App().ProcessMessages();
   EXPECT_TRUE(IsWindow(form->Handle())) << "the program runs on";
+}
+
+// The start-up box that the program raises while the splash is up, as the user meets it.
+struct StartUpBox {
+  HWND box = nullptr;
+  HWND owner = nullptr;
+  bool topmost = false;
+  bool outlivedTheSplash = false;
+};
+StartUpBox startUpBox;
+
+BOOL CALLBACK FindMessageBox(HWND window, LPARAM found) {
+  char name[16] = {};
+  GetClassNameA(window, name, sizeof(name));
+  if (strcmp(name, "#32770") != 0 || !IsWindowVisible(window)) return TRUE;
+  *reinterpret_cast<HWND*>(found) = window;
+  return FALSE;
+}
+
+// Notes the box once it stands, waits for the splash to close by its own clock, then answers the
+// box when it is still there.
+void CALLBACK WatchStartUpBox(HWND, UINT, UINT_PTR timer, DWORD) {
+  static DWORD start = 0;
+  if (!start) start = GetTickCount();
+  if (!startUpBox.box) {
+    EnumThreadWindows(GetCurrentThreadId(), FindMessageBox,
+                      reinterpret_cast<LPARAM>(&startUpBox.box));
+    if (!startUpBox.box) return;
+    startUpBox.owner = GetWindow(startUpBox.box, GW_OWNER);
+    startUpBox.topmost = GetWindowLongA(startUpBox.box, GWL_EXSTYLE) & WS_EX_TOPMOST;
+  }
+  const bool late = GetTickCount() - start > 5000;
+  if (frmSplashi && !late) return;
+  KillTimer(nullptr, timer);
+  start = 0;
+  startUpBox.outlivedTheSplash = !frmSplashi && IsWindow(startUpBox.box) &&
+                                 IsWindowVisible(startUpBox.box);
+  if (IsWindow(startUpBox.box)) PostMessageA(startUpBox.box, WM_COMMAND, IDOK, 0);
+}
+
+// Shows the start-up box for real, as the program does outside the tests.
+class RealStartUpBox : public ui::PromptHandler {
+ public:
+  explicit RealStartUpBox(HWND splash) : splash_(splash), previous_(ui::SetPromptHandler(this)) {}
+  ~RealStartUpBox() override { ui::SetPromptHandler(previous_); }
+  RealStartUpBox(const RealStartUpBox&) = delete;
+  RealStartUpBox& operator=(const RealStartUpBox&) = delete;
+
+  INT_PTR Answer(ui::PromptRequest& request) override {
+    ++shown;
+    EXPECT_EQ(request.text, "Error loading HTML elements! Initializing the elements.");
+    EXPECT_EQ(GetActiveWindow(), splash_) << "raised while the splash is the active window";
+    // The splash's clock runs out while the box is up.
+    frmSplashi->Timer1->SetEnabled(true);
+    SetTimer(nullptr, 0, 50, WatchStartUpBox);
+    answer = ui::ShowPromptForReal(request);
+    return answer;
+  }
+  int shown = 0;
+  INT_PTR answer = 0;
+
+ private:
+  HWND splash_;
+  ui::PromptHandler* previous_;
+};
+
+TEST_F(Splash, AStartUpBoxShowsAboveTheSplashAndWaitsForItsAnswerWhenTheSplashCloses) {
+  // Without the clip library that the Clip Box shows first, the start says so.
+  DeleteFileA((program->Path() + "htm40.ctt").c_str());
+  ShowSplashForm();
+  ASSERT_NE(frmSplashi, nullptr);
+  HWND splash = frmSplashi->Handle();
+  frmSplashi->Timer1->SetEnabled(false);
+  SetActiveWindow(splash);
+  startUpBox = {};
+  RealStartUpBox real(splash);
+  StartProgram();
+  EXPECT_EQ(real.shown, 1);
+  ASSERT_NE(startUpBox.box, nullptr) << "no box was shown";
+  EXPECT_EQ(startUpBox.owner, form->Handle()) << "not the splash, which goes before the box";
+  EXPECT_TRUE(startUpBox.topmost) << "the topmost splash would cover it";
+  EXPECT_EQ(frmSplashi, nullptr) << "the splash closed by its clock meanwhile";
+  EXPECT_TRUE(startUpBox.outlivedTheSplash);
+  EXPECT_EQ(real.answer, IDOK) << "the box was answered by the user, not closed with the splash";
+  EXPECT_TRUE(IsWindow(form->Handle()));
 }
 
 struct CloseWay {

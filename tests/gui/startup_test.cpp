@@ -6,7 +6,7 @@
 #include "case_name.h"
 #include "edit/myr.h"
 #include "harness.h"
-#include "html_bar_defaults.h"
+#include "html_bar_strings.h"
 
 using testing_support::FileExists;
 using testing_support::LockedFile;
@@ -310,15 +310,15 @@ TEST_F(Startup, WithoutHtmlBarStringsTheBuiltInOnesAreInstalledWithAWarningAndKe
   prompts->ExpectMessage("Could not load any HTML element for the HTML Bar!\nLoading default values.",
                          "Quillory", IDOK);
   StartProgram();
-  ASSERT_EQ(form->HtmlBarClips->Count(), kHtmlBarStringCount);
-  for (int tag = 0; tag < kHtmlBarStringCount; ++tag) {
-    EXPECT_STREQ(form->HtmlBarClips->Get(tag, true), kHtmlBarDefaults[tag]) << tag;
+  ASSERT_EQ(form->HtmlBarClips->Count(), 23);
+  for (int tag = 0; tag < 23; ++tag) {
+    EXPECT_STREQ(form->HtmlBarClips->Get(tag, true), kExpectedHtmlBarStrings[tag]) << tag;
     EXPECT_STREQ(form->HtmlBarClips->Get(tag, false), "") << tag;
   }
   EXPECT_TRUE(form->Close());
   UserItems kept;
   ASSERT_TRUE(kept.LoadFromFile(program->Path() + "hbctt.ini"));
-  EXPECT_EQ(kept.Count(), kHtmlBarStringCount);
+  EXPECT_EQ(kept.Count(), 23);
   EXPECT_STREQ(kept.Get(4, true), "\r\n<P>\r\n^|\r\n</P>\r\n");
 }
 
