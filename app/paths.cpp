@@ -62,3 +62,16 @@ std::string MakeAbsolutePath(const std::string& path) {
   if (length == 0 || length >= MAX_PATH) return path;
   return buffer;
 }
+
+std::string MakeAbsolutePath(const std::string& path, const std::string& folder) {
+  // The system resolves a relative name only against the current folder (and a drive-relative
+  // one against that drive's): the folder is made current for the time of the call.
+  char current[MAX_PATH] = {};
+  const DWORD length = GetCurrentDirectoryA(MAX_PATH, current);
+  if (folder.empty() || length == 0 || length >= MAX_PATH ||
+      !SetCurrentDirectoryA(folder.c_str()))
+    return MakeAbsolutePath(path);
+  const std::string absolute = MakeAbsolutePath(path);
+  SetCurrentDirectoryA(current);
+  return absolute;
+}

@@ -18,3 +18,5 @@ std::string MakeLongPath(const std::string& path);
 
 // The full path of a name as the current folder resolves it now.
 std::string MakeAbsolutePath(const std::string& path);
+// The full path of a name as it resolves with `folder` the current folder.
+std::string MakeAbsolutePath(const std::string& path, const std::string& folder);

@@ -267,11 +267,14 @@ void TForm1::FormShow(Component*) {
   const CommandLineFiles commandLine = SplitCommandLine(App().Params());
   if (!commandLine.files.empty()) {
     // Names are made absolute at once, so that a later change of the current folder cannot send
-    // a save elsewhere.
-    if (commandLine.single) OpenCommandLineFile(MakeAbsolutePath(commandLine.files.front()));
+    // a save elsewhere, and against the folder the program started in: the Folders page has
+    // already made its own folder current while the settings were read.
+    const std::string& started = App().StartFolder();
+    if (commandLine.single)
+      OpenCommandLineFile(MakeAbsolutePath(commandLine.files.front(), started));
     else
       for (const std::string& file : commandLine.files)
-        OpenFile(MakeLongPath(MakeAbsolutePath(file)), true);
+        OpenFile(MakeLongPath(MakeAbsolutePath(file, started)), true);
     IniFile.reset();
   } else if (mnuMRUFile && mnuMRUFile->Checked()) {
     OpenLastFile(lastFile);

@@ -84,6 +84,9 @@ Application::~Application() {
 
 void Application::Initialize() {
   if (handle_) return;
+  char folder[MAX_PATH] = {};
+  const DWORD length = GetCurrentDirectoryA(MAX_PATH, folder);
+  if (length > 0 && length < MAX_PATH) start_folder_ = folder;
   WNDCLASSEXA wc{};
   wc.cbSize = sizeof(wc);
   wc.lpfnWndProc = AppWndProc;

@@ -22,6 +22,8 @@ class Application {
 
   // Creates the hidden application window that owns every form and carries the task-bar button.
   void Initialize();
+  // The current folder when the program started, where its command line's relative names lie.
+  const std::string& StartFolder() const { return start_folder_; }
   HWND Handle() const { return handle_; }
 
   const std::string& Title() const { return title_; }
@@ -83,6 +85,7 @@ class Application {
   HWND handle_ = nullptr;
   std::string title_;
   std::string exe_name_;
+  std::string start_folder_;
   std::string hint_;
   int hint_pause_ = 0;
   std::vector<std::string> params_;

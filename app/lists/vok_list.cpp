@@ -210,5 +210,7 @@ bool VokList::LoadFromBytes(std::string_view data) {
   } catch (const std::bad_alloc&) {
     return false;
   }
-  return true;
+  // Bytes with neither a description line nor a single item are no clip library (a text file of
+  // notes, a damaged file): reading them as an empty library would let the next save replace them.
+  return Count() > 0 || data.starts_with(kDescription);
 }

@@ -83,15 +83,16 @@ class VokList {
   bool SaveToFile(const std::string& fileName);
 
   // Replaces the items with those of a clip library file (the title only when the file has a
-  // "#DESC.=" line). False for a missing, empty or unreadable file, which leaves the list empty,
-  // and when memory runs out. Marks the list modified in every case.
+  // "#DESC.=" line). False for a missing, empty or unreadable file and for one that holds neither
+  // a "#DESC.=" line nor an item, each of which leaves the list empty, and when memory runs out.
+  // Marks the list modified in every case.
   bool LoadFromFile(const std::string& fileName);
 
   // The bytes SaveToFile writes.
   std::string FileBytes() const;
 
   // Replaces the items with those read from the bytes of a clip library file, as LoadFromFile does;
-  // empty bytes count as a failed load.
+  // empty bytes, and bytes without a description line or an item, count as a failed load.
   bool LoadFromBytes(std::string_view data);
 
  private:

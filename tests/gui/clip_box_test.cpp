@@ -151,6 +151,48 @@ INSTANTIATE_TEST_SUITE_P(Files, UserLibraryFailure,
                                          UserFailureCase{"Locked", true}),
                          CaseName<UserFailureCase>);
 
+// A start whose chosen library file holds no library at all.
+class NoLibraryAtStart : public ClipBoxTest {
+ protected:
+  void SetUp() override { MakeFolders(); }
+};
+
+TEST_F(NoLibraryAtStart, AUserFileOfNotesIsReportedAndLeftAsItWas) {
+  const std::string notes = "Notes for Monday\r\nCall the printer about the toner\r\n";
+  const std::string path = AddUserLibrary(notes);
+  SetSetting("SETTINGS", "CtxtIdx", "7");
+  prompts->ExpectMessage(
+      "Could load user clip items.\n\nMaybe something is wrong with \"" + path + "\".",
+      "Load Clips - Quillory", IDOK);
+  StartProgram();
+  prompts->VerifyAllShown();
+  EXPECT_EQ(form->ComboBox1->ItemIndex(), 7);
+  EXPECT_EQ(form->ListBox1->Count(), 0);
+  EXPECT_TRUE(form->Close());
+  EXPECT_EQ(ReadFile(path), notes) << "an exit wrote an empty library over the notes";
+}
+
+TEST_F(NoLibraryAtStart, ABuiltInFileOfNoiseIsReportedAndRebuilt) {
+  // Bytes without a description line or an item mark, as a damaged disk leaves them.
+  std::string noise(4096, '\0');
+  unsigned seed = 12345;
+  for (char& c : noise) {
+    seed = seed * 1103515245u + 12345u;
+    c = static_cast<char>(seed >> 16);
+    if (c == '`') c = '\'';
+  }
+  program->Write("htm40.ctt", noise);
+  prompts->ExpectMessage("Error loading HTML elements! Initializing the elements.", "Quillory",
+                         IDOK);
+  StartProgram();
+  prompts->VerifyAllShown();
+  EXPECT_EQ(form->ComboBox1->ItemIndex(), 0);
+  EXPECT_GT(form->ListBox1->Count(), 0) << "the built-in elements are shown";
+  EXPECT_TRUE(form->Close());
+  EXPECT_EQ(ReadFile(LibraryFile("htm40.ctt")),
+            ReadFile(std::string(CLIP_LISTS_GOLDEN_DIR "/") + "htm40.ctt"));
+}
+
 TEST_F(ClipBoxTest, ReloadThatFailsLeavesTheBuiltinFileAloneUntilResetAll) {
   ChooseLibrary(3);
   const std::string path = LibraryFile("css1.ctt");

@@ -63,12 +63,15 @@ class ProgramFolder {
 // quillory.exe started from a program folder; whatever the test finds, it does not outlive it.
 class RunningProgram {
  public:
-  RunningProgram(const ProgramFolder& folder, const std::string& arguments) {
+  // `current`, when given, is the folder the program starts in.
+  RunningProgram(const ProgramFolder& folder, const std::string& arguments,
+                 const std::string& current = std::string()) {
     std::string command = "\"" + folder.Path() + "quillory.exe\" " + arguments;
     STARTUPINFOA startup{};
     startup.cb = sizeof(startup);
     started_ = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                              nullptr, &startup, &info_) != 0;
+                              current.empty() ? nullptr : current.c_str(), &startup,
+                              &info_) != 0;
   }
   ~RunningProgram() {
     if (!started_) return;
@@ -245,6 +248,22 @@ TEST(Program, FirstStartInstallsTheHtmlBarStringsShowsNoDocumentAndWritesItsSett
   VokList elements;
   EXPECT_TRUE(elements.LoadFromFile(folder.Path() + "htm40.ctt"));
   EXPECT_STREQ(elements.Title(), "HTML 4.0 Elements");
+}
+
+TEST(Program, ARelativeNameOnItsCommandLineMeansTheFolderItStartedIn) {
+  ProgramFolder folder;
+  const testing_support::TempFolder started, browsed;
+  started.Write("a.txt", "started");
+  browsed.Write("a.txt", "browsed");
+  // The Folders page opens on this folder while the settings are read.
+  folder.SetValue("CLIPBOX", "DirDir", browsed.Path());
+  const RunningProgram program(folder, "a.txt", started.Path());
+  ASSERT_TRUE(program.Started());
+  const HWND main = program.WaitForMainWindow(TitleFor(started.Path() + "a.txt"));
+  EXPECT_NE(main, nullptr) << "not the started folder's a.txt";
+  if (main) {
+    EXPECT_EQ(program.Close(main), 0);
+  }
 }
 
 TEST(Program, OpensTheFilesOfItsCommandLineInTabsAndRecordsThemAtExit) {

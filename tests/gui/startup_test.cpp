@@ -345,6 +345,10 @@ TEST_F(Startup, UserClipFilesThatCannotBeOpenedAreLeftOut) {
   ini.WriteString("CLIPS", "1", docs->Path() + "missing.ctt");
   ini.WriteString("CLIPS", "2", third);
   ini.WriteInteger("SETTINGS", "CtxtIdx", 8);
+  // The chosen file opens but holds no library: it is reported, and left as it is.
+  prompts->ExpectMessage(
+      "Could load user clip items.\n\nMaybe something is wrong with \"" + third + "\".",
+      "Load Clips - Quillory", IDOK);
   StartProgram();
   ASSERT_EQ(form->UserClipFiles->Count(), 2);
   EXPECT_STREQ(form->UserClipFiles->Get(0, true), "My Tags");
@@ -354,6 +358,7 @@ TEST_F(Startup, UserClipFilesThatCannotBeOpenedAreLeftOut) {
   // The chooser holds 7 built-in libraries and the 2 user files: index 8 is the last of them.
   EXPECT_TRUE(form->Close());
   EXPECT_EQ(Settings().ReadInteger("SETTINGS", "CtxtIdx", -1), 8);
+  EXPECT_EQ(ReadFile(third), "no description line\r\n");
 }
 
 TEST_F(Startup, LibraryIndexNamingNoLibrarySelectsTheFirst) {

@@ -174,10 +174,11 @@ const LoadCase kLoadCases[] = {
 INSTANTIATE_TEST_SUITE_P(Files, VokListLoad, testing::ValuesIn(kLoadCases),
                          CaseName<LoadCase>);
 
-TEST(VokListLoad, FailsOnAnEmptyOrMissingFileWithAnEmptyListAndTheOldTitle) {
+TEST(VokListLoad, FailsOnAnEmptyOrMissingFileOrOneWithoutLibraryWithAnEmptyListAndTheOldTitle) {
   ScratchFolder folder;
   Write(folder.Path("empty.ctt"), "");
-  for (const char* name : {"empty.ctt", "missing.ctt"}) {
+  Write(folder.Path("notes.ctt"), "Notes for Monday\r\nCall the printer\r\n#Tend");
+  for (const char* name : {"empty.ctt", "missing.ctt", "notes.ctt"}) {
     VokList list;
     list.SetTitle("Before");
     list.Add("left", "over");
