@@ -20,6 +20,20 @@
 
 namespace {
 
+// The rectangle moved (and, when larger, shrunk) into the work area of the monitor nearest to it.
+RECT FitIntoWorkArea(const RECT& wanted) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  if (!GetMonitorInfoA(MonitorFromRect(&wanted, MONITOR_DEFAULTTONEAREST), &monitor))
+    return wanted;
+  const RECT& area = monitor.rcWork;
+  const int width = std::min(wanted.right - wanted.left, area.right - area.left);
+  const int height = std::min(wanted.bottom - wanted.top, area.bottom - area.top);
+  const int left = std::clamp(wanted.left, area.left, area.right - width);
+  const int top = std::clamp(wanted.top, area.top, area.bottom - height);
+  return RECT{left, top, left + width, top + height};
+}
+
 void ReadCheck(const ui::IniFile& ini, const char* section, const char* key, ui::MenuItem* item,
                bool fallback) {
   if (item) item->SetChecked(ini.ReadBool(section, key, fallback));
@@ -96,9 +110,13 @@ void TForm1::ReadSettings(const ui::IniFile& ini) {
   const int left = ini.ReadInteger("POS", "Left", r.left);
   const int width = ini.ReadInteger("POS", "Width", r.right - r.left);
   const int height = ini.ReadInteger("POS", "Height", r.bottom - r.top);
-  // A hand-edited size that no window can have keeps the design size.
+  // A hand-edited size that no window can have keeps the design size; the window stays on the
+  // work area of the screen nearest to where it was, as the system keeps a window it places.
+  RECT wanted = r;
   if (width > 0 && height > 0 && width < 20000 && height < 20000)
-    SetBounds(left, top, width, height);
+    wanted = RECT{left, top, left + width, top + height};
+  const RECT placed = FitIntoWorkArea(wanted);
+  SetBounds(placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top);
   if (ini.ReadBool("SETTINGS", "wsMax", false)) ShowWindow(Handle(), SW_MAXIMIZE);
   ReadCheck(ini, "MENU", "FindInCB", mnuAllitems, true);
   if (mnuCurrent && mnuAllitems) mnuCurrent->SetChecked(!mnuAllitems->Checked());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <ostream>
 
@@ -126,6 +127,53 @@ INSTANTIATE_TEST_SUITE_P(
                     BadValue{"COLORS", "BclrItem", "99", nullptr},
                     BadValue{"SETTINGS", "IMM", "nonsense", "0"}),
     [](const testing::TestParamInfo<BadValue>& info) { return "Case" + std::to_string(info.index); });
+
+struct StoredPosition {
+  const char* name;
+  int top, left, width, height;
+  bool kept;  // already on the work area: the window takes it as it stands
+};
+
+class WindowPosition : public Startup, public testing::WithParamInterface<StoredPosition> {};
+
+TEST_P(WindowPosition, KeepsTheWindowOnTheWorkAreaAndIsWrittenBackAsTheWindowHasIt) {
+  const StoredPosition& c = GetParam();
+  ui::IniFile ini = Settings();
+  ini.WriteInteger("POS", "Top", c.top);
+  ini.WriteInteger("POS", "Left", c.left);
+  ini.WriteInteger("POS", "Width", c.width);
+  ini.WriteInteger("POS", "Height", c.height);
+  StartProgram();
+  RECT area{};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+  RECT shown{};
+  GetWindowRect(form->Handle(), &shown);
+  EXPECT_GE(shown.left, area.left);
+  EXPECT_GE(shown.top, area.top);
+  EXPECT_LE(shown.right, area.right);
+  EXPECT_LE(shown.bottom, area.bottom);
+  if (c.kept) {
+    EXPECT_EQ(shown.left, c.left);
+    EXPECT_EQ(shown.top, c.top);
+  }
+  EXPECT_EQ(shown.right - shown.left, std::min(c.width, static_cast<int>(area.right - area.left)));
+  EXPECT_EQ(shown.bottom - shown.top, std::min(c.height, static_cast<int>(area.bottom - area.top)));
+  EXPECT_TRUE(form->Close());
+  EXPECT_EQ(Settings().ReadInteger("POS", "Top", -1), shown.top);
+  EXPECT_EQ(Settings().ReadInteger("POS", "Left", -1), shown.left);
+  EXPECT_EQ(Settings().ReadInteger("POS", "Width", -1), shown.right - shown.left);
+  EXPECT_EQ(Settings().ReadInteger("POS", "Height", -1), shown.bottom - shown.top);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stored, WindowPosition,
+    testing::Values(StoredPosition{"OnTheScreen", 100, 52, 640, 400, true},
+                    StoredPosition{"FarRightAndBelow", 5000, 5000, 640, 400, false},
+                    StoredPosition{"FarLeftAndAbove", -5000, -5000, 640, 400, false},
+                    StoredPosition{"PastTheEdge", 700, 900, 640, 400, false},
+                    StoredPosition{"LargerThanTheScreen", 0, 0, 3000, 2500, false},
+                    StoredPosition{"Extreme", 99999, -99999, 640, 400, false}),
+    CaseName<StoredPosition>);
 
 TEST_F(Startup, HexadecimalCountsAreReadAsNumbers) {
   Settings().WriteString("GENERAL", "MRUCOUNT", "0x5");
