@@ -305,6 +305,10 @@ void TForm1::FormShow(Component*) {
   }
   if (pc1->PageCount() > 0) {
     UpdateDocumentPanels(pc1->ActivePageIndex());
+    // The loads above ran with the editor's notifications masked: the panels and commands that
+    // follow the caret and the selection learn of the document now, as from a click in it.
+    ShowInsertMode();
+    EditorSelectionChange(ActiveEditor());
     ActiveEditor()->SetFocus();
   } else {
     UpdateDocumentPanels(-1);

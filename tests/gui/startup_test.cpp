@@ -201,6 +201,62 @@ INSTANTIATE_TEST_SUITE_P(Stored, InputMethodMode,
                                          InputMethodCase{"OtherModeLeftOff", 8, 43}),
                          CaseName<InputMethodCase>);
 
+struct StartRoad {
+  const char* name;
+  // Prepares the settings (and the command line) for a start that opens "lines.txt", given its
+  // path; `second` is another file for the roads that open two.
+  void (*prepare)(ui::IniFile& ini, std::vector<std::string>& params, const std::string& path,
+                  const std::string& second);
+};
+
+const StartRoad kStartRoads[] = {
+    {"CommandLineOneFile",
+     [](ui::IniFile&, std::vector<std::string>& params, const std::string& path,
+        const std::string&) { params = {path}; }},
+    {"CommandLineTwoFiles",
+     [](ui::IniFile&, std::vector<std::string>& params, const std::string& path,
+        const std::string& second) { params = {second, path}; }},
+    {"MruFile",
+     [](ui::IniFile& ini, std::vector<std::string>&, const std::string& path, const std::string&) {
+       ini.WriteInteger("SETTINGS", "StartWith", 2);
+       ini.WriteString("SETTINGS", "LstFile", path);
+     }},
+    {"MruFiles",
+     [](ui::IniFile& ini, std::vector<std::string>&, const std::string& path,
+        const std::string& second) {
+       ini.WriteInteger("SETTINGS", "StartWith", 3);
+       ini.WriteInteger("OPENED MRUs", "Files", 2);
+       ini.WriteString("OPENED MRUs", "0", second);
+       ini.WriteString("OPENED MRUs", "1", path);
+       ini.WriteInteger("OPENED MRUs", "ActiveIdx", 1);
+     }},
+};
+
+class StartRoads : public Startup, public testing::WithParamInterface<StartRoad> {};
+
+TEST_P(StartRoads, LeaveTheCommandsOfTheOpenedDocumentAsAClickWouldShowThem) {
+  const std::string path = docs->Write("lines.txt", "b\r\na\r\nc");
+  const std::string second = docs->Write("other.txt", "other");
+  ui::IniFile ini = Settings();
+  GetParam().prepare(ini, params, path, second);
+  StartProgram();
+  ASSERT_NE(Active(), nullptr);
+  ASSERT_EQ(Active()->FileName, path);
+  const auto shownAndEnabled = [](ui::MenuItem* item) {
+    return item && item->Visible() && item->Enabled();
+  };
+  EXPECT_TRUE(shownAndEnabled(form->mnuSortLines));
+  EXPECT_TRUE(shownAndEnabled(form->mnuDupLine));
+  EXPECT_TRUE(shownAndEnabled(form->mnuSuffix));
+  EXPECT_TRUE(shownAndEnabled(form->mnuCopyAll)) << "nothing is selected";
+  EXPECT_FALSE(form->mnuCut->Enabled());
+  EXPECT_EQ(form->StatusBar1->PanelText(2), "1:1");
+  EXPECT_EQ(form->StatusBar1->PanelText(3), "62") << "the code of the b at the caret";
+  EXPECT_FALSE(form->btnSave->Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, StartRoads, testing::ValuesIn(kStartRoads), CaseName<StartRoad>);
+
 TEST_F(Startup, OneCommandLineFileLoadsIntoTheFirstPage) {
   const std::string path = docs->Write("given.txt", "from the command line");
   params = {path};
