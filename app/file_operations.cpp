@@ -232,36 +232,44 @@ void TForm1::mnpOSHClick(Component*) {
   const std::string base = WithoutExtension(current->FileName);
   std::string target = base + rule->target;
 
-  for (int i = 0; i < pc1->PageCount(); ++i) {
-    TmyR* editor = EditorOfPage(i);
-    if (!editor || editor->FileName != target) continue;
-    ui::TabSheet* page = pc1->Pages(i);
-    page->SetPageIndex(cur);
-    pc1->SetActivePage(page);
-    CurEditor = editor;
-    SetWindowTitle(DocumentName(pc1->ActivePageIndex()));
-    if (editor->Modified()) {
-      ui::CenterMousePointer();
-      const int answer = ui::ShowMessageBox("Save changes before reloading it ?", kSourceHeaderTitle,
-                                            MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
-      if (answer == IDYES) mnuSaveClick(this);
-      // Edits that a Yes did not save are never reloaded away.
-      if (answer != IDYES || !editor->Modified()) {
-        ui::CursorRestorer cursor;
-        TheScreen().SetCursor(BusyCursor);
-        editor->LoadFromFile(target);
+  // The page of a document already open on the file, which goes to the current page's place and
+  // is read again (after a question when it is modified) instead of a second page on one file.
+  const auto goToOpenPage = [&](const std::string& file) {
+    for (int i = 0; i < pc1->PageCount(); ++i) {
+      TmyR* editor = EditorOfPage(i);
+      if (!editor || lstrcmpiA(editor->FileName.c_str(), file.c_str()) != 0) continue;
+      ui::TabSheet* page = pc1->Pages(i);
+      page->SetPageIndex(cur);
+      pc1->SetActivePage(page);
+      CurEditor = editor;
+      SetWindowTitle(DocumentName(pc1->ActivePageIndex()));
+      if (editor->Modified()) {
+        ui::CenterMousePointer();
+        const int answer = ui::ShowMessageBox("Save changes before reloading it ?",
+                                              kSourceHeaderTitle,
+                                              MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
+        if (answer == IDYES) mnuSaveClick(this);
+        // Edits that a Yes did not save are never reloaded away.
+        if (answer != IDYES || !editor->Modified()) {
+          ui::CursorRestorer cursor;
+          TheScreen().SetCursor(BusyCursor);
+          editor->LoadFromFile(file);
+        }
+        if (btnSave) btnSave->SetEnabled(editor->Modified());
+        if (mnuSave) mnuSave->SetEnabled(editor->Modified());
       }
-      if (btnSave) btnSave->SetEnabled(editor->Modified());
-      if (mnuSave) mnuSave->SetEnabled(editor->Modified());
+      UpdateDocumentPanels(pc1->ActivePageIndex());
+      return true;
     }
-    UpdateDocumentPanels(pc1->ActivePageIndex());
-    return;
-  }
+    return false;
+  };
 
+  if (goToOpenPage(target)) return;
   if (!FileExists(target)) {
     const std::string alternative = rule->alternative ? base + rule->alternative : std::string();
     if (!alternative.empty() && FileExists(alternative)) {
       target = alternative;
+      if (goToOpenPage(target)) return;
     } else {
       auto shown = [this](const std::string& name) {
         return mnuFp->Checked() ? name : ExtractFileName(name);

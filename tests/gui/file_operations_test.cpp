@@ -424,6 +424,30 @@ TEST_F(FileOperations, SourceHeaderOnAnOpenModifiedCounterpartSavesOrNotThenRelo
   EXPECT_FALSE(form->btnSave->Enabled());
 }
 
+TEST_F(FileOperations, SourceHeaderGoesToTheOpenAlternativeInsteadOfASecondPage) {
+  Start();
+  TmyR* source = OpenNew("src.c", "source");
+  TypeText("edited ");
+  OpenNew("src.h", "header");
+  // No src.cpp: the header's counterpart is src.c, open and modified in the first page.
+  prompts->ExpectMessage("Save changes before reloading it ?", kSourceHeaderTitle, IDYES);
+  PressKey(VK_F6, kCtrl);
+  // One page on src.c, moved to the header's place.
+  EXPECT_EQ(Captions(), (std::vector<std::string>{"src.h", "src.c"}));
+  EXPECT_EQ(Active(), source);
+  EXPECT_EQ(ReadFile(source->FileName), "edited source");
+  EXPECT_EQ(AllText(source), "edited source");
+}
+
+TEST_F(FileOperations, SourceHeaderFindsTheOpenCounterpartWhateverTheLetterCase) {
+  Start();
+  OpenNew("unit.h", "header");
+  OpenNew("Unit.cpp", "source");
+  form->pc1->SetActivePageIndex(0);
+  PressKey(VK_F6, kCtrl);
+  EXPECT_EQ(Captions(), (std::vector<std::string>{"Unit.cpp", "unit.h"}));
+}
+
 TEST_F(FileOperations, SourceHeaderKeepsEditsThatAYesDidNotSave) {
   Start();
   TmyR* header = OpenNew("b.h", kSimpleRtf);
