@@ -7,6 +7,7 @@
 
 #include "component.h"
 #include "file_io.h"
+#include "rtf_text.h"
 
 namespace ui {
 
@@ -398,6 +399,9 @@ int RichEdit::LineIndex(int line) const {
 }
 
 void RichEdit::StreamIn(const std::string& data, UINT format) {
+  // The control crashes the process on groups nested deeper than it reads.
+  if ((format & SF_RTF) && rtf_text::GroupDepth(data) > rtf_text::kDeepestGroups)
+    throw Error("The text's groups nest too deeply");
   StreamBuffer buffer;
   buffer.in = &data;
   EDITSTREAM stream{reinterpret_cast<DWORD_PTR>(&buffer), 0, StreamInCallback};

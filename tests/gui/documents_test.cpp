@@ -131,6 +131,16 @@ TEST_F(DocumentPages, UnreadableFileLeavesNoPageThatCouldOverwriteIt) {
   EXPECT_EQ(ReadFile(path), "precious");
 }
 
+TEST_F(DocumentPages, RichTextNestedDeeperThanTheEditorTakesIsReportedAndLeavesNoPage) {
+  OpenNew("first.txt", "first");
+  const std::string path =
+      docs->Write("deep.rtf", "{\\rtf1" + std::string(80, '{') + "x" + std::string(80, '}') + "}");
+  prompts->ExpectOpenFailure(path);
+  form->OpenFile(path, true);
+  EXPECT_EQ(form->pc1->PageCount(), 1);
+  EXPECT_EQ(Active()->FileName, docs->Path() + "first.txt");
+}
+
 TEST_F(DocumentPages, UnreadableFileLeavesTheBlankStartPageUntitledAndEmpty) {
   form->AddDocumentTab("Untitled1", true, 0, false, false);
   const std::string path = docs->Write("locked.txt", "precious");

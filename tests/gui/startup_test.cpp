@@ -302,6 +302,26 @@ TEST_F(Startup, MissingCommandLineFileIsReportedAndTheBlankPageStays) {
   EXPECT_FALSE(Active()->Modified());
 }
 
+// Groups nested as deep as the rich-edit control takes, and one deeper, where it would crash.
+std::string NestedRtf(int groups) {
+  return "{\\rtf1" + std::string(static_cast<size_t>(groups - 1), '{') + "deep" +
+         std::string(static_cast<size_t>(groups - 1), '}') + "}";
+}
+
+TEST_F(Startup, ACommandLineRichTextNestedTooDeeplyIsRefusedAndTheProgramRunsOn) {
+  const std::string path = docs->Write("deep.rtf", NestedRtf(41));
+  params = {path};
+  prompts->ExpectMessage("Error opening " + path + " !", "Sent to -> Quillory", IDOK);
+  StartProgram();
+  ASSERT_EQ(form->pc1->PageCount(), 1);
+  EXPECT_TRUE(Active()->FileName.empty());
+  EXPECT_TRUE(Active()->PlainText);
+  const std::string fine = docs->Write("fine.rtf", NestedRtf(32));
+  form->OpenFile(fine, true);
+  ASSERT_EQ(Active()->FileName, fine);
+  EXPECT_EQ(Active()->GetRange(0, Active()->TextLength()), "deep");
+}
+
 TEST_F(Startup, BinaryCommandLineFileAsksAndNoLeavesTheBlankPage) {
   const std::string path = docs->Write("prog.exe", std::string("MZ\0\0", 4));
   params = {path};
