@@ -94,16 +94,17 @@ void TForm1::BuildComponents() {
 
   StatusBar1 = Add<ui::StatusBar>();
   StatusBar1->Name = "StatusBar1";
-  StatusBar1->SetPanels({{"", 20, true},
-                         {"", 250},
-                         {"", 70},
-                         {"", 56},
-                         {"", 32},
-                         {"", 35},
-                         {"", 32},
-                         {"TXT", 30},
-                         {"File Size", 80},
-                         {"", 35}});
+  constexpr auto centred = ui::StatusBar::Alignment::Center, left = ui::StatusBar::Alignment::Left;
+  StatusBar1->SetPanels({{"", 20, true, centred, false},
+                         {"", 250, false, left},
+                         {"", 70, false, centred},
+                         {"", 56, false, centred},
+                         {"", 32, false, centred},
+                         {"", 35, false, centred},
+                         {"", 32, false, centred},
+                         {"TXT", 30, false, centred},
+                         {"File Size", 80, false, centred},
+                         {"", 35, false, left, false}});
   StatusBar1->OnResize = [this](Component* sender) { StatusBar1Resize(sender); };
   StatusBar1->OnDrawPanel = [this](ui::StatusBar*, int panel, const RECT& rect, HDC dc) {
     if (panel == 0) imlMain->Draw(dc, rect.left, rect.top, ImeIndicator);

@@ -47,8 +47,11 @@ void StatusBar::ApplyParts() {
 
 void StatusBar::ApplyText(int index) {
   const Panel& panel = panels_[static_cast<size_t>(index)];
-  WPARAM how = static_cast<WPARAM>(index) | (panel.OwnerDraw ? SBT_OWNERDRAW : 0);
-  LPARAM what = panel.OwnerDraw ? static_cast<LPARAM>(index) : reinterpret_cast<LPARAM>(panel.Text.c_str());
+  WPARAM how = static_cast<WPARAM>(index) | (panel.OwnerDraw ? SBT_OWNERDRAW : 0) |
+               (panel.Bevel ? 0 : SBT_NOBORDERS);
+  // The control centres what follows a tab in a panel's text.
+  const std::string shown = panel.Align == Alignment::Center ? "\t" + panel.Text : panel.Text;
+  LPARAM what = panel.OwnerDraw ? static_cast<LPARAM>(index) : reinterpret_cast<LPARAM>(shown.c_str());
   SendMessageA(Handle(), SB_SETTEXTA, how, what);
 }
 

@@ -12,10 +12,13 @@ namespace ui {
 
 class StatusBar : public Control {
  public:
+  enum class Alignment { Left, Center };
   struct Panel {
     std::string Text;
     int Width = 50;
     bool OwnerDraw = false;
+    Alignment Align = Alignment::Left;
+    bool Bevel = true;  // the sunken frame around the panel
   };
 
   explicit StatusBar(Control* parent);

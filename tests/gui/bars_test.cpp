@@ -294,3 +294,27 @@ TEST_F(MainImages, HoldEveryIndexOfTheCompiledStripAndLetTheBackgroundShowAround
   EXPECT_GT(GetGValue(centre), GetRValue(centre) + 40) << std::hex << centre;
   EXPECT_GT(GetGValue(centre), GetBValue(centre) + 40) << std::hex << centre;
 }
+
+namespace {
+
+// The status bar's panels as the control holds them: panels 2 to 8 centred, 1 and 9 left, 0 and 9
+// without the sunken frame.
+TEST_F(Bars, StatusPanelsAreAlignedAndFramedAsLaidOut) {
+  StartWithView({});
+  OpenNew("a.txt", "text");
+  HWND bar = form->StatusBar1->Handle();
+  ASSERT_EQ(SendMessageA(bar, SB_GETPARTS, 0, 0), 10);
+  for (int panel = 1; panel < 10; ++panel) {
+    char text[256] = "";
+    const LRESULT got = SendMessageA(bar, SB_GETTEXTA, panel, reinterpret_cast<LPARAM>(text));
+    const bool centred = panel >= 2 && panel <= 8;
+    EXPECT_EQ(text[0] == '\t', centred) << "panel " << panel << ": \"" << text << "\"";
+    EXPECT_EQ((HIWORD(got) & SBT_NOBORDERS) != 0, panel == 9) << "panel " << panel;
+  }
+  EXPECT_EQ(form->StatusBar1->PanelText(7), "TXT") << "the program reads its own text back";
+  const LRESULT first = SendMessageA(bar, SB_GETTEXTLENGTHA, 0, 0);
+  EXPECT_TRUE(HIWORD(first) & SBT_NOBORDERS) << "panel 0, the drawn picture";
+  EXPECT_TRUE(HIWORD(first) & SBT_OWNERDRAW);
+}
+
+}  // namespace
