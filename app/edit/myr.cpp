@@ -70,6 +70,19 @@ void TmyR::SaveAs(const std::string& path) {
   DiskFileAge = FileAge(FileName);
 }
 
+void TmyR::ChangeInPlace(const std::vector<edit_text::TextChange>& changes) {
+  if (changes.empty()) return;
+  // Each change is a small selection replaced by just its new characters: the control deletes in
+  // quadratic time, so a few characters at a time cost little wherever they stand.
+  const BOOL undoable = changes.size() == 1;
+  for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
+    const auto start = static_cast<WPARAM>(change->start);
+    SendMessageA(Handle(), EM_SETSEL, start, static_cast<LPARAM>(change->start + change->length));
+    SendMessageA(Handle(), EM_REPLACESEL, undoable, reinterpret_cast<LPARAM>(change->text.c_str()));
+  }
+  SetModified(true);
+}
+
 int32_t TmyR::GetDiskFileSize() const {
   if (FileName.empty()) return 0;
   HANDLE file = CreateFileA(FileName.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
