@@ -2,6 +2,8 @@
 
 #include <richedit.h>
 
+#include <cstring>
+
 #include "file_checks.h"
 
 namespace {
@@ -75,10 +77,30 @@ void TmyR::ChangeInPlace(const std::vector<edit_text::TextChange>& changes) {
   // Each change is a small selection replaced by just its new characters: the control deletes in
   // quadratic time, so a few characters at a time cost little wherever they stand.
   const BOOL undoable = changes.size() == 1;
+  HWND h = Handle();
   for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
     const auto start = static_cast<WPARAM>(change->start);
-    SendMessageA(Handle(), EM_SETSEL, start, static_cast<LPARAM>(change->start + change->length));
-    SendMessageA(Handle(), EM_REPLACESEL, undoable, reinterpret_cast<LPARAM>(change->text.c_str()));
+    // New characters in a rich text take the format of the first character they replace. (Wine's
+    // control gives them the format of the character before the selection when the selection
+    // starts a run, so that a bold word replaced would come out plain.)
+    const bool keepFormat = !PlainText && change->length > 0 && !change->text.empty();
+    CHARFORMATA format{};
+    format.cbSize = sizeof(format);
+    if (keepFormat) {
+      SendMessageA(h, EM_SETSEL, start, static_cast<LPARAM>(start + 1));
+      SendMessageA(h, EM_GETCHARFORMAT, TRUE, reinterpret_cast<LPARAM>(&format));
+    }
+    SendMessageA(h, EM_SETSEL, start, static_cast<LPARAM>(change->start + change->length));
+    SendMessageA(h, EM_REPLACESEL, undoable, reinterpret_cast<LPARAM>(change->text.c_str()));
+    if (keepFormat) {
+      SendMessageA(h, EM_SETSEL, start, static_cast<LPARAM>(start + change->text.size()));
+      CHARFORMATA taken{};
+      taken.cbSize = sizeof(taken);
+      SendMessageA(h, EM_GETCHARFORMAT, TRUE, reinterpret_cast<LPARAM>(&taken));
+      // Set only where it differs: a format change is one more step for Undo.
+      if (std::memcmp(&taken, &format, sizeof(format)) != 0)
+        SendMessageA(h, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+    }
   }
   SetModified(true);
 }
