@@ -13,6 +13,12 @@ std::string NowAsText() {
   GetTimeFormatA(LOCALE_USER_DEFAULT, 0, nullptr, nullptr, time, sizeof(time));
   return std::string(date) + " " + time;
 }
+bool SameFormat(const CHARFORMATA& a, const CHARFORMATA& b) {
+  return a.dwMask == b.dwMask && a.dwEffects == b.dwEffects && a.yHeight == b.yHeight &&
+         a.yOffset == b.yOffset && a.crTextColor == b.crTextColor && a.bCharSet == b.bCharSet &&
+         a.bPitchAndFamily == b.bPitchAndFamily &&
+         std::strncmp(a.szFaceName, b.szFaceName, LF_FACESIZE) == 0;
+}
 }  // namespace
 
 int32_t FileAge(const std::string& path) {
@@ -78,6 +84,10 @@ void TmyR::ChangeInPlace(const std::vector<edit_text::TextChange>& changes) {
   // quadratic time, so a few characters at a time cost little wherever they stand.
   const BOOL undoable = changes.size() == 1;
   HWND h = Handle();
+  // Drawing is off meanwhile: with it on, Wine's control brings its display up to date after
+  // every replacement (1,000 of them in 100 KB of rich text took 5.7 s instead of 0.3 s).
+  const bool redraw = RedrawOn();
+  if (redraw) SetRedraw(false);
   for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
     const auto start = static_cast<WPARAM>(change->start);
     // New characters in a rich text take the format of the first character they replace. (Wine's
@@ -98,9 +108,13 @@ void TmyR::ChangeInPlace(const std::vector<edit_text::TextChange>& changes) {
       taken.cbSize = sizeof(taken);
       SendMessageA(h, EM_GETCHARFORMAT, TRUE, reinterpret_cast<LPARAM>(&taken));
       // Set only where it differs: a format change is one more step for Undo.
-      if (std::memcmp(&taken, &format, sizeof(format)) != 0)
+      if (!SameFormat(taken, format))
         SendMessageA(h, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
     }
+  }
+  if (redraw) {
+    SetRedraw(true);
+    Invalidate(true);
   }
   SetModified(true);
 }
