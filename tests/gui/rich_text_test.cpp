@@ -129,18 +129,22 @@ std::string Replaced(std::string text, const std::string& what, const std::strin
 class RichText : public MainWindowTest {
  public:
   TForm1* Form() const { return form; }
-  // Replace All from the replace dialog that Ctrl+R opens, typed into as a user types.
-  void ReplaceAll(const std::string& what, const std::string& with, int count) {
-    prompts->ExpectMessage("Finished " + std::to_string(count) + " replacements.",
-                           "Replace - Quillory", IDOK);
+  // The replace dialog that Ctrl+R opens, typed into as a user types; `button` is psh1 for
+  // Replace, psh2 for Replace All.
+  void PressInReplaceDialog(int button, const std::string& what, const std::string& with) {
     PressKey('R', kCtrl);
     HWND dialog = form->ReplaceDialog1.Handle();
     ASSERT_TRUE(dialog && IsWindowVisible(dialog));
     SetDlgItemTextA(dialog, edt1, what.c_str());
     SetDlgItemTextA(dialog, edt2, with.c_str());
-    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(psh2, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, psh2)));
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, button)));
     Pump();
+  }
+  void ReplaceAll(const std::string& what, const std::string& with, int count) {
+    prompts->ExpectMessage("Finished " + std::to_string(count) + " replacements.",
+                           "Replace - Quillory", IDOK);
+    PressInReplaceDialog(psh2, what, with);
   }
   void AnswerTrim(int answer) {
     prompts->ExpectMessage("All lines in the current RTF document will be trimmed. Continue?",
@@ -236,6 +240,24 @@ const RichTextCase kCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Commands, RichTextCommands, testing::ValuesIn(kCases),
                          CaseName<RichTextCase>);
+
+TEST_F(RichText, ReplaceGivesTheNewTextTheFormatOfTheSelectionItReplaces) {
+  TmyR* editor = OpenRtf("bold.rtf", RtfDocument());
+  const int first = static_cast<int>(PlainLine(0).find("bold"));
+  editor->Select(first, first + 4);
+  PressInReplaceDialog(psh1, "bold", "heavy");
+  const int next = static_cast<int>(Replaced(PlainLine(0), "bold", "heavy").size() + 2 +
+                                    PlainLine(1).find("bold"));
+  EXPECT_EQ(editor->SelStart(), next) << "the next match is found";
+  EXPECT_EQ(editor->SelText(), "bold");
+  Save(editor);
+  std::vector<std::string> bold(kLines, "bold");
+  bold[0] = "heavy";
+  EXPECT_EQ(ReadRtf(ReadFile(editor->FileName)).boldWords, bold);
+  EXPECT_EQ(Text(editor), PlainDocument([](int line, std::string text) {
+              return line == 0 ? Replaced(text, "bold", "heavy") : text;
+            }));
+}
 
 struct StripCase {
   const char* name;
