@@ -1,7 +1,7 @@
 // A rich-text document keeps the formats of the characters that a command does not change:
-// Replace All, block indent and unindent, Trim and trim on save run on an RTF file with a bold word
-// on every line, which is saved and read back. Also Strip HTML Tags on a selection and its
-// question for a rich text.
+// Replace and Replace All, block indent and unindent, Trim and trim on save run on an RTF file with
+// a bold word on every line, which is saved and read back. Also Strip HTML Tags on a selection and
+// its question for a rich text.
 #include <windows.h>
 
 #include <commdlg.h>
