@@ -8,6 +8,14 @@
 
 namespace edit_text {
 
+// One change of a stretch of a text: the `length` bytes at `start` give way to `text`.
+struct TextChange {
+  size_t start = 0;
+  size_t length = 0;
+  std::string text;
+  bool operator==(const TextChange&) const = default;
+};
+
 // Word bytes: the digits, A to Z, a to z and the bytes 0x81 to 0xFE (the double-byte range).
 bool IsWordByte(unsigned char c);
 

@@ -84,9 +84,18 @@ void TForm1::IndentSelectedLines(TmyR* editor, bool unindent) {
   CurEditor = editor;
   {
     EditorFreeze freeze(editor);
-    // One replacement of the whole block: one change for Undo.
-    editor->Select(blockStart, blockEnd);
-    ReplaceSelectionUndoably(editor, edit.text);
+    if (editor->PlainText) {
+      // One replacement of the whole block: one change for Undo.
+      editor->Select(blockStart, blockEnd);
+      ReplaceSelectionUndoably(editor, edit.text);
+    } else {
+      // A rich text keeps the formats of its lines: only the one space of each line goes in or out.
+      std::vector<edit_text::TextChange> changes;
+      for (const size_t at : edit.changes)
+        changes.push_back({static_cast<size_t>(blockStart) + at, unindent ? 1u : 0u,
+                           unindent ? "" : " "});
+      editor->ChangeInPlace(changes);
+    }
     const auto moved = [&](int position) {
       const auto offset = static_cast<size_t>(position - blockStart);
       const size_t now = unindent ? edit_text::PositionAfterUnindent(offset, edit.changes)

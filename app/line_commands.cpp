@@ -75,7 +75,19 @@ class StatusProgress {
 
 }  // namespace
 
-void TForm1::ReplaceWholeText(TmyR* editor, const std::string& text) { editor->SetWholeText(text); }
+void TForm1::ReplaceWholeText(TmyR* editor, const std::string& text) {
+  if (editor->PlainText) {
+    editor->SetWholeText(text);
+    return;
+  }
+  // A rich text put in anew takes one format throughout, the one at the caret: the commands that
+  // rewrite a rich text as a whole say so before they start.
+  CHARFORMATA format{};
+  format.cbSize = sizeof(format);
+  SendMessageA(editor->Handle(), EM_GETCHARFORMAT, TRUE, reinterpret_cast<LPARAM>(&format));
+  editor->SetWholeText(text);
+  SendMessageA(editor->Handle(), EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
+}
 
 void TForm1::AfterBulkEdit(TmyR* editor) {
   LastLine = editor->LineFromChar(0x7FFFFFF0);
@@ -132,22 +144,10 @@ void TForm1::Trim(Component* sender) {
     if (ui::ShowMessageBox("All lines in the current RTF document will be trimmed. Continue?",
                            "Trim Trailing Spaces - Quillory", MB_YESNO | MB_ICONQUESTION) == IDYES) {
       EditorFreeze freeze(editor);
-      const std::string text = WholeText(editor);
-      const std::vector<std::string_view> lines = line_text::SplitLines(text);
-      // Last line first, so that the positions of the lines before stay as they were.
-      for (size_t i = lines.size(); i-- > 0;) {
-        const std::string_view whole = lines[i];
-        size_t begin = 0, end = whole.size();
-        if (side != TrimSide::Leading)
-          while (end > begin && static_cast<unsigned char>(whole[end - 1]) <= 0x20) --end;
-        if (side != TrimSide::Trailing)
-          while (begin < end && static_cast<unsigned char>(whole[begin]) <= 0x20) ++begin;
-        if (begin == 0 && end == whole.size()) continue;
-        const auto at = static_cast<int>(whole.data() - text.data());
-        editor->Select(at, at + static_cast<int>(whole.size()));
-        editor->SetSelText(std::string(whole.substr(begin, end - begin)));
-      }
-      // A rewrite made of many replacements cannot be undone piece by piece.
+      // Only the blanks go, each run where it stands: the rest of every line keeps its format.
+      editor->ChangeInPlace(line_text::LineBlankCuts(WholeText(editor), side != TrimSide::Trailing,
+                                                     side != TrimSide::Leading));
+      // A rewrite of all lines is not undone piece by piece.
       SendMessageA(editor->Handle(), EM_EMPTYUNDOBUFFER, 0, 0);
     }
   }
@@ -346,13 +346,14 @@ void TForm1::TrimTrailingSpaces(TmyR* editor) {
     }
     if (!cuts.empty()) {
       trimmed.append(text, copied, std::string::npos);
-      // A few lines are cut where they stand; many at once by taking the whole new text.
-      if (cuts.size() <= 64) {
-        for (size_t i = cuts.size(); i-- > 0;) {
-          const int at = static_cast<int>(cuts[i].first);
-          editor->Select(at, at + static_cast<int>(cuts[i].second));
-          editor->SetSelText("");
-        }
+      // A few lines of a plain text, and every line of a rich text (whose other characters keep
+      // their formats), are cut where they stand; many lines of a plain text at once by taking
+      // the whole new text.
+      if (cuts.size() <= 64 || !editor->PlainText) {
+        std::vector<edit_text::TextChange> changes;
+        changes.reserve(cuts.size());
+        for (const auto& [at, count] : cuts) changes.push_back({at, count, {}});
+        editor->ChangeInPlace(changes);
         SendMessageA(editor->Handle(), EM_EMPTYUNDOBUFFER, 0, 0);
       } else {
         ReplaceWholeText(editor, trimmed);

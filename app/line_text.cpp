@@ -169,6 +169,23 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
   return lines;
 }
 
+std::vector<edit_text::TextChange> LineBlankCuts(std::string_view text, bool leading,
+                                                 bool trailing) {
+  const auto blank = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
+  std::vector<edit_text::TextChange> cuts;
+  for (const std::string_view line : SplitLines(text)) {
+    const auto at = static_cast<size_t>(line.data() - text.data());
+    size_t begin = 0, end = line.size();
+    if (trailing)
+      while (end > 0 && blank(line[end - 1])) --end;
+    if (leading)
+      while (begin < end && blank(line[begin])) ++begin;
+    if (begin > 0) cuts.push_back({at, begin, {}});
+    if (end < line.size()) cuts.push_back({at + end, line.size() - end, {}});
+  }
+  return cuts;
+}
+
 std::optional<std::string> PrefixLines(std::string_view text, std::string_view prefix,
                                        bool blankLinesToo, uint64_t limit,
                                        const Progress& progress) {

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "edit_text.h"
+
 namespace line_text {
 
 // Told how far a long run has come: `done` of `total` bytes.
@@ -28,6 +30,12 @@ size_t StartOfLine(std::string_view text, size_t number);
 // The lines of the text without their breaks; a final line break ends the last line and starts no
 // empty one.
 std::vector<std::string_view> SplitLines(std::string_view text);
+
+// What trimming takes out of every line of a text that keeps everything else where it stands: the
+// bytes 0x00 to 0x20 at the end of each line (`trailing`), at its start (`leading`) or both, as
+// changes that put nothing in their place, in the order of the text.
+std::vector<edit_text::TextChange> LineBlankCuts(std::string_view text, bool leading,
+                                                 bool trailing);
 
 // Texts longer than this report their progress, in 20 steps.
 constexpr size_t kProgressThreshold = 5000;

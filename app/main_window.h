@@ -445,7 +445,9 @@ class TForm1 : public ui::Form, public TMenuItems {
   // selection and the scroll position.
   void TrimTrailingSpaces(TmyR* editor);
   // Replaces the editor's whole text as one change, at about the cost of loading that text; the
-  // undo history goes.
+  // undo history goes. A rich text takes the format at the caret throughout: the road for the
+  // commands that rewrite a document as a whole, not for those that change some of its
+  // characters (TmyR::ChangeInPlace).
   void ReplaceWholeText(TmyR* editor, const std::string& text);
   // After a change made with the editor's notifications masked: the last-line panel, Save, Undo
   // and the caret panels catch up.

@@ -17,9 +17,10 @@
 namespace {
 
 constexpr int kEndOfText = 0x7FFFFFF0;
-// Replace All changes the matched stretch in place, as one undoable step, up to
-// this many characters; a longer stretch is rebuilt in memory and put in as a
-// whole new text, because the control deletes in quadratic time.
+// Replace All changes the matched stretch of a plain text in place, as one
+// undoable step, up to this many characters; a longer stretch is rebuilt in
+// memory and put in as a whole new text, because the control deletes in
+// quadratic time.
 constexpr int kLargestInPlaceStretch = 4096;
 
 // The rich-edit find, forward only: Wine's control finds nothing backwards.
@@ -201,7 +202,11 @@ void TForm1::ReplaceAll(TmyR* editor, ui::FindReplaceDialog* dialog) {
     if (count > 0) {
       const int first = static_cast<int>(positions.front());
       const int last = static_cast<int>(positions.back() + what.size());
-      if (last - first <= kLargestInPlaceStretch) {
+      if (!editor->PlainText) {
+        // A rich text keeps the formats of everything but the matches: each match alone is
+        // replaced, from the last to the first.
+        editor->ChangeInPlace(search_text::MatchChanges(text, positions, what.size(), with));
+      } else if (last - first <= kLargestInPlaceStretch) {
         const std::string stretch = editor->GetRange(first, last);
         std::vector<size_t> inStretch = positions;
         for (size_t& position : inStretch) position -= static_cast<size_t>(first);

@@ -1,6 +1,7 @@
 #include "search_text.h"
 
 #include <climits>
+#include <utility>
 
 namespace search_text {
 
@@ -27,6 +28,30 @@ std::string ReplaceAt(std::string_view text, const std::vector<size_t>& position
   }
   result.append(text.substr(done));
   return result;
+}
+
+std::vector<edit_text::TextChange> MatchChanges(std::string_view text,
+                                                const std::vector<size_t>& positions,
+                                                size_t length, std::string_view replacement) {
+  const auto betweenCrAndLf = [text](size_t at) {
+    return at > 0 && at < text.size() && text[at - 1] == '\r' && text[at] == '\n';
+  };
+  std::vector<edit_text::TextChange> changes;
+  changes.reserve(positions.size());
+  for (const size_t position : positions) {
+    edit_text::TextChange change{position, length, std::string(replacement)};
+    if (betweenCrAndLf(position)) {
+      --change.start;
+      ++change.length;
+      change.text.insert(0, 1, '\r');
+    }
+    if (betweenCrAndLf(position + length)) {
+      ++change.length;
+      change.text.push_back('\n');
+    }
+    changes.push_back(std::move(change));
+  }
+  return changes;
 }
 
 std::optional<int> ParseNumber(std::string_view entry) {

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "edit_text.h"
+
 namespace search_text {
 
 // The part of a search text that a settings line can hold: up to its first CR
@@ -28,6 +30,13 @@ bool IsLineEnd(std::string_view text);
 // overlapping, within the text) replaced by `replacement`; built in one pass.
 std::string ReplaceAt(std::string_view text, const std::vector<size_t>& positions, size_t length,
                       std::string_view replacement);
+
+// The same replacement as changes of the matched stretches alone, for a text that must keep what
+// lies around them. A stretch never begins or ends between the CR and the LF of a pair (an editor
+// moves such a position onto the CR): it then takes in the CR or the LF and puts it back.
+std::vector<edit_text::TextChange> MatchChanges(std::string_view text,
+                                                const std::vector<size_t>& positions,
+                                                size_t length, std::string_view replacement);
 
 // The places of `what` in `text` from `from` on, left to right, each search going on behind the
 // last match. `fold` maps every byte to the form it is compared in (null: bytes compare as they

@@ -1,6 +1,7 @@
 // Times Replace All of 10,000 matches in a 1 MB plain-text document, with word
 // wrap on and off, each against opening the same file as a new document in the
-// same run.
+// same run. With a third argument "rtf" the document is an RTF file of the same
+// text with a bold word on every line, which Replace All changes match by match.
 #include <windows.h>
 
 #include <commdlg.h>
@@ -35,6 +36,21 @@ std::string MakeText(size_t bytes, int hits) {
   return text;
 }
 
+// The same lines as RTF, a bold word on each; the control takes the last
+// paragraph mark for the end of the text.
+std::string MakeRtf(const std::string& text) {
+  std::string rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20\r\n";
+  size_t start = 0;
+  for (size_t end = text.find("\r\n"); end != std::string::npos;
+       start = end + 2, end = text.find("\r\n", start)) {
+    std::string line = text.substr(start, end - start);
+    const size_t quick = line.find("quick");
+    if (quick != std::string::npos) line.replace(quick, 5, "\\b quick\\b0 ");
+    rtf += line + "\\par\r\n";
+  }
+  return rtf + "}";
+}
+
 class Answers : public ui::PromptHandler {
  public:
   INT_PTR Answer(ui::PromptRequest& request) override {
@@ -56,13 +72,15 @@ int main(int argc, char** argv) {
   form->Show();
   const int kilobytes = argc > 1 ? std::atoi(argv[1]) : 1024;
   const int hits = argc > 2 ? std::atoi(argv[2]) : 10000;
-  const std::string path = std::string(temp) + "bench_replace.txt";
+  const bool rich = argc > 3 && std::string(argv[3]) == "rtf";
+  const std::string path = std::string(temp) + (rich ? "bench_replace.rtf" : "bench_replace.txt");
   const std::string text = MakeText(static_cast<size_t>(kilobytes) << 10, hits);
+  const std::string file = rich ? MakeRtf(text) : text;
   std::ofstream(path, std::ios::binary)
-      .write(text.data(), static_cast<std::streamsize>(text.size()));
+      .write(file.data(), static_cast<std::streamsize>(file.size()));
 
-  std::printf("%zu bytes plain text, %d matches of \"needle\" replaced by \"pin\"\n", text.size(),
-              hits);
+  std::printf("%zu bytes %s, %d matches of \"needle\" replaced by \"pin\"\n", text.size(),
+              rich ? "rich text (a bold word on every line)" : "plain text", hits);
   std::printf("%-14s %10s %14s %8s\n", "word wrap", "open (s)", "Replace All (s)", "ratio");
   for (const bool wrap : {true, false}) {
     form->OptionFlags.WrapNewDocuments = wrap;
@@ -80,8 +98,9 @@ int main(int argc, char** argv) {
                  reinterpret_cast<LPARAM>(GetDlgItem(dialog, psh2)));
     const double seconds = bench::Seconds(start);
     const std::string result = editor->GetRange(0, editor->TextLength());
-    const bool right = result.find("needle") == std::string::npos &&
-                       result.size() == text.size() - static_cast<size_t>(hits) * 3;
+    // A rich text ends without the last line break.
+    const size_t expected = text.size() - static_cast<size_t>(hits) * 3 - (rich ? 2 : 0);
+    const bool right = result.find("needle") == std::string::npos && result.size() == expected;
     std::printf("%-14s %10.2f %14.2f %7.2fx%s\n", wrap ? "on" : "off", open, seconds,
                 seconds / open, right ? "" : "  WRONG RESULT");
     std::fflush(stdout);

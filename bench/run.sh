@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Builds and runs the benchmarks under Wine: loading files, word wrap on (as new documents start)
-# then off; F4 Reload against opening in a new page; Insert File against opening; Replace All; two
-# HTML bar commands on large texts; Colors Apply of the configuration dialog; then the line commands
-# on a large document, and their sort step against sort(1); then the Clip Box with a large user
-# library, and fitting a list box's scroll extent against filling it; then the Folders page's file
-# list on a folder of 20,000 files; then the import of a 20 MB old clip file.
+# then off; F4 Reload against opening in a new page; Insert File against opening; Replace All in
+# plain and in rich text; two HTML bar commands on large texts; Colors Apply of the configuration
+# dialog; then the line commands on a large document, and their sort step against sort(1); then the
+# Clip Box with a large user library, and fitting a list box's scroll extent against filling it; then
+# the Folders page's file list on a folder of 20,000 files; then the import of a 20 MB old clip file.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$top/scripts/setup.sh"
@@ -32,6 +32,8 @@ echo "Insert File into an empty document against opening the same file:"
 wine "$top/build/i686/bin/insert_file_bench.exe"
 echo "Replace All of 10,000 matches in 1 MB:"
 wine "$top/build/i686/bin/replace_all_bench.exe" 1024 10000
+echo "Replace All of 1,000 matches in 100 KB of rich text:"
+wine "$top/build/i686/bin/replace_all_bench.exe" 100 1000 rtf
 echo "HTML bar: Bold on a 1 MB selection, an OL of 100,000 items:"
 wine "$top/build/i686/bin/html_bar_bench.exe" 1024 100000
 echo "Configuration, Colors Apply with five 1 MB documents against bare colour messages:"

@@ -196,3 +196,55 @@ TEST(Lines, EndAtEveryKindOfLineBreakAndNotAtWrappedRows) {
 }
 
 }  // namespace
+
+namespace {
+
+struct BlankCutCase {
+  const char* name;
+  std::string text;
+  bool leading;
+  bool trailing;
+  std::string trimmed;
+  size_t cuts;
+};
+
+class LineBlankCuts : public testing::TestWithParam<BlankCutCase> {};
+
+// The cuts, made from the last to the first as an editor makes them, give the trimmed text; each
+// one takes out only blank bytes of one line and never a line break.
+TEST_P(LineBlankCuts, TakeOutOnlyTheBlanksAtTheChosenEndsOfEveryLine) {
+  const BlankCutCase& c = GetParam();
+  const auto cuts = line_text::LineBlankCuts(c.text, c.leading, c.trailing);
+  EXPECT_EQ(cuts.size(), c.cuts);
+  std::string text = c.text;
+  for (size_t i = cuts.size(); i-- > 0;) {
+    ASSERT_LE(cuts[i].start + cuts[i].length, text.size());
+    if (i > 0) {
+      EXPECT_LE(cuts[i - 1].start + cuts[i - 1].length, cuts[i].start) << "in order";
+    }
+    EXPECT_TRUE(cuts[i].text.empty());
+    EXPECT_GT(cuts[i].length, 0u);
+    for (size_t at = cuts[i].start; at < cuts[i].start + cuts[i].length; ++at) {
+      EXPECT_LE(static_cast<unsigned char>(text[at]), 0x20) << "cut " << i << " at " << at;
+      EXPECT_TRUE(text[at] != '\r' && text[at] != '\n') << "cut " << i << " at " << at;
+    }
+    text.erase(cuts[i].start, cuts[i].length);
+  }
+  EXPECT_EQ(text, c.trimmed);
+}
+
+const BlankCutCase kBlankCuts[] = {
+    {"Trailing", " a \t\r\n b\x01 \r\nc", false, true, " a\r\n b\r\nc", 2},
+    {"Leading", " a \t\r\n\t b\r\nc ", true, false, "a \t\r\nb\r\nc ", 2},
+    {"Both", "  a  \r\n b \r\nc", true, true, "a\r\nb\r\nc", 4},
+    {"BlankLineIsOneCut", "a\r\n \t \r\nb", true, true, "a\r\n\r\nb", 1},
+    {"BlankLineLeadingOnly", "a\r\n   \nb", true, false, "a\r\n\nb", 1},
+    {"LoneBreaksEndLines", "a \rb \nc ", false, true, "a\rb\nc", 3},
+    {"HighBytesAreNoBlanks", "a\xA0\r\n\x80 x", true, true, "a\xA0\r\n\x80 x", 0},
+    {"NothingToCut", "a\r\n\r\nb\r\n", true, true, "a\r\n\r\nb\r\n", 0},
+    {"Empty", "", true, true, "", 0},
+};
+INSTANTIATE_TEST_SUITE_P(Texts, LineBlankCuts, testing::ValuesIn(kBlankCuts),
+                         CaseName<BlankCutCase>);
+
+}  // namespace

@@ -69,7 +69,40 @@ const ReplaceCase kReplaceCases[] = {
     {"AtBothEnds", "abXYab", {0, 4}, 2, "<>", "<>XY<>"},
     {"AdjacentMatches", "aaaa", {0, 2}, 2, "b", "bb"},
     {"LineBreaksInTheReplacement", "a;b", {1}, 1, "\r\n", "a\r\nb"},
+    {"MatchFromTheLineFeedOfAPair", "a\r\nb\r\nb", {2, 5}, 2, "X", "a\rX\rX"},
+    {"MatchUpToTheReturnOfAPair", "a\r\na\r\n", {0, 3}, 2, "X", "X\nX\n"},
+    {"MatchInsideAPairAtBothEnds", "\r\n\r\n", {1}, 2, "", "\r\n"},
 };
+// Made one by one from the last to the first, as an editor makes them, the changes of the matched
+// stretches give the same text, and none of them starts or ends inside a CR LF pair.
+TEST_P(ReplaceAtPositions, MatchChangesMadeFromTheLastGiveTheSameTextAndKeepPairsWhole) {
+  const ReplaceCase& c = GetParam();
+  const auto changes = search_text::MatchChanges(c.text, c.positions, c.length, c.replacement);
+  ASSERT_EQ(changes.size(), c.positions.size());
+  std::string text = c.text;
+  for (size_t i = changes.size(); i-- > 0;) {
+    const edit_text::TextChange& change = changes[i];
+    for (const size_t end : {change.start, change.start + change.length})
+      EXPECT_FALSE(end > 0 && end < text.size() && text[end - 1] == '\r' && text[end] == '\n')
+          << "change " << i << " cuts a CR LF pair at " << end;
+    text.replace(change.start, change.length, change.text);
+  }
+  EXPECT_EQ(text, c.result);
+}
+
+TEST(MatchChanges, TakeInOnlyTheHalfOfAPairThatAMatchSplits) {
+  using edit_text::TextChange;
+  EXPECT_EQ(search_text::MatchChanges("ab ab", {0, 3}, 2, "x"),
+            (std::vector<TextChange>{{0, 2, "x"}, {3, 2, "x"}}));
+  EXPECT_EQ(search_text::MatchChanges("a\r\nb", {2}, 2, "x"),
+            (std::vector<TextChange>{{1, 3, "\rx"}}));
+  EXPECT_EQ(search_text::MatchChanges("a\r\nb", {0}, 2, "x"),
+            (std::vector<TextChange>{{0, 3, "x\n"}}));
+  EXPECT_EQ(search_text::MatchChanges("a\rb", {1}, 1, "x"),
+            (std::vector<TextChange>{{1, 1, "x"}}))
+      << "a lone CR is no pair";
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, ReplaceAtPositions, testing::ValuesIn(kReplaceCases),
                          CaseName<ReplaceCase>);
 
