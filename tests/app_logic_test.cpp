@@ -7,7 +7,7 @@
 
 #include "case_name.h"
 #include "file_checks.h"
-#include "file_filters.h"
+#include "expected_filters.h"
 #include "recent_list.h"
 #include "scratch_folder.h"
 
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BackupCase{"C:\\d\\page.htm", ".~htm", "C:\\d\\page.~htm"}),
     [](const testing::TestParamInfo<BackupCase>& info) { return "Case" + std::to_string(info.index); });
 
-constexpr const char* kOpenFilter = kBuiltInOpenFilter;
+constexpr const char* kOpenFilter = kExpectedOpenFilter;
 
 struct FilterCase {
   const char* file;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "file_filters.h"
+#include "expected_filters.h"
 #include "filter_list.h"
 
 namespace {
@@ -23,12 +23,12 @@ TEST(FilterSplit, AStoredFilterWithoutBarIsOneRowWithoutMask) {
 }
 
 TEST(FilterSplit, TheBuiltInSaveFilterGivesThirteenRowsWithJavaScriptsSixth) {
-  const auto rows = filter_list::Split(kBuiltInSaveFilter);
+  const auto rows = filter_list::Split(kExpectedSaveFilter);
   ASSERT_EQ(rows.Descriptions.size(), 13u);
   ASSERT_EQ(rows.Masks.size(), 13u);
   EXPECT_EQ(rows.Descriptions[5], "Java Scripts (*.js)");
   EXPECT_EQ(rows.Masks[5], "*.js");
-  EXPECT_EQ(filter_list::Join(rows.Descriptions, rows.Masks), std::string(kBuiltInSaveFilter));
+  EXPECT_EQ(filter_list::Join(rows.Descriptions, rows.Masks), std::string(kExpectedSaveFilter));
 }
 
 struct JoinCase {

@@ -13,7 +13,7 @@
 #include "configuration.h"
 #include "edit/myr.h"
 #include "file_checks.h"
-#include "file_filters.h"
+#include "expected_filters.h"
 #include "harness.h"
 #include "html_bar_strings.h"
 #include "user_items.h"
@@ -403,7 +403,7 @@ TEST_F(Configuration, ApplyTakesTheCompleteRowsOnlyAndRefillsTheList) {
   EXPECT_EQ(form->OpenDialog1.Filter, "Text Files (*.txt)|*.txt");
   ASSERT_EQ(form->FilterComboBox1->Count(), 1) << "the Folders page's filter box follows";
   EXPECT_EQ(form->FilterComboBox1->Items(0), "Text Files (*.txt)");
-  EXPECT_EQ(Key("SETTINGS", "Sfilter"), kBuiltInSaveFilter);
+  EXPECT_EQ(Key("SETTINGS", "Sfilter"), kExpectedSaveFilter);
 }
 
 struct FilterEditCase {
@@ -489,7 +489,7 @@ TEST_F(Configuration, RowsMoveWithTheirMasksAndDefaultRestoresTheBuiltInSaveList
     EXPECT_EQ(dialog.lsbSav->ItemIndex(), 0);
     Click(dialog.btnOk);
   });
-  EXPECT_EQ(form->SaveDialog1.Filter, kBuiltInSaveFilter);
+  EXPECT_EQ(form->SaveDialog1.Filter, kExpectedSaveFilter);
 }
 
 // --- Colors ---

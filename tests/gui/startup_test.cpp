@@ -6,6 +6,7 @@
 
 #include "case_name.h"
 #include "edit/myr.h"
+#include "expected_filters.h"
 #include "harness.h"
 #include "html_bar_strings.h"
 
@@ -174,6 +175,14 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredPosition{"LargerThanTheScreen", 0, 0, 3000, 2500, false},
                     StoredPosition{"Extreme", 99999, -99999, 640, 400, false}),
     CaseName<StoredPosition>);
+
+TEST_F(Startup, WithoutStoredFiltersTheFileDialogsOfferTheBuiltInOnes) {
+  StartProgram();
+  EXPECT_EQ(form->OpenDialog1.Filter, kExpectedOpenFilter);
+  EXPECT_EQ(form->SaveDialog1.Filter, kExpectedSaveFilter);
+  ASSERT_EQ(form->FilterComboBox1->Count(), 13);
+  EXPECT_EQ(form->FilterComboBox1->Items(5), "Java Files (*.js,*.java)");
+}
 
 TEST_F(Startup, HexadecimalCountsAreReadAsNumbers) {
   Settings().WriteString("GENERAL", "MRUCOUNT", "0x5");

@@ -1,0 +1,33 @@
+// The built-in filters of the open and save dialogs, entry by entry as the program must offer
+// them, written out here so that a change of the program's own texts shows as a failure.
+#pragma once
+
+inline constexpr char kExpectedOpenFilter[] =
+    "Text Files (*.txt)|*.txt|"
+    "HTML Files (*.htm(l),*.shtm(l))|*.htm; *.html; *.shtm; *.shtml|"
+    "C,C++ Files (*.cpp,*.c,*.cxx)|*.cpp; *.cxx; *.c|"
+    "Header Files (*.h,*.hpp)|*.h; *.hpp|"
+    "CSS Files (*.css)|*.css|"
+    "Java Files (*.js,*.java)|*.js; *.java|"
+    "VBS Files (*.vbs)|*.vbs|"
+    "RTF Files (*.rtf)|*.rtf|"
+    "PHP Files (*.php,*.php3,*.php4)|*.php; *.php3; *.php4|"
+    "Perl Files (*.pl,*.pm,*.cgi)|*.pl; *.pm; *.cgi|"
+    "Ini Files (*.ini)|*.ini|"
+    "Delphi Files (*.pas,*.dpr,*.dpk,*.inc)|*.pas; *.dpr; *.dpk; *.inc|"
+    "All Files (*.*)|*.*";
+
+inline constexpr char kExpectedSaveFilter[] =
+    "Text Files (*.txt)|*.txt|"
+    "HTML Files (*.htm(l),*.shtm(l))|*.htm; *.html; *.shtm; *.shtml|"
+    "C,C++ Files (*.cpp,*.c,*.cxx)|*.cpp; *.cxx; *.c|"
+    "Header Files (*.h,*.hpp)|*.h; *.hpp|"
+    "CSS Files (*.css)|*.css|"
+    "Java Scripts (*.js)|*.js|"
+    "VBS Files (*.vbs)|*.vbs|"
+    "RTF Files (*.rtf)|*.rtf|"
+    "PHP Files (*.php,*.php3,*.php4)|*.php; *.php3; *.php4|"
+    "Perl Files (*.pl,*.pm,*.cgi)|*.pl; *.pm; *.cgi|"
+    "Ini Files (*.ini)|*.ini|"
+    "Delphi Files (*.pas,*.dpr,*.dpk,*.inc)|*.pas; *.dpr; *.dpk; *.inc|"
+    "All Files (*.*)|*.*";
