@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds one of the project's builds: i686 (the product and its Wine tests), native
 # (portable code under sanitizers, with fuzz targets) or x86_64 (a warning-free compile check).
+#   build.sh KIND [TARGET ...]
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 kind=${1:-i686}
@@ -15,4 +16,6 @@ esac
 if [ ! -f "$dir/CMakeCache.txt" ] || [ ! -f "$dir/Makefile" ]; then
   cmake -S "$top" -B "$dir" "${args[@]}" >/dev/null
 fi
-cmake --build "$dir" -j"$(nproc)" ${2:+--target "$2"}
+# Targets after the build's name are built alone; without any, everything is.
+shift || true
+cmake --build "$dir" -j"$(nproc)" ${1:+--target "$@"}

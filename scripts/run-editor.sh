@@ -4,8 +4,21 @@
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$top/scripts/setup.sh"
-"$top/scripts/build.sh" i686
+# The editor and the two libraries it loads; the tests and benchmarks are left for their own runs.
+"$top/scripts/build.sh" i686 quillory plix common
 source "$top/scripts/wine-env.sh"
+# File > Print needs a printer: where the machine has none, the PDF queue of the tests stands in,
+# as the default printer, writing its files into build/print-out (it needs root to set up).
+printer_started=""
+if ! lpstat -d 2>/dev/null | grep -q "system default destination:"; then
+  if [ "$(id -u)" = 0 ] && "$top/scripts/print-server.sh" start >/dev/null 2>&1; then
+    lpadmin -d QuilloryPDF
+    printer_started=1
+    echo "run-editor: printing goes to PDF files in $top/build/print-out"
+  else
+    echo "run-editor: no printer here; File > Print will say so" >&2
+  fi
+fi
 # The display prefix is a copy of the test prefix with the X11 driver in place of the null one.
 export WINEPREFIX="$top/build/wineprefix-x11"
 # A copy made before the test prefix had its fonts is made again.
@@ -29,6 +42,7 @@ xvfb_pid=""
 cleanup() {
   wineserver -k 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  [ -n "$printer_started" ] && "$top/scripts/print-server.sh" stop || true
 }
 trap cleanup EXIT
 if [ -n "${DISPLAY:-}" ]; then
