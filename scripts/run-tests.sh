@@ -6,9 +6,26 @@
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$top/scripts/setup.sh"
-"$top/scripts/build.sh" i686
-"$top/scripts/build.sh" x86_64
-"$top/scripts/build.sh" native
+# The three builds side by side: each leaves cores idle while it configures and links.
+started=$SECONDS
+pids=()
+for kind in i686 x86_64 native; do
+  "$top/scripts/build.sh" "$kind" > "$top/build/build-$kind.log" 2>&1 &
+  pids+=($!)
+done
+failed=0
+for i in 0 1 2; do
+  wait "${pids[$i]}" || failed=1
+done
+for kind in i686 x86_64 native; do
+  grep -E ": (warning|error)|\*\*\*" "$top/build/build-$kind.log" || true
+done
+if ((failed)); then
+  echo "run-tests: a build failed (build/build-*.log)" >&2
+  tail -n 30 "$top"/build/build-*.log >&2
+  exit 1
+fi
+echo "run-tests: the three builds took $((SECONDS - started)) s"
 
 source "$top/scripts/wine-env.sh"
 # One CTest tree over both test builds, so that one run reports one result.
