@@ -1,5 +1,7 @@
 #include "form.h"
 
+#include <vector>
+
 #include "application.h"
 #include "prompts.h"
 
