@@ -126,6 +126,11 @@ void TForm1::UpdateSelectionCommands() {
   for (ui::MenuItem* item : {mnuSuffix, mnuSortLines, mnpFix, mnuDupLine}) ShowAndEnableItem(item, hasText);
 }
 
+void TForm1::UpdateSaveButton() {
+  TmyR* editor = pc1->PageCount() > 0 ? ActiveEditor() : nullptr;
+  EnableItem(btnSave, editor && editor->Modified());
+}
+
 void TForm1::EditorChange(Component* sender) {
   CurEditor = static_cast<TmyR*>(sender);
   EnableItem(btnSave, CurEditor->Modified());

@@ -194,7 +194,8 @@ TfrmConf::TfrmConf(TForm1* main) : main_(main) {
   lblCtt = MakeLabel(tbsClips, "", 16, 18);
   BuildClipsPage();
 
-  ods.Options = ui::ofHideReadOnly | ui::ofFileMustExist;
+  // Adding a browser and importing a clip file each take one file that exists.
+  ods.Options = ui::ofHideReadOnly | ui::ofFileMustExist | ui::ofEnableSizing;
 
   // Centred on the screen.
   const RECT r = BoundsRect();

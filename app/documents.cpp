@@ -6,6 +6,7 @@
 #include "file_checks.h"
 #include "main_window.h"
 #include "messages.h"
+#include "on_exit.h"
 #include "prompts.h"
 #include "paths.h"
 #include "recent_list.h"
@@ -149,6 +150,10 @@ void TForm1::SetWindowTitle(const std::string& name) {
 }
 
 void TForm1::OpenFile(const std::string& name, bool addToRecent) {
+  // A reload makes the document unmodified, a question may have made another page active, and a
+  // No to the RTF warning ends the command early: the Save button follows whichever page is
+  // active at the end.
+  OnExit saveButton([this] { UpdateSaveButton(); });
   try {
     TmyR* matched = nullptr;
     for (int i = 0; i < pc1->PageCount() && !matched; ++i) {

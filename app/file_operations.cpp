@@ -10,6 +10,7 @@
 #include "label.h"
 #include "main_window.h"
 #include "messages.h"
+#include "on_exit.h"
 #include "paths.h"
 #include "prompts.h"
 #include "shell_delete.h"
@@ -19,19 +20,6 @@ namespace {
 constexpr char kMoveTitle[] = "Move/Rename - Quillory";
 constexpr char kSourceHeaderTitle[] = "Open Source/Header - Quillory";
 constexpr char kInsertTitle[] = "Insert File - Quillory";
-
-// Runs a clean-up on every way out of a scope.
-template <typename F>
-class OnExit {
- public:
-  explicit OnExit(F f) : f_(std::move(f)) {}
-  ~OnExit() { f_(); }
-  OnExit(const OnExit&) = delete;
-  OnExit& operator=(const OnExit&) = delete;
-
- private:
-  F f_;
-};
 
 // A source or header file and its counterpart.
 struct Counterpart {

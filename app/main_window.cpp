@@ -58,6 +58,8 @@ TForm1::TForm1() {
   NextClipboardViewer = SetClipboardViewer(Handle());
   OpenDialog1.Filter = kBuiltInOpenFilter;
   SaveDialog1.Filter = kBuiltInSaveFilter;
+  OpenDialog1.Options = ui::ofHideReadOnly | ui::ofAllowMultiSelect | ui::ofEnableSizing;
+  SaveDialog1.Options = ui::ofOverwritePrompt | ui::ofHideReadOnly | ui::ofEnableSizing;
 }
 
 TForm1::~TForm1() {

@@ -340,6 +340,8 @@ class TForm1 : public ui::Form, public TMenuItems {
   void UpdateSelectionCommands();
   void UpdateCaretPosition();
   void UpdateDocumentPanels(int pageIndex);
+  // The Save tool button is enabled exactly when the active page's document is modified.
+  void UpdateSaveButton();
   void ShowInsertMode();
   void EditorChange(Component* sender);
   void EditorSelectionChange(Component* sender);

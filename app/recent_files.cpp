@@ -8,6 +8,7 @@
 #include "file_checks.h"
 #include "main_window.h"
 #include "messages.h"
+#include "on_exit.h"
 #include "paths.h"
 #include "prompts.h"
 #include "recent_list.h"
@@ -148,6 +149,12 @@ void TForm1::mruClick(Component* sender) {
     N8->SetVisible(false);
     return;
   }
+  // A page made active for the reload question stays active after a Cancel or an RTF warning
+  // answered No: the Save button follows it on every way out.
+  OnExit saveButton([this] {
+    CurEditor = ActiveEditor();
+    UpdateSaveButton();
+  });
   TmyR* only = pc1->PageCount() == 1 ? EditorOfPage(0) : nullptr;
   if (only && only->FileName.empty() && only->Lines().Count() == 0) {
     const bool isBinary = IsBinaryFile(entry);
@@ -238,7 +245,6 @@ void TForm1::mruClick(Component* sender) {
   }
   CurEditor = ActiveEditor();
   if (CurEditor) UpdateDocumentPanels(pc1->ActivePageIndex());
-  if (btnSave) btnSave->SetEnabled(CurEditor && CurEditor->Modified());
 }
 
 void TForm1::mnuRefreshListClick(Component*) {

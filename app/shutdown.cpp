@@ -56,7 +56,12 @@ void TForm1::FormCloseQuery(Component*, bool& canClose) {
           "Save changes to \"" + name + "\"?",
           "Exit - Quillory", MB_YESNOCANCEL | MB_DEFBUTTON1);
       if (answer == IDCANCEL) {
+        // The questions made this page active and may have closed others: the commands and the
+        // panels follow what is left.
         canClose = false;
+        CurEditor = ActiveEditor();
+        UpdateCommandStates();
+        UpdateDocumentPanels(pc1->ActivePageIndex());
         return;
       }
       if (answer == IDNO) {

@@ -93,8 +93,7 @@ void TForm1::FormCreate(Component*) {
   OptionFlags.ColorPopupForBackground = 0;
   if (mnuOntop && mnuOntop->Checked()) {
     if (btnOntop) btnOntop->SetDown(true);
-    const RECT r = BoundsRect();
-    SetWindowPos(Handle(), HWND_TOPMOST, r.left, r.top, r.right - r.left, r.bottom - r.top, 0);
+    SetTopMost(true);
   }
   MakeFirstBlankPage();
 }

@@ -177,9 +177,7 @@ void TForm1::mnuHBtmClick(Component*) {
 void TForm1::mnuOntopClick(Component*) {
   mnuOntop->SetChecked(!mnuOntop->Checked());
   if (btnOntop) btnOntop->SetDown(mnuOntop->Checked());
-  const RECT r = BoundsRect();
-  SetWindowPos(Handle(), mnuOntop->Checked() ? HWND_TOPMOST : HWND_NOTOPMOST, r.left, r.top,
-               r.right - r.left, r.bottom - r.top, 0);
+  SetTopMost(mnuOntop->Checked());
 }
 
 void TForm1::FitListBoxExtent(ui::ListBox* listBox) {

@@ -419,6 +419,8 @@ void TfrmCustomize::chkbksClick(ui::Component* sender) {
 void TfrmCustomize::Button1Click(ui::Component*) {
   BackImageDialog = std::make_unique<ui::OpenDialog>();
   BackImageDialog->Filter = kImageFilter;
+  // The background takes one image, which must exist.
+  BackImageDialog->Options = ui::ofHideReadOnly | ui::ofFileMustExist | ui::ofEnableSizing;
   const std::string document = DocumentEditor ? DocumentEditor->FileName : std::string();
   BackImageDialog->InitialDir = ExtractFilePath(document);
   if (BackImageDialog->Execute()) {

@@ -1,5 +1,7 @@
 #include "form.h"
 
+#include <vector>
+
 #include "application.h"
 #include "prompts.h"
 
@@ -25,6 +27,26 @@ void Form::SetClientSize(int width, int height) {
   AdjustWindowRectEx(&r, style, Menu && GetMenu(Handle()) != nullptr, exStyle);
   SetWindowPos(Handle(), nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Form::SetTopMost(bool topMost) {
+  // Wine keeps a window's owned pop-ups (the tool tips) above it and the window above its owner
+  // (the application window) whatever the call asks: HWND_TOPMOST then becomes "after the last
+  // tool tip" and HWND_NOTOPMOST "right above the owner", and the window stays as top-most as it
+  // was. Without owner links for the time of the call it moves as any window does; the links are
+  // put back at once.
+  std::vector<HWND> popups;
+  for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT))
+    if (GetWindow(window, GW_OWNER) == Handle()) popups.push_back(window);
+  const HWND owner = GetWindow(Handle(), GW_OWNER);
+  for (HWND popup : popups) SetWindowLongPtrA(popup, GWLP_HWNDPARENT, 0);
+  if (owner) SetWindowLongPtrA(Handle(), GWLP_HWNDPARENT, 0);
+  const RECT r = BoundsRect();
+  SetWindowPos(Handle(), topMost ? HWND_TOPMOST : HWND_NOTOPMOST, r.left, r.top, r.right - r.left,
+               r.bottom - r.top, 0);
+  if (owner) SetWindowLongPtrA(Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+  for (HWND popup : popups)
+    SetWindowLongPtrA(popup, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(Handle()));
 }
 
 void Form::SetMenu(MainMenu* menu) {

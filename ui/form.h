@@ -28,6 +28,9 @@ class Form : public Control {
   std::string Caption() const { return Text(); }
   void SetCaption(const std::string& caption) { SetText(caption); }
   void SetClientSize(int width, int height);
+  // Puts the form above every window that is not top-most, or back among them; it keeps its
+  // bounds, as SetWindowPos with HWND_TOPMOST or HWND_NOTOPMOST and these bounds does.
+  void SetTopMost(bool topMost);
 
   // The menu bar; SetMenu(nullptr) hides it, the shortcuts then no longer work.
   MainMenu* Menu = nullptr;

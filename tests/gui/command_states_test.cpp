@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
+#include <vector>
 
+#include "case_name.h"
 #include "edit/myr.h"
 #include "harness.h"
 #include "status_text.h"
 
 using testing_support::LockedFile;
 using testing_support::MainWindowTest;
+using testing_support::PressKey;
 using testing_support::Pump;
 using testing_support::ReadFile;
 
@@ -282,5 +286,129 @@ TEST_F(CommandStates, HintOfAMenuItemGoesToTheHintPanel) {
   EXPECT_EQ(form->StatusBar1->PanelText(1), " " + ui::GetLongHint(form->mnuSave->Hint));
   EXPECT_NE(form->StatusBar1->PanelText(1), " ");
 }
+
+}  // namespace
+
+namespace {
+
+// --- the Save button after each answer to a question that saves, reloads or closes ---
+
+enum class Question { Reload, RecentReload, QuickOpenReload, Close, Exit };
+
+struct SaveButtonCase {
+  const char* name;
+  Question question;
+  std::vector<int> answers;  // one per question asked, in order
+  const char* active;        // the file of the page that is active afterwards
+  bool modified;             // whether that page's document is modified then
+  friend void PrintTo(const SaveButtonCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SaveButton : public MainWindowTest, public testing::WithParamInterface<SaveButtonCase> {
+ protected:
+  void Command(ui::MenuItem* item) {
+    SendMessageA(form->Handle(), WM_COMMAND, item->CommandId(), 0);
+    Pump();
+  }
+  // A named document with typed edits.
+  TmyR* Edited(const char* name) {
+    TmyR* editor = OpenNew(name, std::string("text of ") + name);
+    testing_support::TypeText("typed ");
+    EXPECT_TRUE(editor->Modified());
+    return editor;
+  }
+};
+
+TEST_P(SaveButton, IsEnabledExactlyWhenTheActiveDocumentIsModifiedAfterEveryAnswer) {
+  const SaveButtonCase& c = GetParam();
+  std::vector<int> answers = c.answers;
+  auto next = [&answers] {
+    const int answer = answers.front();
+    answers.erase(answers.begin());
+    return answer;
+  };
+  switch (c.question) {
+    case Question::Reload: {
+      // The Open dialog chooses the modified document that is open already.
+      TmyR* a = Edited("a.txt");
+      prompts->ExpectFileDialog(ui::PromptKind::OpenFile, {a->FileName});
+      prompts->ExpectMessage("Save changes before reloading the current file ?", "Open - Quillory",
+                             next());
+      PressKey('O', testing_support::kCtrl);
+      break;
+    }
+    case Question::RecentReload: {
+      // The recent entry of a modified document while an unmodified one is active.
+      Edited("a.txt");
+      OpenNew("b.txt", "text of b.txt");
+      ASSERT_FALSE(form->btnSave->Enabled());
+      prompts->ExpectMessage("Save changes before reloading it ?", "Recent Files - Quillory", next());
+      form->File1->Click();
+      form->mnuReOpen->Click();
+      Command(form->mru[1]);
+      break;
+    }
+    case Question::QuickOpenReload:
+      Edited("a.txt");
+      prompts->ExpectMessage("Save changes to \"a.txt\"?", "Save - Quillory", next());
+      PressKey(VK_F4);
+      break;
+    case Question::Close:
+      // Closing the modified active document leaves a modified one, or an unmodified one.
+      Edited("a.txt");
+      if (c.modified)
+        Edited("b.txt");
+      else
+        OpenNew("b.txt", "text of b.txt");
+      form->pc1->SetActivePageIndex(0);
+      form->pc1Change(form->pc1);
+      prompts->ExpectMessage("Save changes to \"a.txt\"?", "Close - Quillory", next());
+      PressKey(VK_F4, testing_support::kCtrl);
+      break;
+    case Question::Exit: {
+      // Two modified documents, then an unmodified active one: the exit asks about the first
+      // two, and a Cancel keeps the program running on the page it asked about.
+      const std::string a = Edited("a.txt")->FileName, b = Edited("b.txt")->FileName;
+      OpenNew("c.txt", "text of c.txt");
+      ASSERT_FALSE(form->btnSave->Enabled());
+      for (const std::string& path : {a, b}) {
+        if (answers.empty()) break;
+        prompts->ExpectMessage("Save changes to \"" + path + "\"?", "Exit - Quillory", next());
+      }
+      Command(form->mnuExit);
+      break;
+    }
+  }
+  Pump();
+  prompts->VerifyAllShown();
+  ASSERT_TRUE(IsWindowVisible(form->Handle()));
+  ASSERT_GT(form->pc1->PageCount(), 0);
+  TmyR* active = Active();
+  EXPECT_EQ(active->FileName, docs->Path() + c.active);
+  EXPECT_EQ(active->Modified(), c.modified);
+  EXPECT_EQ(form->btnSave->Enabled(), c.modified);
+}
+
+const SaveButtonCase kSaveButtonCases[] = {
+    {"ReloadYes", Question::Reload, {IDYES}, "a.txt", false},
+    {"ReloadNo", Question::Reload, {IDNO}, "a.txt", false},
+    {"RecentReloadYes", Question::RecentReload, {IDYES}, "a.txt", false},
+    {"RecentReloadNo", Question::RecentReload, {IDNO}, "a.txt", false},
+    {"RecentReloadCancel", Question::RecentReload, {IDCANCEL}, "a.txt", true},
+    {"QuickOpenReloadYes", Question::QuickOpenReload, {IDYES}, "a.txt", false},
+    {"QuickOpenReloadNo", Question::QuickOpenReload, {IDNO}, "a.txt", false},
+    {"QuickOpenReloadCancel", Question::QuickOpenReload, {IDCANCEL}, "a.txt", true},
+    {"CloseYesLeavingAModifiedPage", Question::Close, {IDYES}, "b.txt", true},
+    {"CloseNoLeavingAModifiedPage", Question::Close, {IDNO}, "b.txt", true},
+    {"CloseYesLeavingAnUnmodifiedPage", Question::Close, {IDYES}, "b.txt", false},
+    {"CloseNoLeavingAnUnmodifiedPage", Question::Close, {IDNO}, "b.txt", false},
+    {"CloseCancel", Question::Close, {IDCANCEL}, "a.txt", true},
+    {"ExitCancel", Question::Exit, {IDCANCEL}, "a.txt", true},
+    {"ExitYesThenCancel", Question::Exit, {IDYES, IDCANCEL}, "b.txt", true},
+    {"ExitNoThenCancel", Question::Exit, {IDNO, IDCANCEL}, "b.txt", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Answers, SaveButton, testing::ValuesIn(kSaveButtonCases),
+                         CaseName<SaveButtonCase>);
 
 }  // namespace

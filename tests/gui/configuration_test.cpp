@@ -681,6 +681,8 @@ TEST_F(Configuration, AddingMovesAListedBrowserFirstAndASixthDropsTheLast) {
     Click(dialog.btnUserb);
     EXPECT_EQ(seen.Title, "Choose an external browser");
     EXPECT_EQ(seen.OkButtonCaption, "&Add");
+    EXPECT_EQ(seen.Options, ui::ofHideReadOnly | ui::ofFileMustExist | ui::ofEnableSizing)
+        << "one browser, which must exist";
     EXPECT_EQ(seen.Filter, "Executables (*.exe)|*.exe|All Files (*.*)|*.*");
     EXPECT_EQ(seen.InitialDir, "C:\\B2\\");
     EXPECT_EQ(ComboRows(dialog.cbUserb),

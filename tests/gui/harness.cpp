@@ -66,6 +66,7 @@ void ScriptedPrompts::ExpectFileDialog(ui::PromptKind kind, std::vector<std::str
       seen->InitialDir = dialog->InitialDir;
       seen->FilterIndex = dialog->FilterIndex;
       seen->OkButtonCaption = dialog->OkButtonCaption;
+      seen->Options = dialog->Options;
     }
     if (files.empty()) return 0;
     dialog->Files = files;

@@ -363,6 +363,8 @@ TEST_F(Outline, ImagePicksAreStoredRelativeToTheDocumentAndTheViewFindsThem) {
           << pick.view;
     }
     EXPECT_EQ(seen.InitialDir, site);
+    EXPECT_EQ(seen.Options, ui::ofHideReadOnly | ui::ofFileMustExist | ui::ofEnableSizing)
+        << "one image, which must exist";
     EXPECT_EQ(seen.Filter,
               "Images ( *.gif,*.jpg,*.jpeg,*.png,*.bmp )|*.gif; *.jpg; *.jpeg; *.png; *.bmp|BMP "
               "Only ( *.bmp )|*.bmp|JPEG Only ( *.jpg; *.jpeg )|*.jpg;*.jpeg|GIF Only ( *.gif "

@@ -294,21 +294,42 @@ INSTANTIATE_TEST_SUITE_P(
                               "A caption far wider than the whole window is, odd width!!"}),
     CaseName<LabelCase>);
 
-// Wine's null display driver leaves WS_EX_TOPMOST clear and keeps no stacking without a window
-// manager, so what shows is the item and the button.
-TEST_F(ViewOptions, AlwaysOnTopFromTheButtonAndTheMenuKeepButtonAndItemInStep) {
+bool TopMost(HWND window) { return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
+
+TEST_F(ViewOptions, AlwaysOnTopFromTheButtonAndTheMenuKeepButtonItemAndWindowInStep) {
   Start(true);
-  ClickButton(form->ToolBar1, form->btnOntop);
-  EXPECT_TRUE(form->mnuOntop->Checked());
-  EXPECT_TRUE(ButtonState(form->ToolBar1, form->btnOntop) & TBSTATE_CHECKED);
-  Choose(&TMenuItems::mnuOntop);
-  EXPECT_FALSE(form->mnuOntop->Checked());
-  EXPECT_FALSE(ButtonState(form->ToolBar1, form->btnOntop) & TBSTATE_CHECKED);
-  Choose(&TMenuItems::mnuOntop);
-  EXPECT_TRUE(ButtonState(form->ToolBar1, form->btnOntop) & TBSTATE_CHECKED);
-  ClickButton(form->ToolBar1, form->btnOntop);
-  EXPECT_FALSE(form->mnuOntop->Checked());
-  EXPECT_FALSE(ButtonState(form->ToolBar1, form->btnOntop) & TBSTATE_CHECKED);
+  // A window of another program, shown after the editor: it comes in front unless the editor
+  // stays on top.
+  HWND other = CreateWindowExA(0, "STATIC", "another program", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100,
+                               nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  auto otherInFront = [&] {
+    SetWindowPos(other, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT)) {
+      if (w == other) return true;
+      if (w == form->Handle()) return false;
+    }
+    return false;
+  };
+  EXPECT_FALSE(TopMost(form->Handle()));
+  EXPECT_TRUE(otherInFront());
+  const struct {
+    bool button;  // the tool button, else the menu item
+    bool on;
+  } steps[] = {{true, true}, {false, false}, {false, true}, {true, false}, {true, true}};
+  for (const auto& step : steps) {
+    if (step.button)
+      ClickButton(form->ToolBar1, form->btnOntop);
+    else
+      Choose(&TMenuItems::mnuOntop);
+    SCOPED_TRACE(std::string(step.button ? "button" : "menu") + (step.on ? " on" : " off"));
+    EXPECT_EQ(form->mnuOntop->Checked(), step.on);
+    EXPECT_EQ((ButtonState(form->ToolBar1, form->btnOntop) & TBSTATE_CHECKED) != 0, step.on);
+    EXPECT_EQ(TopMost(form->Handle()), step.on);
+    EXPECT_EQ(otherInFront(), !step.on);
+    EXPECT_EQ(GetWindow(form->Handle(), GW_OWNER), ui::App().Handle())
+        << "the editor stays in the program's task-bar button";
+  }
+  DestroyWindow(other);
 }
 
 TEST_F(ViewOptions, HtmlBarButtonIsDownExactlyWhileTheBarShows) {
@@ -455,6 +476,7 @@ TEST_P(ViewKeys, EachCommandIsStoredAtExitAndGivenBackAtTheNextStart) {
   EXPECT_EQ((form->*c.item)->Checked(), checked);
   if (c.item == &TMenuItems::mnuOntop) {
     EXPECT_TRUE(ButtonState(form->ToolBar1, form->btnOntop) & TBSTATE_CHECKED);
+    EXPECT_TRUE(TopMost(form->Handle()));
   }
   EXPECT_EQ(form->ToolBar1->Visible(), form->mnuVMainToolbar->Checked());
   EXPECT_EQ(form->StatusBar1->Visible(), form->mnuVStatusbar->Checked());
