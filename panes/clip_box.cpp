@@ -42,8 +42,8 @@ void TForm1::BuildClipBox() {
   Bevel1 = tsClips->Add<ui::Panel>();
   Bevel1->Name = "Bevel1";
   Bevel1->SetBounds(0, 0, 145, 44);
-  Bevel1->SetAlign(ui::Align::Top);
-  // The chooser and the quote boxes stand on the header strip.
+  // The chooser and the quote boxes stand on the header strip; the chooser follows the strip's
+  // width, anchored while the strip still has the width it is laid out for.
   ComboBox1 = Bevel1->Add<ui::ComboBox>();
   ComboBox1->Name = "ComboBox1";
   ui::Font comboFont = ComboBox1->GetFont();
@@ -51,6 +51,8 @@ void TForm1::BuildClipBox() {
   comboFont.Size = 10;
   ComboBox1->SetFont(comboFont);
   ComboBox1->SetBounds(2, 1, 141, kChooserHeight);
+  ComboBox1->SetAnchors(ui::akLeft | ui::akTop | ui::akRight);
+  Bevel1->SetAlign(ui::Align::Top);
   ComboBox1->OnClick = [this](Component* sender) { ComboBox1Click(sender); };
   chkQuotes = Bevel1->Add<ui::CheckBox>();
   chkQuotes->Name = "chkQuotes";
@@ -350,6 +352,8 @@ void TForm1::Splitter1Moved(Component* sender) {
   if (pc0->Width() < kMinPaneWidth) pc0->SetWidth(kMinPaneWidth);
   Splitter1->SetBounds(pc0->Width(), Splitter1->Top(), Splitter1->Width(), Splitter1->Height());
   Realign();
+  // The pane's new width moves the middle of the empty work area.
+  pc0Resize(pc0);
 }
 
 void TForm1::CreateResultBox(ui::Control* parent) {

@@ -71,10 +71,13 @@ void TForm1::BuildFolders() {
   ui::Panel* driveStrip = tsFolders->Add<ui::Panel>();
   driveStrip->Name = "DriveStrip";
   driveStrip->SetBounds(0, 0, 145, 22);
-  driveStrip->SetAlign(ui::Align::Top);
+  // The boxes on the two strips stretch with the pane: anchored while the strips still have the
+  // width they are laid out for.
   DriveComboBox1 = driveStrip->Add<ui::DriveComboBox>();
   DriveComboBox1->Name = "DriveComboBox1";
   DriveComboBox1->SetBounds(0, 0, 145, 200);
+  DriveComboBox1->SetAnchors(ui::akLeft | ui::akTop | ui::akRight);
+  driveStrip->SetAlign(ui::Align::Top);
   DriveComboBox1->OnClick = [this](Component* sender) { DriveComboBox1Change(sender); };
 
   DirectoryListBox1 = tsFolders->Add<ui::DirectoryListBox>();
@@ -91,10 +94,11 @@ void TForm1::BuildFolders() {
   ui::Panel* filterStrip = tsFolders->Add<ui::Panel>();
   filterStrip->Name = "FilterStrip";
   filterStrip->SetBounds(0, 190, 145, 24);
-  filterStrip->SetAlign(ui::Align::Bottom);
   FilterComboBox1 = filterStrip->Add<ui::FilterComboBox>();
   FilterComboBox1->Name = "FilterComboBox1";
   FilterComboBox1->SetBounds(0, 3, 145, 200);
+  FilterComboBox1->SetAnchors(ui::akLeft | ui::akTop | ui::akRight);
+  filterStrip->SetAlign(ui::Align::Bottom);
   FilterComboBox1->OnClick = [this](Component* sender) { FilterComboBox1Change(sender); };
 
   FileListBox1 = tsFolders->Add<ui::FileListBox>();

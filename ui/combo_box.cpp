@@ -1,5 +1,7 @@
 #include "combo_box.h"
 
+#include <algorithm>
+
 namespace ui {
 
 ComboBox::ComboBox(Control* parent, bool editable, bool sorted) : ColoredControl(parent) {
@@ -7,6 +9,15 @@ ComboBox::ComboBox(Control* parent, bool editable, bool sorted) : ColoredControl
                 WS_VSCROLL | WS_TABSTOP;
   if (sorted) style |= CBS_SORT;
   CreateHandle("COMBOBOX", style, 0);
+}
+
+int ComboBox::BoundsHeight() const {
+  // A combo box's window height is that of its closed box; what SetBounds takes reaches down to
+  // the bottom of its list.
+  RECT window{}, dropped{};
+  GetWindowRect(Handle(), &window);
+  SendMessageA(Handle(), CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
+  return std::max(window.bottom, dropped.bottom) - window.top;
 }
 
 int ComboBox::Count() const { return static_cast<int>(SendMessageA(Handle(), CB_GETCOUNT, 0, 0)); }

@@ -26,10 +26,9 @@ class ComboBox : public ColoredControl {
   // The text changed: a row was chosen or the user typed.
   NotifyEvent OnChange;
 
+  int BoundsHeight() const override;
   bool HandleCommand(WORD code, WORD id, LRESULT& result) override;
   LRESULT WndProc(UINT message, WPARAM wparam, LPARAM lparam) override;
-
- private:
 };
 
 }  // namespace ui

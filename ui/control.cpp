@@ -487,9 +487,41 @@ void Control::SetTabStop(bool on) {
 
 bool Control::Focused() const { return handle_ && GetFocus() == handle_; }
 
+void Control::SetAnchors(unsigned anchors) {
+  anchors_ = anchors;
+  if (!parent_ || !handle_) return;
+  const RECT area = parent_->ClientRect();
+  const RECT bounds = BoundsRect();
+  anchor_right_ = area.right - bounds.right;
+  anchor_bottom_ = area.bottom - bounds.bottom;
+}
+
 void Control::Realign() {
   if (!handle_) return;
   RECT area = ClientRect();
+  for (Control* child : controls_) {
+    if (child->align_ != Align::None || !child->handle_ ||
+        !(child->anchors_ & (akRight | akBottom)))
+      continue;
+    const RECT bounds = child->BoundsRect();
+    int left = bounds.left, top = bounds.top;
+    int width = bounds.right - bounds.left, height = child->BoundsHeight();
+    if (child->anchors_ & akRight) {
+      if (child->anchors_ & akLeft)
+        width = std::max(0, static_cast<int>(area.right) - child->anchor_right_ - left);
+      else
+        left = area.right - child->anchor_right_ - width;
+    }
+    if (child->anchors_ & akBottom) {
+      if (child->anchors_ & akTop)
+        height = std::max(0, static_cast<int>(area.bottom) - child->anchor_bottom_ - top);
+      else
+        top = area.bottom - child->anchor_bottom_ - height;
+    }
+    if (left != bounds.left || top != bounds.top || width != bounds.right - bounds.left ||
+        height != child->BoundsHeight())
+      child->SetBounds(left, top, width, height);
+  }
   // Top and bottom bars take the full width first, then the side panes, then the client control.
   const Align order[] = {Align::Top, Align::Bottom, Align::Left, Align::Right, Align::Client};
   for (Align kind : order) {

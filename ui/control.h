@@ -63,6 +63,9 @@ unsigned CurrentShiftState();
 
 enum class MouseButton { Left, Right, Middle };
 
+// The edges of its parent that a control without alignment keeps its distance to.
+enum Anchor : unsigned { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
+
 class Control : public Component {
  public:
   explicit Control(Control* parent);
@@ -70,7 +73,7 @@ class Control : public Component {
 
   HWND Handle() const { return handle_; }
   Control* Parent() const { return parent_; }
-  // The child controls in creation order; one newly aligned to the top or bottom edge moves last. except that a control aligned to the top or the bottom
+  // The child controls in creation order, except that a control aligned to the top or the bottom
   // moves among its like-aligned siblings to the place where it stands (SetAlign, SetTop).
   const std::vector<Control*>& Controls() const { return controls_; }
 
@@ -87,6 +90,13 @@ class Control : public Component {
 
   Align GetAlign() const { return align_; }
   void SetAlign(Align align);
+  // Keeps the control's distance to these edges of its parent as the parent is resized (with both
+  // left and right, or top and bottom, it stretches). Set while the control and its parent have
+  // the sizes they are designed with: the distances are taken from them.
+  void SetAnchors(unsigned anchors);
+  // The height that SetBounds takes to leave the control as high as it is (a combo box counts its
+  // drop-down list).
+  virtual int BoundsHeight() const { return Height(); }
   void SetBounds(int left, int top, int width, int height);
   // Moves the control down or up. A control aligned to the top or the bottom then keeps the place
   // among its like-aligned siblings that this top gives it: a bottom bar moved below the others
@@ -186,6 +196,9 @@ class Control : public Component {
   HWND tip_ = nullptr;
   Control* parent_ = nullptr;
   Align align_ = Align::None;
+  unsigned anchors_ = akLeft | akTop;
+  int anchor_right_ = 0;   // distance to the parent's right edge, kept with akRight
+  int anchor_bottom_ = 0;  // distance to the parent's bottom edge, kept with akBottom
   HFONT hfont_ = nullptr;
   std::vector<Control*> controls_;
   std::vector<std::unique_ptr<Control>> owned_;

@@ -365,3 +365,50 @@ TEST_F(HtmlBarAtTheBottom, ResultBoxStandsAboveTheHtmlBarAndTheStatusBar) {
 }
 
 }  // namespace
+
+namespace {
+
+// The side pane started wider than it is laid out: the boxes on its strips follow its width.
+class WidePane : public testing_support::ClipBoxTest {
+ protected:
+  void SetUp() override {
+    MakeFolders();
+    SetSetting("SETTINGS", "PnlWidth", "320");
+    SetSetting("VIEW", "pc0Active", "0");
+    StartProgram();
+  }
+};
+
+TEST_F(WidePane, TheLibraryChooserAndTheFolderBoxesStretchWithThePane) {
+  ASSERT_TRUE(form->pc0->Visible());
+  ASSERT_EQ(form->pc0->Width(), 320);
+  const int clips = form->Bevel1->Width();
+  EXPECT_GT(clips, 300);
+  EXPECT_EQ(form->ComboBox1->Left(), 2);
+  EXPECT_EQ(form->ComboBox1->Width(), clips - 4) << "2 pixels from either edge, as laid out";
+  form->mnuFolders->Click();
+  const int folders = form->DirectoryListBox1->Width();
+  EXPECT_GT(folders, 300);
+  EXPECT_EQ(form->DriveComboBox1->Width(), folders);
+  EXPECT_EQ(form->FilterComboBox1->Width(), folders);
+  // Narrowed by the splitter, the boxes follow, and a chooser still drops its list down.
+  form->mnuClips->Click();
+  form->Splitter1->DragBy(-120);
+  ASSERT_EQ(form->pc0->Width(), 200);
+  EXPECT_LT(form->ComboBox1->Width(), 200);
+  SendMessageA(form->ComboBox1->Handle(), CB_SHOWDROPDOWN, TRUE, 0);
+  RECT dropped{};
+  SendMessageA(form->ComboBox1->Handle(), CB_GETDROPPEDCONTROLRECT, 0,
+               reinterpret_cast<LPARAM>(&dropped));
+  EXPECT_GT(dropped.bottom - dropped.top, 60) << "the list keeps its rows";
+  SendMessageA(form->ComboBox1->Handle(), CB_SHOWDROPDOWN, FALSE, 0);
+}
+
+TEST_F(WidePane, ASplitterDragPutsTheEmptyAreaLabelInTheMiddleOfTheDocumentSide) {
+  ASSERT_TRUE(form->pc0->Visible());
+  form->Splitter1->DragBy(-100);
+  const int w = form->Width(), p = form->pc0->Width(), l = form->lll->Width();
+  EXPECT_EQ(form->lll->Left(), (w + p - l) / 2);
+}
+
+}  // namespace
