@@ -140,6 +140,14 @@ void PageControl::UpdateTab(TabSheet* page) {
   item.pszText = caption.data();
   item.iImage = page->ImageIndex();
   SendMessageA(Handle(), TCM_SETITEMA, index, reinterpret_cast<LPARAM>(&item));
+  // A tab that changes its width moves the tabs after it; the control repaints only the top
+  // strip, so that tabs at the bottom kept pieces of their old captions. The whole strip, top
+  // or bottom, is drawn again.
+  const RECT client = ClientRect(), display = DisplayRect();
+  const RECT above{client.left, client.top, client.right, display.top};
+  const RECT below{client.left, display.bottom, client.right, client.bottom};
+  InvalidateRect(Handle(), &above, TRUE);
+  InvalidateRect(Handle(), &below, TRUE);
   Realign();
 }
 

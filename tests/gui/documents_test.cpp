@@ -1,4 +1,5 @@
 #include <richedit.h>
+#include <commctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,28 @@ std::string Slashed(std::string path) {
   for (char& c : path)
     if (c == '\\') c = '/';
   return path;
+}
+
+// Tabs at the bottom: a caption that gets shorter moves the tabs after it, and the whole strip is
+// drawn again, not only the strip at the top where the control would have put tabs.
+TEST_F(DocumentPages, ARenamedTabAtTheBottomHasTheWholeStripDrawnAgain) {
+  form->pc1->SetTabsAtBottom(true);
+  OpenNew("averyveryverylongfilename.txt", "first");
+  OpenNew("b.txt", "second");
+  form->pc1->SetActivePageIndex(0);
+  Pump();
+  HWND tabs = form->pc1->Handle();
+  ValidateRect(tabs, nullptr);
+  form->pc1->Pages(0)->SetCaption("x.txt");
+  RECT client{}, dirty{};
+  GetClientRect(tabs, &client);
+  RECT display = client;
+  SendMessageA(tabs, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&display));
+  ASSERT_TRUE(GetUpdateRect(tabs, &dirty, FALSE)) << "nothing to draw again";
+  EXPECT_LE(dirty.left, client.left);
+  EXPECT_GE(dirty.right, client.right);
+  EXPECT_LE(dirty.top, display.bottom);
+  EXPECT_GE(dirty.bottom, client.bottom);
 }
 
 TEST_F(DocumentPages, ComponentNamesCountUpAndAreNeverReused) {
