@@ -1,5 +1,6 @@
 #include "menu.h"
 
+#include <algorithm>
 #include <map>
 
 #include "application.h"
@@ -80,8 +81,14 @@ ImageList* MenuItem::MenuImages() const {
   return root->images_;
 }
 
-bool MenuItem::ShowsPicture() const {
-  return parent_ && ImageIndex >= 0 && !IsSeparator() && parent_->MenuImages();
+// Under Wine a menu sets the shortcuts of all its items after the widest caption as measured
+// with that item's own picture: the caption of an item without one would run into the shortcuts
+// after the wider offset that the pictures of its neighbours give every caption.
+bool MenuItem::HasPictureColumn() const {
+  if (!MenuImages()) return false;
+  return std::any_of(items_.begin(), items_.end(), [](const std::unique_ptr<MenuItem>& item) {
+    return item->visible_ && !item->IsSeparator() && item->ImageIndex >= 0;
+  });
 }
 
 namespace {
@@ -131,9 +138,11 @@ void DrawGreyedPicture(HDC dc, const ImageList& images, int index, int x, int y)
 bool MenuItem::MeasurePicture(MEASUREITEMSTRUCT& measure) {
   if (measure.CtlType != ODT_MENU) return false;
   MenuItem* item = FromCommand(measure.itemID);
-  if (!item || !item->ShowsPicture()) return false;
+  if (!item || !item->parent_ || !item->parent_->HasPictureColumn()) return false;
   const ImageList* images = item->parent_->MenuImages();
-  measure.itemWidth = static_cast<UINT>(images->Width());
+  // The menu sets the caption straight after the picture: a few pixels keep them apart.
+  constexpr int kGapBeforeCaption = 3;
+  measure.itemWidth = static_cast<UINT>(images->Width() + kGapBeforeCaption);
   measure.itemHeight = static_cast<UINT>(images->Height());
   return true;
 }
@@ -155,15 +164,16 @@ bool MenuItem::DrawPicture(const DRAWITEMSTRUCT& draw) {
 
 void MenuItem::UpdatePictures() {
   if (!handle_) return;
+  const bool column = HasPictureColumn();
   int position = 0;
   for (auto& item : items_) {
     if (!item->visible_) continue;
     MENUITEMINFOA info{};
     info.cbSize = sizeof(info);
     info.fMask = MIIM_BITMAP;
-    if (GetMenuItemInfoA(handle_, static_cast<UINT>(position), TRUE, &info)) {
+    if (!item->IsSeparator() && GetMenuItemInfoA(handle_, static_cast<UINT>(position), TRUE, &info)) {
       const bool shown = info.hbmpItem == HBMMENU_CALLBACK;
-      if (shown != item->ShowsPicture()) {
+      if (shown != column) {
         info.hbmpItem = shown ? nullptr : HBMMENU_CALLBACK;
         SetMenuItemInfoA(handle_, static_cast<UINT>(position), TRUE, &info);
       }
@@ -268,6 +278,7 @@ void MenuItem::Changed() { Rebuild(); }
 
 void MenuItem::Rebuild() {
   if (!handle_) return;
+  const bool column = HasPictureColumn();
   while (GetMenuItemCount(handle_) > 0) RemoveMenu(handle_, 0, MF_BYPOSITION);
   for (auto& item : items_) {
     if (!item->visible_) continue;
@@ -291,7 +302,7 @@ void MenuItem::Rebuild() {
         info.fMask |= MIIM_SUBMENU;
         info.hSubMenu = item->handle_;
       }
-      if (item->ShowsPicture()) {
+      if (column) {
         info.fMask |= MIIM_BITMAP;
         info.hbmpItem = HBMMENU_CALLBACK;
       }

@@ -90,10 +90,11 @@ class MenuItem : public Component {
   // The image list of the menu this item belongs to, from its root.
   ImageList* MenuImages() const;
   ImageList* images_ = nullptr;
-  // Whether the menu reserves and asks for a picture for this item.
-  bool ShowsPicture() const;
-  // Gives the submenu's items a picture or takes it away where ImageIndex has changed between
-  // none and some since the last rebuild.
+  // Whether this item's submenu has a column of pictures: an image list and a visible item with
+  // a picture. Every item of such a submenu takes a place in it, with a picture or without.
+  bool HasPictureColumn() const;
+  // Gives the items of this submenu and its submenus their place in a picture column, or takes
+  // it away, where a change of ImageIndex since the last rebuild asks for it.
   void UpdatePictures();
 
  private:

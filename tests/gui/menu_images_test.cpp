@@ -172,7 +172,8 @@ class MenuPictures : public MainWindowTest {
     SCOPED_TRACE(item->Name + " should show picture " + std::to_string(index));
     const Shown shown = ShownPicture(form->Handle(), item, As::Enabled);
     ASSERT_TRUE(shown.taken) << "the item takes no picture";
-    EXPECT_EQ(shown.size.cx, kSize);
+    EXPECT_GE(shown.size.cx, kSize + 2) << "the caption keeps its distance from the picture";
+    EXPECT_LE(shown.size.cx, kSize + 6);
     EXPECT_EQ(shown.size.cy, kSize);
     const Pixels expected = ListPicture(list, index);
     ASSERT_NE(expected, Blank()) << "the list has no picture there";
@@ -226,16 +227,27 @@ TEST_F(MenuPictures, HelpTopicsShowsItsPictureOnceShown) {
   ExpectPicture(form->mnuTopics, *form->imlMain, 30);
 }
 
-TEST_F(MenuPictures, ItemsWithoutAPictureLeaveTheMenuNoneToDraw) {
+// An item without a picture keeps the place of one in a menu that shows pictures, so that all
+// captions and shortcuts line up, and has the menu draw nothing there.
+TEST_F(MenuPictures, ItemsWithoutAPictureKeepAnEmptyPlaceOnlyInMenusWithPictures) {
   OpenNew("notes.txt", "text\r\n");
   Open(form->File1);
-  for (MenuField field : {&TMenuItems::mnuNew, &TMenuItems::mnuOpen, &TMenuItems::mnuSave,
-                          &TMenuItems::mnuCut, &TMenuItems::mnuFind, &TMenuItems::mnpCut,
-                          &TMenuItems::mnpInsertf, &TMenuItems::Insert1, &TMenuItems::mnfOpen}) {
+  const Shown exit = ShownPicture(form->Handle(), form->mnuExit);
+  ASSERT_TRUE(exit.taken);
+  for (MenuField field : std::initializer_list<MenuField>{&TMenuItems::mnuNew, &TMenuItems::mnuOpen, &TMenuItems::mnuSave,
+                          &TMenuItems::mnuClose, &TMenuItems::mnuCut, &TMenuItems::mnpCut,
+                          &TMenuItems::mnpInsertf, &TForm1::System1}) {
+    const ui::MenuItem* item = Item(field);
+    const Shown shown = ShownPicture(form->Handle(), item);
+    EXPECT_TRUE(shown.taken) << item->Name;
+    EXPECT_EQ(shown.size.cx, exit.size.cx) << item->Name;
+    EXPECT_TRUE(shown.pixels == Blank()) << item->Name << " draws a picture";
+  }
+  for (MenuField field : std::initializer_list<MenuField>{&TMenuItems::mnuFind, &TMenuItems::mnuVStatusbar, &TMenuItems::mnuConfig,
+                          &TMenuItems::Insert1, &TMenuItems::mnfOpen}) {
     const ui::MenuItem* item = Item(field);
     EXPECT_FALSE(ShownPicture(form->Handle(), item).taken) << item->Name;
   }
-  EXPECT_FALSE(ShownPicture(form->Handle(), form->System1).taken) << "System has no square";
 }
 
 class RecentPictures : public MenuPictures {
@@ -263,7 +275,8 @@ TEST_F(RecentPictures, EntriesShowThePictureOfTheirExtension) {
     const ui::MenuItem* item = form->mru[i];
     ASSERT_TRUE(item->Visible()) << entries[i].path;
     if (entries[i].image < 0) {
-      EXPECT_FALSE(ShownPicture(form->Handle(), item).taken) << entries[i].path;
+      EXPECT_TRUE(ShownPicture(form->Handle(), item).pixels == Blank())
+          << entries[i].path << " shows a picture";
     } else {
       SCOPED_TRACE(entries[i].path);
       ExpectPicture(item, *form->imlMain, entries[i].image);
