@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "configuration.h"
 #include "edit/myr.h"
+#include "application.h"
 #include "harness.h"
 #include "image_list.h"
 #include "menu.h"
@@ -347,6 +349,54 @@ TEST_F(MenuPictures, DeleteFileTakesTheRecycleBinPictureAgainWhenDeletingForGood
   ConfigureDeleting(true);
   Open(form->File1);
   ExpectPicture(form->mnuDelf, *form->imlMain, 18);
+}
+
+// A list of two plain squares: red, then blue.
+std::unique_ptr<ui::ImageList> Squares() {
+  auto list = std::make_unique<ui::ImageList>(kSize, kSize);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = 2 * kSize;
+  info.bmiHeader.biHeight = -kSize;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP strip = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  auto* pixels = static_cast<DWORD*>(bits);
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < 2 * kSize; ++x) pixels[y * 2 * kSize + x] = x < kSize ? 0xFFFF0000 : 0xFF0000FF;
+  list->AddStrip(strip);
+  DeleteObject(strip);
+  return list;
+}
+
+// A popup owned by the application window, whose item gets a picture, another, and none.
+TEST_F(MenuPictures, APictureGivenOrTakenLaterShowsAtTheNextOpeningOfAPopup) {
+  const auto squares = Squares();
+  ui::PopupMenu menu;
+  menu.SetImages(squares.get());
+  const ui::MenuItem* plain = menu.Add("plain", "&Plain");
+  ui::MenuItem* item = menu.Add("item", "&Item");
+  HWND owner = ui::App().Handle();
+  const auto open = [&] {
+    SendMessageA(owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu.Handle()), 0);
+  };
+  open();
+  EXPECT_FALSE(ShownPicture(owner, item).taken) << "a menu without pictures has no column";
+  item->ImageIndex = 1;
+  open();
+  EXPECT_TRUE(ShownPicture(owner, item).pixels == ListPicture(*squares, 1));
+  EXPECT_TRUE(ShownPicture(owner, plain).taken) << "its neighbour keeps its place in the column";
+  EXPECT_TRUE(ShownPicture(owner, plain).pixels == Blank());
+  item->ImageIndex = 0;
+  EXPECT_TRUE(ShownPicture(owner, item).pixels == ListPicture(*squares, 0))
+      << "another picture shows at the next drawing, without an opening";
+  EXPECT_NE(ListPicture(*squares, 0), ListPicture(*squares, 1));
+  item->ImageIndex = -1;
+  open();
+  EXPECT_FALSE(ShownPicture(owner, item).taken);
+  EXPECT_FALSE(ShownPicture(owner, plain).taken);
 }
 
 // The grey of a disabled picture: its pixels lie between the menu colour and greys, never more
