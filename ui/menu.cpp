@@ -121,7 +121,8 @@ void DrawGreyedPicture(HDC dc, const ImageList& images, int index, int x, int y)
     const DWORD p = pixels[i], u = under[static_cast<size_t>(i)];
     const DWORD grey = ((p >> 16 & 0xFF) * 30 + (p >> 8 & 0xFF) * 59 + (p & 0xFF) * 11) / 100;
     DWORD result = 0;
-    for (int shift = 0; shift <= 16; shift += 8) result |= ((grey + (u >> shift & 0xFF)) / 2) << shift;
+    for (int shift = 0; shift <= 16; shift += 8)
+      result |= ((grey + (u >> shift & 0xFF)) / 2) << shift;
     pixels[i] = result;
   }
   BitBlt(dc, x, y, width, height, memory, 0, 0, SRCCOPY);
@@ -171,7 +172,8 @@ void MenuItem::UpdatePictures() {
     MENUITEMINFOA info{};
     info.cbSize = sizeof(info);
     info.fMask = MIIM_BITMAP;
-    if (!item->IsSeparator() && GetMenuItemInfoA(handle_, static_cast<UINT>(position), TRUE, &info)) {
+    if (!item->IsSeparator() &&
+        GetMenuItemInfoA(handle_, static_cast<UINT>(position), TRUE, &info)) {
       const bool shown = info.hbmpItem == HBMMENU_CALLBACK;
       if (shown != column) {
         info.hbmpItem = shown ? nullptr : HBMMENU_CALLBACK;

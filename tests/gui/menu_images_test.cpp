@@ -169,7 +169,8 @@ class MenuPictures : public MainWindowTest {
     Pump();
   }
   ui::MenuItem* Item(MenuField field) const { return form->*field; }
-  // Expects the item's picture to be picture `index` of `list`, drawn on the menu colour.
+  // Expects the item's picture, drawn as for an enabled item, to be picture `index` of `list`
+  // on the menu colour.
   void ExpectPicture(const ui::MenuItem* item, const ui::ImageList& list, int index) {
     SCOPED_TRACE(item->Name + " should show picture " + std::to_string(index));
     const Shown shown = ShownPicture(form->Handle(), item, As::Enabled);
@@ -236,17 +237,21 @@ TEST_F(MenuPictures, ItemsWithoutAPictureKeepAnEmptyPlaceOnlyInMenusWithPictures
   Open(form->File1);
   const Shown exit = ShownPicture(form->Handle(), form->mnuExit);
   ASSERT_TRUE(exit.taken);
-  for (MenuField field : std::initializer_list<MenuField>{&TMenuItems::mnuNew, &TMenuItems::mnuOpen, &TMenuItems::mnuSave,
-                          &TMenuItems::mnuClose, &TMenuItems::mnuCut, &TMenuItems::mnpCut,
-                          &TMenuItems::mnpInsertf, &TForm1::System1}) {
+  const MenuField withoutPicture[] = {&TMenuItems::mnuNew,     &TMenuItems::mnuOpen,
+                                      &TMenuItems::mnuSave,    &TMenuItems::mnuClose,
+                                      &TMenuItems::mnuCut,     &TMenuItems::mnpCut,
+                                      &TMenuItems::mnpInsertf, &TForm1::System1};
+  for (MenuField field : withoutPicture) {
     const ui::MenuItem* item = Item(field);
     const Shown shown = ShownPicture(form->Handle(), item);
     EXPECT_TRUE(shown.taken) << item->Name;
     EXPECT_EQ(shown.size.cx, exit.size.cx) << item->Name;
     EXPECT_TRUE(shown.pixels == Blank()) << item->Name << " draws a picture";
   }
-  for (MenuField field : std::initializer_list<MenuField>{&TMenuItems::mnuFind, &TMenuItems::mnuVStatusbar, &TMenuItems::mnuConfig,
-                          &TMenuItems::Insert1, &TMenuItems::mnfOpen}) {
+  const MenuField inMenusWithoutPictures[] = {&TMenuItems::mnuFind, &TMenuItems::mnuVStatusbar,
+                                              &TMenuItems::mnuConfig, &TMenuItems::Insert1,
+                                              &TMenuItems::mnfOpen};
+  for (MenuField field : inMenusWithoutPictures) {
     const ui::MenuItem* item = Item(field);
     EXPECT_FALSE(ShownPicture(form->Handle(), item).taken) << item->Name;
   }
@@ -365,7 +370,8 @@ std::unique_ptr<ui::ImageList> Squares() {
   HBITMAP strip = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   auto* pixels = static_cast<DWORD*>(bits);
   for (int y = 0; y < kSize; ++y)
-    for (int x = 0; x < 2 * kSize; ++x) pixels[y * 2 * kSize + x] = x < kSize ? 0xFFFF0000 : 0xFF0000FF;
+    for (int x = 0; x < 2 * kSize; ++x)
+      pixels[y * 2 * kSize + x] = x < kSize ? 0xFFFF0000 : 0xFF0000FF;
   list->AddStrip(strip);
   DeleteObject(strip);
   return list;
@@ -420,7 +426,7 @@ TEST_F(MenuPictures, ADisabledItemShowsItsPictureGreyedOnTheMenuColour) {
   int changed = 0;
   for (size_t i = 0; i < greyed.pixels.size(); ++i) {
     if (normal[i] == blank[i]) {
-      EXPECT_EQ(greyed.pixels[i], blank[i]) << "the menu colour shows around the picture, pixel " << i;
+      EXPECT_EQ(greyed.pixels[i], blank[i]) << "the menu colour around the picture, pixel " << i;
       continue;
     }
     ++changed;
@@ -444,7 +450,8 @@ TEST_F(MenuPictures, ACheckedItemKeepsItsCheckMarkBesideItsPicture) {
   EXPECT_FALSE(info.dwStyle & MNS_NOCHECK);
   ExpectPicture(form->Red1, *form->imlClr, 10);
   const Shown selected = ShownPicture(form->Handle(), form->Red1, As::InMenu, ODS_SELECTED);
-  EXPECT_TRUE(selected.pixels == ListPicture(*form->imlClr, 10)) << "highlighting keeps the colours";
+  EXPECT_TRUE(selected.pixels == ListPicture(*form->imlClr, 10))
+      << "highlighting keeps the colours";
 }
 
 }  // namespace
