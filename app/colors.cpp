@@ -6,6 +6,7 @@
 #include "color_menu.h"
 #include "edit/myr.h"
 #include "editor_freeze.h"
+#include "images.h"
 #include "main_window.h"
 #include "prompts.h"
 
@@ -117,8 +118,7 @@ void TForm1::BuildColorMenu() {
       item->ImageIndex = i - color_menu::kFirstBasicItem;
   }
   mnpNone->SetCaption("Ot&her...");
-  // The default scheme's picture follows the sixteen squares.
-  mnpDefault->ImageIndex = color_menu::kLastBasicItem - color_menu::kFirstBasicItem + 1;
+  mnpDefault->ImageIndex = kDefaultSchemeImage;
   mnpDefault->Hint = "Set background and font colors to the quillory's default ones";
   mnpDefault->OnClick = [this](Component* s) { mnpDefaultClick(s); };
   mnpColorbycode->Hint = "Convert listed color names to corresponding RGB values";

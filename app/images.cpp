@@ -29,7 +29,8 @@ void FillHtmlImages(ui::ImageList& list) { AddStrip(list, "IMLHTML"); }
 
 void FillColorImages(ui::ImageList& list) {
   constexpr int kSize = 16;
-  constexpr int kCount = color_menu::kLastBasicItem - color_menu::kFirstBasicItem + 2;
+  constexpr int kColors = color_menu::kLastBasicItem - color_menu::kFirstBasicItem + 1;
+  constexpr int kCount = kDefaultSchemeImage + 1;
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(info.bmiHeader);
   info.bmiHeader.biWidth = kSize * kCount;
@@ -48,7 +49,8 @@ void FillColorImages(ui::ImageList& list) {
   };
   const uint32_t frame = opaque(0x363432);
   for (int image = 0; image < kCount; ++image) {
-    const bool scheme = image == kCount - 1;
+    const bool scheme = image == kDefaultSchemeImage;
+    if (!scheme && image >= kColors) continue;  // the DIB section starts transparent
     for (int y = 0; y < kSize; ++y)
       for (int x = 0; x < kSize; ++x) {
         uint32_t pixel = 0;  // transparent margin

@@ -26,6 +26,7 @@ void BuildMenu(TForm1& form, ui::Menu& menu, MenuTable table) {
     item->SetChecked(row.flags & kChecked);
     item->SetVisible(!(row.flags & kHidden));
     item->SetEnabled(!(row.flags & kDisabled));
+    item->ImageIndex = row.image;
     if (row.onClick) {
       const TForm1::Handler handler = row.onClick;
       item->OnClick = [&form, handler](Component* sender) { (form.*handler)(sender); };
@@ -166,11 +167,13 @@ void TForm1::BuildToolBar() {
 void TForm1::BuildMenus() {
   MainMenu1 = std::make_unique<ui::MainMenu>();
   MainMenu1->Name = "MainMenu1";
+  MainMenu1->SetImages(imlMain.get());
   BuildMenu(*this, *MainMenu1, MainMenuRows());
   SetMenu(MainMenu1.get());
   mnpMain = std::make_unique<ui::PopupMenu>();
   mnpMain->Name = "mnpMain";
   mnpMain->Owner = Handle();
+  mnpMain->SetImages(imlMain.get());
   BuildMenu(*this, *mnpMain, EditorPopupRows());
   pc1->Popup = mnpMain.get();
   mnpMain->OnPopup = [this](Component* sender) { mnpMainPopup(sender); };

@@ -17,6 +17,13 @@ constexpr int kClipBoxPageGroup = 2;
 constexpr int kClipFindGroup = 3;
 constexpr int kStartWithGroup = 7;
 
+// Pictures (in imlMain) that a menu item shares with its tool button, as each starts.
+constexpr int kPasteImage = 9;
+constexpr int kQuickOpenImage = 26;
+constexpr int kDeleteToBinImage = 18;
+constexpr int kReverseImage = 23;
+constexpr int kExitImage = 17;
+
 // Hints that a menu item shares with its tool button.
 constexpr char kNewHint[] = "New (Ctrl+N)| Create a new file";
 constexpr char kSaveHint[] = "Save (Ctrl+S)|Save current file";
@@ -44,7 +51,7 @@ const MenuRow kMainMenu[] = {
     {1, &M::mnuNewWebPage, "mnuNewWebPage", "New &Web Page", scCtrl | 'W', "",
      &TForm1::mnuNewWebPageClick, 0, 0},
     {1, &M::mnuOpen, "mnuOpen", "&Open...", scCtrl | 'O', "", &TForm1::mnuOpenClick, 0, 0},
-    {1, &M::mnuReOpen, "mnuReOpen", "&Recent Files", 0, "", &TForm1::mnuReOpenClick, 0, 0},
+    {1, &M::mnuReOpen, "mnuReOpen", "&Recent Files", 0, "", &TForm1::mnuReOpenClick, 0, 0, 40},
     {2, &M::mnuRefreshList, "mnuRefreshList", "Refresh &List", 0, "", &TForm1::mnuRefreshListClick, 0, 0},
     {2, &M::N9, "N9", "-", 0, "", nullptr, 0, 0},
     {2, &M::mruSep, "mruSep", "-", 0, "", nullptr, 0, 0},
@@ -70,15 +77,17 @@ const MenuRow kMainMenu[] = {
     {1, &M::mnuCloseAll, "mnuCloseAll", "Close All &Files", 0, "", &TForm1::mnuCloseAllClick, 0,
      0},
     {1, &M::N10, "N10", "-", 0, "", nullptr, 0, 0},
-    {1, &M::mnuInsertf, "mnuInsertf", "&Insert File...", 0, "", &TForm1::mnuInsertfClick, 0, 0},
-    {1, &M::mnuDelf, "mnuDelf", "&Delete File", scCtrl | 'D', "", &TForm1::mnuDelfClick, 0, 0},
+    {1, &M::mnuInsertf, "mnuInsertf", "&Insert File...", 0, "", &TForm1::mnuInsertfClick, 0, 0,
+     38},
+    {1, &M::mnuDelf, "mnuDelf", "&Delete File", scCtrl | 'D', "", &TForm1::mnuDelfClick, 0, 0,
+     kDeleteToBinImage},
     {1, &M::mnuMRF, "mnuMRF", "&Move / Rename...", scCtrl | 'M', "", &TForm1::mnuMRFClick, 0, 0},
     {1, nullptr, "sepPrint", "-", 0, "", nullptr, 0, 0},
     {1, &M::mnuPrint, "mnuPrint", "&Print...", scCtrl | 'P', "", &TForm1::mnuPrintClick, 0, 0},
     {1, &M::mnuPrintSetup, "mnuPrintSetup", "P&rint Setup...", 0, "", &TForm1::mnuPrintSetupClick,
      0, 0},
     {1, nullptr, "sepExit", "-", 0, "", nullptr, 0, 0},
-    {1, &M::mnuExit, "mnuExit", "E&xit", 0, kExitHint, &TForm1::mnuExitClick, 0, 0},
+    {1, &M::mnuExit, "mnuExit", "E&xit", 0, kExitHint, &TForm1::mnuExitClick, 0, 0, kExitImage},
 
     // Edit
     {0, &M::mnuEdit, "mnuEdit", "&Edit", 0, "", nullptr, 0, 0},
@@ -87,7 +96,7 @@ const MenuRow kMainMenu[] = {
     {1, &M::mnuCut, "mnuCut", "Cu&t", scCtrl | 'X', kCutHint, &TForm1::mnuCutClick, 0, 0},
     {1, &M::mnuCopy, "mnuCopy", "&Copy", scCtrl | 'C', kCopyHint, &TForm1::mnuCopyClick, 0, 0},
     {1, &M::mnuPaste, "mnuPaste", "&Paste", scCtrl | 'V', kPasteHint, &TForm1::mnuPasteClick,
-     kDisabled, 0},
+     kDisabled, 0, kPasteImage},
     {1, &M::mnuPasteNew, "mnuPasteNew", "Past&e New", 0, kPasteNewHint, &TForm1::mnuPasteNewClick,
      kDisabled, 0},
     {1, &M::mnuDelete, "mnuDelete", "&Delete", 0, "", nullptr, 0, 0},
@@ -109,7 +118,8 @@ const MenuRow kMainMenu[] = {
     {1, &M::mnuClearAll, "mnuClearAll", "C&lear All", scCtrl | 'E', "",
      &TForm1::mnuClearAllClick, 0, 0},
     {1, nullptr, "sepQuickOpen", "-", 0, "", nullptr, 0, 0},
-    {1, &M::mnuReload, "mnuReload", "&Quick Open", VK_F4, kQuickOpenHint, &TForm1::mnuReloadClick, 0, 0},
+    {1, &M::mnuReload, "mnuReload", "&Quick Open", VK_F4, kQuickOpenHint,
+     &TForm1::mnuReloadClick, 0, 0, kQuickOpenImage},
     {1, &M::N1, "N1", "-", 0, "", nullptr, 0, 0},
     {1, &M::mnuPrefix, "mnuPrefix", "Pre&fix", 0,
      "Prefix user-input string or character to each line in a selection or in the whole document",
@@ -140,7 +150,8 @@ const MenuRow kMainMenu[] = {
     {1, &M::mnuTimeDate, "mnuTimeDate", "T&ime/Date", VK_F5, "", &TForm1::mnuTimeDateClick, 0, 0},
     {1, &M::mnuWordWrap, "mnuWordWrap", "Word &Wrap", 0, kWordWrapHint,
      &TForm1::mnuWordWrapClick, 0, 0},
-    {1, &M::mnuReverse, "mnuReverse", "Reverse Colo&rs", 0, "", &TForm1::mnuReverseClick, 0, 0},
+    {1, &M::mnuReverse, "mnuReverse", "Reverse Colo&rs", 0, "", &TForm1::mnuReverseClick, 0, 0,
+     kReverseImage},
 
     // Search
     {0, &M::mnuSearch, "mnuSearch", "&Search", 0, "", nullptr, 0, 0},
@@ -289,7 +300,7 @@ const MenuRow kMainMenu[] = {
 
     // Help
     {0, &M::Help1, "Help1", "&Help", 0, "", nullptr, 0, 0},
-    {1, &M::mnuTopics, "mnuTopics", "&Topics", VK_F1, "", &TForm1::mnuTopicsClick, kHidden, 0},
+    {1, &M::mnuTopics, "mnuTopics", "&Topics", VK_F1, "", &TForm1::mnuTopicsClick, kHidden, 0, 30},
     {1, &M::mnuUsingHelp, "mnuUsingHelp", "&Using Help...", 0, "", nullptr, kHidden, 0},
     {1, nullptr, "sepHelp", "-", 0, "", nullptr, kHidden, 0},
     {1, &M::mnuAbout, "mnuAbout", "&About...", 0, "", &TForm1::mnuAboutClick, 0, 0},
@@ -303,7 +314,7 @@ const MenuRow kEditorPopup[] = {
     {0, &M::mnpCut, "mnpCut", "Cu&t", scCtrl | 'X', "", &TForm1::mnuCutClick, 0, 0},
     {0, &M::mnpCopy, "mnpCopy", "&Copy", scCtrl | 'C', "", &TForm1::mnuCopyClick, 0, 0},
     {0, &M::mnpPaste, "mnpPaste", "&Paste", scCtrl | 'V', "", &TForm1::mnuPasteClick, kDisabled,
-     0},
+     0, kPasteImage},
     {0, &M::mnpPasteNew, "mnpPasteNew", "Paste Ne&w", 0, "", &TForm1::mnuPasteNewClick, kDisabled,
      0},
     // The popup fills in the captions, shortcuts and commands of its Delete items when it opens.
@@ -356,7 +367,7 @@ const MenuRow kEditorPopup[] = {
     {0, &M::mnpInsertf, "mnpInsertf", "&Insert File...", 0, "", &TForm1::mnuInsertfClick, 0, 0},
     {0, &M::mnpClose, "mnpClose", "&Close File", scCtrl | VK_F4, "", &TForm1::mnuCloseClick, 0, 0},
     {0, nullptr, "sepPopupExit", "-", 0, "", nullptr, 0, 0},
-    {0, &M::mnpExit, "mnpExit", "E&xit", 0, "", &TForm1::mnuExitClick, 0, 0},
+    {0, &M::mnpExit, "mnpExit", "E&xit", 0, "", &TForm1::mnuExitClick, 0, 0, kExitImage},
 };
 
 const ToolButtonRow kMainToolBar[] = {
@@ -369,7 +380,8 @@ const ToolButtonRow kMainToolBar[] = {
     {&M::btnUndo, "btnUndo", 6, kUndoHint, Style::Button, &TForm1::mnuUndoClick, 0},
     {&M::btnCut, "btnCut", 8, kCutHint, Style::Button, &TForm1::mnuCutClick, 0},
     {&M::btnCopy, "btnCopy", 7, kCopyHint, Style::Button, &TForm1::mnuCopyClick, 0},
-    {&M::btnPaste, "btnPaste", 9, kPasteHint, Style::Button, &TForm1::mnuPasteClick, kDisabled},
+    {&M::btnPaste, "btnPaste", kPasteImage, kPasteHint, Style::Button, &TForm1::mnuPasteClick,
+     kDisabled},
     {&M::btnPasteNew, "btnPasteNew", 0, kPasteNewHint, Style::Button, &TForm1::mnuPasteNewClick,
      kDisabled},
     {&M::btnDel, "btnDel", 10, kDeleteHint, Style::Button, &TForm1::mnuDelClick, 0},
@@ -380,8 +392,9 @@ const ToolButtonRow kMainToolBar[] = {
     {nullptr, "sepTbView", -1, "", Style::Separator, nullptr, 0},
     {&M::btnWordWrap, "btnWordWrap", 15, kWordWrapHint, Style::Check, &TForm1::mnuWordWrapClick, 0},
     {&M::btnIndent, "btnIndent", 14, kIndentHint, Style::Check, &TForm1::mnuAutoindentClick, 0},
-    {&M::btnReverse, "btnReverse", 23, "Reverse Colors|Swap the background and the text colors",
-     Style::Button, &TForm1::mnuReverseClick, 0},
+    {&M::btnReverse, "btnReverse", kReverseImage,
+     "Reverse Colors|Swap the background and the text colors", Style::Button,
+     &TForm1::mnuReverseClick, 0},
     {&M::btnSetColors, "btnSetColors", 21, "Back Color..|Set the editor's background color",
      Style::DropDown, nullptr, 0},
     {nullptr, "sepTbPanes", -1, "", Style::Separator, nullptr, 0},
@@ -394,11 +407,12 @@ const ToolButtonRow kMainToolBar[] = {
     {&M::btnOntop, "btnOntop", 29, "Always on Top|Keep the window on top of all others",
      Style::Check, &TForm1::mnuOntopClick, 0},
     {nullptr, "sepTbFile", -1, "", Style::Separator, nullptr, 0},
-    {&M::btnDelf, "btnDelf", 18, "Delete File (Ctrl+D)|Delete the current file", Style::Button,
-     &TForm1::mnuDelfClick, 0},
-    {&M::btnReload, "btnReload", 26, "Quick Open (F4)|Open the most recently accessed file",
-     Style::Button, &TForm1::mnuReloadClick, 0},
-    {&M::btnExit, "btnExit", 17, kExitHint, Style::Button, &TForm1::mnuExitClick, 0},
+    {&M::btnDelf, "btnDelf", kDeleteToBinImage, "Delete File (Ctrl+D)|Delete the current file",
+     Style::Button, &TForm1::mnuDelfClick, 0},
+    {&M::btnReload, "btnReload", kQuickOpenImage,
+     "Quick Open (F4)|Open the most recently accessed file", Style::Button,
+     &TForm1::mnuReloadClick, 0},
+    {&M::btnExit, "btnExit", kExitImage, kExitHint, Style::Button, &TForm1::mnuExitClick, 0},
 };
 
 }  // namespace

@@ -18,6 +18,7 @@ struct MenuRow {
   TForm1::Handler onClick;
   unsigned flags;
   int group;
+  int image = -1;  // the item's picture in its menu's image list
 };
 
 // One button of the main tool bar.

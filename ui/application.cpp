@@ -28,6 +28,13 @@ LRESULT CALLBACK AppWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lpa
       case WM_INITMENUPOPUP:
         MenuItem::DispatchInitPopup(reinterpret_cast<HMENU>(wparam));
         return 0;
+      // The pictures of the popup menus that this window owns.
+      case WM_MEASUREITEM:
+        if (MenuItem::MeasurePicture(*reinterpret_cast<MEASUREITEMSTRUCT*>(lparam))) return TRUE;
+        break;
+      case WM_DRAWITEM:
+        if (MenuItem::DrawPicture(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam))) return TRUE;
+        break;
       case WM_SYSCOMMAND:
         // Restoring the program from the task bar brings its main window back too.
         if ((wparam & 0xFFF0) == SC_RESTORE) {

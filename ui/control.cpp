@@ -252,8 +252,14 @@ LRESULT Control::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_INITMENUPOPUP:
       MenuItem::DispatchInitPopup(reinterpret_cast<HMENU>(wparam));
       return 0;
-    case WM_NOTIFY:
+    case WM_MEASUREITEM:
+      if (MenuItem::MeasurePicture(*reinterpret_cast<MEASUREITEMSTRUCT*>(lparam))) return TRUE;
+      break;
     case WM_DRAWITEM:
+      if (MenuItem::DrawPicture(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam))) return TRUE;
+      if (ReflectToChild(message, wparam, lparam, result)) return result;
+      break;
+    case WM_NOTIFY:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:
     case WM_CTLCOLORBTN:

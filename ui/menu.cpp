@@ -1,5 +1,6 @@
 #include "menu.h"
 
+#include <algorithm>
 #include <map>
 
 #include "application.h"
@@ -72,7 +73,6 @@ MenuItem::~MenuItem() {
   if (id_) CommandTable().erase(id_);
   items_.clear();
   if (handle_) DestroyMenu(handle_);
-  if (bitmap_) DeleteObject(bitmap_);
 }
 
 ImageList* MenuItem::MenuImages() const {
@@ -81,24 +81,108 @@ ImageList* MenuItem::MenuImages() const {
   return root->images_;
 }
 
-// An opaque copy of the picture on the menu colour: a menu draws a bitmap as it stands.
-HBITMAP MenuItem::Bitmap() {
-  ImageList* images = parent_ ? parent_->MenuImages() : nullptr;
-  if (!images || ImageIndex < 0 || ImageIndex >= images->Count()) return nullptr;
-  if (bitmap_ && bitmap_index_ == ImageIndex) return bitmap_;
-  if (bitmap_) DeleteObject(bitmap_);
-  HDC screen = GetDC(nullptr);
-  HDC dc = CreateCompatibleDC(screen);
-  bitmap_ = CreateCompatibleBitmap(screen, images->Width(), images->Height());
-  ReleaseDC(nullptr, screen);
-  HGDIOBJ old = SelectObject(dc, bitmap_);
-  const RECT all{0, 0, images->Width(), images->Height()};
-  FillRect(dc, &all, GetSysColorBrush(COLOR_MENU));
-  images->Draw(dc, 0, 0, ImageIndex);
-  SelectObject(dc, old);
-  DeleteDC(dc);
-  bitmap_index_ = ImageIndex;
-  return bitmap_;
+// Under Wine a menu sets the shortcuts of all its items after the widest caption as measured
+// with that item's own picture: the caption of an item without one would run into the shortcuts
+// after the wider offset that the pictures of its neighbours give every caption.
+bool MenuItem::HasPictureColumn() const {
+  if (!MenuImages()) return false;
+  return std::any_of(items_.begin(), items_.end(), [](const std::unique_ptr<MenuItem>& item) {
+    return item->visible_ && !item->IsSeparator() && item->ImageIndex >= 0;
+  });
+}
+
+namespace {
+
+// The picture of a disabled item: its grey shades halfway to what lies under it, so that it
+// fades like the item's text. The pixels under the picture are read back from the menu's own
+// drawing, whatever colour the item has there.
+void DrawGreyedPicture(HDC dc, const ImageList& images, int index, int x, int y) {
+  const int width = images.Width(), height = images.Height();
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top-down rows
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP canvas = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (!canvas) return;
+  HDC memory = CreateCompatibleDC(dc);
+  HGDIOBJ old = SelectObject(memory, canvas);
+  BitBlt(memory, 0, 0, width, height, dc, x, y, SRCCOPY);
+  GdiFlush();
+  auto* pixels = static_cast<DWORD*>(bits);
+  const std::vector<DWORD> under(pixels, pixels + width * height);
+  images.Draw(memory, 0, 0, index);
+  GdiFlush();
+  for (int i = 0; i < width * height; ++i) {
+    if (pixels[i] == under[static_cast<size_t>(i)]) continue;
+    const DWORD p = pixels[i], u = under[static_cast<size_t>(i)];
+    const DWORD grey = ((p >> 16 & 0xFF) * 30 + (p >> 8 & 0xFF) * 59 + (p & 0xFF) * 11) / 100;
+    DWORD result = 0;
+    for (int shift = 0; shift <= 16; shift += 8)
+      result |= ((grey + (u >> shift & 0xFF)) / 2) << shift;
+    pixels[i] = result;
+  }
+  BitBlt(dc, x, y, width, height, memory, 0, 0, SRCCOPY);
+  SelectObject(memory, old);
+  DeleteDC(memory);
+  DeleteObject(canvas);
+}
+
+}  // namespace
+
+// Menus take a picture as HBMMENU_CALLBACK and let the owner window draw it: under Wine a bitmap
+// of its own is drawn inverted while its item is highlighted and with its alpha ignored (black
+// where the picture is transparent), and as it is, not greyed, while its item is disabled.
+bool MenuItem::MeasurePicture(MEASUREITEMSTRUCT& measure) {
+  if (measure.CtlType != ODT_MENU) return false;
+  MenuItem* item = FromCommand(measure.itemID);
+  if (!item || !item->parent_ || !item->parent_->HasPictureColumn()) return false;
+  const ImageList* images = item->parent_->MenuImages();
+  // The menu sets the caption straight after the picture: a few pixels keep them apart.
+  constexpr int kGapBeforeCaption = 3;
+  measure.itemWidth = static_cast<UINT>(images->Width() + kGapBeforeCaption);
+  measure.itemHeight = static_cast<UINT>(images->Height());
+  return true;
+}
+
+bool MenuItem::DrawPicture(const DRAWITEMSTRUCT& draw) {
+  if (draw.CtlType != ODT_MENU) return false;
+  MenuItem* item = FromCommand(draw.itemID);
+  if (!item || !item->parent_) return false;
+  const ImageList* images = item->parent_->MenuImages();
+  if (!images) return false;
+  if (item->ImageIndex < 0 || item->ImageIndex >= images->Count()) return true;
+  // The place the menu gives may be taller than the picture (a tall menu font).
+  const int x = draw.rcItem.left;
+  const int y = draw.rcItem.top + (draw.rcItem.bottom - draw.rcItem.top - images->Height()) / 2;
+  if (draw.itemState & ODS_GRAYED) DrawGreyedPicture(draw.hDC, *images, item->ImageIndex, x, y);
+  else images->Draw(draw.hDC, x, y, item->ImageIndex);
+  return true;
+}
+
+void MenuItem::UpdatePictures() {
+  if (!handle_) return;
+  const bool column = HasPictureColumn();
+  int position = 0;
+  for (auto& item : items_) {
+    if (!item->visible_) continue;
+    MENUITEMINFOA info{};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_BITMAP;
+    if (!item->IsSeparator() &&
+        GetMenuItemInfoA(handle_, static_cast<UINT>(position), TRUE, &info)) {
+      const bool shown = info.hbmpItem == HBMMENU_CALLBACK;
+      if (shown != column) {
+        info.hbmpItem = shown ? nullptr : HBMMENU_CALLBACK;
+        SetMenuItemInfoA(handle_, static_cast<UINT>(position), TRUE, &info);
+      }
+    }
+    item->UpdatePictures();
+    ++position;
+  }
 }
 
 MenuItem* MenuItem::Add(std::unique_ptr<MenuItem> item) {
@@ -196,6 +280,7 @@ void MenuItem::Changed() { Rebuild(); }
 
 void MenuItem::Rebuild() {
   if (!handle_) return;
+  const bool column = HasPictureColumn();
   while (GetMenuItemCount(handle_) > 0) RemoveMenu(handle_, 0, MF_BYPOSITION);
   for (auto& item : items_) {
     if (!item->visible_) continue;
@@ -219,9 +304,9 @@ void MenuItem::Rebuild() {
         info.fMask |= MIIM_SUBMENU;
         info.hSubMenu = item->handle_;
       }
-      if (HBITMAP bitmap = item->Bitmap()) {
+      if (column) {
         info.fMask |= MIIM_BITMAP;
-        info.hbmpItem = bitmap;
+        info.hbmpItem = HBMMENU_CALLBACK;
       }
     }
     InsertMenuItemA(handle_, GetMenuItemCount(handle_), TRUE, &info);
@@ -262,6 +347,8 @@ bool MenuItem::DispatchInitPopup(HMENU menu) {
   MenuItem* item = FromSubmenu(menu);
   if (!item) return false;
   item->Click();
+  // The opening handler may have given items a picture, or taken it away.
+  item->UpdatePictures();
   return true;
 }
 
@@ -276,6 +363,11 @@ bool Menu::IsShortCut(ShortCut shortcut) {
   if (!item->Enabled()) return false;
   item->Click();
   return true;
+}
+
+void Menu::SetImages(ImageList* images) {
+  images_ = images;
+  UpdatePictures();
 }
 
 MainMenu::MainMenu() {

@@ -55,7 +55,8 @@ class MenuItem : public Component {
   void SetRadioItem(bool radio);
   int GroupIndex() const { return group_; }
   void SetGroupIndex(int group) { group_ = group; }
-  // The picture of the item in its menu's Images, shown when the menu next changes.
+  // The picture of the item in its menu's image list (-1: none). The menu asks for the picture
+  // each time it draws the item, so a new index shows the next time the item is drawn.
   int ImageIndex = -1;
   std::string Hint;
 
@@ -75,6 +76,10 @@ class MenuItem : public Component {
   static bool DispatchInitPopup(HMENU menu);
   static MenuItem* FromCommand(UINT id);
   static MenuItem* FromSubmenu(HMENU menu);
+  // The owner window's part in drawing the pictures (WM_MEASUREITEM and WM_DRAWITEM of
+  // ODT_MENU); false for any other item.
+  static bool MeasurePicture(MEASUREITEMSTRUCT& measure);
+  static bool DrawPicture(const DRAWITEMSTRUCT& draw);
 
  protected:
   // Rebuilds this item's submenu from its visible children.
@@ -85,6 +90,12 @@ class MenuItem : public Component {
   // The image list of the menu this item belongs to, from its root.
   ImageList* MenuImages() const;
   ImageList* images_ = nullptr;
+  // Whether this item's submenu has a column of pictures: an image list and a visible item with
+  // a picture. Every item of such a submenu takes a place in it, with a picture or without.
+  bool HasPictureColumn() const;
+  // Gives the items of this submenu and its submenus their place in a picture column, or takes
+  // it away, where a change of ImageIndex since the last rebuild asks for it.
+  void UpdatePictures();
 
  private:
   std::string caption_;
@@ -97,10 +108,6 @@ class MenuItem : public Component {
   UINT id_ = 0;
   MenuItem* parent_ = nullptr;
   std::vector<std::unique_ptr<MenuItem>> items_;
-  // The item's picture as the menu shows it, drawn on the menu colour, and its index.
-  HBITMAP bitmap_ = nullptr;
-  int bitmap_index_ = -1;
-  HBITMAP Bitmap();
 };
 
 // A menu's root item; its children are the menu's entries.
@@ -109,6 +116,10 @@ class Menu : public MenuItem {
   MenuItem* Items() { return this; }
   using MenuItem::Items;
   bool IsShortCut(ShortCut shortcut);
+  // The pictures of the items' ImageIndex, in this menu and its submenus; the list must outlive
+  // the menu.
+  void SetImages(ImageList* images);
+  ImageList* Images() const { return images_; }
 };
 
 class MainMenu : public Menu {
@@ -129,8 +140,6 @@ class PopupMenu : public Menu {
   ~PopupMenu() override;
   // Shows the menu at screen coordinates; commands go to the owner window.
   void Popup(int x, int y, Control* component = nullptr);
-  // The pictures of the items' ImageIndex; the list must outlive the menu.
-  void SetImages(ImageList* images) { images_ = images; }
   Control* PopupComponent = nullptr;
   HWND Owner = nullptr;
   NotifyEvent OnPopup;

@@ -537,7 +537,8 @@ TEST_F(Colors, ThePressOnTheHtmlColourButtonsArrowDropsTheMenuInHtmlMode) {
 }
 
 TEST_F(Colors, TheColourItemsShowSquaresOfTheirColours) {
-  ASSERT_EQ(form->imlClr->Count(), 17);
+  ASSERT_EQ(form->imlClr->Count(), 37);
+  ASSERT_EQ(form->mnpDefault->ImageIndex, 36);
   HDC screen = GetDC(nullptr);
   HDC dc = CreateCompatibleDC(screen);
   HBITMAP bitmap = CreateCompatibleBitmap(screen, 16, 16);
