@@ -144,6 +144,7 @@ RichEdit::RichEdit(Control* parent, DWORD style) : Control(parent) {
   // The control's window class exists only once its library is loaded.
   static HMODULE library = LoadLibraryA("RICHED32.DLL");
   if (!library) throw Error("Cannot load RICHED32.DLL");
+  created_style_ = style;
   CreateHandle("RICHEDIT", style, WS_EX_CLIENTEDGE);
   SetEventMask(ENM_CHANGE | ENM_SELCHANGE);
 }
@@ -261,8 +262,11 @@ void RichEdit::RenewWindow() { AdoptWindow(MakeFreshWindow(true)); }
 HWND RichEdit::MakeFreshWindow(bool visible) {
   HWND old = Handle();
   // The style carries visibility (cleared while drawing is off), the enabled and read-only
-  // states, the scroll bars and the selection bar.
+  // states and the selection bar. The scroll bars come from the style the editor was made with:
+  // the control takes a bar out of its style while the text does not need it, and a control made
+  // without the bar never shows it.
   DWORD style = static_cast<DWORD>(GetWindowLongA(old, GWL_STYLE));
+  style = (style & ~kScrollBarStyles) | (created_style_ & kScrollBarStyles);
   if (!visible) style &= ~WS_VISIBLE;
   const DWORD exStyle = static_cast<DWORD>(GetWindowLongA(old, GWL_EXSTYLE));
   const RECT bounds = BoundsRect();
@@ -273,12 +277,15 @@ HWND RichEdit::MakeFreshWindow(bool visible) {
                                GetModuleHandleA(nullptr), nullptr);
   if (!fresh) throw Error("Could not create a window of class RICHEDIT");
   if (!RedrawOn()) SendMessageA(fresh, WM_SETREDRAW, FALSE, 0);
-  // The font first: WM_SETFONT resets the default character format, which then comes over whole.
-  SendMessageA(fresh, WM_SETFONT, static_cast<WPARAM>(SendMessageA(old, WM_GETFONT, 0, 0)), FALSE);
-  CHARFORMATA format{};
+  // No WM_SETFONT (the editor never had one): the control gives that font to the text it holds
+  // as formats of their own, which the default format set afterwards does not reach, so the text
+  // would go in bold in the System font and the window's colour. The default format comes over
+  // whole, the weight and pitch included, and the empty text takes it too.
+  CHARFORMAT2A format{};
   format.cbSize = sizeof(format);
   SendMessageA(old, EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
   SendMessageA(fresh, EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
+  SendMessageA(fresh, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
   SendMessageA(fresh, EM_EXLIMITTEXT, 0, SendMessageA(old, EM_GETLIMITTEXT, 0, 0));
   SendMessageA(fresh, EM_SETOPTIONS, ECOOP_SET, SendMessageA(old, EM_GETOPTIONS, 0, 0));
   SendMessageA(fresh, EM_SETEVENTMASK, 0, SendMessageA(old, EM_GETEVENTMASK, 0, 0));

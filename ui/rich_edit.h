@@ -130,6 +130,9 @@ class RichEdit : public Control {
   std::string StreamOut(UINT format) const;
 
   RichEditLines lines_{*this};
+  static constexpr DWORD kScrollBarStyles = WS_VSCROLL | WS_HSCROLL | ES_DISABLENOSCROLL;
+  // The style asked for at creation; the window's own loses the scroll bars it does not show.
+  DWORD created_style_ = 0;
   bool word_wrap_ = true;
   bool selection_hidden_ = false;
   bool swallow_system_char_ = false;
