@@ -215,24 +215,30 @@ int RichEdit::FirstVisibleLine() const {
 
 void RichEdit::ScrollToLine(int line) {
   HWND h = Handle();
-  int first = FirstVisibleLine();
-  if (first == line) return;
-  SendMessageA(h, EM_LINESCROLL, 0, line - first);
-  first = FirstVisibleLine();
-  if (first == line) return;
-  // Wine's control scrolls a line by the height of its default font, not of the text's (200 lines
-  // asked for move 320): place the row by the pixel distance between it and the row now first.
   const auto rowTop = [h](int row) {
     POINTL point{};
     const LRESULT start = SendMessageA(h, EM_LINEINDEX, static_cast<WPARAM>(row), 0);
     SendMessageA(h, EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&point), start);
-    return point.y;
+    return static_cast<int>(point.y);
   };
+  // A row on top of the page starts at the top of the text's rectangle; a row that is first in
+  // view but scrolled half out above it is not yet where it is asked for.
+  RECT area{};
+  SendMessageA(h, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
+  const auto onTop = [&] { return FirstVisibleLine() == line && rowTop(line) == area.top; };
+  if (onTop()) return;
+  SendMessageA(h, EM_LINESCROLL, 0, line - FirstVisibleLine());
+  if (onTop()) return;
+  // Wine's control scrolls a line by the height of its default font, not of the text's (200 lines
+  // asked for move 320), and keeps the part of a row that a scroll to the caret left above the
+  // top: place the row by its position in pixels. That position is measured from the text's
+  // first row, since EM_GETSCROLLPOS scales the scroll position down to 16 bits once the text is
+  // higher than that.
   const int rows = static_cast<int>(SendMessageA(h, EM_GETLINECOUNT, 0, 0));
   const int target = std::clamp(line, 0, std::max(rows - 1, 0));
   POINT scrolled{};
   SendMessageA(h, EM_GETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&scrolled));
-  scrolled.y += rowTop(target) - rowTop(first);
+  scrolled.y = rowTop(target) - rowTop(0);
   SendMessageA(h, EM_SETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&scrolled));
 }
 

@@ -90,6 +90,15 @@ int RowWidth(HWND editor, std::string text, const std::string& row) {
   return to.x - from.x;
 }
 
+// Where a row starts in the editor's window: a row on top of the page starts at its top edge, a
+// row scrolled half out above it.
+int RowTop(TmyR* editor, int row) {
+  POINTL point{};
+  SendMessageA(editor->Handle(), EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&point),
+               editor->LineIndex(row));
+  return point.y;
+}
+
 bool BarShown(HWND window, LONG object) {
   SCROLLBARINFO info{};
   info.cbSize = sizeof(info);
@@ -254,6 +263,7 @@ TEST_P(RenewedEditor, LooksAndTakesTypingAsBefore) {
   editor->Select(caret, caret);
   Pump();
   ASSERT_EQ(FirstVisibleLine(editor), firstLine);
+  const int top = RowTop(editor, firstLine);
   const HWND window = editor->Handle();
 
   switch (road.road) {
@@ -311,6 +321,7 @@ TEST_P(RenewedEditor, LooksAndTakesTypingAsBefore) {
   if (road.keepsView) {
     EXPECT_EQ(editor->SelStart(), caret);
     EXPECT_EQ(FirstVisibleLine(editor), firstLine);
+    EXPECT_EQ(RowTop(editor, firstLine), top) << "the row shows whole, where it was";
   }
   // The keyboard is in the new window, and what the user types there shows in the user's font.
   EXPECT_EQ(GetFocus(), editor->Handle());
@@ -352,12 +363,44 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-// The windows that have painted their frame (WM_NCPAINT) since the hook went in.
-std::vector<HWND> framesPainted;
+// The part of one window, in screen coordinates, whose frame has been painted (WM_NCPAINT) since
+// the frame last changed (WM_NCCALCSIZE).
+HWND watched = nullptr;
+HRGN framePainted = nullptr;
 
 LRESULT CALLBACK RecordFramePaints(int code, WPARAM wparam, LPARAM lparam) {
   const auto* message = reinterpret_cast<const CWPSTRUCT*>(lparam);
-  if (code == HC_ACTION && message->message == WM_NCPAINT) framesPainted.push_back(message->hwnd);
+  if (code == HC_ACTION && message->hwnd == watched) {
+    if (message->message == WM_NCCALCSIZE) {
+      SetRectRgn(framePainted, 0, 0, 0, 0);
+    } else if (message->message == WM_NCPAINT) {
+      // 1 stands for the whole window; else the region to paint.
+      HRGN area = nullptr;
+      if (message->wParam == 1) {
+        RECT window{};
+        GetWindowRect(watched, &window);
+        area = CreateRectRgnIndirect(&window);
+      } else {
+        area = CreateRectRgn(0, 0, 0, 0);
+        CombineRgn(area, reinterpret_cast<HRGN>(message->wParam), nullptr, RGN_COPY);
+      }
+      CombineRgn(framePainted, framePainted, area, RGN_OR);
+      DeleteObject(area);
+    }
+  }
+  return CallNextHookEx(nullptr, code, wparam, lparam);
+}
+
+// Watches the editor windows that the program makes from now on.
+LRESULT CALLBACK WatchNewEditors(int code, WPARAM wparam, LPARAM lparam) {
+  if (code == HCBT_CREATEWND) {
+    char name[32] = {};
+    GetClassNameA(reinterpret_cast<HWND>(wparam), name, sizeof(name));
+    if (lstrcmpiA(name, "RICHEDIT") == 0 || lstrcmpiA(name, "RichEdit20A") == 0) {
+      watched = reinterpret_cast<HWND>(wparam);
+      SetRectRgn(framePainted, 0, 0, 0, 0);
+    }
+  }
   return CallNextHookEx(nullptr, code, wparam, lparam);
 }
 
@@ -377,17 +420,22 @@ class OpenedDocument : public MainWindowTest, public testing::WithParamInterface
  protected:
   void SetUp() override {
     MakeFolders();
-    framesPainted.clear();
+    framePainted = CreateRectRgn(0, 0, 0, 0);
+    watched = nullptr;
     hook = SetWindowsHookExA(WH_CALLWNDPROC, RecordFramePaints, nullptr, GetCurrentThreadId());
+    creations = SetWindowsHookExA(WH_CBT, WatchNewEditors, nullptr, GetCurrentThreadId());
     path = docs->Write("opened.txt", GetParam().long_ ? DocumentText("line") : std::string("short"));
     if (GetParam().road == OpenRoad::CommandLine) params = {path};
     StartProgram();
   }
   void TearDown() override {
     UnhookWindowsHookEx(hook);
+    UnhookWindowsHookEx(creations);
+    DeleteObject(framePainted);
     MainWindowTest::TearDown();
   }
   HHOOK hook = nullptr;
+  HHOOK creations = nullptr;
   std::string path;
 };
 
@@ -404,9 +452,14 @@ TEST_P(OpenedDocument, ShowsItsFrameAndScrollBarsAtOnce) {
   // New documents do not wrap: the wide line needs the horizontal bar.
   ASSERT_FALSE(editor->WordWrap());
   ExpectBars(LookOf(editor), GetParam().long_, GetParam().long_);
-  // The frame and the bars are on the screen, not only in the window's layout.
-  EXPECT_NE(std::find(framesPainted.begin(), framesPainted.end(), editor->Handle()),
-            framesPainted.end());
+  // The edge and the bars are on the screen, not only in the window's layout: the whole window
+  // was painted with its frame once the frame was as it is now.
+  ASSERT_EQ(watched, editor->Handle());
+  RECT window{};
+  GetWindowRect(editor->Handle(), &window);
+  HRGN unpainted = CreateRectRgnIndirect(&window);
+  EXPECT_EQ(CombineRgn(unpainted, unpainted, framePainted, RGN_DIFF), NULLREGION);
+  DeleteObject(unpainted);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -451,6 +504,7 @@ TEST_P(LargeModifiedReload, KeepsTheCaretAndTheFirstVisibleLine) {
   editor->Select(caret, caret);
   Pump();
   ASSERT_EQ(static_cast<int>(SendMessageA(editor->Handle(), EM_GETFIRSTVISIBLELINE, 0, 0)), firstLine);
+  const int top = RowTop(editor, firstLine);
   if (GetParam().modified) {
     TypeText("x");
     prompts->ExpectMessage("Save changes to \"huge.txt\"?", "Save - Quillory", GetParam().answer);
@@ -462,6 +516,7 @@ TEST_P(LargeModifiedReload, KeepsTheCaretAndTheFirstVisibleLine) {
   EXPECT_NE(editor->Handle(), window);
   EXPECT_EQ(editor->SelStart(), remembered);
   EXPECT_EQ(static_cast<int>(SendMessageA(editor->Handle(), EM_GETFIRSTVISIBLELINE, 0, 0)), firstLine);
+  EXPECT_EQ(RowTop(editor, firstLine), top);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, LargeModifiedReload,
