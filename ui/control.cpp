@@ -450,7 +450,8 @@ void Control::SetRedraw(bool on) {
   // Drawing off hides the window from the painting, so what changed meanwhile was never drawn,
   // the frames and scroll bars of the window and of its children included (a page made while
   // drawing was off showed its editor without edge and scroll bars).
-  if (on) RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+  if (on)
+    RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 void Control::SetFocus() {

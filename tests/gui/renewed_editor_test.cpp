@@ -50,7 +50,6 @@ struct Look {
   WORD weight = 0;
   DWORD effects = 0;
   COLORREF color = 0;
-  BYTE pitch = 0;
   bool empty = false;
   // The format of the text itself, at its first character.
   std::string textFace;
@@ -117,7 +116,6 @@ Look LookOf(TmyR* editor) {
   look.weight = format.wWeight;
   look.effects = format.dwEffects & (CFE_BOLD | CFE_ITALIC | CFE_AUTOCOLOR);
   look.color = format.crTextColor;
-  look.pitch = format.bPitchAndFamily & 3;
   const std::string text = editor->GetRange(0, editor->TextLength());
   look.empty = text.empty();
   if (!text.empty()) {
@@ -162,7 +160,7 @@ Look LookOf(TmyR* editor) {
 }
 
 // The look a user font and user colours give: the font's face and size, regular, in the user's
-// text colour on the user's background, with frame and both scroll bars.
+// text colour on the user's background, inside the editor's edge.
 void ExpectUserLook(const Look& look, const std::string& face, int size) {
   EXPECT_EQ(look.face, face);
   EXPECT_EQ(look.height, size * 20);
@@ -192,7 +190,16 @@ void ExpectBars(const Look& look, bool vertical, bool horizontal) {
   EXPECT_EQ(look.frameHeight, edge + (horizontal ? GetSystemMetrics(SM_CYHSCROLL) : 0)) << look;
 }
 
-enum class Road { Reload, ReloadSavingFirst, ReloadDiscarding, SortLines, TrimTrailing, UpperCase, ClearAll, PasteOverAll };
+enum class Road {
+  Reload,
+  ReloadSavingFirst,
+  ReloadDiscarding,
+  SortLines,
+  TrimTrailing,
+  UpperCase,
+  ClearAll,
+  PasteOverAll
+};
 
 struct RoadCase {
   const char* name;
@@ -234,10 +241,6 @@ class RenewedEditor : public MainWindowTest,
     SendMessageA(form->Handle(), WM_COMMAND, item->CommandId(), 0);
     Pump();
   }
-
-  int FirstVisibleLine(TmyR* editor) const {
-    return static_cast<int>(SendMessageA(editor->Handle(), EM_GETFIRSTVISIBLELINE, 0, 0));
-  }
 };
 
 TEST_P(RenewedEditor, LooksAndTakesTypingAsBefore) {
@@ -257,12 +260,12 @@ TEST_P(RenewedEditor, LooksAndTakesTypingAsBefore) {
   // Scrolled down by the scroll bar's arrow and the caret placed in view, as a reader leaves it.
   for (int i = 0; i < 150; ++i) SendMessageA(editor->Handle(), WM_VSCROLL, SB_LINEDOWN, 0);
   Pump();
-  const int firstLine = FirstVisibleLine(editor);
+  const int firstLine = editor->FirstVisibleLine();
   ASSERT_GT(firstLine, 100);
   int caret = editor->LineIndex(firstLine + 5) + 3;
   editor->Select(caret, caret);
   Pump();
-  ASSERT_EQ(FirstVisibleLine(editor), firstLine);
+  ASSERT_EQ(editor->FirstVisibleLine(), firstLine);
   const int top = RowTop(editor, firstLine);
   const HWND window = editor->Handle();
 
@@ -278,7 +281,8 @@ TEST_P(RenewedEditor, LooksAndTakesTypingAsBefore) {
       caret += 1;
       docs->Write("long.txt", DocumentText("LINE"));
       const bool save = road.road == Road::ReloadSavingFirst;
-      prompts->ExpectMessage("Save changes to \"long.txt\"?", "Save - Quillory", save ? IDYES : IDNO);
+      prompts->ExpectMessage("Save changes to \"long.txt\"?", "Save - Quillory",
+                             save ? IDYES : IDNO);
       PressKey(VK_F4);
       break;
     }
@@ -320,7 +324,7 @@ TEST_P(RenewedEditor, LooksAndTakesTypingAsBefore) {
   }
   if (road.keepsView) {
     EXPECT_EQ(editor->SelStart(), caret);
-    EXPECT_EQ(FirstVisibleLine(editor), firstLine);
+    EXPECT_EQ(editor->FirstVisibleLine(), firstLine);
     EXPECT_EQ(RowTop(editor, firstLine), top) << "the row shows whole, where it was";
   }
   // The keyboard is in the new window, and what the user types there shows in the user's font.
@@ -424,7 +428,8 @@ class OpenedDocument : public MainWindowTest, public testing::WithParamInterface
     watched = nullptr;
     hook = SetWindowsHookExA(WH_CALLWNDPROC, RecordFramePaints, nullptr, GetCurrentThreadId());
     creations = SetWindowsHookExA(WH_CBT, WatchNewEditors, nullptr, GetCurrentThreadId());
-    path = docs->Write("opened.txt", GetParam().long_ ? DocumentText("line") : std::string("short"));
+    const std::string text = GetParam().long_ ? DocumentText("line") : std::string("short");
+    path = docs->Write("opened.txt", text);
     if (GetParam().road == OpenRoad::CommandLine) params = {path};
     StartProgram();
   }
@@ -475,6 +480,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
+// F4 on a document of megabytes read far down: the page shows the same rows afterwards, after the
+// question whether to save the changes too.
 struct LargeReloadCase {
   const char* name;
   bool modified;
@@ -483,10 +490,10 @@ struct LargeReloadCase {
   friend void PrintTo(const LargeReloadCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class LargeModifiedReload : public MainWindowTest,
+class LargeDocumentReload : public MainWindowTest,
                             public testing::WithParamInterface<LargeReloadCase> {};
 
-TEST_P(LargeModifiedReload, KeepsTheCaretAndTheFirstVisibleLine) {
+TEST_P(LargeDocumentReload, KeepsTheCaretAndTheFirstVisibleLine) {
   std::string text;
   for (int i = 0; text.size() < (5u << 20); ++i)
     text += "line " + std::to_string(i) + " the quick brown fox jumps over the lazy dog\r\n";
@@ -498,12 +505,12 @@ TEST_P(LargeModifiedReload, KeepsTheCaretAndTheFirstVisibleLine) {
   Pump();
   editor->ScrollToLine(60000);
   Pump();
-  const int firstLine = static_cast<int>(SendMessageA(editor->Handle(), EM_GETFIRSTVISIBLELINE, 0, 0));
+  const int firstLine = editor->FirstVisibleLine();
   ASSERT_GT(firstLine, 50000);
   const int caret = editor->LineIndex(firstLine + 5) + 3;
   editor->Select(caret, caret);
   Pump();
-  ASSERT_EQ(static_cast<int>(SendMessageA(editor->Handle(), EM_GETFIRSTVISIBLELINE, 0, 0)), firstLine);
+  ASSERT_EQ(editor->FirstVisibleLine(), firstLine);
   const int top = RowTop(editor, firstLine);
   if (GetParam().modified) {
     TypeText("x");
@@ -515,11 +522,11 @@ TEST_P(LargeModifiedReload, KeepsTheCaretAndTheFirstVisibleLine) {
   Pump();
   EXPECT_NE(editor->Handle(), window);
   EXPECT_EQ(editor->SelStart(), remembered);
-  EXPECT_EQ(static_cast<int>(SendMessageA(editor->Handle(), EM_GETFIRSTVISIBLELINE, 0, 0)), firstLine);
+  EXPECT_EQ(editor->FirstVisibleLine(), firstLine);
   EXPECT_EQ(RowTop(editor, firstLine), top);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, LargeModifiedReload,
+INSTANTIATE_TEST_SUITE_P(Answers, LargeDocumentReload,
                          testing::Values(LargeReloadCase{"Unmodified", false, 0, true},
                                          LargeReloadCase{"SavedFirst", true, IDYES, false},
                                          LargeReloadCase{"DiscardedWrapped", true, IDNO, true}),
