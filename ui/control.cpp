@@ -451,7 +451,13 @@ void Control::Update() {
 
 void Control::SetRedraw(bool on) {
   redraw_ = on;
-  if (handle_) SendMessageA(handle_, WM_SETREDRAW, on, 0);
+  if (!handle_) return;
+  SendMessageA(handle_, WM_SETREDRAW, on, 0);
+  // Drawing off hides the window from the painting, so what changed meanwhile was never drawn,
+  // the frames and scroll bars of the window and of its children included (a page made while
+  // drawing was off showed its editor without edge and scroll bars).
+  if (on)
+    RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 void Control::SetFocus() {

@@ -145,6 +145,7 @@ RichEdit::RichEdit(Control* parent, DWORD style) : Control(parent) {
   // The control's window class exists only once its library is loaded.
   static HMODULE library = LoadLibraryA("RICHED32.DLL");
   if (!library) throw Error("Cannot load RICHED32.DLL");
+  created_style_ = style;
   CreateHandle("RICHEDIT", style, WS_EX_CLIENTEDGE);
   SetEventMask(ENM_CHANGE | ENM_SELCHANGE);
 }
@@ -215,24 +216,30 @@ int RichEdit::FirstVisibleLine() const {
 
 void RichEdit::ScrollToLine(int line) {
   HWND h = Handle();
-  int first = FirstVisibleLine();
-  if (first == line) return;
-  SendMessageA(h, EM_LINESCROLL, 0, line - first);
-  first = FirstVisibleLine();
-  if (first == line) return;
-  // Wine's control scrolls a line by the height of its default font, not of the text's (200 lines
-  // asked for move 320): place the row by the pixel distance between it and the row now first.
   const auto rowTop = [h](int row) {
     POINTL point{};
     const LRESULT start = SendMessageA(h, EM_LINEINDEX, static_cast<WPARAM>(row), 0);
     SendMessageA(h, EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&point), start);
-    return point.y;
+    return static_cast<int>(point.y);
   };
+  // A row on top of the page starts at the top of the text's rectangle; a row that is first in
+  // view but scrolled half out above it is not yet where it is asked for.
+  RECT area{};
+  SendMessageA(h, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
+  const auto onTop = [&] { return FirstVisibleLine() == line && rowTop(line) == area.top; };
+  if (onTop()) return;
+  SendMessageA(h, EM_LINESCROLL, 0, line - FirstVisibleLine());
+  if (onTop()) return;
+  // Wine's control scrolls a line by the height of its default font, not of the text's (200 lines
+  // asked for move 320), and keeps the part of a row that a scroll to the caret left above the
+  // top: place the row by its position in pixels. That position is measured from the text's
+  // first row, since EM_GETSCROLLPOS scales the scroll position down to 16 bits once the text is
+  // higher than that.
   const int rows = static_cast<int>(SendMessageA(h, EM_GETLINECOUNT, 0, 0));
   const int target = std::clamp(line, 0, std::max(rows - 1, 0));
   POINT scrolled{};
   SendMessageA(h, EM_GETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&scrolled));
-  scrolled.y += rowTop(target) - rowTop(first);
+  scrolled.y = rowTop(target) - rowTop(0);
   SendMessageA(h, EM_SETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&scrolled));
 }
 
@@ -262,8 +269,11 @@ void RichEdit::RenewWindow() { AdoptWindow(MakeFreshWindow(true)); }
 HWND RichEdit::MakeFreshWindow(bool visible) {
   HWND old = Handle();
   // The style carries visibility (cleared while drawing is off), the enabled and read-only
-  // states, the scroll bars and the selection bar.
+  // states and the selection bar. The scroll bars come from the style the editor was made with:
+  // the control takes a bar out of its style while the text does not need it, and a control made
+  // without the bar never shows it.
   DWORD style = static_cast<DWORD>(GetWindowLongA(old, GWL_STYLE));
+  style = (style & ~kScrollBarStyles) | (created_style_ & kScrollBarStyles);
   if (!visible) style &= ~WS_VISIBLE;
   const DWORD exStyle = static_cast<DWORD>(GetWindowLongA(old, GWL_EXSTYLE));
   const RECT bounds = BoundsRect();
@@ -274,12 +284,15 @@ HWND RichEdit::MakeFreshWindow(bool visible) {
                                GetModuleHandleA(nullptr), nullptr);
   if (!fresh) throw Error("Could not create a window of class RICHEDIT");
   if (!RedrawOn()) SendMessageA(fresh, WM_SETREDRAW, FALSE, 0);
-  // The font first: WM_SETFONT resets the default character format, which then comes over whole.
-  SendMessageA(fresh, WM_SETFONT, static_cast<WPARAM>(SendMessageA(old, WM_GETFONT, 0, 0)), FALSE);
-  CHARFORMATA format{};
+  // No WM_SETFONT (the editor never had one): the control gives that font to the text it holds
+  // as formats of their own, which the default format set afterwards does not reach, so the text
+  // would go in bold in the System font and the window's colour. The default format comes over
+  // whole, the weight and pitch included, and the empty text takes it too.
+  CHARFORMAT2A format{};
   format.cbSize = sizeof(format);
   SendMessageA(old, EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
   SendMessageA(fresh, EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
+  SendMessageA(fresh, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
   SendMessageA(fresh, EM_EXLIMITTEXT, 0, SendMessageA(old, EM_GETLIMITTEXT, 0, 0));
   SendMessageA(fresh, EM_SETOPTIONS, ECOOP_SET, SendMessageA(old, EM_GETOPTIONS, 0, 0));
   SendMessageA(fresh, EM_SETEVENTMASK, 0, SendMessageA(old, EM_GETEVENTMASK, 0, 0));

@@ -56,7 +56,8 @@ class RichEdit : public Control {
   std::string GetRange(int start, int end) const;
   // The first line in view, counted in the control's rows (display rows with word wrap).
   int FirstVisibleLine() const;
-  // Scrolls so that this row is the first in view, or as near as the text allows.
+  // Scrolls so that this row is the first in view, its top at the top of the page, or as near as
+  // the text allows.
   void ScrollToLine(int line);
 
   bool Modified() const;
@@ -66,14 +67,16 @@ class RichEdit : public Control {
   bool WordWrap() const { return word_wrap_; }
   void SetWordWrap(bool wrap);
   void Clear();
-  // Replaces the whole text as one edit, at about the cost of loading that text; the way for every
-  // command that changes the text as a whole. The control deletes in quadratic time (a megabyte
-  // takes most of a minute under Wine), so an editor holding more than a little text gets a fresh
-  // window that keeps every setting of the old one: font and default character format, colour,
-  // word wrap, event mask, text limit, options, drawing, visibility, enabled state, bounds, the
-  // keyboard focus and the subclassing; this object, its events and its fields stay. The undo
-  // history goes. The text ends modified, with the caret at its end, after one OnChange and one
-  // OnSelectionChange (as far as the event mask lets them through).
+  // Replaces the whole text as one edit, at about the cost of loading that text (several times
+  // that where a large editor destroyed before has given its memory back: Wine's heap); the way
+  // for every command that changes the text as a whole. The control deletes in quadratic time (a
+  // megabyte takes most of a minute under Wine), so an editor holding more than a little text gets
+  // a fresh window that keeps every setting of the old one: font and default character format,
+  // colour, word wrap, event mask, text limit, options, drawing, visibility, enabled state,
+  // bounds, edge, scroll bars, the keyboard focus and the subclassing; this object, its events
+  // and its fields stay. The undo history goes. The text ends modified, with the caret at its
+  // end, after one OnChange and one OnSelectionChange (as far as the event mask lets them
+  // through).
   void SetWholeText(const std::string& text);
   RichEditLines& Lines() { return lines_; }
 
@@ -130,6 +133,9 @@ class RichEdit : public Control {
   std::string StreamOut(UINT format) const;
 
   RichEditLines lines_{*this};
+  static constexpr DWORD kScrollBarStyles = WS_VSCROLL | WS_HSCROLL | ES_DISABLENOSCROLL;
+  // The style asked for at creation; the window's own loses the scroll bars it does not show.
+  DWORD created_style_ = 0;
   bool word_wrap_ = true;
   bool selection_hidden_ = false;
   bool swallow_system_char_ = false;
