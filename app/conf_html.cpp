@@ -79,10 +79,13 @@ void TfrmConf::BuildHtmlPage() {
   btnUserb->Hint =
       "Open up an open dialog box to add external web browsers for HTML to the list|";
 
-  gbHtmlbar = label("HTML Bar", 8, 72);
-  tbrHbc = place(tbsHtml->Add<ui::ToolBar>(), 8, 88, 392, 52);
-  SetWindowLongA(tbrHbc->Handle(), GWL_STYLE,
-                 GetWindowLongA(tbrHbc->Handle(), GWL_STYLE) | TBSTYLE_WRAPABLE);
+  gbHtmlbar = place(tbsHtml->Add<ui::Bevel>(), 4, 68, 554, 204);
+  gbHtmlbar->SetFont(DialogFont());
+  gbHtmlbar->SetText("HTML Bar");
+  // The strip stands where it is put, in the frame, not at the top of the page as a bar does.
+  tbrHbc = tbsHtml->Add<ui::ToolBar>();
+  tbrHbc->SetAlign(ui::Align::None);
+  place(tbrHbc, 8, 88, 392, 52);
   tbrHbc->SetImages(main_->imlHtml.get());
   size_t count = 0;
   const HtmlBarButtonRow* rows = HtmlBarButtonRows(count);
@@ -93,11 +96,16 @@ void TfrmConf::BuildHtmlPage() {
                                           ? ui::ToolButtonStyle::Separator
                                           : ui::ToolButtonStyle::Button);
     strip->Tag = row.tag;
+    // Two rows, the first ending after the style sheet button.
+    if (std::string(row.name) == "btnCss") strip->SetWrap(true);
     if (row.style == ui::ToolButtonStyle::Separator) continue;
     // The buttons that insert no string of the table have nothing to edit.
     if (row.tag < 0 && std::string(row.name) != "btnTable") strip->SetEnabled(false);
     strip->OnClick = [this](ui::Component* s) { tbcClicks(s); };
   }
+  // The strip takes the height of both rows.
+  tbrHbc->SetAutoSize(true);
+  tbrHbc->SetAutoSize(false);
   memHbc = place(tbsHtml->Add<ui::Memo>(), 8, 144, 392, 116);
   memHbc->SetWordWrap(true);
   memHbc->SetEnabled(false);
@@ -132,6 +140,8 @@ void TfrmConf::BuildHtmlPage() {
   tbsHtml->OnMouseMove = [this](ui::Control* s, unsigned shift, int x, int y) {
     tbsHtmlMouseMove(s, shift, x, y);
   };
+  // Behind the controls standing in it, those made after it too.
+  gbHtmlbar->SendToBack();
 }
 
 void TfrmConf::FillHtmlPage() {
@@ -233,10 +243,13 @@ bool TfrmConf::ApplyHtml() {
   const int selected = cbUserb->ItemIndex();
   const std::string designated = selected >= 0 ? cbUserb->Items(selected) : "(none)";
   main_->DesignatedBrowser = designated;
-  // Keys beyond the listed rows are emptied: a removed browser stays removed.
-  for (int n = 1; n <= 5; ++n)
-    IniFile->WriteString("Browsers", std::to_string(n),
-                         n < cbUserb->Count() ? cbUserb->Items(n) : std::string());
+  // Only listed rows are written; keys beyond them are removed, so that a removed browser stays
+  // removed.
+  for (int n = 1; n <= 5; ++n) {
+    const std::string row = n < cbUserb->Count() ? cbUserb->Items(n) : std::string();
+    if (!row.empty()) IniFile->WriteString("Browsers", std::to_string(n), row);
+    else IniFile->DeleteKey("Browsers", std::to_string(n));
+  }
   IniFile->WriteString("Browsers", "Desig", designated);
   IniFile->WriteString("Browsers", "DBrowser", edtBmain->Text());
   if (memHbc->Modified()) btnApplyhClick(btnApplyh);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "bevel.h"
 #include "button.h"
 #include "check_box.h"
 #include "color_dialog.h"
@@ -97,7 +98,7 @@ class TfrmConf : public ui::Form {
   ui::ComboBox* cbUserb;
   ui::Button* btnRmv;
   ui::Button* btnUserb;
-  ui::Label* gbHtmlbar;
+  ui::Bevel* gbHtmlbar;
   ui::ToolBar* tbrHbc;
   ui::Memo* memHbc;
   ui::Label* lblTbc;

@@ -67,6 +67,12 @@ void IniFile::WriteString(const std::string& section, const std::string& key,
     throw Error("Unable to write to " + path_);
 }
 
+void IniFile::DeleteKey(const std::string& section, const std::string& key) {
+  if (!ValueExists(section, key)) return;
+  if (!WritePrivateProfileStringA(section.c_str(), key.c_str(), nullptr, path_.c_str()))
+    throw Error("Unable to write to " + path_);
+}
+
 void IniFile::WriteInteger(const std::string& section, const std::string& key, int value) {
   WriteString(section, key, std::to_string(value));
 }

@@ -26,6 +26,8 @@ class IniFile {
   void WriteString(const std::string& section, const std::string& key, const std::string& value);
   void WriteInteger(const std::string& section, const std::string& key, int value);
   void WriteBool(const std::string& section, const std::string& key, bool value);
+  // Removes the key, if the file holds it.
+  void DeleteKey(const std::string& section, const std::string& key);
 
  private:
   std::string path_;

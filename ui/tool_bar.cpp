@@ -36,6 +36,12 @@ void ToolButton::SetDown(bool down) {
   bar_->SyncButton(*this);
 }
 
+void ToolButton::SetWrap(bool wrap) {
+  if (wrap == wrap_) return;
+  wrap_ = wrap;
+  bar_->SyncButton(*this);
+}
+
 void ToolButton::SetCaption(const std::string& caption) {
   if (caption == caption_) return;
   caption_ = caption;
@@ -94,7 +100,13 @@ void ToolBar::SetWrapable(bool on) {
 }
 
 int ToolBar::Rows() const {
-  if (!Wrapable()) return 1;
+  if (!Wrapable()) {
+    // Only the rows that buttons end on purpose.
+    int rows = 1;
+    for (const auto& button : buttons_)
+      if (button->Wrap() && button->Visible()) ++rows;
+    return rows;
+  }
   return std::max(1, static_cast<int>(SendMessageA(Handle(), TB_GETROWS, 0, 0)));
 }
 
@@ -214,7 +226,8 @@ void ToolBar::SyncButton(const ToolButton& button) {
   info.dwMask = TBIF_STATE | (button.Style == ToolButtonStyle::Separator ? 0 : TBIF_IMAGE);
   info.fsState = static_cast<BYTE>((button.Enabled() ? TBSTATE_ENABLED : 0) |
                                    (button.Visible() ? 0 : TBSTATE_HIDDEN) |
-                                   (button.Down() ? TBSTATE_CHECKED : 0));
+                                   (button.Down() ? TBSTATE_CHECKED : 0) |
+                                   (button.Wrap() ? TBSTATE_WRAP : 0));
   info.iImage = button.ImageIndex();
   SendMessageA(Handle(), TB_SETBUTTONINFOA, button.Id(), reinterpret_cast<LPARAM>(&info));
 }

@@ -30,6 +30,9 @@ class ToolButton : public Component {
   void SetVisible(bool visible);
   bool Down() const { return down_; }
   void SetDown(bool down);
+  // The bar starts a new row of buttons after this one.
+  bool Wrap() const { return wrap_; }
+  void SetWrap(bool wrap);
   ToolButtonStyle Style = ToolButtonStyle::Button;
   // The text shown under the image while the bar shows captions; kept while it does not.
   const std::string& Caption() const { return caption_; }
@@ -53,6 +56,7 @@ class ToolButton : public Component {
   bool enabled_ = true;
   bool visible_ = true;
   bool down_ = false;
+  bool wrap_ = false;
 };
 
 class ToolBar : public Control {

@@ -643,6 +643,38 @@ void ChooseRow(ui::ComboBox* box, int row) {
   Pump();
 }
 
+// The HTML page as laid out: the browsers on top, below them the "HTML Bar" frame holding the
+// button strip in two rows (the first ending after the style sheet button), the memo and its buttons.
+TEST_F(Configuration, TheHtmlPageHasTheButtonStripInTwoRowsInsideItsFrameBelowTheBrowsers) {
+  Configure([](TfrmConf& dialog) {
+    ChoosePage(dialog, 1);
+    const auto inside = [](const ui::Control* outer, const ui::Control* inner) {
+      return inner->Left() >= outer->Left() && inner->Top() > outer->Top() &&
+             inner->Left() + inner->Width() <= outer->Left() + outer->Width() &&
+             inner->Top() + inner->Height() <= outer->Top() + outer->Height();
+    };
+    EXPECT_EQ(dialog.gbHtmlbar->Text(), "HTML Bar");
+    EXPECT_TRUE(IsWindowVisible(dialog.gbHtmlbar->Handle()));
+    EXPECT_GE(dialog.tbrHbc->Top(), dialog.cbUserb->Top() + 21) << "below the browsers";
+    for (const ui::Control* c : std::initializer_list<const ui::Control*>{
+             dialog.tbrHbc, dialog.memHbc, dialog.btnResetCurrent, dialog.btnDefaulth,
+             dialog.btnApplyh})
+      EXPECT_TRUE(inside(dialog.gbHtmlbar, c)) << c->Name;
+    HWND strip = dialog.tbrHbc->Handle();
+    const auto rect = [&](const char* name) {
+      RECT r{};
+      SendMessageA(strip, TB_GETRECT, dialog.tbrHbc->FindButton(name)->Id(),
+                   reinterpret_cast<LPARAM>(&r));
+      return r;
+    };
+    EXPECT_EQ(rect("btnNpage").top, rect("btnCss").top) << "one row up to the style sheet";
+    EXPECT_GT(rect("btnHr").top, rect("btnCss").top) << "the rule starts the second row";
+    EXPECT_EQ(rect("btnHr").top, rect("btnPhp").top);
+    EXPECT_LE(rect("btnPhp").bottom, dialog.tbrHbc->Height()) << "both rows show";
+    Click(dialog.btnCancel);
+  });
+}
+
 TEST_F(Configuration, TheDesignatedBrowserIsFoundWhateverItsLetterCase) {
   Settings().WriteString("Browsers", "1", "C:\\Apps\\Viewer.exe");
   Settings().WriteString("Browsers", "2", "C:\\Apps\\Other.exe");
@@ -667,7 +699,8 @@ TEST_F(Configuration, TheDesignatedBrowserIsFoundWhateverItsLetterCase) {
   EXPECT_EQ(form->DesignatedBrowser, "(none)");
   EXPECT_EQ(Key("Browsers", "Desig"), "(none)");
   EXPECT_EQ(Key("Browsers", "1"), "C:\\Apps\\Viewer.exe");
-  EXPECT_EQ(Key("Browsers", "3"), "");
+  for (const char* unused : {"3", "4", "5"})
+    EXPECT_EQ(Key("Browsers", unused), "<none>") << "no key is written for a row that is not there";
 }
 
 TEST_F(Configuration, AddingMovesAListedBrowserFirstAndASixthDropsTheLast) {
@@ -706,7 +739,7 @@ TEST_F(Configuration, AddingMovesAListedBrowserFirstAndASixthDropsTheLast) {
   EXPECT_EQ(form->DesignatedBrowser, "C:\\B2\\b.exe");
   EXPECT_EQ(Key("Browsers", "1"), "C:\\New\\n.exe");
   EXPECT_EQ(Key("Browsers", "4"), "C:\\B2\\b.exe");
-  EXPECT_EQ(Key("Browsers", "5"), "") << "a removed browser stays removed";
+  EXPECT_EQ(Key("Browsers", "5"), "<none>") << "a removed browser stays removed";
   EXPECT_EQ(Key("Browsers", "Desig"), "C:\\B2\\b.exe");
 }
 
