@@ -234,10 +234,10 @@ bool Form::DialogKey(const MSG& msg) {
         return true;
       }
       Control* button = DefaultButton();
-      if (!button || !button->Handle() || !IsWindowVisible(button->Handle()) ||
-          !IsWindowEnabled(button->Handle()))
-        return false;
-      SendMessageA(button->Handle(), BM_CLICK, 0, 0);
+      if (!button || !button->Handle()) return false;
+      // A default button that is disabled or hidden for now makes Enter do nothing.
+      if (IsWindowVisible(button->Handle()) && IsWindowEnabled(button->Handle()))
+        SendMessageA(button->Handle(), BM_CLICK, 0, 0);
       return true;
     }
   }

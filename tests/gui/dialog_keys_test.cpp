@@ -205,6 +205,19 @@ TEST_F(DialogKeys, ItemEditorBodyTakesTabAsTextAndCtrlTabMovesOn) {
   EXPECT_EQ(result, ui::mrCancel);
 }
 
+TEST_F(DialogKeys, EnterWhileTheDefaultButtonIsDisabledDoesNothing) {
+  const int items = form->ListBox1->Count();
+  Drive<TfrmEditItem>({kEnter}, ItemEditorNames, [](TfrmEditItem& d) {
+    EXPECT_FALSE(d.btnOk->Enabled()) << "nothing typed yet";
+  });
+  form->Add1->Click();
+  Pump();
+  // Pressing the disabled Add would refuse the empty header with a message.
+  EXPECT_EQ(focus, (Names{"edtTitle", "edtTitle"}));
+  EXPECT_EQ(result, ui::mrCancel);
+  EXPECT_EQ(form->ListBox1->Count(), items);
+}
+
 // --- the smaller dialogs ---
 
 TEST_F(DialogKeys, TablePopupGivesItsGridTheFocusAndKeepsItThere) {

@@ -245,9 +245,13 @@ std::string NameOf(const ControlNames& names, HWND window) {
   for (HWND w = window; w; w = GetParent(w))
     for (const auto& [control, name] : names)
       if (control && control->Handle() == w) return name;
+  // The control of ours that holds the window: the window itself, or its nearest parent.
   for (HWND w = window; w; w = GetParent(w))
-    if (const ui::Control* control = ui::Control::FromHandle(w); control && !control->Name.empty())
-      return control->Name;
+    if (const ui::Control* control = ui::Control::FromHandle(w)) {
+      if (!control->Name.empty()) return control->Name;
+      window = w;
+      break;
+    }
   char className[64] = "none", text[64] = "";
   if (window) {
     GetClassNameA(window, className, sizeof(className));
