@@ -55,11 +55,6 @@ LRESULT Button::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
 
 bool Button::HandleCommand(WORD code, WORD, LRESULT& result) {
   if (code != BN_CLICKED) return false;
-  // IsDialogMessage sends Enter's IDOK to the OK button whether or not it is enabled.
-  if (!IsWindowEnabled(Handle())) {
-    result = 0;
-    return true;
-  }
   if (OnClick) OnClick(this);
   if (ModalResult != 0) {
     Control* top = this;

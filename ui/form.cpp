@@ -167,7 +167,8 @@ void Form::SelectNext(bool forward) {
     size_t i = 0;
     if (place == count) i = forward ? step - 1 : count - step;
     else i = forward ? (place + step) % count : (place + count - step) % count;
-    if (all[i].second) {
+    // A group's checked radio button stands both where the group starts and in its own place.
+    if (all[i].second && all[i].first != focused) {
       FocusByKey(all[i].first);
       return;
     }
