@@ -1,5 +1,7 @@
 #include "form.h"
 
+#include <algorithm>
+
 #include "application.h"
 #include "button.h"
 #include "page_control.h"
@@ -65,6 +67,24 @@ Control* FindDefaultButton(const Control* parent) {
     if (Control* found = FindDefaultButton(control)) return found;
   }
   return nullptr;
+}
+
+// The arrows in a group of radio buttons: the focus goes round the group's buttons and chooses
+// the one it reaches, as in a dialog. IsDialogMessage would wander out to the group's frame.
+void MoveInRadioGroup(Control* current, bool forward) {
+  const Control* parent = current->Parent();
+  if (!parent) return;
+  std::vector<Control*> buttons;
+  for (Control* sibling : parent->Controls())
+    if (sibling->Handle() && IsRadioButton(sibling->Handle()) && Usable(sibling->Handle()))
+      buttons.push_back(sibling);
+  const auto at = std::find(buttons.begin(), buttons.end(), current);
+  if (at == buttons.end()) return;
+  const size_t count = buttons.size(), index = static_cast<size_t>(at - buttons.begin());
+  Control* next = buttons[forward ? (index + 1) % count : (index + count - 1) % count];
+  ::SetFocus(next->Handle());
+  if (SendMessageA(next->Handle(), BM_GETCHECK, 0, 0) != BST_CHECKED)
+    SendMessageA(next->Handle(), BM_CLICK, 0, 0);
 }
 
 PageControl* FindPageControl(const Control* parent) {
@@ -225,6 +245,15 @@ bool Form::DialogKey(const MSG& msg) {
       if (code() & DLGC_WANTTAB) return false;
       SelectNext(!shift);
       return true;
+    case VK_UP:
+    case VK_DOWN:
+    case VK_LEFT:
+    case VK_RIGHT: {
+      Control* control = Control::FromHandle(focus);
+      if (ctrl || !control || !IsRadioButton(focus) || (code() & DLGC_WANTARROWS)) return false;
+      MoveInRadioGroup(control, msg.wParam == VK_DOWN || msg.wParam == VK_RIGHT);
+      return true;
+    }
     case VK_RETURN: {
       if (!focus || !IsChild(Handle(), focus)) return false;
       const LRESULT wants = code();

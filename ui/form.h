@@ -62,7 +62,8 @@ class Form : public Control {
   // asked for it before the form showed, else on its first tab stop; Tab and Shift+Tab walk the
   // tab stops in creation order (of a page control only the shown page); Ctrl+Tab and
   // Ctrl+Shift+Tab switch the pages of the page control that holds the focus; Enter presses the
-  // focused push button, else the default one. The main window leaves these keys to its controls.
+  // focused push button, else the default one; the arrows go round a group of radio buttons and
+  // choose. The main window leaves these keys to its controls.
   bool DialogKeys = true;
   // Takes a key of the dialog keyboard; true when it was taken. The application's loop asks it.
   bool DialogKey(const MSG& msg);

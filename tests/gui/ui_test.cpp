@@ -390,3 +390,33 @@ TEST(DialogKeyboard, TabStopsOnceAtTheCheckedRadioButtonAndPassesDisabledButtons
 }
 
 }  // namespace
+
+namespace {
+
+// The arrows move within a group of radio buttons and choose the button they reach, as in a
+// dialog; Tab then leaves the group from there.
+TEST(DialogKeyboard, ArrowsChooseWithinARadioGroup) {
+  ui::Form form;
+  form.SetBounds(10, 10, 300, 200);
+  auto* group =
+      form.Add<ui::RadioGroup>("Group", std::vector<std::string>{"One", "Two", "Three"});
+  group->SetBounds(8, 8, 120, 90);
+  group->SetItemIndex(0);
+  int clicks = 0;
+  group->OnClick = [&](ui::Component*) { ++clicks; };
+  auto* ok = form.Add<ui::Button>();
+  ok->Name = "ok";
+  ok->SetBounds(140, 8, 75, 25);
+  std::vector<std::string> focus;
+  std::vector<int> chosen;
+  testing_support::DriveModal(&form, {{VK_DOWN}, {VK_DOWN}, {VK_UP}, {VK_TAB}}, [&] {
+    focus.push_back(testing_support::NameOf({}, GetFocus()));
+    chosen.push_back(group->ItemIndex());
+  });
+  EXPECT_EQ(focus, (std::vector<std::string>{"[Button One]", "[Button Two]", "[Button Three]",
+                                             "[Button Two]", "ok"}));
+  EXPECT_EQ(chosen, (std::vector<int>{0, 1, 2, 1, 1}));
+  EXPECT_EQ(clicks, 3);
+}
+
+}  // namespace
