@@ -73,8 +73,51 @@ ControlNames ConfigurationNames(TfrmConf& d) {
           {d.edtDesc, "edtDesc"},     {d.edtExt, "edtExt"},
           {d.lbClips, "lbClips"},     {d.btnNew, "btnNew"},
           {d.edtNew, "edtNew"},       {d.btnOk, "btnOk"},
-          {d.btnApply, "btnApply"},   {d.btnCancel, "btnCancel"}};
+          {d.btnApply, "btnApply"},   {d.btnCancel, "btnCancel"},
+          {d.btnDefaultb, "btnDefaultb"}, {d.btnDefaulth, "btnDefaulth"},
+          {d.memCol, "memCol"},       {d.chkDefaultCol, "chkDefaultCol"},
+          {d.chkBackup, "chkBackup"}, {d.chkTrimOnSave, "chkTrimOnSave"},
+          {d.edtClp, "edtClp"},       {d.btnImport, "btnImport"}};
 }
+
+// Each page of the dialog, opened on it: Tab from the tab strip enters the page at its first
+// control, and Shift+Tab from the strip goes back over the buttons to the page's last control.
+struct PageCase {
+  const char* name;
+  int page;
+  Names focus;
+};
+
+class ConfigurationPages : public DialogKeys, public testing::WithParamInterface<PageCase> {};
+
+TEST_P(ConfigurationPages, TabEntersThePageAndShiftTabReachesItsLastControl) {
+  form->LastConfigPage = GetParam().page;
+  Drive<TfrmConf>({kTab, kBackTab, kBackTab, kBackTab, kBackTab, kBackTab}, ConfigurationNames);
+  Choose(form->mnuConfig);
+  EXPECT_EQ(focus, GetParam().focus);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Each, ConfigurationPages,
+    testing::Values(
+        PageCase{"General", 0,
+                 {"pcConf", "cbMmru", "pcConf", "btnCancel", "btnApply", "btnOk",
+                  "chkTabsAtBottom"}},
+        PageCase{"Html", 1,
+                 {"pcConf", "btnDefaultb", "pcConf", "btnCancel", "btnApply", "btnOk",
+                  "btnDefaulth"}},
+        PageCase{"Filters", 2,
+                 {"pcConf", "lsbOpn", "pcConf", "btnCancel", "btnApply", "btnOk", "edtExt"}},
+        PageCase{"Colors", 3,
+                 {"pcConf", "memCol", "pcConf", "btnCancel", "btnApply", "btnOk",
+                  "chkDefaultCol"}},
+        PageCase{"Document", 4,
+                 {"pcConf", "chkBackup", "pcConf", "btnCancel", "btnApply", "btnOk",
+                  "chkTrimOnSave"}},
+        // OK and Apply are disabled on this page.
+        PageCase{"Clips", 5,
+                 {"pcConf", "lbClips", "pcConf", "btnCancel", "btnImport", "edtClp", "edtNew"}}),
+    [](const testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DialogKeys, ConfigurationOpensOnItsTabsAndTabWalksTheShownPageThenTheButtons) {
   Drive<TfrmConf>({kTab, kTab, kTab, kTab, kTab, kTab, kTab, kTab, kTab, kTab, kTab, kBackTab,
