@@ -260,12 +260,6 @@ std::string NameOf(const ControlNames& names, HWND window) {
   return std::string("[") + className + " " + text + "]";
 }
 
-std::vector<std::string> NamesOf(const ControlNames& names, const std::vector<HWND>& windows) {
-  std::vector<std::string> result;
-  for (HWND window : windows) result.push_back(NameOf(names, window));
-  return result;
-}
-
 void Pump() {
   MSG msg;
   while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
