@@ -107,6 +107,17 @@ void TForm1::IndentSelectedLines(TmyR* editor, bool unindent) {
   AfterBulkEdit(editor);
 }
 
+void TForm1::FormKeyDown(Component*, WORD& key, unsigned shift) {
+  // Open Source/Header's key is taken here, wherever the focus is, not only once the tab menu
+  // (which shows it) has become the page control's right-click menu; taken here, the tab menu's
+  // own shortcut never runs it a second time.
+  if (key == VK_F6 && (shift & (ui::ssCtrl | ui::ssAlt | ui::ssShift)) == ui::ssCtrl &&
+      pc1->PageCount() > 0) {
+    key = 0;
+    mnpOSHClick(this);
+  }
+}
+
 void TForm1::EditorKeyDown(Component*, WORD& key, unsigned shift) {
   CurEditor = ActiveEditor();
   TmyR* editor = CurEditor;
@@ -119,13 +130,6 @@ void TForm1::EditorKeyDown(Component*, WORD& key, unsigned shift) {
     return;
   }
   if (btnSave) btnSave->SetEnabled(editor->Modified());
-  // Open Source/Header's key works whenever a document is open, not only once the tab menu (which
-  // shows it) has become the page control's right-click menu.
-  if (key == VK_F6 && ctrl && !alt && !withShift) {
-    key = 0;
-    mnpOSHClick(this);
-    return;
-  }
   switch (key) {
     case VK_INSERT:
       editor->InsertMode = !editor->InsertMode;

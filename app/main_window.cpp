@@ -39,6 +39,8 @@ void BuildMenu(TForm1& form, ui::Menu& menu, MenuTable table) {
 
 TForm1::TForm1() {
   Name = "Form1";
+  // Tab is the editor's; the main window's keys are its menus' shortcuts.
+  DialogKeys = false;
   BuildImageLists();
   BuildComponents();
   BuildMenus();
@@ -48,6 +50,10 @@ TForm1::TForm1() {
   OnCloseQuery = [this](Component* sender, bool& canClose) { FormCloseQuery(sender, canClose); };
   OnClose = [this](Component* sender, ui::CloseAction& action) { FormClose(sender, action); };
   OnResize = [this](Component* sender) { FormResize(sender); };
+  KeyPreview = true;
+  OnKeyDown = [this](Component* sender, WORD& key, unsigned shift) {
+    FormKeyDown(sender, key, shift);
+  };
   HtmlBar->OnDblClick = [this](Component* sender) { mnuHBtmClick(sender); };
   OnMouseDown = [this](ui::Control* sender, ui::MouseButton button, unsigned shift, int x, int y) {
     FormMouseDown(sender, button, shift, x, y);

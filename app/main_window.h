@@ -346,6 +346,9 @@ class TForm1 : public ui::Form, public TMenuItems {
   void EditorChange(Component* sender);
   void EditorSelectionChange(Component* sender);
   void EditorKeyDown(Component* sender, WORD& key, unsigned shift);
+  // Keys of the whole window, heard before the focused control: Open Source/Header's Ctrl+F6
+  // works wherever the focus is (the tab strip after a click on a tab, a side pane's list).
+  void FormKeyDown(Component* sender, WORD& key, unsigned shift);
   void EditorKeyPress(Component* sender, char& key);
   void EditorMouseDown(ui::Control* sender, ui::MouseButton button, unsigned shift, int x, int y);
   void pc1Change(Component* sender);

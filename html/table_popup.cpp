@@ -214,6 +214,8 @@ void TfrmTblDia::FormShow(Component*) {
   POINT pointer = TableMode() ? POINT{8, 8} : POINT{grid.right / 2, grid.bottom / 2};
   ClientToScreen(dg1->Handle(), &pointer);
   SetCursorPos(pointer.x, pointer.y);
+  // The grid is what the keys work: it has the focus from the start, as a click on it gives it.
+  dg1->SetFocus();
   if (!TableMode()) {
     // The label shows the colour under the pointer from the start, so that Enter never inserts
     // the table caption. Where the pointer could not be moved onto the grid, the cell it was

@@ -46,6 +46,7 @@ TfrmEditItem::TfrmEditItem(TForm1* main, EditItemMode mode) : main_(main), mode_
   chkWrap->SetText("Wrap Lines");
   place(chkWrap, 320, 50, 88, 17);
   memBody = Add<ui::Memo>();
+  memBody->WantTabs = true;
   place(memBody, 8, 68, 400, 248);
   cbGroup = Add<ui::ComboBox>();
   place(cbGroup, 416, 24, 151, 200);

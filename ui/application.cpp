@@ -168,9 +168,9 @@ std::vector<std::string> Application::Params() const {
 bool Application::PreTranslate(MSG& msg) {
   for (HWND dialog : modeless_)
     if (IsWindow(dialog) && IsDialogMessageA(dialog, &msg)) return false;
+  HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
+  auto* form = dynamic_cast<Form*>(Control::FromHandle(root));
   if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) {
-    HWND root = GetAncestor(msg.hwnd, GA_ROOT);
-    auto* form = dynamic_cast<Form*>(Control::FromHandle(root));
     if (form && form->Enabled()) {
       bool previewed = false;
       Guarded([&] { previewed = form->PreviewKey(msg); });
@@ -201,6 +201,14 @@ bool Application::PreTranslate(MSG& msg) {
         });
       if (handled) return false;
     }
+  }
+  // A form with the keyboard of a dialog: Tab, Ctrl+Tab and Enter as the form rules them, the
+  // rest (Esc, arrows, mnemonics) as IsDialogMessage does. Whichever loop runs (the main loop, a
+  // modal form's, one that a handler pumps), a dialog's keys do the same.
+  if (form && form->DialogKeys && form->Enabled()) {
+    bool taken = false;
+    Guarded([&] { taken = form->DialogKey(msg); });
+    if (taken || IsDialogMessageA(root, &msg)) return false;
   }
   return true;
 }

@@ -14,10 +14,18 @@ class Button : public Control {
   // or Esc button, which IsDialogMessage finds by its id.
   int ModalResult = 0;
   void SetModalResult(int result);
-  // Draws the button as the one that Enter presses.
+  // Makes the button the one that Enter presses while the focus is on no other push button. As
+  // in a dialog, the focused push button is drawn as the one Enter presses meanwhile.
   void SetDefault(bool isDefault);
+  bool Default() const { return default_; }
   NotifyEvent OnClick;
   bool HandleCommand(WORD code, WORD id, LRESULT& result) override;
+  LRESULT WndProc(UINT message, WPARAM wparam, LPARAM lparam) override;
+
+ private:
+  // The form's default button, or nullptr.
+  Control* FormDefault() const;
+  bool default_ = false;
 };
 
 }  // namespace ui

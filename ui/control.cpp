@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "application.h"
+#include "form.h"
 #include "menu.h"
 
 namespace ui {
@@ -461,7 +462,14 @@ void Control::SetRedraw(bool on) {
 }
 
 void Control::SetFocus() {
-  if (handle_) ::SetFocus(handle_);
+  if (!handle_) return;
+  ::SetFocus(handle_);
+  // A form focuses its controls while it is still hidden (in OnShow): it hands the focus on once
+  // it shows, since showing activates it and the activation gives the focus to the form itself.
+  Control* top = this;
+  while (top->parent_) top = top->parent_;
+  if (auto* form = dynamic_cast<Form*>(top); form && form != this && !IsWindowVisible(form->Handle()))
+    form->FocusWhenShown(this);
 }
 
 void Control::SetShowHint(bool show) {

@@ -93,6 +93,30 @@ Memo::Memo(Control* parent) : Edit(parent, NoWindow{}) {
                WS_EX_CLIENTEDGE);
 }
 
+LRESULT Memo::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (WantTabs) {
+    if (message == WM_GETDLGCODE) return Edit::WndProc(message, wparam, lparam) | DLGC_WANTTAB;
+    // An edit control that has met IsDialogMessage treats Tab as a dialog's key: the key-down
+    // asks its parent for the next control (WM_NEXTDLGCTL) and the tab character is dropped.
+    // Here the key-down goes no further and the character is typed by the memo itself.
+    if (message == WM_KEYDOWN && wparam == VK_TAB && GetKeyState(VK_CONTROL) >= 0) {
+      if (OnKeyDown) {
+        WORD key = VK_TAB;
+        OnKeyDown(this, key, CurrentShiftState());
+      }
+      return 0;
+    }
+    if (message == WM_CHAR && wparam == '\t') {
+      char key = '\t';
+      if (OnKeyPress) OnKeyPress(this, key);
+      if (key != 0 && !(GetWindowLongA(Handle(), GWL_STYLE) & ES_READONLY))
+        ReplaceSel(std::string(1, key));
+      return 0;
+    }
+  }
+  return Edit::WndProc(message, wparam, lparam);
+}
+
 HWND Memo::MakeWindow(bool wrap) {
   DWORD style = ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP | WS_CHILD;
   // An edit control decides at creation whether it wraps: without ES_AUTOHSCROLL it does.

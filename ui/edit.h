@@ -50,6 +50,10 @@ class Memo : public Edit {
   bool WordWrap() const { return word_wrap_; }
   // Wrapping shows only the vertical scroll bar, otherwise both; the text stays.
   void SetWordWrap(bool wrap);
+  // The Tab key types a tab into the text instead of moving to the next control (Ctrl+Tab still
+  // moves on where the form has no pages to switch).
+  bool WantTabs = false;
+  LRESULT WndProc(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
   HWND MakeWindow(bool wrap);

@@ -1,11 +1,103 @@
 #include "form.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "application.h"
+#include "button.h"
+#include "page_control.h"
 #include "prompts.h"
 
 namespace ui {
+
+namespace {
+
+bool Usable(HWND window) {
+  const LONG style = GetWindowLongA(window, GWL_STYLE);
+  return (style & WS_VISIBLE) && !(style & WS_DISABLED);
+}
+
+bool IsRadioButton(HWND window) {
+  char name[16] = {};
+  GetClassNameA(window, name, sizeof(name));
+  const LONG type = GetWindowLongA(window, GWL_STYLE) & BS_TYPEMASK;
+  return lstrcmpiA(name, "BUTTON") == 0 && (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON);
+}
+
+// The stop of a group of radio buttons is its checked button, or its first when none is.
+Control* RadioStop(Control* first) {
+  const Control* parent = first->Parent();
+  if (!parent) return first;
+  for (Control* sibling : parent->Controls())
+    if (sibling->Handle() && IsRadioButton(sibling->Handle()) && Usable(sibling->Handle()) &&
+        SendMessageA(sibling->Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED)
+      return sibling;
+  return first;
+}
+
+// Every usable control under `parent` in creation order, with whether Tab stops at it: a hidden
+// page of a page control and what it holds are skipped, as are hidden and disabled controls.
+void WalkControls(const Control* parent, std::vector<std::pair<Control*, bool>>& out) {
+  for (Control* control : parent->Controls()) {
+    HWND window = control->Handle();
+    if (!window || !Usable(window)) continue;
+    const bool stop = (GetWindowLongA(window, GWL_STYLE) & WS_TABSTOP) != 0;
+    out.emplace_back(stop && IsRadioButton(window) ? RadioStop(control) : control, stop);
+    WalkControls(control, out);
+  }
+}
+
+// The control of ours that holds the window, itself or one of its parents (a combo box's edit).
+Control* ControlOf(HWND window, HWND top) {
+  for (; window && window != top; window = GetParent(window))
+    if (Control* control = Control::FromHandle(window)) return control;
+  return nullptr;
+}
+
+void FocusByKey(Control* control) {
+  HWND window = control->Handle();
+  ::SetFocus(window);
+  // As in a dialog, a text box entered by the keyboard has its whole text selected.
+  if (SendMessageA(window, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+    SendMessageA(window, EM_SETSEL, 0, -1);
+}
+
+Control* FindDefaultButton(const Control* parent) {
+  for (Control* control : parent->Controls()) {
+    if (auto* button = dynamic_cast<Button*>(control); button && button->Default()) return button;
+    if (Control* found = FindDefaultButton(control)) return found;
+  }
+  return nullptr;
+}
+
+// The arrows in a group of radio buttons: the focus goes round the group's buttons and chooses
+// the one it reaches, as in a dialog. IsDialogMessage would wander out to the group's frame.
+void MoveInRadioGroup(Control* current, bool forward) {
+  const Control* parent = current->Parent();
+  if (!parent) return;
+  std::vector<Control*> buttons;
+  for (Control* sibling : parent->Controls())
+    if (sibling->Handle() && IsRadioButton(sibling->Handle()) && Usable(sibling->Handle()))
+      buttons.push_back(sibling);
+  const auto at = std::find(buttons.begin(), buttons.end(), current);
+  if (at == buttons.end()) return;
+  const size_t count = buttons.size(), index = static_cast<size_t>(at - buttons.begin());
+  Control* next = buttons[forward ? (index + 1) % count : (index + count - 1) % count];
+  ::SetFocus(next->Handle());
+  if (SendMessageA(next->Handle(), BM_GETCHECK, 0, 0) != BST_CHECKED)
+    SendMessageA(next->Handle(), BM_CLICK, 0, 0);
+}
+
+PageControl* FindPageControl(const Control* parent) {
+  for (Control* control : parent->Controls()) {
+    if (!control->Handle() || !Usable(control->Handle())) continue;
+    if (auto* pages = dynamic_cast<PageControl*>(control)) return pages;
+    if (PageControl* found = FindPageControl(control)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 Form::Form() : Control(nullptr) {
   App().Initialize();
@@ -71,6 +163,136 @@ void Form::Show() {
   visible_ = true;
   ShowWindow(Handle(), SW_SHOW);
   Realign();
+  if (DialogKeys) FocusFirstControl();
+}
+
+void Form::FocusWhenShown(Control* control) {
+  focus_when_shown_ = control ? control->Handle() : nullptr;
+}
+
+void Form::FocusFirstControl() {
+  HWND wanted = focus_when_shown_;
+  focus_when_shown_ = nullptr;
+  if (wanted && IsWindow(wanted) && IsChild(Handle(), wanted) && IsWindowVisible(wanted) &&
+      IsWindowEnabled(wanted)) {
+    ::SetFocus(wanted);
+    return;
+  }
+  HWND focus = GetFocus();
+  if (focus && IsChild(Handle(), focus) && IsWindowVisible(focus)) return;
+  const std::vector<Control*> order = TabOrder();
+  if (!order.empty()) FocusByKey(order.front());
+}
+
+std::vector<Control*> Form::TabOrder() const {
+  std::vector<std::pair<Control*, bool>> all;
+  WalkControls(this, all);
+  std::vector<Control*> order;
+  for (const auto& [control, stop] : all)
+    if (stop) order.push_back(control);
+  return order;
+}
+
+void Form::SelectNext(bool forward) {
+  std::vector<std::pair<Control*, bool>> all;
+  WalkControls(this, all);
+  const size_t count = all.size();
+  if (count == 0) return;
+  // The focused control's place, found among every control so that a control Tab does not stop
+  // at (a grid clicked into) still has one.
+  const Control* focused = ControlOf(GetFocus(), Handle());
+  size_t place = count;
+  for (size_t i = 0; i < count && focused; ++i)
+    if (all[i].first == focused) place = i;
+  for (size_t step = 1; step <= count; ++step) {
+    size_t i = 0;
+    if (place == count) i = forward ? step - 1 : count - step;
+    else i = forward ? (place + step) % count : (place + count - step) % count;
+    // A group's checked radio button stands both where the group starts and in its own place.
+    if (all[i].second && all[i].first != focused) {
+      FocusByKey(all[i].first);
+      return;
+    }
+  }
+}
+
+Control* Form::DefaultButton() const { return FindDefaultButton(this); }
+
+void Form::SwitchPage(bool forward) {
+  HWND focus = GetFocus();
+  PageControl* pages = nullptr;
+  for (HWND window = focus; window && window != Handle() && !pages; window = GetParent(window))
+    pages = dynamic_cast<PageControl*>(Control::FromHandle(window));
+  if (!pages) pages = FindPageControl(this);
+  // Without pages to switch, Ctrl+Tab moves on as Tab does: the way out of a text box that takes
+  // the Tab key as text.
+  if (!pages || pages->PageCount() < 2) {
+    SelectNext(forward);
+    return;
+  }
+  const TabSheet* before = pages->ActivePage();
+  const bool inPage = before && focus && IsChild(before->Handle(), focus);
+  pages->SelectNextPage(forward);
+  HWND now = GetFocus();
+  if (!inPage && now && IsChild(Handle(), now) && IsWindowVisible(now)) return;
+  // The focus was on the page that went, or on a button that the new page disables: it goes to
+  // the first tab stop of the new page.
+  std::vector<std::pair<Control*, bool>> all;
+  if (TabSheet* page = pages->ActivePage()) WalkControls(page, all);
+  for (const auto& [control, stop] : all)
+    if (stop) {
+      FocusByKey(control);
+      return;
+    }
+  pages->SetFocus();
+}
+
+bool Form::DialogKey(const MSG& msg) {
+  if (!DialogKeys || msg.message != WM_KEYDOWN) return false;
+  if (GetKeyState(VK_MENU) < 0) return false;
+  HWND focus = GetFocus();
+  const bool ctrl = GetKeyState(VK_CONTROL) < 0, shift = GetKeyState(VK_SHIFT) < 0;
+  const auto code = [&] {
+    return focus ? SendMessageA(focus, WM_GETDLGCODE, msg.wParam,
+                                reinterpret_cast<LPARAM>(const_cast<MSG*>(&msg)))
+                 : 0;
+  };
+  switch (msg.wParam) {
+    case VK_TAB:
+      if (ctrl) {
+        SwitchPage(!shift);
+        return true;
+      }
+      if (code() & DLGC_WANTTAB) return false;
+      SelectNext(!shift);
+      return true;
+    case VK_UP:
+    case VK_DOWN:
+    case VK_LEFT:
+    case VK_RIGHT: {
+      Control* control = Control::FromHandle(focus);
+      if (ctrl || !control || !IsRadioButton(focus) || (code() & DLGC_WANTARROWS)) return false;
+      MoveInRadioGroup(control, msg.wParam == VK_DOWN || msg.wParam == VK_RIGHT);
+      return true;
+    }
+    case VK_RETURN: {
+      if (!focus || !IsChild(Handle(), focus)) return false;
+      const LRESULT wants = code();
+      // Multi-line text boxes and an open drop-down list take Enter themselves.
+      if (wants & DLGC_WANTMESSAGE) return false;
+      if (wants & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) {
+        SendMessageA(focus, BM_CLICK, 0, 0);
+        return true;
+      }
+      Control* button = DefaultButton();
+      if (!button || !button->Handle()) return false;
+      // A default button that is disabled or hidden for now makes Enter do nothing.
+      if (IsWindowVisible(button->Handle()) && IsWindowEnabled(button->Handle()))
+        SendMessageA(button->Handle(), BM_CLICK, 0, 0);
+      return true;
+    }
+  }
+  return false;
 }
 
 void Form::Hide() {
@@ -118,13 +340,15 @@ int Form::ShowModal() {
 
 INT_PTR Form::ShowModalForReal() {
   HWND owner = PromptOwner();
+  // A form already shown and active is not its own owner: disabled, it would take no keys.
+  if (owner == Handle()) owner = nullptr;
   if (owner) EnableWindow(owner, FALSE);
   modal_ = true;
   ModalResult = mrNone;
   Show();
   MSG msg;
   while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
-    if (App().PreTranslate(msg) && !IsDialogMessageA(Handle(), &msg)) {
+    if (App().PreTranslate(msg)) {
       TranslateMessage(&msg);
       DispatchMessageA(&msg);
     }
@@ -183,6 +407,14 @@ LRESULT Form::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_SETFOCUS:
       if (RestoreFocus()) return 0;
       break;
+    case WM_NEXTDLGCTL:
+      // What a dialog's own procedure does: IsDialogMessage sends it for the arrow keys.
+      if (LOWORD(lparam)) {
+        if (wparam) ::SetFocus(reinterpret_cast<HWND>(wparam));
+      } else {
+        SelectNext(wparam == 0);
+      }
+      return 0;
     case WM_ERASEBKGND: {
       FillBackground(reinterpret_cast<HDC>(wparam), ClientRect(), clBtnFace);
       return 1;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "control.h"
 #include "menu.h"
@@ -62,6 +63,24 @@ class Form : public Control {
   // True when the previewing handler took the key.
   bool PreviewKey(MSG& msg);
 
+  // The keyboard of a dialog, on by default: the form opens with the focus on the control that
+  // asked for it before the form showed, else on its first tab stop; Tab and Shift+Tab walk the
+  // tab stops in creation order (of a page control only the shown page); Ctrl+Tab and
+  // Ctrl+Shift+Tab switch the pages of the page control that holds the focus; Enter presses the
+  // focused push button, else the default one; the arrows go round a group of radio buttons and
+  // choose. The main window leaves these keys to its controls.
+  bool DialogKeys = true;
+  // Takes a key of the dialog keyboard; true when it was taken. The application's loop asks it.
+  bool DialogKey(const MSG& msg);
+  // The controls that Tab stops at now, in order.
+  std::vector<Control*> TabOrder() const;
+  // Moves the focus to the next tab stop after the focused control (or before it).
+  void SelectNext(bool forward);
+  // The push button that Enter presses when the focus is on no other push button, or nullptr.
+  Control* DefaultButton() const;
+  // Gives the control the focus once the form shows (a control focused while the form is hidden).
+  void FocusWhenShown(Control* control);
+
   NotifyEvent OnCreate;
   NotifyEvent OnShow;
   NotifyEvent OnResize;
@@ -74,7 +93,12 @@ class Form : public Control {
  private:
   // Gives the focus to the control that had it when the form was last deactivated.
   bool RestoreFocus();
+  // The focus at opening: the control asked for before the form showed, else the first tab stop.
+  void FocusFirstControl();
+  // Ctrl+Tab: the next (or previous) page of the page control that holds the focus.
+  void SwitchPage(bool forward);
   HWND focus_ = nullptr;
+  HWND focus_when_shown_ = nullptr;
   bool shown_once_ = false;
   bool modal_ = false;
 };

@@ -101,6 +101,14 @@ void PageControl::SetActivePageIndex(int index) {
   ShowOnly(pages_[static_cast<size_t>(index)]);
 }
 
+void PageControl::SelectNextPage(bool forward) {
+  const int count = PageCount();
+  if (count == 0) return;
+  const int from = std::max(ActivePageIndex(), 0);
+  SetActivePageIndex((from + (forward ? 1 : count - 1)) % count);
+  if (OnChange) OnChange(this);
+}
+
 void PageControl::ShowOnly(TabSheet* active) {
   if (active) {
     const RECT r = DisplayRect();

@@ -49,6 +49,9 @@ class PageControl : public Control {
   // Shows the page; does not raise OnChange, as a click on a tab does.
   void SetActivePage(TabSheet* page);
   void SetActivePageIndex(int index);
+  // Shows the next page (or the previous), round from the last to the first, and raises OnChange
+  // as a click on its tab does: Ctrl+Tab and Ctrl+Shift+Tab.
+  void SelectNextPage(bool forward);
 
   void SetImages(ImageList* images);
   void SetTabsAtBottom(bool bottom);

@@ -656,3 +656,51 @@ TEST_F(Folders, RefreshReadsTheFilesAgainAndTheFocusFitsTheScrollExtent) {
 }
 
 }  // namespace
+
+// The rename box from the keyboard, in its own modal loop: it opens on the new name, Tab goes
+// round its boxes and buttons (back in the new name its text is selected, so a typed letter
+// replaces it), Enter in a box presses OK and Enter on Cancel cancels.
+struct RenameKeysCase {
+  const char* name;
+  std::vector<testing_support::Key> keys;
+  std::vector<std::string> focus;
+  const char* after;  // the file's name afterwards
+};
+
+class RenameByKeys : public Folders, public testing::WithParamInterface<RenameKeysCase> {};
+
+TEST_P(RenameByKeys, WalkAndAnswer) {
+  docs->Write("file.txt", "mine");
+  Start();
+  Select({"file.txt"});
+  std::vector<std::string> focus;
+  prompts->Expect(ui::PromptKind::Form, [&](ui::PromptRequest& request) -> INT_PTR {
+    auto* dialog = static_cast<ui::Form*>(request.dialog);
+    return testing_support::DriveModal(dialog, GetParam().keys, [&] {
+      focus.push_back(testing_support::NameOf({}, GetFocus()));
+    });
+  });
+  form->mnfRename->Click();
+  Pump();
+  EXPECT_EQ(focus, GetParam().focus);
+  EXPECT_EQ(ReadFile(docs->Path() + GetParam().after), "mine");
+  EXPECT_EQ(FileExists(docs->Path() + "file.txt"), std::string(GetParam().after) == "file.txt");
+}
+
+const testing_support::Key kRenameTab{VK_TAB};
+const testing_support::Key kRenameBackTab{VK_TAB, testing_support::kShift};
+const testing_support::Key kRenameEnter{VK_RETURN};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RenameByKeys,
+    testing::Values(
+        RenameKeysCase{"TabRoundThenTypeAndEnterRenames",
+                       {kRenameTab, kRenameTab, kRenameTab, kRenameTab, {'X'}, kRenameEnter},
+                       {"edtNewName", "edtCurrentName", "[Button &OK]", "[Button &Cancel]",
+                        "edtNewName", "edtNewName"},
+                       "x"},
+        RenameKeysCase{"EnterOnCancelRenamesNothing",
+                       {kRenameBackTab, kRenameEnter},
+                       {"edtNewName", "[Button &Cancel]"},
+                       "file.txt"}),
+    CaseName<RenameKeysCase>);

@@ -189,6 +189,78 @@ void PressKey(WORD key, unsigned modifiers) {
   SetKeyboardState(state);
 }
 
+namespace {
+
+void HoldModifiers(unsigned modifiers) {
+  BYTE state[256] = {};
+  GetKeyboardState(state);
+  state[VK_CONTROL] = (modifiers & kCtrl) ? 0x80 : 0;
+  state[VK_SHIFT] = (modifiers & kShift) ? 0x80 : 0;
+  state[VK_MENU] = (modifiers & kAlt) ? 0x80 : 0;
+  SetKeyboardState(state);
+}
+
+struct ModalDrive {
+  ui::Form* form;
+  std::vector<Key> keys;
+  std::function<void()> watch;
+  size_t next = 0;
+  UINT_PTR timer = 0;
+};
+ModalDrive* driving = nullptr;
+
+void CALLBACK DriveStep(HWND, UINT, UINT_PTR, DWORD) {
+  ModalDrive* drive = driving;
+  if (!drive) return;
+  // The loop has taken the key of the tick before, and what it made of it.
+  HoldModifiers(0);
+  if (drive->watch) drive->watch();
+  if (drive->next < drive->keys.size()) {
+    const Key key = drive->keys[drive->next++];
+    HoldModifiers(key.modifiers);
+    const UINT down = (key.modifiers & kAlt) ? WM_SYSKEYDOWN : WM_KEYDOWN;
+    PostMessageA(KeyboardTarget(), down, key.key, 1 | ((key.modifiers & kAlt) ? 0x20000000 : 0));
+    return;
+  }
+  KillTimer(nullptr, drive->timer);
+  drive->timer = 0;
+  if (drive->form->ModalResult == ui::mrNone) drive->form->ModalResult = ui::mrCancel;
+}
+
+}  // namespace
+
+INT_PTR DriveModal(ui::Form* form, const std::vector<Key>& keys,
+                   const std::function<void()>& watch) {
+  ModalDrive drive{form, keys, watch};
+  ModalDrive* outer = driving;
+  driving = &drive;
+  drive.timer = SetTimer(nullptr, 0, 20, DriveStep);
+  const INT_PTR result = form->ShowModalForReal();
+  if (drive.timer) KillTimer(nullptr, drive.timer);
+  driving = outer;
+  HoldModifiers(0);
+  return result;
+}
+
+std::string NameOf(const ControlNames& names, HWND window) {
+  for (HWND w = window; w; w = GetParent(w))
+    for (const auto& [control, name] : names)
+      if (control && control->Handle() == w) return name;
+  // The control of ours that holds the window: the window itself, or its nearest parent.
+  for (HWND w = window; w; w = GetParent(w))
+    if (const ui::Control* control = ui::Control::FromHandle(w)) {
+      if (!control->Name.empty()) return control->Name;
+      window = w;
+      break;
+    }
+  char className[64] = "none", text[64] = "";
+  if (window) {
+    GetClassNameA(window, className, sizeof(className));
+    GetWindowTextA(window, text, sizeof(text));
+  }
+  return std::string("[") + className + " " + text + "]";
+}
+
 void Pump() {
   MSG msg;
   while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {

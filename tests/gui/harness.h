@@ -84,6 +84,22 @@ void TypeText(const std::string& text);
 // through the application's message loop.
 constexpr unsigned kCtrl = 1, kShift = 2, kAlt = 4;
 void PressKey(WORD key, unsigned modifiers = 0);
+// A key with its modifiers (kCtrl, kShift, kAlt).
+struct Key {
+  WORD key;
+  unsigned modifiers = 0;
+};
+// Runs the form's real modal loop (ShowModalForReal) and drives it from inside: each key is posted
+// to the window with the keyboard focus from a timer tick of that loop, with its modifiers held
+// until the next tick, so that the loop itself takes it (shortcuts, dialog keys, IsDialogMessage).
+// `watch` runs when the form has opened and after each key, once the loop has handled it. Once the
+// keys are done the form is cancelled unless a key closed it. Returns the modal result.
+INT_PTR DriveModal(ui::Form* form, const std::vector<Key>& keys,
+                   const std::function<void()>& watch = nullptr);
+// The name under which a test knows the control that holds the window (a combo box's edit counts
+// as its combo box), else the control's own Name, else the window's class and text in brackets.
+using ControlNames = std::vector<std::pair<const ui::Control*, std::string>>;
+std::string NameOf(const ControlNames& names, HWND window);
 // Puts text on the clipboard (or empties it when text is null) as another program would.
 void SetClipboardText(const char* text);
 // A drop handle as the shell makes it for files dropped on a window.

@@ -13,6 +13,9 @@
 #include "speed_button.h"
 #include "ini_file.h"
 #include "menu.h"
+#include "button.h"
+#include "edit.h"
+#include "radio_group.h"
 
 using testing_support::LockedFile;
 using testing_support::ReadFile;
@@ -357,6 +360,63 @@ TEST_F(Controls, KeyPreviewHearsKeysBeforeTheFocusedControlAndCanTakeThem) {
   pressSpace();
   EXPECT_EQ(heard, std::vector<WORD>{VK_SPACE});
   EXPECT_FALSE(box->Checked()) << "the key the form took never reached the box";
+}
+
+// Tab in a form of our own, as its modal loop takes the key: a group of radio buttons is one stop,
+// at its checked button both ways round; a disabled button is passed over.
+TEST(DialogKeyboard, TabStopsOnceAtTheCheckedRadioButtonAndPassesDisabledButtons) {
+  ui::Form form;
+  form.SetBounds(10, 10, 300, 200);
+  auto* edit = form.Add<ui::Edit>();
+  edit->Name = "edit";
+  edit->SetBounds(8, 8, 100, 21);
+  auto* group =
+      form.Add<ui::RadioGroup>("Group", std::vector<std::string>{"One", "Two", "Three"});
+  group->SetBounds(8, 36, 120, 90);
+  group->SetItemIndex(1);
+  auto* off = form.Add<ui::Button>();
+  off->Name = "off";
+  off->SetEnabled(false);
+  auto* ok = form.Add<ui::Button>();
+  ok->Name = "ok";
+  ok->SetBounds(140, 8, 75, 25);
+  const testing_support::Key tab{VK_TAB}, back{VK_TAB, testing_support::kShift};
+  std::vector<std::string> focus;
+  testing_support::DriveModal(&form, {tab, tab, tab, back, back, back},
+                              [&] { focus.push_back(testing_support::NameOf({}, GetFocus())); });
+  EXPECT_EQ(focus, (std::vector<std::string>{"edit", "[Button Two]", "ok", "edit", "ok",
+                                             "[Button Two]", "edit"}));
+  EXPECT_EQ(group->ItemIndex(), 1) << "passing through chose nothing";
+}
+
+}  // namespace
+
+namespace {
+
+// The arrows move within a group of radio buttons and choose the button they reach, as in a
+// dialog; Tab then leaves the group from there.
+TEST(DialogKeyboard, ArrowsChooseWithinARadioGroup) {
+  ui::Form form;
+  form.SetBounds(10, 10, 300, 200);
+  auto* group =
+      form.Add<ui::RadioGroup>("Group", std::vector<std::string>{"One", "Two", "Three"});
+  group->SetBounds(8, 8, 120, 90);
+  group->SetItemIndex(0);
+  int clicks = 0;
+  group->OnClick = [&](ui::Component*) { ++clicks; };
+  auto* ok = form.Add<ui::Button>();
+  ok->Name = "ok";
+  ok->SetBounds(140, 8, 75, 25);
+  std::vector<std::string> focus;
+  std::vector<int> chosen;
+  testing_support::DriveModal(&form, {{VK_DOWN}, {VK_DOWN}, {VK_UP}, {VK_TAB}}, [&] {
+    focus.push_back(testing_support::NameOf({}, GetFocus()));
+    chosen.push_back(group->ItemIndex());
+  });
+  EXPECT_EQ(focus, (std::vector<std::string>{"[Button One]", "[Button Two]", "[Button Three]",
+                                             "[Button Two]", "ok"}));
+  EXPECT_EQ(chosen, (std::vector<int>{0, 1, 2, 1, 1}));
+  EXPECT_EQ(clicks, 3);
 }
 
 }  // namespace
