@@ -135,6 +135,12 @@ void TfrmEditItem::ShowLength(ui::Label* label, const std::string& text) {
   label->SetCaption(std::to_string(text.size()) + " bytes");
 }
 
+void TfrmEditItem::SetBodyText(const std::string& text) {
+  memBody->SetText(text);
+  // A multi-line box reports no change for text set from code: its length is shown here.
+  ShowLength(Label2, text);
+}
+
 void TfrmEditItem::FocusHeaderOrBody() {
   if (edtTitle->Enabled())
     edtTitle->SetFocus();
@@ -167,7 +173,7 @@ void TfrmEditItem::FormShow(ui::Component*) {
   const int row = main_->ListBox1->ItemIndex();
   if (mode_ == EditItemMode::Modify && row >= 0 && row < list.Count()) {
     edtTitle->SetText(list.Get(row, true));
-    memBody->SetText(list.Get(row, false));
+    SetBodyText(list.Get(row, false));
   }
   chkWrap->SetEnabled(memBody->Enabled());
   ShowLength(Label1, edtTitle->Text());
@@ -314,7 +320,7 @@ void TfrmEditItem::btnChangeClick(ui::Component*) {
     clipRows->AddItem(header);
     clipRows->SetItemIndex(added);
     edtTitle->SetText("");
-    memBody->SetText("");
+    SetBodyText("");
     lblIndex->SetCaption(std::to_string(added + 1));
   } else {
     list.Insert(row, header.c_str(), body.c_str());
@@ -323,7 +329,7 @@ void TfrmEditItem::btnChangeClick(ui::Component*) {
     lbxTitles->SetItemIndex(row);
     clipRows->SetItemIndex(row);
     edtTitle->SetText("");
-    memBody->SetText("");
+    SetBodyText("");
   }
   MarkUnchanged();
   btnChange->SetEnabled(false);
@@ -342,7 +348,7 @@ void TfrmEditItem::btnRemoveClick(ui::Component*) {
     main_->SaveClipFile(main_->ClipList);
   }
   edtTitle->SetText("");
-  memBody->SetText("");
+  SetBodyText("");
   MarkUnchanged();
   if (row >= lbxTitles->Count()) row = lbxTitles->Count() - 1;
   lbxTitles->SetItemIndex(row);
@@ -369,12 +375,12 @@ void TfrmEditItem::lbxTitlesClick(ui::Component*) {
     }
   }
   edtTitle->SetText("");
-  memBody->SetText("");
+  SetBodyText("");
   if (row >= 0) {
     lblIndex->SetCaption(std::to_string(list.GetIndex(row) + 1));
     if (mode_ == EditItemMode::Modify && row < list.Count()) {
       edtTitle->SetText(list.Get(row, true));
-      memBody->SetText(list.Get(row, false));
+      SetBodyText(list.Get(row, false));
     }
   }
   MarkUnchanged();

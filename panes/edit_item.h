@@ -68,6 +68,8 @@ class TfrmEditItem : public ui::Form {
   bool BoxesChanged() const;
   void MarkUnchanged();
   void ShowLength(ui::Label* label, const std::string& text);
+  // Puts text into the body, its length label following.
+  void SetBodyText(const std::string& text);
   void FocusHeaderOrBody();
   // Stores the changed header and body into `item` (the header also into its rows).
   void StoreChanges(int item);

@@ -377,9 +377,9 @@ void TForm1::mnfRenameClick(Component*) {
       edit->SetModified(false);
     }
     edtCurrent->SetBackColor(ui::clBtnFace);
-    edtCurrent->SetBounds(kEditLeft, 24, kEditWidth, edtCurrent->Height());
+    edtCurrent->SetBounds(kEditLeft, 24, kEditWidth, edtCurrent->FittingHeight());
     edtNew->SetBounds(kEditLeft, newLabel->Top() + newLabel->Height() + 4, kEditWidth,
-                      edtNew->Height());
+                      edtNew->FittingHeight());
     const int buttonLeft = 2 * kEditLeft + kEditWidth;
     ui::Button* ok = dialog.Add<ui::Button>();
     ok->SetCaption("&OK");

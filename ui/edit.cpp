@@ -43,6 +43,17 @@ void Edit::ReplaceSel(const std::string& text) {
   SendMessageA(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
+int Edit::FittingHeight() const {
+  HDC dc = GetDC(Handle());
+  HGDIOBJ old = SelectObject(dc, FontHandle() ? FontHandle() : GetStockObject(DEFAULT_GUI_FONT));
+  TEXTMETRICA metrics{};
+  GetTextMetricsA(dc, &metrics);
+  SelectObject(dc, old);
+  ReleaseDC(Handle(), dc);
+  // The text, a margin of two pixels above and below it, and the frame.
+  return metrics.tmHeight + 4 + 2 * GetSystemMetrics(SM_CYEDGE);
+}
+
 bool Edit::Modified() const { return SendMessageA(Handle(), EM_GETMODIFY, 0, 0) != 0; }
 
 void Edit::SetModified(bool modified) { SendMessageA(Handle(), EM_SETMODIFY, modified, 0); }

@@ -23,7 +23,8 @@ class Edit : public ColoredControl {
   // True once the user typed or pasted; text set from code leaves it false.
   bool Modified() const;
   void SetModified(bool modified);
-
+  // The height of a one-line box that shows its font whole, with its sunken frame.
+  int FittingHeight() const;
 
   NotifyEvent OnChange;
   NotifyEvent OnEnter;  // the box received the focus

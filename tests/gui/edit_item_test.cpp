@@ -225,6 +225,9 @@ TEST_F(ItemEditor, RemoveNowRemovesAtOnceWithoutAQuestion) {
     EXPECT_EQ(editor.lbxTitles->ItemIndex(), 8) << "the new last row";
     EXPECT_EQ(editor.edtTitle->Text(), "h8");
     EXPECT_EQ(form->ListBox1->Count(), 9);
+    // Both length labels tell the texts now shown.
+    EXPECT_EQ(editor.Label1->Caption(), std::to_string(editor.edtTitle->Text().size()) + " bytes");
+    EXPECT_EQ(editor.Label2->Caption(), std::to_string(editor.memBody->Text().size()) + " bytes");
     ClickButton(editor.btnCancel);
   });
   form->Modify1->Click();

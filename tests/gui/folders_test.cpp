@@ -132,6 +132,20 @@ class Folders : public MainWindowTest {
         char text[512] = "";
         GetWindowTextA(edit, text, sizeof(text));
         EXPECT_EQ(std::string(text), current);
+        // Laid out to be read: at 16 pixels, 370 wide, as high as its 10-point font needs.
+        RECT box{};
+        GetWindowRect(edit, &box);
+        MapWindowPoints(nullptr, dialog->Handle(), reinterpret_cast<POINT*>(&box), 2);
+        EXPECT_EQ(box.left, 16);
+        EXPECT_EQ(box.right - box.left, 370);
+        HDC dc = GetDC(edit);
+        HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(edit, WM_GETFONT, 0, 0)));
+        TEXTMETRICA metrics{};
+        GetTextMetricsA(dc, &metrics);
+        SelectObject(dc, old);
+        ReleaseDC(edit, dc);
+        EXPECT_GE(metrics.tmHeight, 13) << "a 10-point font";
+        EXPECT_GT(box.bottom - box.top, metrics.tmHeight) << "the text shows whole";
         if (!(GetWindowLongA(edit, GWL_STYLE) & ES_READONLY)) newName = edit;
       }
       EXPECT_NE(newName, nullptr);
