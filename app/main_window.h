@@ -339,6 +339,14 @@ class TForm1 : public ui::Form, public TMenuItems {
   void UpdateCommandStates();
   void UpdateSelectionCommands();
   void UpdateCaretPosition();
+  // The caret line's text from the selection start on, up to two bytes and never past the line's
+  // end: what the character code in the status bar needs.
+  struct CaretText {
+    int start = 0;
+    std::string text;
+  };
+  // The same, also reading the caret line's text from the selection start when `caret` is given.
+  void UpdateCaretPosition(CaretText* caret);
   void UpdateDocumentPanels(int pageIndex);
   // The Save tool button is enabled exactly when the active page's document is modified.
   void UpdateSaveButton();
