@@ -142,6 +142,8 @@ class Process {
 // holds `length` characters; -1 when that does not happen within two minutes.
 double TimeStart(const std::string& command, const std::string& folder,
                  const std::string& fileName, size_t length) {
+  // The machine settles first: the process of the last start may still be giving its memory back.
+  Pump(1000);
   const auto start = std::chrono::steady_clock::now();
   Process process(command, folder);
   if (!process.Started()) return -1;
