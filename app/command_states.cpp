@@ -66,28 +66,64 @@ std::string CaretCodeText(const std::string& line, int column) {
   return text;
 }
 
-void TForm1::UpdateCaretPosition() {
+void TForm1::UpdateCaretPosition() { UpdateCaretPosition(nullptr); }
+
+void TForm1::UpdateCaretPosition(CaretText* caret) {
   CurEditor = ActiveEditor();
   if (!CurEditor) return;
-  LastLine = CurEditor->LineFromChar(0x7FFFFFF0);
-  const int start = CurEditor->SelStart();
-  CaretLine = CurEditor->LineFromChar(start);
-  CaretColumn = start - CurEditor->LineIndex(CaretLine);
+  // The control answers a line from a position, a line's start or length, and a range of text by
+  // walking its text from the top (each about 10 ms at the end of 5 MB under Wine), while its row
+  // count, the selection, the text length and the start of the caret's row come at once: this
+  // runs after every typed key, so it asks for each walk at most once and for none it can avoid.
+  HWND h = CurEditor->Handle();
+  LastLine = std::max(static_cast<int>(SendMessageA(h, EM_GETLINECOUNT, 0, 0)) - 1, 0);
+  CHARRANGE range{};
+  SendMessageA(h, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&range));
+  const int length = CurEditor->TextLength();
+  const int start = std::min<int>(range.cpMin, length);
+  const bool empty = std::min<int>(range.cpMax, length) <= start;
+  const bool atEnd = start >= length;
+  CaretLine = atEnd ? LastLine : CurEditor->LineFromChar(start);
+  int lineStart = -1;
+  // The start of the caret's row, asked for without a line number, belongs to the selection's
+  // active end: it serves a caret without a selection. With word wrap a caret where a row breaks
+  // could count on either row, so there it serves only at the end of the text, which is always on
+  // the last row.
+  if (empty && (atEnd || !CurEditor->WordWrap()))
+    lineStart = static_cast<int>(SendMessageA(h, EM_LINEINDEX, static_cast<WPARAM>(-1), 0));
+  if (lineStart < 0 || lineStart > start) lineStart = CurEditor->LineIndex(CaretLine);
+  CaretColumn = start - lineStart;
   StatusBar1->SetPanelText(2, std::to_string(CaretLine + 1) + ":" + std::to_string(CaretColumn + 1));
   StatusBar1->SetPanelText(3, std::to_string(LastLine + 1));
+  if (!caret) return;
+  // The caret line's text from the caret on, as far as the character there needs: nothing at the
+  // end of the text (the caret stands after its last line's last character).
+  caret->start = start;
+  caret->text.clear();
+  if (atEnd) return;
+  if (CurEditor->WordWrap()) {
+    // A row that word wrap ends has no line break to stop at: the row's own length tells.
+    const int rowLength = static_cast<int>(SendMessageA(h, EM_LINELENGTH, lineStart, 0));
+    caret->text = CurEditor->GetRange(start, std::min(lineStart + rowLength, start + 2));
+  } else {
+    caret->text = CurEditor->GetRange(start, std::min(length, start + 2));
+  }
+  const size_t lineEnd = caret->text.find_first_of("\r\n");
+  if (lineEnd != std::string::npos) caret->text.resize(lineEnd);
 }
 
 void TForm1::EditorSelectionChange(Component* sender) {
   CurEditor = static_cast<TmyR*>(sender);
-  UpdateCaretPosition();
+  CaretText caret;
+  UpdateCaretPosition(&caret);
   if (!CurEditor) return;
-  const std::string line = CurEditor->Lines()[CaretLine];
-  const std::string code = CaretCodeText(line, CaretColumn);
+  const std::string& line = caret.text;
+  const std::string code = CaretCodeText(line, 0);
   if (!code.empty()) {
-    const auto byte = static_cast<unsigned char>(line[static_cast<size_t>(CaretColumn)]);
+    const auto byte = static_cast<unsigned char>(line[0]);
     if (code.size() == 4) {
       CaretLeadByte = byte;
-      CaretChar = static_cast<unsigned char>(line[static_cast<size_t>(CaretColumn) + 1]);
+      CaretChar = static_cast<unsigned char>(line[1]);
     } else {
       CaretLeadByte = 0;
       CaretChar = byte;

@@ -70,6 +70,7 @@ TForm1::TForm1() {
 }
 
 TForm1::~TForm1() {
+  AddWaitingRecentDocuments();
   App().OnHint = nullptr;
   ChangeClipboardChain(Handle(), NextClipboardViewer);
   if (Form1 == this) Form1 = nullptr;

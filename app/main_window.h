@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "application.h"
 #include "check_box.h"
@@ -34,6 +35,7 @@
 #include "splitter.h"
 #include "status_bar.h"
 #include "string_list.h"
+#include "timer.h"
 #include "tool_bar.h"
 
 #include "menu_items.h"
@@ -247,6 +249,13 @@ class TForm1 : public ui::Form, public TMenuItems {
   // Start with MRU File and MRU Files.
   void OpenLastFile(const std::string& lastFile);
   void OpenLastFiles();
+  // Adds a file to the shell's recent documents once the window has painted: the shell takes about
+  // a tenth of a second for it under Wine, which start-up spends before the document shows.
+  void AddToRecentDocumentsLater(const std::string& path);
+  // Adds the files still waiting; also when the window goes before its timer came.
+  void AddWaitingRecentDocuments();
+  std::vector<std::string> RecentDocumentsWaiting;
+  std::unique_ptr<ui::Timer> RecentDocumentsTimer;
 
   // --- shut-down ---
   void FormCloseQuery(Component* sender, bool& canClose);
@@ -339,6 +348,14 @@ class TForm1 : public ui::Form, public TMenuItems {
   void UpdateCommandStates();
   void UpdateSelectionCommands();
   void UpdateCaretPosition();
+  // The caret line's text from the selection start on, up to two bytes and never past the line's
+  // end: what the character code in the status bar needs.
+  struct CaretText {
+    int start = 0;
+    std::string text;
+  };
+  // The same, also reading the caret line's text from the selection start when `caret` is given.
+  void UpdateCaretPosition(CaretText* caret);
   void UpdateDocumentPanels(int pageIndex);
   // The Save tool button is enabled exactly when the active page's document is modified.
   void UpdateSaveButton();

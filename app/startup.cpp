@@ -356,7 +356,7 @@ void TForm1::OpenCommandLineFile(const std::string& text) {
       pc1->ActivePage()->SetCaption(ExtractFileName(name));
       // The load leaves the document unmodified, except for the time stamp of a ".LOG" file:
       // that line is an edit the user has yet to save, and the exit must ask about it.
-      SHAddToRecentDocs(SHARD_PATHA, text.c_str());
+      AddToRecentDocumentsLater(text);
       InsertMruEntry(name);
       loaded = true;
     } catch (const ui::Error&) {
@@ -393,7 +393,7 @@ void TForm1::OpenLastFile(const std::string& lastFile) {
     SetWindowTitle(lastFile);
     if (const int icon = TabIconForFile(lastFile); icon >= 0) page->SetImageIndex(icon);
     pc1->SetVisible(true);
-    SHAddToRecentDocs(SHARD_PATHA, lastFile.c_str());
+    AddToRecentDocumentsLater(lastFile);
   } catch (const ui::Error&) {
     ui::CenterMousePointer();
     ui::ShowMessageBox(
@@ -417,6 +417,25 @@ void TForm1::OpenLastFile(const std::string& lastFile) {
   }
   UpdateCaretPosition();
   UpdateSelectionCommands();
+}
+
+void TForm1::AddToRecentDocumentsLater(const std::string& path) {
+  RecentDocumentsWaiting.push_back(path);
+  if (!RecentDocumentsTimer) {
+    RecentDocumentsTimer = std::make_unique<ui::Timer>();
+    RecentDocumentsTimer->SetEnabled(false);
+    RecentDocumentsTimer->SetInterval(1);
+    RecentDocumentsTimer->OnTimer = [this](Component*) { AddWaitingRecentDocuments(); };
+  }
+  // A timer's message comes only when no other message and no painting waits.
+  RecentDocumentsTimer->SetEnabled(true);
+}
+
+void TForm1::AddWaitingRecentDocuments() {
+  if (RecentDocumentsTimer) RecentDocumentsTimer->SetEnabled(false);
+  const std::vector<std::string> waiting = std::move(RecentDocumentsWaiting);
+  RecentDocumentsWaiting.clear();
+  for (const std::string& path : waiting) SHAddToRecentDocs(SHARD_PATHA, path.c_str());
 }
 
 void TForm1::OpenLastFiles() {

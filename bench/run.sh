@@ -4,7 +4,9 @@
 # plain and in rich text; two HTML bar commands on large texts; Colors Apply of the configuration
 # dialog; then the line commands on a large document, and their sort step against sort(1); then the
 # Clip Box with a large user library, and fitting a list box's scroll extent against filling it; then
-# the Folders page's file list on a folder of 20,000 files; then the import of a 20 MB old clip file.
+# the Folders page's file list on a folder of 20,000 files; then the import of a 20 MB old clip file;
+# then starting the program with a 5 and a 20 MB file against a program that loads them into an EDIT
+# control, and typing at the end of a 5 MB document against a bare rich-edit control.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$top/scripts/setup.sh"
@@ -20,6 +22,7 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$top/scripts/build.sh" i686 config_colors_bench
 "$top/scripts/build.sh" i686 ctl_import_bench
 "$top/scripts/build.sh" i686 plix
+"$top/scripts/build.sh" i686 quillory startup_bench edit_load_reference typing_bench
 source "$top/scripts/wine-env.sh"
 trap 'wineserver -k 2>/dev/null || true' EXIT
 echo "Word wrap on:"
@@ -48,6 +51,10 @@ echo "Fitting a list box's scroll extent against filling it:"
 wine "$top/build/i686/bin/fit_extent_bench.exe"
 echo "Importing a 20 MB old clip file against reading and writing its bytes:"
 (cd "$WINEPREFIX/drive_c" && wine "$top/build/i686/bin/ctl_import_bench.exe" 20)
+echo "Starting with a 5 and a 20 MB file, from outside, against an EDIT control (three rounds):"
+wine "$top/build/i686/bin/startup_bench.exe" 3 5 20
+echo "Typing at the end of a 5 MB document against a bare rich-edit control:"
+wine "$top/build/i686/bin/typing_bench.exe" 5120 30
 # The same million lines that the benchmark sorted, sorted by sort(1) for comparison.
 sorted_file="$WINEPREFIX/drive_c/users/$(id -un)/Temp/bench_sort.txt"
 if [ -f "$sorted_file" ]; then

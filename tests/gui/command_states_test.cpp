@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <windows.h>
+#include <commctrl.h>
+#include <richedit.h>
+
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -14,6 +19,10 @@ using testing_support::MainWindowTest;
 using testing_support::PressKey;
 using testing_support::Pump;
 using testing_support::ReadFile;
+using testing_support::SetClipboardText;
+using testing_support::TypeText;
+using testing_support::kCtrl;
+using testing_support::kShift;
 
 namespace {
 
@@ -143,6 +152,159 @@ TEST_F(CommandStates, CaretPanelsFollowTheSelection) {
   EXPECT_EQ(form->StatusBar1->PanelText(2), "2:4");
   EXPECT_EQ(form->StatusBar1->PanelText(3), "3") << "at a line's end the panel counts lines";
   EXPECT_EQ(form->LastLine, 2);
+}
+
+// The caret panels after an edit made with the keys, in a document of three lines: each edit
+// changes the number of lines or where the caret stands, so panels that kept an answer from before
+// it would show the old one.
+struct EditCase {
+  const char* name;
+  std::function<void()> edit;
+  const char* position;  // panel 2
+  const char* third;     // panel 3: the lines, or the code of the character at the caret
+  int lastLine;
+  friend void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const EditCase kEditCases[] = {
+    {"EnterAtTheEnd", [] { PressKey(VK_END, kCtrl); TypeText("\r"); }, "4:1", "4", 3},
+    {"LetterAtTheEnd", [] { PressKey(VK_END, kCtrl); TypeText("s"); }, "3:7", "3", 2},
+    {"DeleteOfTheFirstLine",
+     [] {
+       PressKey(VK_HOME, kCtrl);
+       PressKey(VK_DOWN, kShift);
+       PressKey(VK_DELETE);
+     },
+     "1:1", "74", 1},
+    {"BackspaceJoinsTheLastTwoLines",
+     [] {
+       PressKey(VK_END, kCtrl);
+       PressKey(VK_HOME);
+       PressKey(VK_BACK);
+     },
+     "2:4", "74", 1},
+    {"UndoOfEnter",
+     [] {
+       PressKey(VK_END, kCtrl);
+       TypeText("\r");
+       PressKey('Z', kCtrl);
+     },
+     "3:6", "3", 2},
+    {"PasteOfTwoLines",
+     [] {
+       PressKey(VK_END, kCtrl);
+       SetClipboardText("x\r\ny\r\n");
+       PressKey('V', kCtrl);
+     },
+     "5:1", "5", 4},
+    {"LetterInTheMiddle",
+     [] {
+       PressKey(VK_HOME, kCtrl);
+       PressKey(VK_DOWN);
+       TypeText("a");
+     },
+     "2:2", "74", 2},
+    {"EnterBeforeTheLastLine",
+     [] {
+       PressKey(VK_END, kCtrl);
+       PressKey(VK_HOME);
+       TypeText("\r");
+     },
+     "4:1", "74", 3},
+};
+
+class CaretPanelsAfterEdits : public MainWindowTest,
+                              public testing::WithParamInterface<std::tuple<EditCase, bool>> {};
+
+TEST_P(CaretPanelsAfterEdits, ShowTheCaretAndTheLinesOfTheEditedText) {
+  const auto& [c, wrap] = GetParam();
+  form->OptionFlags.WrapNewDocuments = wrap;
+  TmyR* editor = OpenNew("three.txt", "one\r\ntwo\r\nthree");
+  ASSERT_EQ(editor->WordWrap(), wrap);
+  c.edit();
+  Pump();
+  EXPECT_EQ(form->StatusBar1->PanelText(2), c.position);
+  EXPECT_EQ(form->StatusBar1->PanelText(3), c.third);
+  EXPECT_EQ(form->LastLine, c.lastLine);
+  EXPECT_EQ(std::to_string(form->CaretLine + 1) + ":" + std::to_string(form->CaretColumn + 1),
+            c.position);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, CaretPanelsAfterEdits, testing::Combine(testing::ValuesIn(kEditCases), testing::Bool()),
+    [](const testing::TestParamInfo<std::tuple<EditCase, bool>>& info) {
+      return std::string(std::get<0>(info.param).name) +
+             (std::get<1>(info.param) ? "_Wrapped" : "_Unwrapped");
+    });
+
+// With word wrap a long line shows as several rows, and the panels count rows: the caret at the end
+// of the text stands on the last row, and a caret where one row ends and the next begins counts on
+// the row that the control gives for its position.
+TEST_F(CommandStates, WrappedRowsCountAsLinesWhereverTheCaretStands) {
+  form->OptionFlags.WrapNewDocuments = true;
+  std::string text;
+  for (int i = 0; i < 60; ++i) text += "word" + std::to_string(i) + " ";
+  text += "\r\nend";
+  TmyR* editor = OpenNew("wrapped.txt", text);
+  HWND h = editor->Handle();
+  const int rows = static_cast<int>(SendMessageA(h, EM_GETLINECOUNT, 0, 0));
+  ASSERT_GT(rows, 3) << "the line should wrap into several rows";
+  const int length = editor->TextLength();
+  // Every start of a row, the middle of the second row, and the end of the text.
+  std::vector<int> positions{length, 0};
+  for (int row = 1; row < rows; ++row)
+    positions.push_back(static_cast<int>(SendMessageA(h, EM_LINEINDEX, row, 0)));
+  positions.push_back((positions[2] + positions[3]) / 2);
+  for (const int position : positions) {
+    editor->Select(position, position);
+    Pump();
+    const int row = static_cast<int>(SendMessageA(h, EM_EXLINEFROMCHAR, 0, position));
+    const int column = position - static_cast<int>(SendMessageA(h, EM_LINEINDEX, row, 0));
+    EXPECT_EQ(form->StatusBar1->PanelText(2), std::to_string(row + 1) + ":" + std::to_string(column + 1))
+        << "at " << position;
+    EXPECT_EQ(form->LastLine, rows - 1) << "at " << position;
+    const std::string next = editor->GetRange(position, position + 1);
+    const bool lineEnds = next.empty() || next == "\r";
+    if (lineEnds) EXPECT_EQ(form->StatusBar1->PanelText(3), std::to_string(rows)) << "at " << position;
+    else EXPECT_EQ(form->StatusBar1->PanelText(3), CaretCodeText(next, 0)) << "at " << position;
+  }
+  // Typing at the end keeps the caret on the last row.
+  editor->Select(length, length);
+  TypeText(" more words to type");
+  Pump();
+  const int rowsNow = static_cast<int>(SendMessageA(h, EM_GETLINECOUNT, 0, 0));
+  EXPECT_EQ(form->LastLine, rowsNow - 1);
+  EXPECT_EQ(form->CaretLine, rowsNow - 1);
+  EXPECT_EQ(form->StatusBar1->PanelText(3), std::to_string(rowsNow));
+}
+
+// Switching pages shows the lines and the caret of the page switched to.
+TEST_F(CommandStates, CaretPanelsFollowTheDocumentOfThePageClicked) {
+  OpenNew("two.txt", "a\r\nb");
+  PressKey(VK_END, kCtrl);
+  OpenNew("four.txt", "1\r\n2\r\n3\r\n44");
+  PressKey(VK_END, kCtrl);
+  Pump();
+  EXPECT_EQ(form->StatusBar1->PanelText(2), "4:3");
+  EXPECT_EQ(form->StatusBar1->PanelText(3), "4");
+  const auto clickTab = [this](int index) {
+    RECT r{};
+    SendMessageA(form->pc1->Handle(), TCM_GETITEMRECT, index, reinterpret_cast<LPARAM>(&r));
+    const LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    SendMessageA(form->pc1->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageA(form->pc1->Handle(), WM_LBUTTONUP, 0, at);
+    Pump();
+  };
+  clickTab(0);
+  ASSERT_EQ(form->pc1->ActivePageIndex(), 0);
+  EXPECT_EQ(form->StatusBar1->PanelText(2), "2:2");
+  EXPECT_EQ(form->StatusBar1->PanelText(3), "2");
+  EXPECT_EQ(form->LastLine, 1);
+  clickTab(1);
+  ASSERT_EQ(form->pc1->ActivePageIndex(), 1);
+  EXPECT_EQ(form->StatusBar1->PanelText(2), "4:3");
+  EXPECT_EQ(form->StatusBar1->PanelText(3), "4");
+  EXPECT_EQ(form->LastLine, 3);
 }
 
 TEST_F(CommandStates, StripElementNeedsSevenSelectedCharacters) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <windows.h>
+#include <shlobj.h>
+
 #include <algorithm>
 #include <cstring>
 #include <ostream>
@@ -262,6 +265,27 @@ TEST_P(StartRoads, LeaveTheCommandsOfTheOpenedDocumentAsAClickWouldShowThem) {
   EXPECT_EQ(form->StatusBar1->PanelText(2), "1:1");
   EXPECT_EQ(form->StatusBar1->PanelText(3), "62") << "the code of the b at the caret";
   EXPECT_FALSE(form->btnSave->Enabled());
+}
+
+// The shell's list of recent documents gets the opened file, whichever road opened it; start-up
+// leaves it until the window has shown the document.
+TEST_P(StartRoads, PutTheOpenedFileOnTheShellsRecentDocuments) {
+  char recent[MAX_PATH] = {};
+  ASSERT_EQ(SHGetFolderPathA(nullptr, CSIDL_RECENT, nullptr, SHGFP_TYPE_CURRENT, recent), S_OK);
+  const std::string link = std::string(recent) + "\\lines.txt.lnk";
+  DeleteFileA(link.c_str());
+  ASSERT_FALSE(FileExists(link));
+  const std::string path = docs->Write("lines.txt", "b\r\na\r\nc");
+  const std::string second = docs->Write("other.txt", "other");
+  ui::IniFile ini = Settings();
+  GetParam().prepare(ini, params, path, second);
+  StartProgram();
+  for (int i = 0; i < 100 && !FileExists(link); ++i) {
+    Sleep(20);
+    testing_support::Pump();
+  }
+  EXPECT_TRUE(FileExists(link));
+  DeleteFileA(link.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, StartRoads, testing::ValuesIn(kStartRoads), CaseName<StartRoad>);
