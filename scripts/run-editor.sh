@@ -3,9 +3,13 @@
 # else in a Wine virtual desktop on a private Xvfb. Arguments are passed to the editor.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-"$top/scripts/setup.sh"
-# The editor and the two libraries it loads; the tests and benchmarks are left for their own runs.
+"$top/scripts/setup.sh" packages
+# The Wine prefix is made while the editor and the two libraries it loads are built (the tests
+# and benchmarks are left for their own runs).
+"$top/scripts/setup.sh" prefix &
+prefix_pid=$!
 "$top/scripts/build.sh" i686 quillory plix common
+wait "$prefix_pid"
 source "$top/scripts/wine-env.sh"
 # File > Print needs a printer: where the machine has none, the PDF queue of the tests stands in,
 # as the default printer, writing its files into build/print-out (it needs root to set up).

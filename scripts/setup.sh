@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Prepares this machine to build and run the editor: Debian packages (with the i386 architecture for
-# 32-bit Wine), a private Wine prefix under build/, and the cross build itself. Every step is skipped
-# quickly when it is already done.
+# 32-bit Wine) and a private Wine prefix under build/. Every step is skipped quickly when it is
+# already done.
+#   setup.sh [packages|prefix]   one of the two steps alone; both without an argument
 set -euo pipefail
+step=${1:-all}
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$top/build"
 mkdir -p "$build"
@@ -13,6 +15,7 @@ packages=(wine wine64 wine32:i386 g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-
           cups-daemon cups-client printer-driver-cups-pdf poppler-utils libcups2:i386)
 
 missing=()
+[ "$step" = prefix ] && packages=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
@@ -25,6 +28,7 @@ if ((${#missing[@]})); then
   $sudo_cmd apt-get update -q
   $sudo_cmd apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
+[ "$step" = packages ] && exit 0
 
 # The Wine prefix belongs to the project, never to ~/.wine.
 source "$top/scripts/wine-env.sh"
