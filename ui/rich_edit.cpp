@@ -12,9 +12,16 @@
 namespace ui {
 
 namespace {
-// Pieces of about this size load much faster than one large replacement, and faster than pieces
-// of a megabyte.
-constexpr size_t kLoadPiece = 256 << 10;
+// Pieces of about this size load much faster than one large replacement. They are small for the
+// sake of a fill that follows a destroyed control, as every window renewal does: Wine's control
+// then spends nearly all of its time in the heap's search along its list of free blocks (its
+// glyph buffers and row items, taken for every paragraph it shapes, walk past the holes that the
+// given-back memory leaves), and that search grows with the piece put in at once. Measured on
+// 1 MB, a second renewal in a row took 3.7 s in pieces of 256 KB, 1.8 s in 64 KB, 0.5 s in 16 KB
+// (the first load 0.4 s), and 5 MB loads no slower in 16 KB than in large pieces. The text's face
+// matters as well: in a TrueType face (Fixedsys, Tahoma) the control shapes every run and the
+// slow-down shows; in a bitmap face (System, MS Sans Serif at that size) it hardly does.
+constexpr size_t kLoadPiece = 16 << 10;
 // What the control takes for each character it holds, measured under Wine (about 120 bytes), with
 // a margin. A 32-bit process that runs out of address space inside the control crashes.
 constexpr unsigned long long kMemoryPerChar = 140;
