@@ -319,12 +319,18 @@ void RichEdit::TakePlainText(const std::string& text) {
   // The control fills far more slowly into the memory that a large control has just given back
   // (Wine's heap): where the process has room for both, the fresh window is filled first and the
   // old one goes after.
+  const bool visible = (GetWindowLongA(Handle(), GWL_STYLE) & WS_VISIBLE) != 0;
   if (!CanHold(static_cast<uint64_t>(held) + text.size())) {
-    RenewWindow();
-    AppendPieces(Handle(), text);
+    // The old window goes first, and the fresh one is filled hidden: a shown control takes each
+    // piece at a cost that grows with the text it holds (20 MB: over a minute instead of 9 s).
+    const bool focused = GetFocus() == Handle();
+    HWND fresh = MakeFreshWindow(false);
+    AdoptWindow(fresh);
+    AppendPieces(fresh, text);
+    if (visible) ShowWindow(fresh, SW_SHOWNA);
+    if (focused && GetFocus() != fresh) ::SetFocus(fresh);
     return;
   }
-  const bool visible = (GetWindowLongA(Handle(), GWL_STYLE) & WS_VISIBLE) != 0;
   HWND fresh = MakeFreshWindow(false);
   try {
     AppendPieces(fresh, text);
