@@ -13,14 +13,13 @@ namespace ui {
 
 namespace {
 // Pieces of about this size load much faster than one large replacement. They are small for the
-// sake of a fill that follows a destroyed control, as every window renewal does: Wine's control
-// then spends nearly all of its time in the heap's search along its list of free blocks (its
-// glyph buffers and row items, taken for every paragraph it shapes, walk past the holes that the
-// given-back memory leaves), and that search grows with the piece put in at once. Measured on
-// 1 MB, a second renewal in a row took 3.7 s in pieces of 256 KB, 1.8 s in 64 KB, 0.5 s in 16 KB
-// (the first load 0.4 s), and 5 MB loads no slower in 16 KB than in large pieces. The text's face
-// matters as well: in a TrueType face (Fixedsys, Tahoma) the control shapes every run and the
-// slow-down shows; in a bitmap face (System, MS Sans Serif at that size) it hardly does.
+// sake of the fill that follows a destroyed control, as every window renewal does (a reload, a
+// whole new text): there Wine's control spends nine tenths of its time in the heap's search along
+// its list of free blocks, for the glyph buffers and row items it takes for every paragraph, and
+// how long depends on the size of the piece put in at once. A second renewal of 1 MB in a row,
+// measured: 3.7 s in pieces of 256 KB, 1.8 s in 64 KB, 0.5 s in 16 KB, against 0.4 s for the
+// first load, which is no slower in small pieces (5 MB: 1.8 s). The face matters too: Fixedsys,
+// Tahoma and Courier New show the slow-down, System, MS Sans Serif and Courier hardly do.
 constexpr size_t kLoadPiece = 16 << 10;
 // What the control takes for each character it holds, measured under Wine (about 120 bytes), with
 // a margin. A 32-bit process that runs out of address space inside the control crashes.
