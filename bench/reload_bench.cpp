@@ -1,5 +1,5 @@
-// Times F4 (Reload) of large plain-text files against opening the same files in a new page, in the
-// same run. Prints one row per file size. Arguments: file sizes in megabytes (default 1, 5 and 20).
+// Times F4 (Reload) of large plain-text files, once and then again at once, against opening the
+// same files in a new page, in the same run. Prints one row per file size. Arguments: file sizes in megabytes (default 1, 5 and 20).
 #include <windows.h>
 
 #include <chrono>
@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
   ui::SetPromptHandler(&prompts);
   TForm1* form = bench::StartMainWindow(std::string(temp));
   form->Show();
-  std::printf("%-8s %-10s %-10s %-8s  (seconds)\n", "size", "new page", "F4 reload", "ratio");
+  std::printf("%-8s %-10s %-10s %-8s %-10s %-8s  (seconds)\n", "size", "new page", "F4 reload",
+              "ratio", "F4 again", "ratio");
   for (int megabytes : sizes) {
     const std::string path = std::string(temp) + "reload_" + std::to_string(megabytes) + "mb.txt";
     const std::string text = bench::LinesOfText(static_cast<size_t>(megabytes) << 20);
@@ -42,8 +43,16 @@ int main(int argc, char** argv) {
     const double reloaded = bench::Seconds(reloadStart);
     complete = complete && form->ActiveEditor() == editor &&
                editor->TextLength() == static_cast<int>(text.size());
-    std::printf("%-8s %-10.2f %-10.2f %-8.2f%s\n", (std::to_string(megabytes) + " MB").c_str(),
-                opened, reloaded, reloaded / opened, complete ? "" : "  (document incomplete)");
+    // A second reload in a row fills a fresh window after the first reload's window was destroyed.
+    const auto againStart = std::chrono::steady_clock::now();
+    if (form->InReloadMode()) form->mnuReloadClick(form->mnuReload);
+    else complete = false;
+    const double again = bench::Seconds(againStart);
+    complete = complete && form->ActiveEditor() == editor &&
+               editor->TextLength() == static_cast<int>(text.size());
+    std::printf("%-8s %-10.2f %-10.2f %-8.2f %-10.2f %-8.2f%s\n",
+                (std::to_string(megabytes) + " MB").c_str(), opened, reloaded, reloaded / opened,
+                again, again / opened, complete ? "" : "  (document incomplete)");
     std::fflush(stdout);
     form->pc1->DeletePage(form->pc1->ActivePage());
     form->pc1Change(form->pc1);

@@ -12,9 +12,15 @@
 namespace ui {
 
 namespace {
-// Pieces of about this size load much faster than one large replacement, and faster than pieces
-// of a megabyte.
-constexpr size_t kLoadPiece = 256 << 10;
+// Pieces of about this size load much faster than one large replacement. They are small for the
+// sake of the fill that follows a destroyed control, as every window renewal does (a reload, a
+// whole new text): there Wine's control spends nine tenths of its time in the heap's search along
+// its list of free blocks, for the glyph buffers and row items it takes for every paragraph, and
+// how long depends on the size of the piece put in at once. A second renewal of 1 MB in a row,
+// measured: 3.7 s in pieces of 256 KB, 1.8 s in 64 KB, 0.5 s in 16 KB, against 0.4 s for the
+// first load, which is no slower in small pieces (5 MB: 1.8 s). The face matters too: Fixedsys,
+// Tahoma and Courier New show the slow-down, System, MS Sans Serif and Courier hardly do.
+constexpr size_t kLoadPiece = 16 << 10;
 // What the control takes for each character it holds, measured under Wine (about 120 bytes), with
 // a margin. A 32-bit process that runs out of address space inside the control crashes.
 constexpr unsigned long long kMemoryPerChar = 140;
@@ -312,12 +318,18 @@ void RichEdit::TakePlainText(const std::string& text) {
   // The control fills far more slowly into the memory that a large control has just given back
   // (Wine's heap): where the process has room for both, the fresh window is filled first and the
   // old one goes after.
+  const bool visible = (GetWindowLongA(Handle(), GWL_STYLE) & WS_VISIBLE) != 0;
   if (!CanHold(static_cast<uint64_t>(held) + text.size())) {
-    RenewWindow();
-    AppendPieces(Handle(), text);
+    // The old window goes first, and the fresh one is filled hidden: a shown control takes each
+    // piece at a cost that grows with the text it holds (20 MB: over a minute instead of 9 s).
+    const bool focused = GetFocus() == Handle();
+    HWND fresh = MakeFreshWindow(false);
+    AdoptWindow(fresh);
+    AppendPieces(fresh, text);
+    if (visible) ShowWindow(fresh, SW_SHOWNA);
+    if (focused && GetFocus() != fresh) ::SetFocus(fresh);
     return;
   }
-  const bool visible = (GetWindowLongA(Handle(), GWL_STYLE) & WS_VISIBLE) != 0;
   HWND fresh = MakeFreshWindow(false);
   try {
     AppendPieces(fresh, text);

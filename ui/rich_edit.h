@@ -67,9 +67,8 @@ class RichEdit : public Control {
   bool WordWrap() const { return word_wrap_; }
   void SetWordWrap(bool wrap);
   void Clear();
-  // Replaces the whole text as one edit, at about the cost of loading that text (several times
-  // that where a large editor destroyed before has given its memory back: Wine's heap); the way
-  // for every command that changes the text as a whole. The control deletes in quadratic time (a
+  // Replaces the whole text as one edit, at about the cost of loading that text; the way for
+  // every command that changes the text as a whole. The control deletes in quadratic time (a
   // megabyte takes most of a minute under Wine), so an editor holding more than a little text gets
   // a fresh window that keeps every setting of the old one: font and default character format,
   // colour, word wrap, event mask, text limit, options, drawing, visibility, enabled state,

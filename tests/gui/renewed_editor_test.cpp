@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -531,6 +532,66 @@ INSTANTIATE_TEST_SUITE_P(Answers, LargeDocumentReload,
                                          LargeReloadCase{"SavedFirst", true, IDYES, false},
                                          LargeReloadCase{"DiscardedWrapped", true, IDNO, true}),
                          [](const testing::TestParamInfo<LargeReloadCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
+
+namespace {
+
+// Renewals one after the other (F4 again and again, or a whole text pasted over a whole text
+// again and again) each cost about what opening the file cost. Every renewal but the first fills
+// a fresh window after an earlier one was destroyed, which Wine's control once did several times
+// more slowly (1 MB: 3.5 s against 0.45 s).
+enum class Renewal { Reload, PasteOverAll };
+
+struct RepeatCase {
+  const char* name;
+  Renewal renewal;
+  friend void PrintTo(const RepeatCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class RenewalsInARow : public MainWindowTest, public testing::WithParamInterface<RepeatCase> {};
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+TEST_P(RenewalsInARow, EachCostAboutWhatTheOpenCost) {
+  std::string text;
+  for (int i = 0; text.size() < (1u << 20); ++i)
+    text += "Line " + std::to_string(i) + ": the quick brown fox jumps over the lazy dog.\r\n";
+  const auto openStart = std::chrono::steady_clock::now();
+  TmyR* editor = OpenNew("large.txt", text);
+  const double opened = SecondsSince(openStart);
+  ASSERT_NE(editor, nullptr);
+  ASSERT_EQ(editor->TextLength(), static_cast<int>(text.size()));
+  editor->SetFocus();
+  Pump();
+  if (GetParam().renewal == Renewal::PasteOverAll) SetClipboardText(text.c_str());
+  for (int round = 1; round <= 3; ++round) {
+    const HWND window = editor->Handle();
+    const auto start = std::chrono::steady_clock::now();
+    if (GetParam().renewal == Renewal::Reload) {
+      PressKey(VK_F4);
+    } else {
+      PressKey('A', kCtrl);
+      PressKey('V', kCtrl);
+    }
+    Pump();
+    const double renewed = SecondsSince(start);
+    ASSERT_NE(editor->Handle(), window) << "round " << round;
+    ASSERT_EQ(editor->TextLength(), static_cast<int>(text.size())) << "round " << round;
+    EXPECT_EQ(editor->GetRange(0, 8), "Line 0: ") << "round " << round;
+    EXPECT_LT(renewed, 2.5 * opened + 0.3)
+        << "round " << round << ": " << renewed << " s, the open " << opened << " s";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, RenewalsInARow,
+                         testing::Values(RepeatCase{"Reload", Renewal::Reload},
+                                         RepeatCase{"PasteOverAll", Renewal::PasteOverAll}),
+                         [](const testing::TestParamInfo<RepeatCase>& info) {
                            return std::string(info.param.name);
                          });
 
