@@ -3,6 +3,7 @@
 #include <richedit.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "component.h"
@@ -43,6 +44,23 @@ bool AddressSpaceAvailable(unsigned long long bytes) {
   for (void* reserved : pieces) VirtualFree(reserved, 0, MEM_RELEASE);
   return total >= bytes;
 }
+
+// While it is switched off, the control notes no undo steps. Under Wine the control notes one for
+// every run of text that a replacement puts in, and each tab is a run of its own; noting them costs
+// more than linear time in the runs of one replacement (a 1.6 MB text with a tab on one line in ten
+// took 18 s in pieces of 256 KB, its copy with blanks 6 s; without the steps 1.5 s both). A
+// replacement that empties the undo history anyway switches them off for its time. A limit of 0
+// stops the noting; a negative one gives the control's own default back, which the editor keeps.
+class UndoStepsOff {
+ public:
+  explicit UndoStepsOff(HWND window) : window_(window) { SendMessageA(window_, EM_SETUNDOLIMIT, 0, 0); }
+  ~UndoStepsOff() { SendMessageA(window_, EM_SETUNDOLIMIT, static_cast<WPARAM>(-1), 0); }
+  UndoStepsOff(const UndoStepsOff&) = delete;
+  UndoStepsOff& operator=(const UndoStepsOff&) = delete;
+
+ private:
+  HWND window_;
+};
 
 struct StreamBuffer {
   const std::string* in = nullptr;
@@ -122,6 +140,9 @@ void RichEditLines::SaveToFile(const std::string& path) const {
 
 void RichEdit::ReplaceInPieces(std::string_view text, bool undoable) {
   constexpr size_t kPiece = 16 << 10;
+  // A replacement without undo empties the history at its end: nothing is lost by not noting it.
+  std::optional<UndoStepsOff> noSteps;
+  if (!undoable) noSteps.emplace(Handle());
   size_t at = 0;
   do {
     size_t length = text.size() - at;
@@ -318,7 +339,8 @@ void RichEdit::TakePlainText(const std::string& text) {
 
 void RichEdit::AppendPieces(HWND target, const std::string& text) {
   // Pieces cut after a line feed, appended at the end: one replacement of several megabytes takes
-  // the control minutes.
+  // the control minutes. Each replacement without undo empties the history: no step is noted.
+  const UndoStepsOff noSteps(target);
   size_t pos = 0;
   while (pos < text.size()) {
     size_t end = std::min(pos + kLoadPiece, text.size());
