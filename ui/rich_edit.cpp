@@ -19,6 +19,11 @@ constexpr size_t kLoadPiece = 256 << 10;
 // What the control takes for each character it holds, measured under Wine (about 120 bytes), with
 // a margin. A 32-bit process that runs out of address space inside the control crashes.
 constexpr unsigned long long kMemoryPerChar = 140;
+// A text of short lines takes much more: about 2.5 KB for each line and 3 KB for each tab (a run
+// of its own), measured under Wine (a 4.4 MB header of 430,000 lines with a tab on most took
+// 2.5 GB).
+constexpr unsigned long long kMemoryPerLine = 2500;
+constexpr unsigned long long kMemoryPerTab = 3000;
 // What the control gives back per character when its text goes, on the safe side.
 constexpr unsigned long long kMemoryFreedPerChar = 100;
 // Up to this length the text is deleted in place (a few milliseconds); above it a fresh window
@@ -113,7 +118,10 @@ void RichEditLines::LoadFromFile(const std::string& path) {
   const std::string data = ReadWholeFile(path);
   // The text held now is freed before the new one goes in: a reload needs no more room than the
   // first load did.
-  const unsigned long long needed = data.size() * kMemoryPerChar;
+  const unsigned long long lines = static_cast<unsigned long long>(std::count(data.begin(), data.end(), '\n'));
+  const unsigned long long tabs = static_cast<unsigned long long>(std::count(data.begin(), data.end(), '\t'));
+  const unsigned long long needed =
+      std::max(data.size() * kMemoryPerChar, lines * kMemoryPerLine + tabs * kMemoryPerTab);
   const unsigned long long freed = static_cast<unsigned long long>(edit_.TextLength()) * kMemoryFreedPerChar;
   if (!AddressSpaceAvailable((needed > freed ? needed - freed : 0) + kMemoryReserve))
     throw Error("Not enough memory to load \"" + path + "\"");

@@ -727,3 +727,22 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName<TabsCase>);
 
 }  // namespace
+
+namespace {
+
+// A file of short lines with tabs takes the control far more memory than its size says: it is
+// refused before it goes in, instead of running the process out of memory half way.
+TEST_F(DocumentPages, FileOfShortTabbedLinesTooLargeForMemoryIsRefused) {
+  TmyR* first = OpenNew("small.txt", "small");
+  std::string lines;
+  while (lines.size() < (8u << 20)) lines += "\t0,\n";
+  const std::string path = docs->Write("short.h", lines);
+  lines.clear();
+  prompts->ExpectOpenFailure(path);
+  form->OpenFile(path, true);
+  EXPECT_EQ(form->pc1->PageCount(), 1);
+  EXPECT_EQ(Active(), first);
+  EXPECT_EQ(first->GetRange(0, first->TextLength()), "small");
+}
+
+}  // namespace
