@@ -6,7 +6,9 @@
 # Clip Box with a large user library, and fitting a list box's scroll extent against filling it; then
 # the Folders page's file list on a folder of 20,000 files; then the import of a 20 MB old clip file;
 # then starting the program with a 5 and a 20 MB file against a program that loads them into an EDIT
-# control, and typing at the end of a 5 MB document against a bare rich-edit control.
+# control, and typing at the end of a 5 MB document against a bare rich-edit control; then real
+# files of other software, taken out of their Debian packages for the run (downloaded and unpacked
+# under build/, never installed), against copies of them with blanks for tabs.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$top/scripts/setup.sh"
@@ -21,6 +23,7 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$top/scripts/build.sh" i686 fit_extent_bench
 "$top/scripts/build.sh" i686 config_colors_bench
 "$top/scripts/build.sh" i686 ctl_import_bench
+"$top/scripts/build.sh" i686 real_files_bench
 "$top/scripts/build.sh" i686 plix
 "$top/scripts/build.sh" i686 quillory startup_bench edit_load_reference typing_bench
 source "$top/scripts/wine-env.sh"
@@ -62,3 +65,18 @@ if [ -f "$sorted_file" ]; then
   time LC_ALL=C.UTF-8 sort -f --parallel=1 "$sorted_file" >/dev/null
   rm -f "$sorted_file"
 fi
+echo "Real files against their copies with blanks for tabs; Strip HTML Tags against opening:"
+real="$top/build/real-files"
+rm -rf "$real"
+mkdir -p "$real/debs" "$real/tree"
+# apt-get hands the download to its own unprivileged user where it can write the folder.
+chmod 777 "$real/debs"
+(cd "$real/debs" && apt-get download -q libperl5.36 vim-runtime nodejs-doc)
+for deb in "$real"/debs/*.deb; do dpkg-deb -x "$deb" "$real/tree"; done
+files=()
+for pattern in '*/CORE/charclass_invlists.h' '*/doc/version8.txt' '*/nodejs/api/all.html'; do
+  found=$(find "$real/tree" -path "$pattern" -type f | head -n 1)
+  [ -n "$found" ] && files+=("$(winepath -w "$found" 2>/dev/null)")
+done
+wine "$top/build/i686/bin/real_files_bench.exe" "${files[@]}"
+rm -rf "$real"

@@ -3,6 +3,7 @@
 #include <richedit.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "component.h"
@@ -24,6 +25,11 @@ constexpr size_t kLoadPiece = 16 << 10;
 // What the control takes for each character it holds, measured under Wine (about 120 bytes), with
 // a margin. A 32-bit process that runs out of address space inside the control crashes.
 constexpr unsigned long long kMemoryPerChar = 140;
+// A text of short lines takes much more: about 2.5 KB for each line and 3 KB for each tab (a run
+// of its own), measured under Wine (a 4.4 MB header of 430,000 lines with a tab on most took
+// 2.5 GB).
+constexpr unsigned long long kMemoryPerLine = 2500;
+constexpr unsigned long long kMemoryPerTab = 3000;
 // What the control gives back per character when its text goes, on the safe side.
 constexpr unsigned long long kMemoryFreedPerChar = 100;
 // Up to this length the text is deleted in place (a few milliseconds); above it a fresh window
@@ -49,6 +55,23 @@ bool AddressSpaceAvailable(unsigned long long bytes) {
   for (void* reserved : pieces) VirtualFree(reserved, 0, MEM_RELEASE);
   return total >= bytes;
 }
+
+// While it is switched off, the control notes no undo steps. Under Wine the control notes one for
+// every run of text that a replacement puts in, and each tab is a run of its own; noting them costs
+// more than linear time in the runs of one replacement (a 1.6 MB text with a tab on one line in ten
+// took 18 s in pieces of 256 KB, its copy with blanks 6 s; without the steps 1.5 s both). A
+// replacement that empties the undo history anyway switches them off for its time. A limit of 0
+// stops the noting; a negative one gives the control's own default back, which the editor keeps.
+class UndoStepsOff {
+ public:
+  explicit UndoStepsOff(HWND window) : window_(window) { SendMessageA(window_, EM_SETUNDOLIMIT, 0, 0); }
+  ~UndoStepsOff() { SendMessageA(window_, EM_SETUNDOLIMIT, static_cast<WPARAM>(-1), 0); }
+  UndoStepsOff(const UndoStepsOff&) = delete;
+  UndoStepsOff& operator=(const UndoStepsOff&) = delete;
+
+ private:
+  HWND window_;
+};
 
 struct StreamBuffer {
   const std::string* in = nullptr;
@@ -101,7 +124,10 @@ void RichEditLines::LoadFromFile(const std::string& path) {
   const std::string data = ReadWholeFile(path);
   // The text held now is freed before the new one goes in: a reload needs no more room than the
   // first load did.
-  const unsigned long long needed = data.size() * kMemoryPerChar;
+  const unsigned long long lines = static_cast<unsigned long long>(std::count(data.begin(), data.end(), '\n'));
+  const unsigned long long tabs = static_cast<unsigned long long>(std::count(data.begin(), data.end(), '\t'));
+  const unsigned long long needed =
+      std::max(data.size() * kMemoryPerChar, lines * kMemoryPerLine + tabs * kMemoryPerTab);
   const unsigned long long freed = static_cast<unsigned long long>(edit_.TextLength()) * kMemoryFreedPerChar;
   if (!AddressSpaceAvailable((needed > freed ? needed - freed : 0) + kMemoryReserve))
     throw Error("Not enough memory to load \"" + path + "\"");
@@ -128,6 +154,9 @@ void RichEditLines::SaveToFile(const std::string& path) const {
 
 void RichEdit::ReplaceInPieces(std::string_view text, bool undoable) {
   constexpr size_t kPiece = 16 << 10;
+  // A replacement without undo empties the history at its end: nothing is lost by not noting it.
+  std::optional<UndoStepsOff> noSteps;
+  if (!undoable) noSteps.emplace(Handle());
   size_t at = 0;
   do {
     size_t length = text.size() - at;
@@ -343,7 +372,8 @@ void RichEdit::TakePlainText(const std::string& text) {
 
 void RichEdit::AppendPieces(HWND target, const std::string& text) {
   // Pieces cut after a line feed, appended at the end: one replacement of several megabytes takes
-  // the control minutes.
+  // the control minutes. Each replacement without undo empties the history: no step is noted.
+  const UndoStepsOff noSteps(target);
   size_t pos = 0;
   while (pos < text.size()) {
     size_t end = std::min(pos + kLoadPiece, text.size());

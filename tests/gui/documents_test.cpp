@@ -655,3 +655,117 @@ TEST_F(EditorKeepsItself, WholeTextKeepsEverySetting) {
 }
 
 }  // namespace
+
+namespace {
+
+using testing_support::kCtrl;
+using testing_support::PressKey;
+using testing_support::TypeText;
+
+// Lines with tabs in every place a tab can stand, CR LF ended, with a lone LF now and then, bytes
+// above 127 and a last line without a break; long enough to go in in several pieces.
+std::string TabbedText() {
+  std::string text;
+  for (int i = 0; text.size() < (600u << 10); ++i) {
+    text += "\tcase " + std::to_string(i) + ":\t\treturn\t0x" + std::to_string(i * 7) + ";\t/* \xe9t\xe9 */\r\n";
+    if (i % 97 == 0) text += "\t\t\t\r\n";
+    if (i % 101 == 0) text += "lone\tline feed\n";
+  }
+  return text + "\tlast\tline\t";
+}
+
+enum class Road { Open, ReloadInPlace, ReloadIntoFreshWindow, WholeTextInPlace, WholeTextFreshWindow, SelectionWithoutUndo };
+
+struct TabsCase {
+  const char* name;
+  Road road;
+  // Names the case in test listings.
+  friend void PrintTo(const TabsCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
+};
+
+class TabbedTextRoads : public MainWindowTest, public testing::WithParamInterface<TabsCase> {};
+
+// Whatever road a text takes into a document, its tabs stay tabs and its line breaks stay as they
+// were; and the document notes undo steps again afterwards, so that Ctrl+Z takes back what is
+// typed next and no more.
+TEST_P(TabbedTextRoads, TextGoesInByteForByteAndUndoWorksAfterIt) {
+  const std::string text = TabbedText();
+  std::string expected = text;
+  TmyR* editor = nullptr;
+  switch (GetParam().road) {
+    case Road::Open:
+      editor = OpenNew("tabs.txt", text);
+      break;
+    case Road::ReloadInPlace:
+    case Road::ReloadIntoFreshWindow: {
+      const bool large = GetParam().road == Road::ReloadIntoFreshWindow;
+      editor = OpenNew("tabs.txt", large ? LargeText("old", "old") : "old\ttext\r\n");
+      const HWND before = editor->Handle();
+      form->OpenFile(docs->Write("tabs.txt", text), true);
+      Pump();
+      ASSERT_EQ(Active(), editor);
+      EXPECT_EQ(editor->Handle() != before, large);
+      break;
+    }
+    case Road::WholeTextInPlace:
+    case Road::WholeTextFreshWindow: {
+      const bool large = GetParam().road == Road::WholeTextFreshWindow;
+      editor = OpenNew("tabs.txt", large ? LargeText("old", "old") : "old\ttext\r\n");
+      const HWND before = editor->Handle();
+      editor->SetWholeText(text);
+      EXPECT_EQ(editor->Handle() != before, large);
+      break;
+    }
+    case Road::SelectionWithoutUndo:
+      editor = OpenNew("tabs.txt", "first\t\r\nmiddle\r\n\tlast");
+      editor->Select(8, 14);
+      editor->SetSelTextNoUndo(text);
+      expected = "first\t\r\n" + text + "\r\n\tlast";
+      break;
+  }
+  ASSERT_NE(editor, nullptr);
+  ASSERT_EQ(editor->TextLength(), static_cast<int>(expected.size()));
+  EXPECT_TRUE(editor->GetRange(0, editor->TextLength()) == expected)
+      << "the document shows other bytes than it was given";
+
+  editor->SetFocus();
+  const int end = editor->TextLength();
+  editor->Select(end, end);
+  TypeText("q");
+  ASSERT_EQ(editor->GetRange(end, end + 1), "q");
+  PressKey('Z', kCtrl);
+  EXPECT_EQ(editor->TextLength(), end) << "Ctrl+Z took back the typed letter";
+  PressKey('Z', kCtrl);
+  EXPECT_TRUE(editor->GetRange(0, editor->TextLength()) == expected)
+      << "a second Ctrl+Z found nothing more to take back";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, TabbedTextRoads,
+    testing::Values(TabsCase{"Open", Road::Open}, TabsCase{"ReloadInPlace", Road::ReloadInPlace},
+                    TabsCase{"ReloadIntoFreshWindow", Road::ReloadIntoFreshWindow},
+                    TabsCase{"WholeTextInPlace", Road::WholeTextInPlace},
+                    TabsCase{"WholeTextFreshWindow", Road::WholeTextFreshWindow},
+                    TabsCase{"SelectionWithoutUndo", Road::SelectionWithoutUndo}),
+    CaseName<TabsCase>);
+
+}  // namespace
+
+namespace {
+
+// A file of short lines with tabs takes the control far more memory than its size says: it is
+// refused before it goes in, instead of running the process out of memory half way.
+TEST_F(DocumentPages, FileOfShortTabbedLinesTooLargeForMemoryIsRefused) {
+  TmyR* first = OpenNew("small.txt", "small");
+  std::string lines;
+  while (lines.size() < (8u << 20)) lines += "\t0,\n";
+  const std::string path = docs->Write("short.h", lines);
+  lines.clear();
+  prompts->ExpectOpenFailure(path);
+  form->OpenFile(path, true);
+  EXPECT_EQ(form->pc1->PageCount(), 1);
+  EXPECT_EQ(Active(), first);
+  EXPECT_EQ(first->GetRange(0, first->TextLength()), "small");
+}
+
+}  // namespace
