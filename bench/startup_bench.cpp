@@ -14,20 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "bench_text.h"
+
 namespace {
 
-double Seconds(std::chrono::steady_clock::time_point since) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
-std::string LinesOfText(size_t bytes) {
-  std::string text;
-  text.reserve(bytes + 100);
-  for (size_t line = 0; text.size() < bytes; ++line)
-    text += "Line " + std::to_string(line) + ": the quick brown fox jumps over the lazy dog.\r\n";
-  text.resize(bytes);
-  return text;
-}
+using bench::LinesOfText;
+using bench::Seconds;
 
 std::string OwnFolder() {
   char path[MAX_PATH] = {};
