@@ -5,27 +5,31 @@
 # (scripts/wine-shards.sh, scripts/wine-run).
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-"$top/scripts/setup.sh"
-# The three builds side by side: each leaves cores idle while it configures and links.
+"$top/scripts/setup.sh" packages
+# The three builds side by side (each leaves cores idle while it configures and links), and the
+# Wine prefix made meanwhile. The x86_64 build is a compile check of the program and its libraries.
 started=$SECONDS
-pids=()
+"$top/scripts/setup.sh" prefix > "$top/build/setup-prefix.log" 2>&1 &
+pids=($!)
 for kind in i686 x86_64 native; do
-  "$top/scripts/build.sh" "$kind" > "$top/build/build-$kind.log" 2>&1 &
+  targets=()
+  [ "$kind" = x86_64 ] && targets=(quillory plix common)
+  "$top/scripts/build.sh" "$kind" "${targets[@]}" > "$top/build/build-$kind.log" 2>&1 &
   pids+=($!)
 done
 failed=0
-for i in 0 1 2; do
-  wait "${pids[$i]}" || failed=1
+for pid in "${pids[@]}"; do
+  wait "$pid" || failed=1
 done
 for kind in i686 x86_64 native; do
   grep -E ": (warning|error)|\*\*\*" "$top/build/build-$kind.log" || true
 done
 if ((failed)); then
-  echo "run-tests: a build failed (build/build-*.log)" >&2
-  tail -n 30 "$top"/build/build-*.log >&2
+  echo "run-tests: the set-up or a build failed (build/setup-prefix.log, build/build-*.log)" >&2
+  tail -n 30 "$top"/build/setup-prefix.log "$top"/build/build-*.log >&2
   exit 1
 fi
-echo "run-tests: the three builds took $((SECONDS - started)) s"
+echo "run-tests: the Wine prefix and the three builds took $((SECONDS - started)) s"
 
 source "$top/scripts/wine-env.sh"
 # One CTest tree over both test builds, so that one run reports one result.
