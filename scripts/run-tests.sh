@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds every build and runs the whole test suite through CTest: the Windows
 # tests under Wine (headless, on Wine's null display driver) and the native tests under sanitizers.
-# Tests run side by side, one per core; each Windows test runs in a Wine shard of its own
+# Tests run side by side, one and a half per core; each Windows test runs in a Wine shard of its own
 # (scripts/wine-shards.sh, scripts/wine-run).
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -35,7 +35,9 @@ source "$top/scripts/wine-env.sh"
 # One CTest tree over both test builds, so that one run reports one result.
 printf 'subdirs("i686" "native")\n' > "$top/build/CTestTestfile.cmake"
 
-jobs=$(nproc)
+# Half as many tests again as there are cores: a test under Wine spends much of its time starting
+# its process and waiting, and the run takes about a quarter less time than with one per core.
+jobs=$(( $(nproc) * 3 / 2 ))
 # The shards' servers end with the run, however it ends.
 cleanup() { "$top/scripts/wine-shards.sh" stop; }
 trap cleanup EXIT
