@@ -384,18 +384,44 @@ TEST_F(DocumentPages, FullPathOptionRetitlesANamedDocumentAtOnce) {
 
 namespace {
 
-TEST_F(DocumentPages, FileTooLargeForMemoryIsRefusedAndTheProgramGoesOn) {
+// Files too large for the control's memory are refused before they go in, instead of running the
+// process out of memory half way, and the program goes on: a long file, and a file of short lines
+// with tabs, which takes the control far more memory than its size says.
+struct TooLargeCase {
+  const char* name;
+  const char* file;
+  std::string (*bytes)();
+};
+
+const TooLargeCase kTooLarge[] = {
+    {"LongFile", "huge.txt",
+     [] {
+       std::string big(32u << 20, 'x');
+       for (size_t i = 80; i < big.size(); i += 81) big[i] = '\n';
+       return big;
+     }},
+    {"ShortTabbedLines", "short.h",
+     [] {
+       std::string lines;
+       while (lines.size() < (8u << 20)) lines += "\t0,\n";
+       return lines;
+     }},
+};
+
+class TooLargeFile : public MainWindowTest, public testing::WithParamInterface<TooLargeCase> {};
+
+TEST_P(TooLargeFile, IsRefusedAndTheProgramGoesOn) {
   TmyR* first = OpenNew("small.txt", "small");
-  std::string big(32u << 20, 'x');
-  for (size_t i = 80; i < big.size(); i += 81) big[i] = '\n';
-  const std::string path = docs->Write("huge.txt", big);
-  big.clear();
+  const std::string path = docs->Write(GetParam().file, GetParam().bytes());
   prompts->ExpectOpenFailure(path);
   form->OpenFile(path, true);
   EXPECT_EQ(form->pc1->PageCount(), 1);
   EXPECT_EQ(Active(), first);
   EXPECT_EQ(first->GetRange(0, first->TextLength()), "small");
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, TooLargeFile, testing::ValuesIn(kTooLarge),
+                         CaseName<TooLargeCase>);
 
 }  // namespace
 
@@ -748,24 +774,5 @@ INSTANTIATE_TEST_SUITE_P(
                     TabsCase{"WholeTextFreshWindow", Road::WholeTextFreshWindow},
                     TabsCase{"SelectionWithoutUndo", Road::SelectionWithoutUndo}),
     CaseName<TabsCase>);
-
-}  // namespace
-
-namespace {
-
-// A file of short lines with tabs takes the control far more memory than its size says: it is
-// refused before it goes in, instead of running the process out of memory half way.
-TEST_F(DocumentPages, FileOfShortTabbedLinesTooLargeForMemoryIsRefused) {
-  TmyR* first = OpenNew("small.txt", "small");
-  std::string lines;
-  while (lines.size() < (8u << 20)) lines += "\t0,\n";
-  const std::string path = docs->Write("short.h", lines);
-  lines.clear();
-  prompts->ExpectOpenFailure(path);
-  form->OpenFile(path, true);
-  EXPECT_EQ(form->pc1->PageCount(), 1);
-  EXPECT_EQ(Active(), first);
-  EXPECT_EQ(first->GetRange(0, first->TextLength()), "small");
-}
 
 }  // namespace
