@@ -31,15 +31,8 @@ void FillColorImages(ui::ImageList& list) {
   constexpr int kSize = 16;
   constexpr int kColors = color_menu::kLastBasicItem - color_menu::kFirstBasicItem + 1;
   constexpr int kCount = kDefaultSchemeImage + 1;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = kSize * kCount;
-  info.bmiHeader.biHeight = -kSize;  // top-down rows
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
-  HBITMAP strip = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HBITMAP strip = ui::CreateTopDownBitmap(nullptr, kSize * kCount, kSize, &bits);
   if (!strip) return;
   auto* pixels = static_cast<uint32_t*>(bits);
   // A colour 0x00BBGGRR as an opaque pixel 0xAARRGGBB.

@@ -25,4 +25,8 @@ class ImageList {
   int width_, height_;
 };
 
+// A 32-bit bitmap with top-down rows whose pixels the caller writes at `*bits` (0x00RRGGBB, or
+// 0xAARRGGBB for an image list); null when it cannot be made. The caller deletes it.
+HBITMAP CreateTopDownBitmap(HDC dc, int width, int height, void** bits);
+
 }  // namespace ui

@@ -98,15 +98,8 @@ namespace {
 // drawing, whatever colour the item has there.
 void DrawGreyedPicture(HDC dc, const ImageList& images, int index, int x, int y) {
   const int width = images.Width(), height = images.Height();
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;  // top-down rows
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
-  HBITMAP canvas = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HBITMAP canvas = CreateTopDownBitmap(dc, width, height, &bits);
   if (!canvas) return;
   HDC memory = CreateCompatibleDC(dc);
   HGDIOBJ old = SelectObject(memory, canvas);
