@@ -167,6 +167,10 @@ void TfrmTblDia::CenterLabel() {
   l1->SetBounds((client.right - l1->Width()) / 2, l1->Top(), l1->Width(), l1->Height());
 }
 
+int TfrmTblDia::FittingWidth(int left, int width) const {
+  return std::min(width, static_cast<int>(ClientRect().right) - left);
+}
+
 void TfrmTblDia::FormShow(Component*) {
   TmyR* editor = main_->ActiveEditor();
   const bool plain = !editor || editor->PlainText;
@@ -180,7 +184,9 @@ void TfrmTblDia::FormShow(Component*) {
     TitleLabel->SetFont(font);
     TitleLabel->SetBackColor(0x000000);
     TitleLabel->SetCentered(true);
-    TitleLabel->SetBounds(dg1->Left(), 17, dg1->Width(), kPaletteTitleHeight);
+    // In the grid's place, which moves down under it (a pixel lower, it would hide the grid's top
+    // line).
+    TitleLabel->SetBounds(dg1->Left(), dg1->Top(), dg1->Width(), kPaletteTitleHeight);
     TitleLabel->SetCaption(plain ? "216 Web-safe color palette" : "RTF font-color selector");
     dg1->SetBounds(dg1->Left(), dg1->Top() + kPaletteTitleHeight, dg1->Width(), dg1->Height());
     l1->SetBounds(l1->Left(), l1->Top() + kPaletteTitleHeight, l1->Width(), l1->Height());
@@ -191,8 +197,8 @@ void TfrmTblDia::FormShow(Component*) {
       UseNameBox->SetText("Use name if named");
       // Names unless the colour menu asks for values (its "&RGB Value").
       UseNameBox->SetChecked(!main_->mnpColorbycode->Checked());
-      UseNameBox->SetBounds(btnCancel->Left() + btnCancel->Width() + 10, btnCancel->Top(), 300,
-                            btnCancel->Height());
+      const int left = btnCancel->Left() + btnCancel->Width() + 10;
+      UseNameBox->SetBounds(left, btnCancel->Top(), FittingWidth(left, 300), btnCancel->Height());
       UseNameBox->SetTabStop(false);
       UseNameBox->OnClick = [this](Component* s) { UseNameBoxClick(s); };
     }
@@ -201,8 +207,8 @@ void TfrmTblDia::FormShow(Component*) {
     SingleIndentBox->Name = "SingleIndentBox";
     SingleIndentBox->SetText("Single-indent");
     SingleIndentBox->SetChecked(false);
-    SingleIndentBox->SetBounds(2 * btnCancel->Left() + btnCancel->Width(), btnCancel->Top(), 110,
-                               btnCancel->Height());
+    const int left = 2 * btnCancel->Left() + btnCancel->Width();
+    SingleIndentBox->SetBounds(left, btnCancel->Top(), FittingWidth(left, 110), btnCancel->Height());
     SingleIndentBox->Hint =
         "Render single-space indentation rather than the usual double-spaced one|";
     SingleIndentBox->SetShowHint(true);

@@ -57,6 +57,8 @@ class TfrmTblDia : public ui::Form {
   // The colour of the cell and its text in l1, the grid's hint following.
   void ShowCellColor(int col, int row);
   void CenterLabel();
+  // A check box beside the Cancel button keeps its width but ends at the popup's edge.
+  int FittingWidth(int left, int width) const;
   TForm1* main_;
   SIZE last_size_{};
 };

@@ -14,8 +14,6 @@
 
 namespace {
 
-// Where the quote check boxes and the version label stand, under the library chooser.
-constexpr int kQuotesTop = 24;
 constexpr int kMinPaneWidth = 150;
 constexpr int kMinResultHeight = 40;
 // The chooser's height with its list dropped down.
@@ -54,18 +52,21 @@ void TForm1::BuildClipBox() {
   ComboBox1->SetAnchors(ui::akLeft | ui::akTop | ui::akRight);
   Bevel1->SetAlign(ui::Align::Top);
   ComboBox1->OnClick = [this](Component* sender) { ComboBox1Click(sender); };
+  // The quote check boxes and the version label stand just under the chooser, whose height its
+  // font makes.
+  const int quotesTop = ComboBox1->Top() + ComboBox1->Height() + 1;
   chkQuotes = Bevel1->Add<ui::CheckBox>();
   chkQuotes->Name = "chkQuotes";
   chkQuotes->SetText("Quotes");
   chkQuotes->Hint = "Single Quotes|Put a font name in single quotes";
-  chkQuotes->SetBounds(4, kQuotesTop, 64, 17);
+  chkQuotes->SetBounds(4, quotesTop, 64, 17);
   chkQuotes->SetVisible(false);
   chkQuotes->OnClick = [this](Component* sender) { chk2QuotesClick(sender); };
   chkDouble = Bevel1->Add<ui::CheckBox>();
   chkDouble->Name = "chkDouble";
   chkDouble->SetText("Double");
   chkDouble->Hint = "Double Quotes|Put a font name in double quotes";
-  chkDouble->SetBounds(72, kQuotesTop, 64, 17);
+  chkDouble->SetBounds(72, quotesTop, 64, 17);
   chkDouble->SetVisible(false);
   chkDouble->OnClick = [this](Component* sender) { chk2QuotesClick(sender); };
 

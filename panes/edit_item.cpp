@@ -36,55 +36,79 @@ TfrmEditItem::TfrmEditItem(TForm1* main, EditItemMode mode) : main_(main), mode_
     made->SetBounds(left, top, made->Width(), made->Height());
     return made;
   };
+  // Two columns: the header and body boxes on the left, the library and its headers on the right,
+  // wide enough for the name of each built-in library in the editor's font (Fixedsys: 8 pixels a
+  // character).
+  constexpr int kLeftWidth = 365;
+  constexpr int kRightLeft = 8 + kLeftWidth + 8;
+  constexpr int kRightWidth = 575 - 8 - kRightLeft;
+  constexpr int kBoxesBottom = 300;
+  // The case choice below them: its five rows take 15 pixels each under its caption.
+  constexpr int kLowTop = kBoxesBottom + 6;
+  constexpr int kLowBottom = 402;
   lblTitle = label("HEADER :", 8, 8);
-  Label1 = label("0 bytes", 300, 8);
+  Label1 = label("0 bytes", 270, 8);
   edtTitle = Add<ui::Edit>();
-  place(edtTitle, 8, 24, 400, 21);
+  place(edtTitle, 8, 24, kLeftWidth, 21);
   lblBody = label("BODY :", 8, 52);
   Label2 = label("0 bytes", 200, 52);
   chkWrap = Add<ui::CheckBox>();
   chkWrap->SetText("Wrap Lines");
-  place(chkWrap, 320, 50, 88, 17);
+  place(chkWrap, 8 + kLeftWidth - 88, 50, 88, 17);
   memBody = Add<ui::Memo>();
   memBody->WantTabs = true;
-  place(memBody, 8, 68, 400, 248);
+  place(memBody, 8, 68, kLeftWidth, kBoxesBottom - 68);
   cbGroup = Add<ui::ComboBox>();
-  place(cbGroup, 416, 24, 151, 200);
+  place(cbGroup, kRightLeft, 24, kRightWidth, 200);
   lbxTitles = Add<ui::ListBox>();
-  place(lbxTitles, 416, 52, 151, 264);
+  place(lbxTitles, kRightLeft, 52, kRightWidth, kBoxesBottom - 52);
   rgCase = Add<ui::RadioGroup>(
       "Case Conversion",
       std::vector<std::string>{"None", "Upper-case", "Lower-case", "Capitalize", "Invert"});
-  place(rgCase, 8, 322, 200, 80);
+  place(rgCase, 8, kLowTop, 200, kLowBottom - kLowTop);
   rgCase->SetItemIndex(0);
-  lblIndexCaption = label("Item Index", 224, 326);
+  // The item's number stands on a white block between the case choice and the buttons.
+  constexpr int kIndexLeft = 216;
+  constexpr int kIndexWidth = kRightLeft - 8 - kIndexLeft;
+  lblIndexCaption = Add<ui::Label>();
+  lblIndexCaption->AutoSize = false;
+  lblIndexCaption->SetFont(DialogFont());
+  lblIndexCaption->SetBackColor(0xFFFFFF);
+  lblIndexCaption->SetCentered(true);
+  lblIndexCaption->SetBounds(kIndexLeft, kLowTop, kIndexWidth, 18);
+  lblIndexCaption->SetCaption("Item Index");
   lblIndex = Add<ui::Label>();
   lblIndex->AutoSize = false;
   ui::Font indexFont = DialogFont();
   indexFont.Size = 18;  // 24 pixels
   indexFont.Color = 0x808080;
   lblIndex->SetFont(indexFont);
-  SetWindowLongA(lblIndex->Handle(), GWL_STYLE,
-                 GetWindowLongA(lblIndex->Handle(), GWL_STYLE) | SS_CENTER);
-  lblIndex->SetBounds(216, 344, 96, 32);
+  lblIndex->SetBackColor(0xFFFFFF);
+  lblIndex->SetCentered(true);
+  lblIndex->SetBounds(kIndexLeft, kLowTop + 18, kIndexWidth, kLowBottom - kLowTop - 18);
   lblIndex->SetCaption("?");
-  const auto button = [&](const std::string& caption, int left, int top) {
+  // Three rows of two buttons under the list, as high as the case choice.
+  constexpr int kButtonWidth = (kRightWidth - 7) / 2;
+  constexpr int kButtonHeight = 24;
+  constexpr int kButtonStep = (kLowBottom - kLowTop - kButtonHeight) / 2;
+  const auto button = [&](const std::string& caption, int column, int row) {
     ui::Button* made = Add<ui::Button>();
     made->SetCaption(caption);
-    place(made, left, top, 72, 25);
+    place(made, kRightLeft + column * (kRightWidth - kButtonWidth), kLowTop + row * kButtonStep,
+          kButtonWidth, kButtonHeight);
     return made;
   };
-  btnOk = button("&OK", 416, 326);
+  btnOk = button("&OK", 0, 0);
   // The Enter key presses it; it closes the dialog itself once what it stores is accepted.
   SetWindowLongPtrA(btnOk->Handle(), GWLP_ID, IDOK);
   btnOk->SetDefault(true);
   btnOk->SetEnabled(false);
-  btnCancel = button("Close", 495, 326);
+  btnCancel = button("Close", 1, 0);
   btnCancel->SetModalResult(ui::mrCancel);
   btnCancel->Hint = "Just close the dialog box|";
-  btnChange = button("?", 416, 356);
-  btnRemove = button("&Remove Now", 495, 356);
-  btnHelp = button("&Help", 495, 384);
+  btnChange = button("?", 0, 1);
+  btnRemove = button("&Remove Now", 1, 1);
+  btnHelp = button("&Help", 1, 2);
   SetCaption("Edit Items");
 
   static const char* const kCaptions[3][3] = {

@@ -8,6 +8,7 @@
 #include "ascii_form.h"
 #include "edit/myr.h"
 #include "harness.h"
+#include "layout_check.h"
 
 using testing_support::MainWindowTest;
 using ui::PromptKind;
@@ -95,6 +96,21 @@ TEST_F(AsciiTable, ShowsEveryCodeInItsFontWithTheSizeBoxAtEight) {
       EXPECT_NE(table->cbFonts->Items(i)[0], '@') << table->cbFonts->Items(i);
   });
   EXPECT_EQ(result, ui::mrOk) << "Escape closes with OK";
+}
+
+TEST_F(AsciiTable, StandsAsItsLayoutSaysWithEachControlWholeAndApart) {
+  Open([](TfrmAscii* table) {
+    using testing_support::Place;
+    EXPECT_EQ(testing_support::PlaceFaults({
+                  Place{table->cbFonts, 16, 17, 257, -1},
+                  Place{table->cbFSize, 278, 17, 59, -1},
+                  Place{table->sg1, 16, 48, 321, 177},
+                  Place{table->btnInsert, 348, 17, 75, 25},
+                  Place{table->btnClose, 348, 48, 75, 25},
+              }),
+              "");
+    EXPECT_EQ(testing_support::Lines(testing_support::LayoutFaults(table)), "");
+  });
 }
 
 struct InsertWay {

@@ -9,6 +9,7 @@
 #include "case_name.h"
 #include "clip_box_support.h"
 #include "edit/myr.h"
+#include "layout_check.h"
 #include "vok_list.h"
 
 namespace {
@@ -191,6 +192,17 @@ TEST_F(NoLibraryAtStart, ABuiltInFileOfNoiseIsReportedAndRebuilt) {
   EXPECT_TRUE(form->Close());
   EXPECT_EQ(ReadFile(LibraryFile("htm40.ctt")),
             ReadFile(std::string(CLIP_LISTS_GOLDEN_DIR "/") + "htm40.ctt"));
+}
+
+// Both faces of the header strip (the version under the chooser, or the quote boxes of Font
+// Names) show their controls whole and apart.
+TEST_F(ClipBoxTest, PageShowsEachControlWholeAndApartInEachHeaderFace) {
+  for (int library : {1, 5}) {
+    ChooseLibrary(library);
+    EXPECT_EQ(form->chkQuotes->Visible(), library == 5);
+    EXPECT_EQ(testing_support::Lines(testing_support::LayoutFaults(form->tsClips)), "")
+        << form->ComboBox1->Text();
+  }
 }
 
 TEST_F(ClipBoxTest, ReloadThatFailsLeavesTheBuiltinFileAloneUntilResetAll) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "clip_box_support.h"
+#include "layout_check.h"
 #include "vok_list.h"
 
 namespace {
@@ -91,6 +92,22 @@ TEST_F(ItemEditor, ModesGiveTheirCaptionsAndHints) {
     (form->*(mode.item))->Click();
   }
   EXPECT_EQ(ReadFile(path), TenItems()) << "looking changes nothing";
+}
+
+// Each mode's captions whole, nothing cut off by the dialog's edge or lying over another control,
+// with the longest name of a built-in library in the group box (in the editor's font).
+TEST_F(ItemEditor, EveryModeShowsEachControlWholeAndApart) {
+  ChooseLibrary(1);
+  ASSERT_EQ(form->ComboBox1->Text(), "HTML 4.0 Attributes");
+  for (ui::MenuItem* TMenuItems::*item : {&TMenuItems::Modify1, &TMenuItems::Add1, &TMenuItems::Insert2}) {
+    RightClickRow(3);
+    ExpectItemEditor([&](TfrmEditItem& editor) {
+      EXPECT_EQ(editor.cbGroup->Text(), "HTML 4.0 Attributes");
+      EXPECT_EQ(testing_support::Lines(testing_support::LayoutFaults(&editor)), "")
+          << editor.Caption();
+    });
+    (form->*item)->Click();
+  }
 }
 
 TEST_F(ItemEditor, AddNowThreeTimesAddsThreeItemsAtOnce) {

@@ -8,6 +8,7 @@
 #include "case_name.h"
 #include "edit/myr.h"
 #include "harness.h"
+#include "layout_check.h"
 #include "shell_delete.h"
 
 namespace {
@@ -149,6 +150,7 @@ class Folders : public MainWindowTest {
         if (!(GetWindowLongA(edit, GWL_STYLE) & ES_READONLY)) newName = edit;
       }
       EXPECT_NE(newName, nullptr);
+      EXPECT_EQ(testing_support::Lines(testing_support::LayoutFaults(dialog)), "");
       if (typed && newName) {
         SendMessageA(newName, EM_SETSEL, 0, -1);
         SendMessageA(newName, WM_CHAR, VK_BACK, 1);
@@ -161,6 +163,13 @@ class Folders : public MainWindowTest {
     });
   }
 };
+
+// The page shows each of its four controls whole and apart, with the filter's longest entry.
+TEST_F(Folders, PageShowsEachControlWholeAndApart) {
+  Start(0);
+  EXPECT_EQ(form->FilterComboBox1->Text(), "Web pages");
+  EXPECT_EQ(testing_support::Lines(testing_support::LayoutFaults(form->tsFolders)), "");
+}
 
 TEST_F(Folders, ListsTheStoredFolderThroughTheChosenFilterInCaseBlindOrder) {
   for (const char* name : {"b.htm", "A.html", "c.txt", "d.HTM", "e.htmx"}) docs->Write(name, "x");

@@ -8,6 +8,7 @@
 #include "case_name.h"
 #include "customize.h"
 #include "edit_test_support.h"
+#include "layout_check.h"
 #include "outline_text.h"
 
 namespace {
@@ -107,6 +108,25 @@ class Outline : public testing_support::EditingTest {
 
   ScratchOwner owner_{kOwner};
 };
+
+// Every control whole inside the dialog and apart from the others: as it opens, with the Default
+// Colors button shown after a colour changed, and with the built outline in place of the view.
+TEST_F(Outline, ShowsEachControlWholeAndApartAsItOpensAndAsItChanges) {
+  Document("");
+  ExpectDialog([](TfrmCustomize* d) {
+    using testing_support::LayoutFaults;
+    using testing_support::Lines;
+    EXPECT_EQ(Lines(LayoutFaults(d)), "") << "as it opens";
+    d->edtBclr->SetText("FFFFFE");
+    Pump();
+    EXPECT_TRUE(d->btnDefault->Visible());
+    EXPECT_EQ(Lines(LayoutFaults(d)), "") << "with Default Colors";
+    Click(d->btnBuild);
+    ASSERT_NE(d->OutlineEditor, nullptr);
+    EXPECT_EQ(Lines(LayoutFaults(d)), "") << "with the outline";
+  });
+  PressKey('Q', kCtrl);
+}
 
 TEST_F(Outline, CreateThenOkPutsTheDefaultOutlineInWithTheCaretOnTheBodyLine) {
   SetAutoIndent(false);

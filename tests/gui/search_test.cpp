@@ -17,6 +17,7 @@
 #include "edit.h"
 #include "edit/myr.h"
 #include "harness.h"
+#include "layout_check.h"
 
 using testing_support::kCtrl;
 using testing_support::KeyboardTarget;
@@ -427,6 +428,7 @@ TEST_F(NumberPrompt, IsBuiltAsTheGoToLinePromptAndTakesEightDigitsOnly) {
     EXPECT_EQ(ui::Control::FromHandle(ok)->Top(), 32 + edit->Height() + 25);
     EXPECT_EQ(ui::Control::FromHandle(cancel)->Left(),
               ui::Control::FromHandle(ok)->Left() + ui::Control::FromHandle(ok)->Width() + 5);
+    EXPECT_EQ(testing_support::Lines(testing_support::LayoutFaults(prompt)), "");
     SendMessageA(edit->Handle(), EM_SETSEL, 0, -1);
     for (char c : std::string("12a3456789")) SendMessageA(edit->Handle(), WM_CHAR, c, 1);
     EXPECT_EQ(edit->Text(), "12345678") << "digits only, at most 8";

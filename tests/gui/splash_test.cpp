@@ -6,6 +6,7 @@
 #include <string>
 
 #include "harness.h"
+#include "layout_check.h"
 #include "splash_form.h"
 
 using testing_support::MainWindowTest;
@@ -287,6 +288,27 @@ class About : public MainWindowTest {
 HWND About::target = nullptr;
 UINT About::message = 0;
 WPARAM About::key = 0;
+
+TEST_F(About, StandsAsItsLayoutSaysWithTheVersionAndAddressWhole) {
+  prompts->Expect(PromptKind::Form, [](ui::PromptRequest& request) -> INT_PTR {
+    auto* splash = dynamic_cast<TfrmSplashi*>(static_cast<ui::Form*>(request.dialog));
+    EXPECT_NE(splash, nullptr);
+    if (!splash) return 0;
+    using testing_support::Place;
+    EXPECT_EQ(splash->ClientRect().right, 388);
+    EXPECT_EQ(splash->ClientRect().bottom, 90);
+    EXPECT_EQ(testing_support::PlaceFaults({
+                  Place{splash->Image1, 16, 14, 32, 32},
+                  Place{splash->Label3, 64, 17, 313, 29},
+                  Place{splash->Label1, 107, 58, 175, 13},
+              }),
+              "");
+    EXPECT_EQ(testing_support::Lines(testing_support::LayoutFaults(splash)), "");
+    return ui::mrCancel;
+  });
+  SendMessageA(form->Handle(), WM_COMMAND, form->mnuAbout->CommandId(), 0);
+  testing_support::Pump();
+}
 
 TEST_F(About, StaysUpPastItsClockUntilDismissed) {
   EXPECT_GE(OpenAndDismiss(0, WM_LBUTTONUP, 0, 2000), 1900u);

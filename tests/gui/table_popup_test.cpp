@@ -12,6 +12,7 @@
 
 #include "case_name.h"
 #include "edit_test_support.h"
+#include "layout_check.h"
 
 using testing_support::PressKey;
 using testing_support::Pump;
@@ -539,5 +540,45 @@ TEST_F(ColorPalette, EveryPaintedCellHasTheColourItReports) {
   form->mnpColorbycode->SetChecked(true);  // values, not names
   PressKey(VK_F8);
 }
+
+}  // namespace
+
+namespace {
+
+// The popup in each of its three faces (the table, the palette of a plain-text document with its
+// name box, the palette of a rich-text one) shows every control whole inside it and apart, also
+// after the table grew by a column and a row.
+struct PopupFace {
+  const char* name;
+  bool rich;
+  ui::MenuItem* TMenuItems::*command;
+};
+
+class PopupFaces : public TablePopup, public testing::WithParamInterface<PopupFace> {};
+
+TEST_P(PopupFaces, ShowEachControlWholeAndApart) {
+  const PopupFace& face = GetParam();
+  if (face.rich)
+    form->AddDocumentTab(docs->Write("rich.rtf", "{\\rtf1\\ansi\\plain abc}"), false, -1, true,
+                         false);
+  else
+    Document("");
+  ExpectPopup([&](TfrmTblDia* popup) {
+    EXPECT_EQ(testing_support::Lines(testing_support::LayoutFaults(popup)), "") << "at first";
+    if (face.command == &TMenuItems::mnuTable) {
+      MoveOver(popup, 9, 9);
+      EXPECT_EQ(popup->dg1->ColCount(), 11);
+      EXPECT_EQ(popup->dg1->RowCount(), 11);
+      EXPECT_EQ(testing_support::Lines(testing_support::LayoutFaults(popup)), "") << "grown";
+    }
+  });
+  Choose(form->*face.command);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, PopupFaces,
+                         testing::Values(PopupFace{"Table", false, &TMenuItems::mnuTable},
+                                         PopupFace{"PlainPalette", false, &TMenuItems::mnuColor},
+                                         PopupFace{"RichPalette", true, &TMenuItems::mnuColor}),
+                         CaseName<PopupFace>);
 
 }  // namespace
