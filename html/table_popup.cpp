@@ -208,7 +208,8 @@ void TfrmTblDia::FormShow(Component*) {
     SingleIndentBox->SetText("Single-indent");
     SingleIndentBox->SetChecked(false);
     const int left = 2 * btnCancel->Left() + btnCancel->Width();
-    SingleIndentBox->SetBounds(left, btnCancel->Top(), FittingWidth(left, 110), btnCancel->Height());
+    SingleIndentBox->SetBounds(left, btnCancel->Top(), FittingWidth(left, 110),
+                               btnCancel->Height());
     SingleIndentBox->Hint =
         "Render single-space indentation rather than the usual double-spaced one|";
     SingleIndentBox->SetShowHint(true);

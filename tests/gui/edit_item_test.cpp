@@ -99,7 +99,8 @@ TEST_F(ItemEditor, ModesGiveTheirCaptionsAndHints) {
 TEST_F(ItemEditor, EveryModeShowsEachControlWholeAndApart) {
   ChooseLibrary(1);
   ASSERT_EQ(form->ComboBox1->Text(), "HTML 4.0 Attributes");
-  for (ui::MenuItem* TMenuItems::*item : {&TMenuItems::Modify1, &TMenuItems::Add1, &TMenuItems::Insert2}) {
+  for (ui::MenuItem* TMenuItems::*item :
+       {&TMenuItems::Modify1, &TMenuItems::Add1, &TMenuItems::Insert2}) {
     RightClickRow(3);
     ExpectItemEditor([&](TfrmEditItem& editor) {
       EXPECT_EQ(editor.cbGroup->Text(), "HTML 4.0 Attributes");

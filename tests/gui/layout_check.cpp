@@ -17,7 +17,9 @@ std::string ClassOf(HWND window) {
   return name;
 }
 
-bool ClassIs(HWND window, const char* name) { return lstrcmpiA(ClassOf(window).c_str(), name) == 0; }
+bool ClassIs(HWND window, const char* name) {
+  return lstrcmpiA(ClassOf(window).c_str(), name) == 0;
+}
 
 std::string TextOf(HWND window) {
   const int length = GetWindowTextLengthA(window);
@@ -91,7 +93,8 @@ bool CaptionRoom(HWND window, Room& room, UINT& format) {
       return false;
     if (style & SS_NOPREFIX) format |= DT_NOPREFIX;
     // A static wraps its text at word ends unless it is one line by style.
-    if (type != SS_LEFTNOWORDWRAP && !(style & SS_CENTERIMAGE)) format = (format & ~DT_SINGLELINE) | DT_WORDBREAK;
+    if (type != SS_LEFTNOWORDWRAP && !(style & SS_CENTERIMAGE))
+      format = (format & ~DT_SINGLELINE) | DT_WORDBREAK;
     room = {0, 0};
     return true;
   }
