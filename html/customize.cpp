@@ -18,6 +18,8 @@ namespace {
 constexpr int kColorLength = 6;
 // The id that DM_GETDEFID names, so that Enter presses Create.
 constexpr int kBuildButtonId = 100;
+// The main image list's picture of Help > Topics, which the Help button shows too.
+constexpr int kHelpImage = 30;
 
 const char* const kContentTypes[] = {
     "text/html; charset=ISO-8859-1",   "text/html; charset=ISO-8859-2",
@@ -148,6 +150,7 @@ TfrmCustomize::TfrmCustomize(TForm1* main) : main_(main) {
 
   SpeedButton1 = Add<ui::SpeedButton>();
   SpeedButton1->SetCaption("&Help");
+  SpeedButton1->SetGlyph(main_->imlMain.get(), kHelpImage);
   place(SpeedButton1, 8, 386, 60, 25);
   const auto button = [&](const std::string& caption, int left) {
     ui::Button* made = Add<ui::Button>();

@@ -1,5 +1,7 @@
 #include "speed_button.h"
 
+#include "image_list.h"
+
 namespace ui {
 
 SpeedButton::SpeedButton(Control* parent) : Control(parent) {
@@ -8,6 +10,12 @@ SpeedButton::SpeedButton(Control* parent) : Control(parent) {
 
 void SpeedButton::SetCaption(const std::string& caption) {
   SetText(caption);
+  Invalidate();
+}
+
+void SpeedButton::SetGlyph(const ImageList* images, int index) {
+  images_ = images;
+  glyph_ = index;
   Invalidate();
 }
 
@@ -26,8 +34,22 @@ void SpeedButton::Paint() {
   SetTextColor(dc, ColorToRGB(font_.Color));
   if (held_ && hot_) OffsetRect(&r, 1, 1);
   const std::string caption = Caption();
-  DrawTextA(dc, caption.c_str(), static_cast<int>(caption.size()), &r,
-            DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  if (images_) {
+    constexpr int kSpacing = 4;
+    RECT text{};
+    DrawTextA(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
+              DT_SINGLELINE | DT_CALCRECT);
+    const int left =
+        r.left + (r.right - r.left - images_->Width() - kSpacing - text.right) / 2;
+    images_->Draw(dc, left, r.top + (r.bottom - r.top - images_->Height()) / 2, glyph_,
+                  IsWindowEnabled(Handle()) != FALSE);
+    r.left = left + images_->Width() + kSpacing;
+    DrawTextA(dc, caption.c_str(), static_cast<int>(caption.size()), &r,
+              DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+  } else {
+    DrawTextA(dc, caption.c_str(), static_cast<int>(caption.size()), &r,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  }
   SelectObject(dc, old);
   DeleteObject(font);
   EndPaint(Handle(), &ps);

@@ -122,8 +122,9 @@ bool CaptionRoom(HWND window, Room& room, UINT& format) {
     room = {GetSystemMetrics(SM_CXVSCROLL) + 8, 4};
     return true;
   }
-  if (dynamic_cast<ui::SpeedButton*>(ui::Control::FromHandle(window))) {
-    room = {4, 2};
+  if (auto* button = dynamic_cast<ui::SpeedButton*>(ui::Control::FromHandle(window))) {
+    // A picture of 16 pixels and a gap of 4 before the caption.
+    room = {button->HasGlyph() ? 24 : 4, 2};
     return true;
   }
   return false;
