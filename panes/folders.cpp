@@ -90,6 +90,11 @@ void TForm1::BuildFolders() {
                                           unsigned shift, int x, int y) {
     DirectoryListBox1MouseDown(sender, button, shift, x, y);
   };
+  // The file list stands 3 pixels below the folder list, as the filter box stands below it.
+  ui::Panel* listGap = tsFolders->Add<ui::Panel>();
+  listGap->Name = "ListGap";
+  listGap->SetBounds(0, 103, 145, 3);
+  listGap->SetAlign(ui::Align::Top);
 
   ui::Panel* filterStrip = tsFolders->Add<ui::Panel>();
   filterStrip->Name = "FilterStrip";

@@ -169,6 +169,18 @@ TEST_F(Folders, PageShowsEachControlWholeAndApart) {
   Start(0);
   EXPECT_EQ(form->FilterComboBox1->Text(), "Web pages");
   EXPECT_EQ(testing_support::Lines(testing_support::LayoutFaults(form->tsFolders)), "");
+  // From the top: the drive box, the folder list with rows of 16, 3 pixels, the file list.
+  using testing_support::Place;
+  EXPECT_EQ(testing_support::PlaceFaults({
+                Place{form->DirectoryListBox1, 0, 22, -1, 81},
+                Place{form->FileListBox1, 0, 106, -1, -1},
+            }),
+            "");
+  EXPECT_EQ(form->DirectoryListBox1->ItemHeight(), 16);
+  RECT files{}, filter{};
+  GetWindowRect(form->FileListBox1->Handle(), &files);
+  GetWindowRect(form->FilterComboBox1->Handle(), &filter);
+  EXPECT_EQ(filter.top - files.bottom, 3) << "the filter box 3 pixels below the file list";
 }
 
 TEST_F(Folders, ListsTheStoredFolderThroughTheChosenFilterInCaseBlindOrder) {

@@ -212,7 +212,7 @@ std::string PlaceFaults(const std::vector<Place>& places) {
   std::string faults;
   for (const Place& place : places) {
     const RECT r = PlaceOf(place.control);
-    const RECT wanted{place.left, place.top, place.left + place.width,
+    const RECT wanted{place.left, place.top, place.width < 0 ? r.right : place.left + place.width,
                       place.height < 0 ? r.bottom : place.top + place.height};
     if (!EqualRect(&r, &wanted))
       faults += Describe(place.control->Handle()) + " is at " + Show(r) + ", not " + Show(wanted) +

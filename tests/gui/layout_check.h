@@ -19,8 +19,8 @@ std::vector<std::string> LayoutFaults(const ui::Control* root);
 std::string Lines(const std::vector<std::string>& faults);
 // A control's place in its parent's client area.
 RECT PlaceOf(const ui::Control* control);
-// Where a control stands in its parent's client area; a height below 0 is whatever its font
-// makes it (a combo box's).
+// Where a control stands in its parent's client area; a width or height below 0 is whatever the
+// control has (a combo box's height, which its font makes; a width that follows a pane's).
 struct Place {
   const ui::Control* control;
   int left, top, width, height;
