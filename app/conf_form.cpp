@@ -168,7 +168,11 @@ TfrmConf::TfrmConf(TForm1* main) : main_(main) {
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     swatch->SetBounds(swatch->Left(), swatch->Top(), 40, 21);
   }
-  sgCol = Place<ui::DrawGrid>(tbsColors, 408, 76, 4 * 28, 4 * 28);
+  // Each cell takes its 28 pixels and the grid line after it; a single line round the grid keeps
+  // the edge of the white cell.
+  constexpr int kGridSide = 4 * (28 + 1) + 2;
+  sgCol = Place<ui::DrawGrid>(tbsColors, 408, 76, kGridSide, kGridSide);
+  sgCol->SetBorderSingle(true);
   sgCol->Options = 0;
   sgCol->DefaultDrawing = false;
   sgCol->SetColCount(4);

@@ -708,10 +708,23 @@ INSTANTIATE_TEST_SUITE_P(
     }),
     CaseName<PageLayoutCase>);
 
-// The sample shows each of its lines whole, on one line, in the editor's font.
-TEST_F(Configuration, TheColourSampleShowsEveryLineWhole) {
+// The sample shows each of its lines whole, on one line, in the editor's font; the grid shows its
+// sixteen cells of 28 pixels whole.
+TEST_F(Configuration, TheColourSampleShowsEveryLineAndTheGridEveryCellWhole) {
   Configure([](TfrmConf& dialog) {
     ChoosePage(dialog, 3);
+    if (dialog.chkDefaultCol->Checked()) Click(dialog.chkDefaultCol);
+    RECT grid{};
+    GetClientRect(dialog.sgCol->Handle(), &grid);
+    for (int row = 0; row < 4; ++row)
+      for (int col = 0; col < 4; ++col) {
+        const RECT cell = dialog.sgCol->CellRect(col, row);
+        EXPECT_EQ(cell.right - cell.left, 28);
+        EXPECT_EQ(cell.bottom - cell.top, 28);
+        EXPECT_TRUE(cell.left >= 0 && cell.top >= 0 && cell.right <= grid.right &&
+                    cell.bottom <= grid.bottom)
+            << "cell " << col << "," << row << " is cut";
+      }
     HWND memo = dialog.memCol->Handle();
     EXPECT_EQ(SendMessageA(memo, EM_GETLINECOUNT, 0, 0), 11);
     RECT shown{};
