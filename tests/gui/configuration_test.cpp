@@ -582,6 +582,8 @@ struct PageLayoutCase {
   int page;
   // The captions the page shows, each on one control, whole.
   std::vector<std::string> captions;
+  // Those of them in bold type as the dialog opens; the others are plain.
+  std::vector<std::string> bold;
 };
 
 class PageLayout : public Configuration, public testing::WithParamInterface<PageLayoutCase> {
@@ -657,7 +659,16 @@ TEST_P(PageLayout, ShowsEveryCaptionWholeAndNoControlOverAnother) {
     for (const std::string& caption : c.captions) {
       const auto found = std::find_if(shown.begin(), shown.end(),
                                       [&](HWND w) { return TextOf(w) == caption; });
-      EXPECT_NE(found, shown.end()) << "no control shows \"" << caption << "\"";
+      if (found == shown.end()) {
+        ADD_FAILURE() << "no control shows \"" << caption << "\"";
+        continue;
+      }
+      LOGFONTA font{};
+      GetObjectA(reinterpret_cast<HFONT>(SendMessageA(*found, WM_GETFONT, 0, 0)), sizeof(font),
+                 &font);
+      const bool bold = std::find(c.bold.begin(), c.bold.end(), caption) != c.bold.end();
+      EXPECT_EQ(font.lfWeight >= FW_BOLD, bold)
+          << "\"" << caption << "\" in weight " << font.lfWeight;
     }
     for (HWND child : shown) {
       const std::string label = ClassOf(child) + " \"" + TextOf(child) + "\"";
@@ -694,7 +705,8 @@ INSTANTIATE_TEST_SUITE_P(
           "Reset &Current", "&Reset All", "Apply &Now"}},
         {"Filters", 2,
          {"Open Filters  :", "Save Filters :", "Filters", "&Add", "&Remove", "&Default...",
-          "Description  :", "Extension(s) :"}},
+          "Description  :", "Extension(s) :"},
+         {"Filters"}},
         {"Colors", 3,
          {"Text...", "Background...",
           "Left click for text color and rght click for background color", "Default Colors"}},
@@ -704,7 +716,8 @@ INSTANTIATE_TEST_SUITE_P(
         {"Clips", 5,
          {"Clip file path:", "-->", "&New", "&Create", "&Remove...", "Clip Description :",
           "Clip File Name   :", ".ctt", "The changes made here are applied immediately.",
-          "&Import..."}},
+          "&Import..."},
+         {"-->", ".ctt"}},
     }),
     CaseName<PageLayoutCase>);
 
