@@ -577,6 +577,53 @@ TEST_F(Configuration, DefaultColorsShowsTheSystemColoursAndGivesTheOthersBack) {
 
 // --- the layout of every page ---
 
+// The dialog as it opens: its client area, centred on the screen with a close box only, and the
+// three buttons in a row below the pages, OK the default and Cancel the Escape key's button.
+TEST_F(Configuration, OpensCentredWithItsButtonsInARowBelowThePages) {
+  Configure([](TfrmConf& dialog) {
+    HWND window = dialog.Handle();
+    RECT client{}, outer{};
+    GetClientRect(window, &client);
+    GetWindowRect(window, &outer);
+    EXPECT_EQ(client.right, 576);
+    EXPECT_EQ(client.bottom, 342);
+    EXPECT_NEAR((outer.left + outer.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
+    EXPECT_NEAR((outer.top + outer.bottom) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 1);
+    const LONG style = GetWindowLongA(window, GWL_STYLE);
+    EXPECT_TRUE(style & WS_SYSMENU);
+    EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
+    const auto in = [&](HWND child) {
+      RECT r{};
+      GetWindowRect(child, &r);
+      MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
+      return r;
+    };
+    const RECT pages = in(dialog.pcConf->Handle());
+    EXPECT_TRUE(pages.left >= 0 && pages.top >= 0 && pages.right <= client.right);
+    const struct {
+      ui::Button* button;
+      const char* caption;
+      int id;
+    } buttons[] = {{dialog.btnOk, "&OK", IDOK},
+                   {dialog.btnApply, "&Apply", -1},
+                   {dialog.btnCancel, "Cancel", IDCANCEL}};
+    int right = 0;
+    for (const auto& b : buttons) {
+      const RECT r = in(b.button->Handle());
+      EXPECT_EQ(b.button->Text(), b.caption);
+      EXPECT_GE(r.top, pages.bottom) << b.caption << " stands on the pages";
+      EXPECT_LE(r.bottom, client.bottom) << b.caption;
+      EXPECT_LE(r.right, client.right) << b.caption;
+      EXPECT_GE(r.left, right) << b.caption << " is not right of the one before";
+      right = r.right;
+      if (b.id != -1) EXPECT_EQ(GetDlgCtrlID(b.button->Handle()), b.id) << b.caption;
+    }
+    EXPECT_TRUE(GetWindowLongA(dialog.btnOk->Handle(), GWL_STYLE) & BS_DEFPUSHBUTTON);
+    Click(dialog.btnCancel);
+  });
+}
+
+
 struct PageLayoutCase {
   const char* name;
   int page;
