@@ -633,6 +633,8 @@ struct PageLayoutCase {
   std::vector<std::string> bold;
 };
 
+void PrintTo(const PageLayoutCase& c, std::ostream* os) { *os << c.name; }
+
 class PageLayout : public Configuration, public testing::WithParamInterface<PageLayoutCase> {
  protected:
   static std::string ClassOf(HWND window) {
@@ -909,6 +911,8 @@ TEST_F(Configuration, TheHtmlPageHasTheButtonStripInTwoRowsInsideItsFrameBelowTh
     EXPECT_GT(rect("btnHr").top, rect("btnCss").top) << "the rule starts the second row";
     EXPECT_EQ(rect("btnHr").top, rect("btnPhp").top);
     EXPECT_LE(rect("btnPhp").bottom, dialog.tbrHbc->Height()) << "both rows show";
+    for (const char* last : {"btnCss", "btnPhp"})
+      EXPECT_LE(rect(last).right, dialog.tbrHbc->Width()) << last << " ends its row whole";
     Click(dialog.btnCancel);
   });
 }
