@@ -383,14 +383,20 @@ void ExpectSeparatorsBetweenItems(const ui::MenuItem* parent, const std::string&
   HMENU menu = parent->Handle();
   const int count = GetMenuItemCount(menu);
   bool lastWasSeparator = true;  // the top edge counts as one
+  std::string above = "the top";
   for (int i = 0; i < count; ++i) {
     MENUITEMINFOA info{};
     info.cbSize = sizeof(info);
-    info.fMask = MIIM_FTYPE | MIIM_SUBMENU;
+    info.fMask = MIIM_FTYPE;
     GetMenuItemInfoA(menu, static_cast<UINT>(i), TRUE, &info);
     const bool separator = (info.fType & MFT_SEPARATOR) != 0;
     EXPECT_FALSE(separator && lastWasSeparator)
-        << parent->Name << " " << state << ": a line at position " << i << " sets nothing apart";
+        << parent->Name << " " << state << ": a line below " << above << " sets nothing apart";
+    if (!separator) {
+      char text[256] = {};
+      GetMenuStringA(menu, static_cast<UINT>(i), text, sizeof(text), MF_BYPOSITION);
+      above = std::string("\"") + text + "\"";
+    }
     lastWasSeparator = separator;
   }
   EXPECT_FALSE(count > 0 && lastWasSeparator) << parent->Name << " " << state << " ends in a line";
@@ -413,6 +419,8 @@ TEST_F(MenuLines, EveryMenuAsItOpensHasLinesOnlyBetweenItems) {
   openEach("without a document");
   form->mnuNewClick(form);
   openEach("with a document");
+  form->mnpMain->OnPopup(form->mnpMain.get());
+  ExpectSeparatorsBetweenItems(form->mnpMain.get(), "on a document");
 }
 
 }  // namespace
