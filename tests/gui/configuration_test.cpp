@@ -616,7 +616,9 @@ TEST_F(Configuration, OpensCentredWithItsButtonsInARowBelowThePages) {
       EXPECT_LE(r.right, client.right) << b.caption;
       EXPECT_GE(r.left, right) << b.caption << " is not right of the one before";
       right = r.right;
-      if (b.id != -1) EXPECT_EQ(GetDlgCtrlID(b.button->Handle()), b.id) << b.caption;
+      if (b.id != -1) {
+        EXPECT_EQ(GetDlgCtrlID(b.button->Handle()), b.id) << b.caption;
+      }
     }
     EXPECT_TRUE(GetWindowLongA(dialog.btnOk->Handle(), GWL_STYLE) & BS_DEFPUSHBUTTON);
     Click(dialog.btnCancel);
@@ -746,22 +748,26 @@ INSTANTIATE_TEST_SUITE_P(
         {"General", 0,
          {"Maximum Recent Files", "Disable Splash Box", "Skip Recycle Bin",
           "One-click for Clip Box", "Confirm Closing All Files", "Warn on RTF save",
-          "File Name Tabs at Bottom"}},
+          "File Name Tabs at Bottom"},
+         {}},
         {"Html", 1,
          {"Default Browser :", "&Reload", "External Browsers :", "&x...", "&+...", "HTML Bar",
           "Click on a button to modify the element of it. The changes should be applied "
           "immediately. (Apply Now)",
-          "Reset &Current", "&Reset All", "Apply &Now"}},
+          "Reset &Current", "&Reset All", "Apply &Now"},
+         {}},
         {"Filters", 2,
          {"Open Filters  :", "Save Filters :", "Filters", "&Add", "&Remove", "&Default...",
           "Description  :", "Extension(s) :"},
          {"Filters"}},
         {"Colors", 3,
          {"Text...", "Background...",
-          "Left click for text color and rght click for background color", "Default Colors"}},
+          "Left click for text color and rght click for background color", "Default Colors"},
+         {}},
         {"Document", 4,
          {"Save Backup as : *.", "Word Wrap", "Trim Trailing Spaces",
-          "Trim Trailing Spaces On Save"}},
+          "Trim Trailing Spaces On Save"},
+         {}},
         {"Clips", 5,
          {"Clip file path:", "-->", "&New", "&Create", "&Remove...", "Clip Description :",
           "Clip File Name   :", ".ctt", "The changes made here are applied immediately.",
