@@ -145,22 +145,34 @@ TfrmConf::TfrmConf(TForm1* main) : main_(main) {
   edtExt = Place<ui::Edit>(tbsFilter, 90, 226, 466, 21);
 
   // Colors
-  memCol = Place<ui::Memo>(tbsColors, 8, 8, 340, 200);
+  // Wide enough for a sample line in the editor's own Fixedsys; a larger editor font wraps the
+  // lines instead of cutting them off at the right.
+  memCol = Place<ui::Memo>(tbsColors, 8, 8, 392, 200);
+  memCol->SetWordWrap(true);
   SendMessageA(memCol->Handle(), EM_SETREADONLY, TRUE, 0);
   const std::string line = kSampleLine;
   memCol->SetText(line + "\r\n\r\n" + line + "\r\n" + line + "\r\n\r\n" + line + "\r\n\r\n" + line +
                   "\r\n" + line + "\r\n\r\nThe editor - Quillory the text/HTML editor.");
-  btnTextCol = MakeButton(tbsColors, "Text...", 360, 8, 90);
+  btnTextCol = MakeButton(tbsColors, "Text...", 408, 8, 90);
   btnTextCol->Hint = "Click to change the text color|";
-  spTextCol = Place<ui::Label>(tbsColors, 458, 10, 40, 21);
-  btnBackCol = MakeButton(tbsColors, "Background...", 360, 40, 90);
+  spTextCol = Place<ui::Label>(tbsColors, 506, 10, 40, 21);
+  btnBackCol = MakeButton(tbsColors, "Background...", 408, 40, 90);
   btnBackCol->Hint = "Click to change the background color|";
-  spBackCol = Place<ui::Label>(tbsColors, 458, 42, 40, 21);
+  spBackCol = Place<ui::Label>(tbsColors, 506, 42, 40, 21);
   for (ui::Label* swatch : {spTextCol, spBackCol}) {
     swatch->AutoSize = false;
+    // An outline, so that a swatch in the page's own colour (white, silver) still shows.
+    SetWindowLongA(swatch->Handle(), GWL_STYLE,
+                   GetWindowLongA(swatch->Handle(), GWL_STYLE) | WS_BORDER);
+    SetWindowPos(swatch->Handle(), nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     swatch->SetBounds(swatch->Left(), swatch->Top(), 40, 21);
   }
-  sgCol = Place<ui::DrawGrid>(tbsColors, 360, 76, 4 * 28, 4 * 28);
+  // Each cell takes its 28 pixels and the grid line after it; a single line round the grid keeps
+  // the edge of the white cell.
+  constexpr int kGridSide = 4 * (28 + 1) + 2;
+  sgCol = Place<ui::DrawGrid>(tbsColors, 408, 76, kGridSide, kGridSide);
+  sgCol->SetBorderSingle(true);
   sgCol->Options = 0;
   sgCol->DefaultDrawing = false;
   sgCol->SetColCount(4);

@@ -103,22 +103,33 @@ void TfrmConf::BuildHtmlPage() {
     if (row.tag < 0 && std::string(row.name) != "btnTable") strip->SetEnabled(false);
     strip->OnClick = [this](ui::Component* s) { tbcClicks(s); };
   }
-  // The strip takes the height of both rows.
+  // The strip takes the height of both rows and the width of the longer one, the second: its
+  // last button would be cut off in a narrower strip.
   tbrHbc->SetAutoSize(true);
   tbrHbc->SetAutoSize(false);
-  memHbc = place(tbsHtml->Add<ui::Memo>(), 8, 144, 392, 116);
+  int stripWidth = 0;
+  for (int i = 0; i < tbrHbc->ButtonCount(); ++i) {
+    RECT r{};
+    SendMessageA(tbrHbc->Handle(), TB_GETITEMRECT, i, reinterpret_cast<LPARAM>(&r));
+    stripWidth = std::max(stripWidth, static_cast<int>(r.right));
+  }
+  tbrHbc->SetBounds(8, 88, stripWidth, tbrHbc->Height());
+  memHbc = place(tbsHtml->Add<ui::Memo>(), 8, 144, stripWidth, 116);
   memHbc->SetWordWrap(true);
   memHbc->SetEnabled(false);
   memHbc->SetBackColor(ui::clBtnFace);
-  lblTbc = label("", 408, 88);
+  // The hint and the buttons stand right of the strip, inside the frame.
+  const int side = 8 + stripWidth + 8;
+  const int sideWidth = gbHtmlbar->Left() + gbHtmlbar->Width() - 4 - side;
+  lblTbc = label("", side, 88);
   lblTbc->AutoSize = false;
-  lblTbc->SetBounds(408, 88, 148, 80);
+  lblTbc->SetBounds(side, 88, sideWidth, 82);
   lblTbc->SetCaption(
       "Click on a button to modify the element of it. The changes should be applied immediately. "
       "(Apply Now)");
-  btnResetCurrent = button("Reset &Current", 408, 176, 100);
-  btnDefaulth = button("&Reset All", 408, 206, 100);
-  btnApplyh = button("Apply &Now", 408, 236, 100);
+  btnResetCurrent = button("Reset &Current", side, 176, 100);
+  btnDefaulth = button("&Reset All", side, 206, 100);
+  btnApplyh = button("Apply &Now", side, 236, 100);
   btnApplyh->SetEnabled(false);
   btnResetCurrent->SetEnabled(false);
 

@@ -16,6 +16,25 @@
 
 namespace {
 
+// On a small document whole groups of the popup are hidden (Replace, the line commands, the
+// strip commands); their lines would then stand two in a row.
+void ShowSeparatorsBetweenItems(ui::MenuItem& menu) {
+  bool itemAbove = false;
+  for (int i = 0; i < menu.Count(); ++i) {
+    ui::MenuItem* item = menu.Items(i);
+    if (!item->IsSeparator()) {
+      itemAbove = itemAbove || item->Visible();
+      continue;
+    }
+    bool itemBelow = false;
+    for (int j = i + 1; j < menu.Count() && !menu.Items(j)->IsSeparator(); ++j)
+      itemBelow = itemBelow || menu.Items(j)->Visible();
+    const bool shown = itemAbove && itemBelow;
+    item->SetVisible(shown);
+    if (shown) itemAbove = false;
+  }
+}
+
 int LineCount(TmyR* editor) {
   return static_cast<int>(SendMessageA(editor->Handle(), EM_GETLINECOUNT, 0, 0));
 }
@@ -332,6 +351,7 @@ void TForm1::mnpMainPopup(Component*) {
   mnpVib->SetVisible(browser);
   sepVib->SetVisible(browser);
   FillPopupDeleteItems();
+  ShowSeparatorsBetweenItems(*mnpMain);
 }
 
 std::string TForm1::GetWordAt(int column, int line) {

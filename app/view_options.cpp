@@ -257,6 +257,11 @@ void TForm1::mnuFpClick(Component*) {
 
 void TForm1::Options1Click(Component*) {
   mnuSaveSettingsNow->SetVisible(!mnuSaveSettingsonExit->Checked());
+  // The line above the settings items shows only with one of them: else it ends the menu.
+  for (int i = 1; i < Options1->Count(); ++i)
+    if (Options1->Items(i) == mnuSaveSettingsonExit)
+      Options1->Items(i - 1)->SetVisible(mnuSaveSettingsonExit->Visible() ||
+                                         mnuSaveSettingsNow->Visible());
   TmyR* editor = pc1->PageCount() > 0 ? ActiveEditor() : nullptr;
   mnuUseDefault->SetEnabled(editor && editor->PlainText);
   RefreshShortcutItems();

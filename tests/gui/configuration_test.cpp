@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -574,6 +575,251 @@ TEST_F(Configuration, DefaultColorsShowsTheSystemColoursAndGivesTheOthersBack) {
   });
 }
 
+// --- the layout of every page ---
+
+// The dialog as it opens: its client area, centred on the screen with a close box only, and the
+// three buttons in a row below the pages, OK the default and Cancel the Escape key's button.
+TEST_F(Configuration, OpensCentredWithItsButtonsInARowBelowThePages) {
+  Configure([](TfrmConf& dialog) {
+    HWND window = dialog.Handle();
+    RECT client{}, outer{};
+    GetClientRect(window, &client);
+    GetWindowRect(window, &outer);
+    EXPECT_EQ(client.right, 576);
+    EXPECT_EQ(client.bottom, 342);
+    EXPECT_NEAR((outer.left + outer.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
+    EXPECT_NEAR((outer.top + outer.bottom) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 1);
+    const LONG style = GetWindowLongA(window, GWL_STYLE);
+    EXPECT_TRUE(style & WS_SYSMENU);
+    EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
+    const auto in = [&](HWND child) {
+      RECT r{};
+      GetWindowRect(child, &r);
+      MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
+      return r;
+    };
+    const RECT pages = in(dialog.pcConf->Handle());
+    EXPECT_TRUE(pages.left >= 0 && pages.top >= 0 && pages.right <= client.right);
+    const struct {
+      ui::Button* button;
+      const char* caption;
+      int id;
+    } buttons[] = {{dialog.btnOk, "&OK", IDOK},
+                   {dialog.btnApply, "&Apply", -1},
+                   {dialog.btnCancel, "Cancel", IDCANCEL}};
+    int right = 0;
+    for (const auto& b : buttons) {
+      const RECT r = in(b.button->Handle());
+      EXPECT_EQ(b.button->Text(), b.caption);
+      EXPECT_GE(r.top, pages.bottom) << b.caption << " stands on the pages";
+      EXPECT_LE(r.bottom, client.bottom) << b.caption;
+      EXPECT_LE(r.right, client.right) << b.caption;
+      EXPECT_GE(r.left, right) << b.caption << " is not right of the one before";
+      right = r.right;
+      if (b.id != -1) {
+        EXPECT_EQ(GetDlgCtrlID(b.button->Handle()), b.id) << b.caption;
+      }
+    }
+    EXPECT_TRUE(GetWindowLongA(dialog.btnOk->Handle(), GWL_STYLE) & BS_DEFPUSHBUTTON);
+    Click(dialog.btnCancel);
+  });
+}
+
+
+struct PageLayoutCase {
+  const char* name;
+  int page;
+  // The captions the page shows, each on one control, whole.
+  std::vector<std::string> captions;
+  // Those of them in bold type as the dialog opens; the others are plain.
+  std::vector<std::string> bold;
+};
+
+void PrintTo(const PageLayoutCase& c, std::ostream* os) { *os << c.name; }
+
+class PageLayout : public Configuration, public testing::WithParamInterface<PageLayoutCase> {
+ protected:
+  static std::string ClassOf(HWND window) {
+    char name[64] = {};
+    GetClassNameA(window, name, sizeof(name));
+    return name;
+  }
+  static std::string TextOf(HWND window) {
+    char text[512] = {};
+    GetWindowTextA(window, text, sizeof(text));
+    return text;
+  }
+  // Where a child stands in its page's client area.
+  static RECT RectIn(HWND page, HWND child) {
+    RECT r{};
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+  }
+  // Room that a static or button caption needs beyond what its window offers; 0 when it fits.
+  static int Shortfall(HWND window) {
+    const std::string text = TextOf(window);
+    if (text.empty()) return 0;
+    const std::string kind = ClassOf(window);
+    const LONG style = GetWindowLongA(window, GWL_STYLE);
+    RECT client{};
+    GetClientRect(window, &client);
+    HDC dc = GetDC(window);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0)));
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(dc, &metrics);
+    int shortfall = 0;
+    if (kind == "Static" && client.bottom >= 2 * metrics.tmHeight) {
+      // A caption of several lines wraps at the width and must not run below the bottom.
+      RECT need{0, 0, client.right, 0};
+      DrawTextA(dc, text.c_str(), -1, &need, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+      shortfall = std::max(0L, need.bottom - client.bottom);
+    } else if (kind == "Static" || kind == "Button") {
+      RECT need{};
+      DrawTextA(dc, text.c_str(), -1, &need,
+                DT_CALCRECT | DT_SINGLELINE | (kind == "Static" ? DT_NOPREFIX : 0));
+      int room = client.right;
+      const LONG type = style & BS_TYPEMASK;
+      if (kind == "Button" && (type == BS_AUTOCHECKBOX || type == BS_CHECKBOX))
+        room -= GetSystemMetrics(SM_CXMENUCHECK) + 4;  // the box and the gap before the caption
+      else if (kind == "Button")
+        room -= 6;  // the raised edges
+      shortfall = std::max(0L, need.right - room);
+    }
+    SelectObject(dc, old);
+    ReleaseDC(window, dc);
+    return shortfall;
+  }
+};
+
+// Every page as the user sees it: its captions whole, each on one control; no control cut by the
+// page's edges or covering another (the "HTML Bar" frame holds its controls).
+TEST_P(PageLayout, ShowsEveryCaptionWholeAndNoControlOverAnother) {
+  const PageLayoutCase& c = GetParam();
+  Configure([&](TfrmConf& dialog) {
+    ChoosePage(dialog, c.page);
+    // The colour grid, its swatches and its caption show while the system colours are off.
+    if (c.page == 3 && dialog.chkDefaultCol->Checked()) Click(dialog.chkDefaultCol);
+    HWND page = dialog.pcConf->ActivePage()->Handle();
+    ASSERT_EQ(dialog.pcConf->ActivePageIndex(), c.page);
+    RECT area{};
+    GetClientRect(page, &area);
+    std::vector<HWND> shown;
+    for (HWND child = GetWindow(page, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+      if (IsWindowVisible(child)) shown.push_back(child);
+    for (const std::string& caption : c.captions) {
+      const auto found = std::find_if(shown.begin(), shown.end(),
+                                      [&](HWND w) { return TextOf(w) == caption; });
+      if (found == shown.end()) {
+        ADD_FAILURE() << "no control shows \"" << caption << "\"";
+        continue;
+      }
+      LOGFONTA font{};
+      GetObjectA(reinterpret_cast<HFONT>(SendMessageA(*found, WM_GETFONT, 0, 0)), sizeof(font),
+                 &font);
+      const bool bold = std::find(c.bold.begin(), c.bold.end(), caption) != c.bold.end();
+      EXPECT_EQ(font.lfWeight >= FW_BOLD, bold)
+          << "\"" << caption << "\" in weight " << font.lfWeight;
+    }
+    for (HWND child : shown) {
+      const std::string label = ClassOf(child) + " \"" + TextOf(child) + "\"";
+      const RECT r = RectIn(page, child);
+      EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= area.right && r.bottom <= area.bottom)
+          << label << " at " << r.left << "," << r.top << "-" << r.right << "," << r.bottom
+          << " leaves the page of " << area.right << " x " << area.bottom;
+      EXPECT_EQ(Shortfall(child), 0) << label << " is cut";
+      if (dialog.gbHtmlbar && child == dialog.gbHtmlbar->Handle()) continue;
+      for (HWND other : shown) {
+        if (other == child || (dialog.gbHtmlbar && other == dialog.gbHtmlbar->Handle())) continue;
+        const RECT o = RectIn(page, other);
+        RECT common{};
+        if (child < other && IntersectRect(&common, &r, &o))
+          ADD_FAILURE() << label << " and " << ClassOf(other) << " \"" << TextOf(other)
+                        << "\" overlap";
+      }
+    }
+    Click(dialog.btnCancel);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, PageLayout,
+    testing::ValuesIn(std::vector<PageLayoutCase>{
+        {"General", 0,
+         {"Maximum Recent Files", "Disable Splash Box", "Skip Recycle Bin",
+          "One-click for Clip Box", "Confirm Closing All Files", "Warn on RTF save",
+          "File Name Tabs at Bottom"},
+         {}},
+        {"Html", 1,
+         {"Default Browser :", "&Reload", "External Browsers :", "&x...", "&+...", "HTML Bar",
+          "Click on a button to modify the element of it. The changes should be applied "
+          "immediately. (Apply Now)",
+          "Reset &Current", "&Reset All", "Apply &Now"},
+         {}},
+        {"Filters", 2,
+         {"Open Filters  :", "Save Filters :", "Filters", "&Add", "&Remove", "&Default...",
+          "Description  :", "Extension(s) :"},
+         {"Filters"}},
+        {"Colors", 3,
+         {"Text...", "Background...",
+          "Left click for text color and rght click for background color", "Default Colors"},
+         {}},
+        {"Document", 4,
+         {"Save Backup as : *.", "Word Wrap", "Trim Trailing Spaces",
+          "Trim Trailing Spaces On Save"},
+         {}},
+        {"Clips", 5,
+         {"Clip file path:", "-->", "&New", "&Create", "&Remove...", "Clip Description :",
+          "Clip File Name   :", ".ctt", "The changes made here are applied immediately.",
+          "&Import..."},
+         {"-->", ".ctt"}},
+    }),
+    CaseName<PageLayoutCase>);
+
+// The sample shows each of its lines whole, on one line, in the editor's font; the grid shows its
+// sixteen cells of 28 pixels whole.
+TEST_F(Configuration, TheColourSampleShowsEveryLineAndTheGridEveryCellWhole) {
+  Configure([](TfrmConf& dialog) {
+    ChoosePage(dialog, 3);
+    if (dialog.chkDefaultCol->Checked()) Click(dialog.chkDefaultCol);
+    RECT grid{};
+    GetClientRect(dialog.sgCol->Handle(), &grid);
+    for (int row = 0; row < 4; ++row)
+      for (int col = 0; col < 4; ++col) {
+        const RECT cell = dialog.sgCol->CellRect(col, row);
+        EXPECT_EQ(cell.right - cell.left, 28);
+        EXPECT_EQ(cell.bottom - cell.top, 28);
+        EXPECT_TRUE(cell.left >= 0 && cell.top >= 0 && cell.right <= grid.right &&
+                    cell.bottom <= grid.bottom)
+            << "cell " << col << "," << row << " is cut";
+      }
+    HWND memo = dialog.memCol->Handle();
+    EXPECT_EQ(SendMessageA(memo, EM_GETLINECOUNT, 0, 0), 11);
+    RECT shown{};
+    SendMessageA(memo, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&shown));
+    const std::string text = dialog.memCol->Text();
+    HDC dc = GetDC(memo);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(memo, WM_GETFONT, 0, 0)));
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(dc, &metrics);
+    for (int line = 0; line < 11; ++line) {
+      const LRESULT start = SendMessageA(memo, EM_LINEINDEX, line, 0);
+      const LRESULT length = SendMessageA(memo, EM_LINELENGTH, start, 0);
+      if (length == 0) continue;
+      const LRESULT last = SendMessageA(memo, EM_POSFROMCHAR, start + length - 1, 0);
+      SIZE glyph{};
+      GetTextExtentPoint32A(dc, &text[start + length - 1], 1, &glyph);
+      const int x = static_cast<short>(LOWORD(last)), y = static_cast<short>(HIWORD(last));
+      EXPECT_LE(x + glyph.cx, shown.right) << "line " << line << " is cut at the right";
+      EXPECT_TRUE(y >= shown.top && y + metrics.tmHeight <= shown.bottom)
+          << "line " << line << " is out of sight";
+    }
+    SelectObject(dc, old);
+    ReleaseDC(memo, dc);
+    Click(dialog.btnCancel);
+  });
+}
+
 // --- HTML: browsers ---
 
 // The registry's ".htm" association for the length of a test: a command, or none at all.
@@ -671,6 +917,8 @@ TEST_F(Configuration, TheHtmlPageHasTheButtonStripInTwoRowsInsideItsFrameBelowTh
     EXPECT_GT(rect("btnHr").top, rect("btnCss").top) << "the rule starts the second row";
     EXPECT_EQ(rect("btnHr").top, rect("btnPhp").top);
     EXPECT_LE(rect("btnPhp").bottom, dialog.tbrHbc->Height()) << "both rows show";
+    for (const char* last : {"btnCss", "btnPhp"})
+      EXPECT_LE(rect(last).right, dialog.tbrHbc->Width()) << last << " ends its row whole";
     Click(dialog.btnCancel);
   });
 }

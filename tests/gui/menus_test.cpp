@@ -374,3 +374,53 @@ TEST_F(Win32Menus, ShowEveryVisibleItemWithItsCaptionAndShortcut) {
 }
 
 }  // namespace
+
+namespace {
+
+// The separators a submenu shows as Win32 draws it, with the captions around them: one at either
+// end, or two in a row, is a line with nothing to set apart.
+void ExpectSeparatorsBetweenItems(const ui::MenuItem* parent, const std::string& state) {
+  HMENU menu = parent->Handle();
+  const int count = GetMenuItemCount(menu);
+  bool lastWasSeparator = true;  // the top edge counts as one
+  std::string above = "the top";
+  for (int i = 0; i < count; ++i) {
+    MENUITEMINFOA info{};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_FTYPE;
+    GetMenuItemInfoA(menu, static_cast<UINT>(i), TRUE, &info);
+    const bool separator = (info.fType & MFT_SEPARATOR) != 0;
+    EXPECT_FALSE(separator && lastWasSeparator)
+        << parent->Name << " " << state << ": a line below " << above << " sets nothing apart";
+    if (!separator) {
+      char text[256] = {};
+      GetMenuStringA(menu, static_cast<UINT>(i), text, sizeof(text), MF_BYPOSITION);
+      above = std::string("\"") + text + "\"";
+    }
+    lastWasSeparator = separator;
+  }
+  EXPECT_FALSE(count > 0 && lastWasSeparator) << parent->Name << " " << state << " ends in a line";
+  for (int i = 0; i < parent->Count(); ++i)
+    if (parent->Items(i)->Visible() && parent->Items(i)->Handle())
+      ExpectSeparatorsBetweenItems(parent->Items(i), state);
+}
+
+using MenuLines = testing_support::MainWindowTest;
+
+TEST_F(MenuLines, EveryMenuAsItOpensHasLinesOnlyBetweenItems) {
+  const auto openEach = [&](const std::string& state) {
+    ui::MainMenu& menu = *form->MainMenu1;
+    for (int i = 0; i < menu.Count(); ++i) {
+      if (!menu.Items(i)->Visible()) continue;
+      menu.Items(i)->Click();
+      ExpectSeparatorsBetweenItems(menu.Items(i), state);
+    }
+  };
+  openEach("without a document");
+  form->mnuNewClick(form);
+  openEach("with a document");
+  form->mnpMain->OnPopup(form->mnpMain.get());
+  ExpectSeparatorsBetweenItems(form->mnpMain.get(), "on a document");
+}
+
+}  // namespace
