@@ -1,4 +1,4 @@
-#include "speed_button.h"
+#include "ui/speed_button.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "color_menu.h"
+#include "app/configuration/color_menu.h"
 
 #include <cctype>
 #include <cstdio>

@@ -3,12 +3,12 @@
 // editor font in lll's font; every editor and pane follows them.
 #include <richedit.h>
 
-#include "color_menu.h"
-#include "edit/myr.h"
-#include "editor_freeze.h"
-#include "images.h"
-#include "main_window.h"
-#include "prompts.h"
+#include "app/configuration/color_menu.h"
+#include "app/documents/myr.h"
+#include "app/editing/editor_freeze.h"
+#include "app/window/images.h"
+#include "app/window/main_window.h"
+#include "ui/prompts.h"
 
 namespace {
 

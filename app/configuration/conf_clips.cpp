@@ -2,14 +2,14 @@
 // and imported (an old ".ctl" file converted first). Every change takes effect at once.
 #include <algorithm>
 
-#include "clip_description.h"
-#include "common.h"
-#include "configuration.h"
-#include "ctl_file.h"
-#include "file_bytes.h"
-#include "file_checks.h"
-#include "main_window.h"
-#include "prompts.h"
+#include "app/configuration/configuration.h"
+#include "app/documents/file_checks.h"
+#include "app/lists/clip_description.h"
+#include "app/lists/ctl_file.h"
+#include "app/lists/file_bytes.h"
+#include "app/window/main_window.h"
+#include "common/common.h"
+#include "ui/prompts.h"
 
 namespace {
 

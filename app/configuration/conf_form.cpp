@@ -2,13 +2,13 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "configuration.h"
-#include "editor_freeze.h"
-#include "file_checks.h"
-#include "file_filters.h"
-#include "filter_list.h"
-#include "main_window.h"
-#include "prompts.h"
+#include "app/configuration/configuration.h"
+#include "app/configuration/filter_list.h"
+#include "app/documents/file_checks.h"
+#include "app/documents/file_filters.h"
+#include "app/editing/editor_freeze.h"
+#include "app/window/main_window.h"
+#include "ui/prompts.h"
 
 namespace {
 

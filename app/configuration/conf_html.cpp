@@ -2,12 +2,12 @@
 // bar strings.
 #include <algorithm>
 
-#include "configuration.h"
-#include "file_checks.h"
-#include "html_bar_buttons.h"
-#include "main_window.h"
-#include "paths.h"
-#include "prompts.h"
+#include "app/configuration/configuration.h"
+#include "app/documents/file_checks.h"
+#include "app/documents/paths.h"
+#include "app/window/html_bar_buttons.h"
+#include "app/window/main_window.h"
+#include "ui/prompts.h"
 
 namespace {
 

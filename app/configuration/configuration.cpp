@@ -1,8 +1,8 @@
 // Options > Configuration.
 #include <memory>
 
-#include "configuration.h"
-#include "main_window.h"
+#include "app/configuration/configuration.h"
+#include "app/window/main_window.h"
 
 void TForm1::mnuConfigClick(Component* sender) {
   auto dialog = std::make_unique<TfrmConf>(this);

@@ -4,22 +4,22 @@
 #include <memory>
 #include <string>
 
-#include "bevel.h"
-#include "button.h"
-#include "check_box.h"
-#include "color_dialog.h"
-#include "combo_box.h"
-#include "dialogs.h"
-#include "draw_grid.h"
-#include "edit.h"
-#include "form.h"
-#include "ini_file.h"
-#include "label.h"
-#include "list_box.h"
-#include "page_control.h"
-#include "speed_button.h"
-#include "string_list.h"
-#include "tool_bar.h"
+#include "ui/bevel.h"
+#include "ui/button.h"
+#include "ui/check_box.h"
+#include "ui/color_dialog.h"
+#include "ui/combo_box.h"
+#include "ui/dialogs.h"
+#include "ui/draw_grid.h"
+#include "ui/edit.h"
+#include "ui/form.h"
+#include "ui/ini_file.h"
+#include "ui/label.h"
+#include "ui/list_box.h"
+#include "ui/page_control.h"
+#include "ui/speed_button.h"
+#include "ui/string_list.h"
+#include "ui/tool_bar.h"
 
 class TForm1;
 

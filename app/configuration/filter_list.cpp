@@ -1,4 +1,4 @@
-#include "filter_list.h"
+#include "app/configuration/filter_list.h"
 
 #include <algorithm>
 

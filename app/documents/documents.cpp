@@ -1,15 +1,15 @@
 // Document pages: creating them, loading files into them, and the window title.
 #include <shlobj.h>
 
-#include "common.h"
-#include "edit/myr.h"
-#include "file_checks.h"
-#include "main_window.h"
-#include "messages.h"
-#include "on_exit.h"
-#include "prompts.h"
-#include "paths.h"
-#include "recent_list.h"
+#include "app/documents/file_checks.h"
+#include "app/documents/messages.h"
+#include "app/documents/myr.h"
+#include "app/documents/on_exit.h"
+#include "app/documents/paths.h"
+#include "app/documents/recent_list.h"
+#include "app/window/main_window.h"
+#include "common/common.h"
+#include "ui/prompts.h"
 
 TmyR* TForm1::EditorOfPage(int index) const {
   if (index < 0 || index >= pc1->PageCount()) return nullptr;

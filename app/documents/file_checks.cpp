@@ -1,4 +1,4 @@
-#include "file_checks.h"
+#include "app/documents/file_checks.h"
 
 #include <algorithm>
 #include <array>

@@ -1,15 +1,15 @@
 // File menu: new, open, save and close documents, and the rules every save follows.
 #include <shlobj.h>
 
-#include "common.h"
-#include "edit/myr.h"
-#include "editor_freeze.h"
-#include "file_checks.h"
-#include "file_io.h"
-#include "main_window.h"
-#include "paths.h"
-#include "messages.h"
-#include "prompts.h"
+#include "app/documents/file_checks.h"
+#include "app/documents/messages.h"
+#include "app/documents/myr.h"
+#include "app/documents/paths.h"
+#include "app/editing/editor_freeze.h"
+#include "app/window/main_window.h"
+#include "common/common.h"
+#include "ui/file_io.h"
+#include "ui/prompts.h"
 
 
 std::string TForm1::DocumentName(int pageIndex) const {

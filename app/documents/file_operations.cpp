@@ -2,18 +2,18 @@
 // Save Copy As, Insert File, Open Source/Header) and the document tab strip's right-click menu.
 #include <shlobj.h>
 
-#include "common.h"
-#include "edit/myr.h"
-#include "editor_freeze.h"
-#include "file_checks.h"
-#include "file_io.h"
-#include "label.h"
-#include "main_window.h"
-#include "messages.h"
-#include "on_exit.h"
-#include "paths.h"
-#include "prompts.h"
-#include "shell_delete.h"
+#include "app/documents/file_checks.h"
+#include "app/documents/messages.h"
+#include "app/documents/myr.h"
+#include "app/documents/on_exit.h"
+#include "app/documents/paths.h"
+#include "app/editing/editor_freeze.h"
+#include "app/window/main_window.h"
+#include "common/common.h"
+#include "ui/file_io.h"
+#include "ui/label.h"
+#include "ui/prompts.h"
+#include "ui/shell_delete.h"
 
 namespace {
 

@@ -8,6 +8,10 @@ inline constexpr char kCouldNotOpen[] = "Could not open the file :\n\n\"%s\"";
 inline constexpr char kCannotSaveBinary[] = "Cannot save a binary file.\n\n\"%s\" is not saved.";
 inline constexpr char kNotEnoughMemory[] = "Error!\n\nNot enough memory!";
 
+// <windows.h> turns FormatMessage below into FormatMessageA; taken in here, every file that includes
+// this one means the same function, whatever it includes before or after.
+#include <windows.h>
+
 #include <string>
 
 // The pattern with its first "%s" replaced by the argument.

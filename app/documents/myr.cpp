@@ -1,8 +1,8 @@
-#include "myr.h"
+#include "app/documents/myr.h"
 
 #include <richedit.h>
 
-#include "file_checks.h"
+#include "app/documents/file_checks.h"
 
 namespace {
 std::string NowAsText() {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "edit_text.h"
-#include "rich_edit.h"
+#include "app/editing/edit_text.h"
+#include "ui/rich_edit.h"
 
 class TmyR : public ui::RichEdit {
  public:

@@ -1,4 +1,4 @@
-#include "paths.h"
+#include "app/documents/paths.h"
 
 #include <windows.h>
 

@@ -1,9 +1,9 @@
-#include "recent_list.h"
+#include "app/documents/recent_list.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "string_list.h"
+#include "ui/string_list.h"
 
 namespace recent_list {
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "edit/myr.h"
-#include "main_window.h"
+#include "app/documents/myr.h"
+#include "app/window/main_window.h"
 
 namespace {
 

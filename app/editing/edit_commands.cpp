@@ -7,12 +7,12 @@
 #include <new>
 #include <string>
 
-#include "edit/myr.h"
-#include "edit_text.h"
-#include "editor_freeze.h"
-#include "main_window.h"
-#include "paths.h"
-#include "prompts.h"
+#include "app/documents/myr.h"
+#include "app/documents/paths.h"
+#include "app/editing/edit_text.h"
+#include "app/editing/editor_freeze.h"
+#include "app/window/main_window.h"
+#include "ui/prompts.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "edit_text.h"
+#include "app/editing/edit_text.h"
 
 #include <algorithm>
 

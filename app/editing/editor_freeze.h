@@ -1,7 +1,7 @@
 // The redraw freeze around a bulk change of a document: its notifications masked, its redraw off
 // and its selection hidden, all restored on every way out.
 #pragma once
-#include "edit/myr.h"
+#include "app/documents/myr.h"
 
 class EditorFreeze {
  public:

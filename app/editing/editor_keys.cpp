@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "common.h"
-#include "edit/myr.h"
-#include "edit_text.h"
-#include "editor_freeze.h"
-#include "main_window.h"
-#include "prompts.h"
+#include "app/documents/myr.h"
+#include "app/editing/edit_text.h"
+#include "app/editing/editor_freeze.h"
+#include "app/window/main_window.h"
+#include "common/common.h"
+#include "ui/prompts.h"
 
 namespace {
 

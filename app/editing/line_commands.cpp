@@ -9,17 +9,17 @@
 #include <utility>
 #include <vector>
 
-#include "edit/myr.h"
-#include "editor_freeze.h"
-#include "input_dialog.h"
-#include "line_sort.h"
-#include "line_text.h"
-#include "main_window.h"
-#include "plix.h"
-#include "plix_binding.h"
-#include "progress_bar.h"
-#include "prompts.h"
-#include "wait_box.h"
+#include "app/documents/myr.h"
+#include "app/editing/editor_freeze.h"
+#include "app/editing/line_sort.h"
+#include "app/editing/line_text.h"
+#include "app/shell/plix_binding.h"
+#include "app/window/main_window.h"
+#include "plix/plix.h"
+#include "ui/input_dialog.h"
+#include "ui/progress_bar.h"
+#include "ui/prompts.h"
+#include "ui/wait_box.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "line_sort.h"
+#include "app/editing/line_sort.h"
 
 #include <windows.h>
 
@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "line_text.h"
+#include "app/editing/line_text.h"
 
 std::string SortedLines(std::string_view text) {
   const std::vector<std::string_view> lines = line_text::SplitLines(text);

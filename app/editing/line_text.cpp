@@ -1,4 +1,4 @@
-#include "line_text.h"
+#include "app/editing/line_text.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "edit_text.h"
+#include "app/editing/edit_text.h"
 
 namespace line_text {
 

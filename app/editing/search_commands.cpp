@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "button.h"
-#include "edit.h"
-#include "edit/myr.h"
-#include "label.h"
-#include "main_window.h"
-#include "prompts.h"
-#include "search_text.h"
+#include "app/documents/myr.h"
+#include "app/editing/search_text.h"
+#include "app/window/main_window.h"
+#include "ui/button.h"
+#include "ui/edit.h"
+#include "ui/label.h"
+#include "ui/prompts.h"
 
 namespace {
 

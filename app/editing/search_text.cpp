@@ -1,4 +1,4 @@
-#include "search_text.h"
+#include "app/editing/search_text.h"
 
 #include <climits>
 #include <utility>

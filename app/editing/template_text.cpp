@@ -1,4 +1,4 @@
-#include "template_text.h"
+#include "app/editing/template_text.h"
 
 #include <algorithm>
 

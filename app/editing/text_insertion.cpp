@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "common.h"
-#include "edit/myr.h"
-#include "main_window.h"
-#include "template_text.h"
+#include "app/documents/myr.h"
+#include "app/editing/template_text.h"
+#include "app/window/main_window.h"
+#include "common/common.h"
 
 namespace {
 // Replaces the selection without an undo step; the caret ends after the new text.

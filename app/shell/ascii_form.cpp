@@ -1,12 +1,12 @@
-#include "ascii_form.h"
+#include "app/shell/ascii_form.h"
 
 #include <algorithm>
 #include <set>
 
-#include "ascii_table.h"
-#include "edit/myr.h"
-#include "main_window.h"
-#include "prompts.h"
+#include "app/documents/myr.h"
+#include "app/shell/ascii_table.h"
+#include "app/window/main_window.h"
+#include "ui/prompts.h"
 
 std::string AsciiFontName;
 int AsciiFontSize = 8;

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "button.h"
-#include "combo_box.h"
-#include "form.h"
-#include "string_grid.h"
+#include "ui/button.h"
+#include "ui/combo_box.h"
+#include "ui/form.h"
+#include "ui/string_grid.h"
 
 class TfrmAscii : public ui::Form {
  public:

@@ -1,4 +1,4 @@
-#include "ascii_table.h"
+#include "app/shell/ascii_table.h"
 
 #include <cctype>
 #include <cstdio>

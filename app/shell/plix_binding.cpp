@@ -1,8 +1,8 @@
-#include "plix_binding.h"
+#include "app/shell/plix_binding.h"
 
-#include "application.h"
-#include "file_checks.h"
-#include "prompts.h"
+#include "app/documents/file_checks.h"
+#include "ui/application.h"
+#include "ui/prompts.h"
 
 namespace {
 std::string library_name = "plix.dll";

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "edit/myr.h"
-#include "main_window.h"
+#include "app/documents/myr.h"
+#include "app/window/main_window.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "main_window.h"
+#include "app/window/main_window.h"
 
 char* TForm1::GetRegisteredOwner(char* buffer) const {
   constexpr DWORD kBufferSize = 52;

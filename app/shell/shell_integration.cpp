@@ -3,11 +3,11 @@
 
 #include <memory>
 
-#include "file_checks.h"
-#include "main_window.h"
-#include "paths.h"
-#include "prompts.h"
-#include "splash_form.h"
+#include "app/documents/file_checks.h"
+#include "app/documents/paths.h"
+#include "app/startup/splash_form.h"
+#include "app/window/main_window.h"
+#include "ui/prompts.h"
 
 namespace {
 constexpr char kShortcutName[] = "Quillory";

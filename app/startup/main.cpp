@@ -1,7 +1,7 @@
 #include <windows.h>
 
-#include "main_window.h"
-#include "splash_form.h"
+#include "app/startup/splash_form.h"
+#include "app/window/main_window.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   try {

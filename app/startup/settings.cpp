@@ -1,12 +1,12 @@
 // The settings file: what the main window stores at exit and on request.
 #include <algorithm>
 
-#include "common.h"
-#include "edit/myr.h"
-#include "file_checks.h"
-#include "color_menu.h"
-#include "main_window.h"
-#include "search_text.h"
+#include "app/configuration/color_menu.h"
+#include "app/documents/file_checks.h"
+#include "app/documents/myr.h"
+#include "app/editing/search_text.h"
+#include "app/window/main_window.h"
+#include "common/common.h"
 
 namespace {
 

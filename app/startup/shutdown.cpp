@@ -1,11 +1,11 @@
 // Closing the main window: the open documents are recorded for the next start, each modified one
 // is offered for saving, then the settings are written.
-#include "edit/myr.h"
-#include "file_checks.h"
-#include "main_window.h"
-#include "messages.h"
-#include "paths.h"
-#include "prompts.h"
+#include "app/documents/file_checks.h"
+#include "app/documents/messages.h"
+#include "app/documents/myr.h"
+#include "app/documents/paths.h"
+#include "app/window/main_window.h"
+#include "ui/prompts.h"
 
 namespace {
 // Writes of this kind at exit must not stop the exit: their failures are ignored.

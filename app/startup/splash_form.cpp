@@ -1,11 +1,11 @@
-#include "splash_form.h"
+#include "app/startup/splash_form.h"
 
 #include <shellapi.h>
 
-#include "application.h"
-#include "ini_file.h"
-#include "main_window.h"
-#include "prompts.h"
+#include "app/window/main_window.h"
+#include "ui/application.h"
+#include "ui/ini_file.h"
+#include "ui/prompts.h"
 
 TfrmSplashi* frmSplashi = nullptr;
 

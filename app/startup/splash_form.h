@@ -3,10 +3,10 @@
 #pragma once
 #include <functional>
 
-#include "form.h"
-#include "image.h"
-#include "label.h"
-#include "timer.h"
+#include "ui/form.h"
+#include "ui/image.h"
+#include "ui/label.h"
+#include "ui/timer.h"
 
 // A label that reports clicks and mouse moves (a plain static lets them through to its form).
 class SplashLabel : public ui::Label {

@@ -7,16 +7,16 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "clip_description.h"
-#include "command_line.h"
-#include "edit/myr.h"
-#include "editor_freeze.h"
-#include "file_checks.h"
-#include "color_menu.h"
-#include "main_window.h"
-#include "messages.h"
-#include "paths.h"
-#include "prompts.h"
+#include "app/configuration/color_menu.h"
+#include "app/documents/file_checks.h"
+#include "app/documents/messages.h"
+#include "app/documents/myr.h"
+#include "app/documents/paths.h"
+#include "app/editing/editor_freeze.h"
+#include "app/lists/clip_description.h"
+#include "app/startup/command_line.h"
+#include "app/window/main_window.h"
+#include "ui/prompts.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "edit/myr.h"
-#include "file_checks.h"
-#include "main_window.h"
-#include "paths.h"
-#include "messages.h"
-#include "prompts.h"
-#include "status_text.h"
+#include "app/documents/file_checks.h"
+#include "app/documents/messages.h"
+#include "app/documents/myr.h"
+#include "app/documents/paths.h"
+#include "app/window/main_window.h"
+#include "app/window/status_text.h"
+#include "ui/prompts.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "html_bar_buttons.h"
+#include "app/window/html_bar_buttons.h"
 
 namespace {
 

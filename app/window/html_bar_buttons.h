@@ -4,7 +4,7 @@
 #pragma once
 #include <cstddef>
 
-#include "main_window.h"
+#include "app/window/main_window.h"
 
 struct HtmlBarButtonRow {
   ui::ToolButton* TMenuItems::*field;  // nullptr for the separators

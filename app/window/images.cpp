@@ -1,11 +1,11 @@
 // The pictures of the image lists. resources/make_images.py draws them into 32-bit strips with
 // alpha, from the Tango icon theme and its own shapes, and names every index's meaning; the strips
 // are compiled into the program as bitmap resources.
-#include "images.h"
+#include "app/window/images.h"
 
 #include <cstdint>
 
-#include "color_menu.h"
+#include "app/configuration/color_menu.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "main_window.h"
+#include "app/window/main_window.h"
 
 #include <shellapi.h>
 #include <shlobj.h>
 
-#include "edit/myr.h"
-#include "file_checks.h"
-#include "file_filters.h"
-#include "images.h"
-#include "menu_tables.h"
+#include "app/documents/file_checks.h"
+#include "app/documents/file_filters.h"
+#include "app/documents/myr.h"
+#include "app/window/images.h"
+#include "app/window/menu_tables.h"
 
 TForm1* Form1 = nullptr;
 

@@ -1,8 +1,8 @@
 // The items of the main window's menus and the buttons of its tool bars, by name. The tables in
-// menu_tables.cpp and html/html_bar_buttons.cpp create them and fill these fields.
+// menu_tables.cpp and html_bar_buttons.cpp create them and fill these fields.
 #pragma once
-#include "menu.h"
-#include "tool_bar.h"
+#include "ui/menu.h"
+#include "ui/tool_bar.h"
 
 struct TMenuItems {
   // Main menu: File.

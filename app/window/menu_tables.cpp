@@ -1,4 +1,4 @@
-#include "menu_tables.h"
+#include "app/window/menu_tables.h"
 
 namespace {
 

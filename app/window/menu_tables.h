@@ -3,7 +3,7 @@
 #pragma once
 #include <cstddef>
 
-#include "main_window.h"
+#include "app/window/main_window.h"
 
 enum MenuFlags : unsigned { kChecked = 1, kHidden = 2, kRadio = 4, kDisabled = 8 };
 

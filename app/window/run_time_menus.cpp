@@ -1,6 +1,6 @@
 // The menus that the main window makes while it starts: its own right-click menu, the HTML bar's
 // drop-down menus and the document tab menu.
-#include "main_window.h"
+#include "app/window/main_window.h"
 
 namespace {
 

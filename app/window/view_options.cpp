@@ -1,6 +1,6 @@
 // View options: the bars, check items and the title bar.
-#include "edit/myr.h"
-#include "main_window.h"
+#include "app/documents/myr.h"
+#include "app/window/main_window.h"
 
 namespace {
 

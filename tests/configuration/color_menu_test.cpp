@@ -3,8 +3,8 @@
 #include <ostream>
 #include <string>
 
-#include "case_name.h"
-#include "color_menu.h"
+#include "app/configuration/color_menu.h"
+#include "tests/case_name.h"
 
 namespace {
 

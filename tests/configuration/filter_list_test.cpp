@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "expected_filters.h"
-#include "filter_list.h"
+#include "app/configuration/filter_list.h"
+#include "tests/expected_filters.h"
 
 namespace {
 

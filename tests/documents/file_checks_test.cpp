@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <string>
 
-#include "case_name.h"
-#include "file_checks.h"
-#include "expected_filters.h"
-#include "recent_list.h"
-#include "scratch_folder.h"
+#include "app/documents/file_checks.h"
+#include "app/documents/recent_list.h"
+#include "tests/case_name.h"
+#include "tests/expected_filters.h"
+#include "tests/scratch_folder.h"
 
 namespace {
 
@@ -240,7 +240,7 @@ TEST(FilterIndex, AllFilesEntryOrTheNumberOfEntries) {
 
 }  // namespace
 
-#include "command_line.h"
+#include "app/startup/command_line.h"
 
 namespace {
 

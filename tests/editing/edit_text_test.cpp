@@ -1,11 +1,11 @@
-#include "edit_text.h"
+#include "app/editing/edit_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "case_name.h"
+#include "tests/case_name.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "search_text.h"
+#include "app/editing/search_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "case_name.h"
+#include "tests/case_name.h"
 
 namespace {
 

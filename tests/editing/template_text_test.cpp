@@ -1,5 +1,5 @@
-#include "case_name.h"
-#include "template_text.h"
+#include "app/editing/template_text.h"
+#include "tests/case_name.h"
 
 #include <gtest/gtest.h>
 

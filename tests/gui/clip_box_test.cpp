@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "case_name.h"
-#include "clip_box_support.h"
-#include "edit/myr.h"
-#include "vok_list.h"
+#include "app/documents/myr.h"
+#include "app/lists/vok_list.h"
+#include "tests/case_name.h"
+#include "tests/gui/clip_box_support.h"
 
 namespace {
 

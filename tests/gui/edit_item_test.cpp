@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "clip_box_support.h"
-#include "vok_list.h"
+#include "app/lists/vok_list.h"
+#include "tests/gui/clip_box_support.h"
 
 namespace {
 

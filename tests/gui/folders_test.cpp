@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "case_name.h"
-#include "edit/myr.h"
-#include "harness.h"
-#include "shell_delete.h"
+#include "app/documents/myr.h"
+#include "tests/case_name.h"
+#include "tests/gui/harness.h"
+#include "ui/shell_delete.h"
 
 namespace {
 

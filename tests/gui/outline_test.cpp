@@ -5,10 +5,10 @@
 #include <functional>
 #include <string>
 
-#include "case_name.h"
-#include "customize.h"
-#include "edit_test_support.h"
-#include "outline_text.h"
+#include "html/customize.h"
+#include "html/outline_text.h"
+#include "tests/case_name.h"
+#include "tests/gui/editing/edit_test_support.h"
 
 namespace {
 

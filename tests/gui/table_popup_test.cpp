@@ -1,4 +1,4 @@
-#include "table_popup.h"
+#include "html/table_popup.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -10,8 +10,8 @@
 #include <ostream>
 #include <string>
 
-#include "case_name.h"
-#include "edit_test_support.h"
+#include "tests/case_name.h"
+#include "tests/gui/editing/edit_test_support.h"
 
 using testing_support::PressKey;
 using testing_support::Pump;

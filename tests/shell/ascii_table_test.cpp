@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "ascii_table.h"
+#include "app/shell/ascii_table.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <ostream>
 #include <string>
 
-#include "case_name.h"
-#include "color_menu.h"
-#include "edit/myr.h"
-#include "harness.h"
+#include "app/configuration/color_menu.h"
+#include "app/documents/myr.h"
+#include "tests/case_name.h"
+#include "tests/gui/harness.h"
 
 using testing_support::MainWindowTest;
 using testing_support::Pump;

@@ -8,9 +8,9 @@
 #include <functional>
 #include <string>
 
-#include "clip_box_support.h"
-#include "configuration.h"
-#include "vok_list.h"
+#include "app/configuration/configuration.h"
+#include "app/lists/vok_list.h"
+#include "tests/gui/clip_box_support.h"
 
 using testing_support::FileExists;
 using testing_support::Pump;

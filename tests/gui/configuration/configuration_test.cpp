@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "case_name.h"
-#include "configuration.h"
-#include "edit/myr.h"
-#include "file_checks.h"
-#include "expected_filters.h"
-#include "harness.h"
-#include "html_bar_strings.h"
-#include "user_items.h"
+#include "app/configuration/configuration.h"
+#include "app/documents/file_checks.h"
+#include "app/documents/myr.h"
+#include "app/lists/user_items.h"
+#include "tests/case_name.h"
+#include "tests/expected_filters.h"
+#include "tests/gui/harness.h"
+#include "tests/gui/html_bar_strings.h"
 
 using testing_support::LockedFile;
 using testing_support::MainWindowTest;

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <ostream>
 
-#include "case_name.h"
-#include "edit/myr.h"
-#include "file_checks.h"
-#include "harness.h"
-#include "paths.h"
+#include "app/documents/file_checks.h"
+#include "app/documents/myr.h"
+#include "app/documents/paths.h"
+#include "tests/case_name.h"
+#include "tests/gui/harness.h"
 
 using testing_support::LockedFile;
 using testing_support::MainWindowTest;

@@ -2,9 +2,9 @@
 
 #include <ostream>
 
-#include "edit/myr.h"
-#include "harness.h"
-#include "messages.h"
+#include "app/documents/messages.h"
+#include "app/documents/myr.h"
+#include "tests/gui/harness.h"
 
 using testing_support::FileExists;
 using testing_support::MainWindowTest;

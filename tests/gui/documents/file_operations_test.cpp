@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "case_name.h"
-#include "edit/myr.h"
-#include "file_checks.h"
-#include "harness.h"
-#include "paths.h"
-#include "shell_delete.h"
+#include "app/documents/file_checks.h"
+#include "app/documents/myr.h"
+#include "app/documents/paths.h"
+#include "tests/case_name.h"
+#include "tests/gui/harness.h"
+#include "ui/shell_delete.h"
 
 using testing_support::LockedFile;
 using testing_support::MainWindowTest;

@@ -2,9 +2,9 @@
 // is an edit: the document opens modified on every road that loads a file, so the exit asks.
 #include <gtest/gtest.h>
 
-#include "case_name.h"
-#include "edit/myr.h"
-#include "harness.h"
+#include "app/documents/myr.h"
+#include "tests/case_name.h"
+#include "tests/gui/harness.h"
 
 using testing_support::MainWindowTest;
 using testing_support::MakeDrop;

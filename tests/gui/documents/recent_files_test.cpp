@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "case_name.h"
-#include "edit/myr.h"
-#include "file_checks.h"
-#include "harness.h"
+#include "app/documents/file_checks.h"
+#include "app/documents/myr.h"
+#include "tests/case_name.h"
+#include "tests/gui/harness.h"
 
 using testing_support::LockedFile;
 using testing_support::MainWindowTest;

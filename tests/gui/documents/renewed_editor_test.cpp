@@ -14,8 +14,8 @@
 #include <tuple>
 #include <vector>
 
-#include "edit/myr.h"
-#include "harness.h"
+#include "app/documents/myr.h"
+#include "tests/gui/harness.h"
 
 using testing_support::MainWindowTest;
 using testing_support::PressKey;

@@ -8,10 +8,10 @@
 #include <functional>
 #include <vector>
 
-#include "case_name.h"
-#include "edit/myr.h"
-#include "file_io.h"
-#include "harness.h"
+#include "app/documents/myr.h"
+#include "tests/case_name.h"
+#include "tests/gui/harness.h"
+#include "ui/file_io.h"
 
 using testing_support::LockedFile;
 using testing_support::MainWindowTest;

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "case_name.h"
-#include "edit_test_support.h"
+#include "tests/case_name.h"
+#include "tests/gui/editing/edit_test_support.h"
 
 using testing_support::EditingTest;
 using testing_support::PressKey;

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "edit/myr.h"
-#include "harness.h"
+#include "app/documents/myr.h"
+#include "tests/gui/harness.h"
 
 namespace testing_support {
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <utility>
 
-#include "case_name.h"
-#include "edit/myr.h"
-#include "harness.h"
-#include "input_dialog.h"
-#include "plix_binding.h"
+#include "app/documents/myr.h"
+#include "app/shell/plix_binding.h"
+#include "tests/case_name.h"
+#include "tests/gui/harness.h"
+#include "ui/input_dialog.h"
 
 using testing_support::KeyboardTarget;
 using testing_support::MainWindowTest;

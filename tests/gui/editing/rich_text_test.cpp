@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "case_name.h"
-#include "edit/myr.h"
-#include "harness.h"
-#include "messages.h"
+#include "app/documents/messages.h"
+#include "app/documents/myr.h"
+#include "tests/case_name.h"
+#include "tests/gui/harness.h"
 
 using testing_support::kCtrl;
 using testing_support::kShift;

@@ -12,11 +12,11 @@
 
 #include <string>
 
-#include "button.h"
-#include "case_name.h"
-#include "edit.h"
-#include "edit/myr.h"
-#include "harness.h"
+#include "app/documents/myr.h"
+#include "tests/case_name.h"
+#include "tests/gui/harness.h"
+#include "ui/button.h"
+#include "ui/edit.h"
 
 using testing_support::kCtrl;
 using testing_support::KeyboardTarget;

@@ -6,9 +6,9 @@
 #include <ostream>
 #include <string>
 
-#include "case_name.h"
-#include "edit/myr.h"
-#include "harness.h"
+#include "app/documents/myr.h"
+#include "tests/case_name.h"
+#include "tests/gui/harness.h"
 
 using testing_support::MainWindowTest;
 

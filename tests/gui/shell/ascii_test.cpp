@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "ascii_form.h"
-#include "edit/myr.h"
-#include "harness.h"
+#include "app/documents/myr.h"
+#include "app/shell/ascii_form.h"
+#include "tests/gui/harness.h"
 
 using testing_support::MainWindowTest;
 using ui::PromptKind;

@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
-#include "edit/myr.h"
-#include "harness.h"
+#include "app/documents/myr.h"
+#include "tests/gui/harness.h"
 
 using testing_support::MainWindowTest;
 using testing_support::ReadFile;

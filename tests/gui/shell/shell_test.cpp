@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "harness.h"
+#include "tests/gui/harness.h"
 
 using testing_support::FileExists;
 using testing_support::MainWindowTest;

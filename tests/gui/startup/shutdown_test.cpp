@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "edit/myr.h"
-#include "harness.h"
+#include "app/documents/myr.h"
+#include "tests/gui/harness.h"
 
 using testing_support::FileExists;
 using testing_support::MainWindowTest;

@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 
-#include "harness.h"
-#include "splash_form.h"
+#include "app/startup/splash_form.h"
+#include "tests/gui/harness.h"
 
 using testing_support::MainWindowTest;
 using ui::PromptKind;

@@ -7,11 +7,11 @@
 #include <cstring>
 #include <ostream>
 
-#include "case_name.h"
-#include "edit/myr.h"
-#include "expected_filters.h"
-#include "harness.h"
-#include "html_bar_strings.h"
+#include "app/documents/myr.h"
+#include "tests/case_name.h"
+#include "tests/expected_filters.h"
+#include "tests/gui/harness.h"
+#include "tests/gui/html_bar_strings.h"
 
 using testing_support::FileExists;
 using testing_support::LockedFile;

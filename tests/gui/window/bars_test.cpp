@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "case_name.h"
-#include "harness.h"
+#include "tests/case_name.h"
+#include "tests/gui/harness.h"
 
 using testing_support::MainWindowTest;
 using testing_support::Pump;

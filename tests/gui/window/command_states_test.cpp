@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "case_name.h"
-#include "edit/myr.h"
-#include "harness.h"
-#include "status_text.h"
+#include "app/documents/myr.h"
+#include "app/window/status_text.h"
+#include "tests/case_name.h"
+#include "tests/gui/harness.h"
 
 using testing_support::LockedFile;
 using testing_support::MainWindowTest;

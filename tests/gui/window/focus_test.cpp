@@ -8,10 +8,10 @@
 
 #include <functional>
 
-#include "case_name.h"
-#include "edit/myr.h"
-#include "harness.h"
-#include "messages.h"
+#include "app/documents/messages.h"
+#include "app/documents/myr.h"
+#include "tests/case_name.h"
+#include "tests/gui/harness.h"
 
 using testing_support::KeyboardTarget;
 using testing_support::MainWindowTest;

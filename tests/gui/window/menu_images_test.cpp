@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "configuration.h"
-#include "edit/myr.h"
-#include "application.h"
-#include "harness.h"
-#include "image_list.h"
-#include "menu.h"
+#include "app/configuration/configuration.h"
+#include "app/documents/myr.h"
+#include "tests/gui/harness.h"
+#include "ui/application.h"
+#include "ui/image_list.h"
+#include "ui/menu.h"
 
 using testing_support::MainWindowTest;
 using testing_support::Pump;

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "edit/myr.h"
-#include "harness.h"
-#include "menu.h"
-#include "tool_bar.h"
+#include "app/documents/myr.h"
+#include "tests/gui/harness.h"
+#include "ui/menu.h"
+#include "ui/tool_bar.h"
 
 using testing_support::MainWindowTest;
 

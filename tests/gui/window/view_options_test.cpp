@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "case_name.h"
-#include "edit/myr.h"
-#include "harness.h"
-#include "file_checks.h"
-#include "paths.h"
+#include "app/documents/file_checks.h"
+#include "app/documents/myr.h"
+#include "app/documents/paths.h"
+#include "tests/case_name.h"
+#include "tests/gui/harness.h"
 
 using testing_support::MainWindowTest;
 using testing_support::Pump;
