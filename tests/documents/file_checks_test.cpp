@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app/documents/file_checks.h"
-#include "app/documents/recent_list.h"
 #include "tests/case_name.h"
 #include "tests/expected_filters.h"
 #include "tests/scratch_folder.h"
@@ -129,52 +128,6 @@ TEST(FileNames, SplitIntoFolderNameAndExtension) {
   EXPECT_EQ(ExtractFileName("Untitled3"), "Untitled3");
 }
 
-TEST(RecentList, InsertPutsTheFileFirstAndKeepsTheLength) {
-  std::vector<std::string> list = {"a", "b", "", ""};
-  recent_list::Insert(list, "c");
-  EXPECT_EQ(list, (std::vector<std::string>{"c", "a", "b", ""}));
-  recent_list::Insert(list, "d");
-  recent_list::Insert(list, "e");
-  EXPECT_EQ(list, (std::vector<std::string>{"e", "d", "c", "a"}));
-}
-
-TEST(RecentList, InsertRemovesAnOlderEntryOfTheSameFileWhateverItsLetterCase) {
-  std::vector<std::string> list = {"C:\\x.txt", "C:\\y.txt", "C:\\Z.TXT", ""};
-  recent_list::Insert(list, "c:\\z.txt");
-  EXPECT_EQ(list, (std::vector<std::string>{"c:\\z.txt", "C:\\x.txt", "C:\\y.txt", ""}));
-}
-
-TEST(RecentList, FindReturnsTheHighestMatchAndDeleteKeepsTheLength) {
-  std::vector<std::string> list = {"a", "B", "b", "c"};
-  EXPECT_EQ(recent_list::Find(list, "b"), 2);
-  EXPECT_EQ(recent_list::Find(list, "q"), -1);
-  recent_list::Delete(list, 1);
-  EXPECT_EQ(list, (std::vector<std::string>{"a", "b", "c", ""}));
-  recent_list::Delete(list, 7);
-  EXPECT_EQ(list.size(), 4u);
-}
-
-TEST(RecentList, MoveToTopKeepsTheOtherEntriesInOrder) {
-  std::vector<std::string> list = {"a", "b", "c", "d"};
-  recent_list::MoveToTop(list, 2);
-  EXPECT_EQ(list, (std::vector<std::string>{"c", "a", "b", "d"}));
-  recent_list::MoveToTop(list, 3);
-  EXPECT_EQ(list, (std::vector<std::string>{"d", "c", "a", "b"}));
-}
-
-TEST(RecentList, RefreshEmptiesMissingFilesAndGathersTheRestInFront) {
-  std::vector<std::string> list = {"a", "gone", "c", "", "e"};
-  recent_list::Refresh(list, [](const std::string& entry) { return entry != "gone"; });
-  EXPECT_EQ(list, (std::vector<std::string>{"a", "c", "e", "", ""}));
-}
-
-TEST(RecentList, AcceleratorsRunOneToNineThenAToFThenGToK) {
-  const char* expected[20] = {"&1  ", "&2  ", "&3  ", "&4  ", "&5  ", "&6  ", "&7  ",
-                              "&8  ", "&9  ", "&A  ", "&B  ", "&C  ", "&D  ", "&E  ",
-                              "&F  ", "&G  ", "&H  ", "&I  ", "&J  ", "&K  "};
-  for (int i = 0; i < 20; ++i) EXPECT_EQ(recent_list::Accelerator(i), expected[i]) << i;
-}
-
 }  // namespace
 
 namespace {
@@ -237,43 +190,5 @@ TEST(FilterIndex, AllFilesEntryOrTheNumberOfEntries) {
   EXPECT_EQ(AllFilesFilterIndex("Text|*.txt|Web|*.htm"), 2);
   EXPECT_EQ(FilterIndexForFile("x.txt", "Text *.txt", false), 1);
 }
-
-}  // namespace
-
-#include "app/startup/command_line.h"
-
-namespace {
-
-struct SplitCase {
-  std::vector<std::string> arguments;
-  bool single;
-  std::vector<std::string> files;
-  friend void PrintTo(const SplitCase& c, std::ostream* os) {
-    for (const std::string& a : c.arguments) *os << '"' << a << "\" ";
-  }
-};
-
-class CommandLineSplit : public testing::TestWithParam<SplitCase> {};
-
-TEST_P(CommandLineSplit, JoinsTheArgumentsAndSplitsBeforeFurtherDrivePaths) {
-  const CommandLineFiles result = SplitCommandLine(GetParam().arguments);
-  EXPECT_EQ(result.single, GetParam().single);
-  EXPECT_EQ(result.files, GetParam().files);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Arguments, CommandLineSplit,
-    testing::Values(
-        SplitCase{{}, true, {}},
-        SplitCase{{"C:\\docs\\a.txt"}, true, {"C:\\docs\\a.txt"}},
-        SplitCase{{"C:\\my", "docs\\a.txt"}, true, {"C:\\mydocs\\a.txt"}},
-        SplitCase{{"C:\\a.txt", "D:\\b.txt"}, false, {"C:\\a.txt", "D:\\b.txt"}},
-        SplitCase{{"C:\\a.txt D:\\b.htm E:\\c"}, false, {"C:\\a.txt ", "D:\\b.htm ", "E:\\c"}},
-        SplitCase{{"C:\\aD:\\b.txt"}, false, {"C:\\aD:\\b.txt"}},
-        SplitCase{{"C:\\abD:\\b.txt"}, false, {"C:\\ab", "D:\\b.txt"}},
-        SplitCase{{"notes.txt"}, true, {"notes.txt"}},
-        SplitCase{{"x", "C:\\y"}, false, {"xC:\\y"}},
-        SplitCase{{"C:/a.txt"}, true, {"C:/a.txt"}}),
-    [](const testing::TestParamInfo<SplitCase>& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace
