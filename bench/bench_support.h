@@ -8,10 +8,10 @@
 #include <cstdio>
 #include <string>
 
-#include "application.h"
-#include "bench_text.h"
-#include "main_window.h"
-#include "prompts.h"
+#include "app/window/main_window.h"
+#include "bench/bench_text.h"
+#include "ui/application.h"
+#include "ui/prompts.h"
 
 namespace bench {
 

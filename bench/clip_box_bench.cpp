@@ -9,12 +9,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "edit_item.h"
-#include "input_dialog.h"
-#include "list_box.h"
-#include "main_window.h"
-#include "bench_support.h"
-#include "prompts.h"
+#include "app/window/main_window.h"
+#include "bench/bench_support.h"
+#include "panes/edit_item.h"
+#include "ui/input_dialog.h"
+#include "ui/list_box.h"
+#include "ui/prompts.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "bench_support.h"
-#include "configuration.h"
-#include "edit/myr.h"
+#include "app/configuration/configuration.h"
+#include "app/documents/myr.h"
+#include "bench/bench_support.h"
 
 namespace {
 

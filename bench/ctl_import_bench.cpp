@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "ctl_file.h"
-#include "file_bytes.h"
+#include "app/lists/ctl_file.h"
+#include "app/lists/file_bytes.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "list_box.h"
-#include "main_window.h"
-#include "prompts.h"
+#include "app/window/main_window.h"
+#include "ui/list_box.h"
+#include "ui/prompts.h"
 
 namespace {
 

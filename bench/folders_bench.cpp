@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "main_window.h"
-#include "prompts.h"
+#include "app/window/main_window.h"
+#include "ui/prompts.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include <functional>
 #include <string>
 
-#include "edit/myr.h"
-#include "html_text.h"
-#include "main_window.h"
-#include "bench_support.h"
-#include "prompts.h"
+#include "app/documents/myr.h"
+#include "app/window/main_window.h"
+#include "bench/bench_support.h"
+#include "html/html_text.h"
+#include "ui/prompts.h"
 
 namespace {
 

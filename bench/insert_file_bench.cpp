@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "dialogs.h"
-#include "edit/myr.h"
-#include "main_window.h"
-#include "bench_support.h"
-#include "prompts.h"
+#include "app/documents/myr.h"
+#include "app/window/main_window.h"
+#include "bench/bench_support.h"
+#include "ui/dialogs.h"
+#include "ui/prompts.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "edit/myr.h"
-#include "input_dialog.h"
-#include "line_sort.h"
-#include "main_window.h"
-#include "bench_support.h"
-#include "prompts.h"
+#include "app/documents/myr.h"
+#include "app/editing/line_sort.h"
+#include "app/window/main_window.h"
+#include "bench/bench_support.h"
+#include "ui/input_dialog.h"
+#include "ui/prompts.h"
 
 namespace {
 

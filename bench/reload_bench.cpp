@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "edit/myr.h"
-#include "main_window.h"
-#include "bench_support.h"
-#include "prompts.h"
+#include "app/documents/myr.h"
+#include "app/window/main_window.h"
+#include "bench/bench_support.h"
+#include "ui/prompts.h"
 
 int main(int argc, char** argv) {
   char temp[MAX_PATH] = {};

@@ -13,10 +13,10 @@
 #include <fstream>
 #include <string>
 
-#include "edit/myr.h"
-#include "main_window.h"
-#include "bench_support.h"
-#include "prompts.h"
+#include "app/documents/myr.h"
+#include "app/window/main_window.h"
+#include "bench/bench_support.h"
+#include "ui/prompts.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "bench_text.h"
+#include "bench/bench_text.h"
 
 namespace {
 

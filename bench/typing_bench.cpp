@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "bench_support.h"
-#include "edit/myr.h"
-#include "main_window.h"
+#include "app/documents/myr.h"
+#include "app/window/main_window.h"
+#include "bench/bench_support.h"
 
 namespace {
 

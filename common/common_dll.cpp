@@ -1,11 +1,11 @@
 #define COMMON_BUILDING_DLL
-#include "common.h"
+#include "common/common.h"
 
 #include <imm.h>
 
 #include <string>
 
-#include "common_text.h"
+#include "common/common_text.h"
 
 namespace {
 // Each function keeps its own result so that a title and a caption made one after the other do not

@@ -1,4 +1,4 @@
-#include "common_text.h"
+#include "common/common_text.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "browser_logic.h"
+#include "html/browser_logic.h"
 
 #include <cinttypes>
 #include <cstdio>

@@ -1,15 +1,15 @@
-#include "customize.h"
+#include "html/customize.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "edit/myr.h"
-#include "file_checks.h"
-#include "html_text.h"
-#include "main_window.h"
-#include "outline_text.h"
-#include "paths.h"
-#include "prompts.h"
+#include "app/documents/file_checks.h"
+#include "app/documents/myr.h"
+#include "app/documents/paths.h"
+#include "app/window/main_window.h"
+#include "html/html_text.h"
+#include "html/outline_text.h"
+#include "ui/prompts.h"
 
 TfrmCustomize* frmCustomize = nullptr;
 

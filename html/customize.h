@@ -8,19 +8,19 @@
 #include <memory>
 #include <string>
 
-#include "bevel.h"
-#include "button.h"
-#include "check_box.h"
-#include "color_dialog.h"
-#include "combo_box.h"
-#include "dialogs.h"
-#include "edit.h"
-#include "form.h"
-#include "label.h"
-#include "rich_edit.h"
-#include "shape.h"
-#include "speed_button.h"
-#include "web_browser.h"
+#include "ui/bevel.h"
+#include "ui/button.h"
+#include "ui/check_box.h"
+#include "ui/color_dialog.h"
+#include "ui/combo_box.h"
+#include "ui/dialogs.h"
+#include "ui/edit.h"
+#include "ui/form.h"
+#include "ui/label.h"
+#include "ui/rich_edit.h"
+#include "ui/shape.h"
+#include "ui/speed_button.h"
+#include "ui/web_browser.h"
 
 class TForm1;
 class TmyR;

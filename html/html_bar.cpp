@@ -7,15 +7,15 @@
 #include <new>
 #include <string>
 
-#include "common.h"
-#include "edit/myr.h"
-#include "file_checks.h"
-#include "html_bar_defaults.h"
-#include "html_text.h"
-#include "main_window.h"
-#include "messages.h"
-#include "prompts.h"
-#include "template_text.h"
+#include "app/documents/file_checks.h"
+#include "app/documents/messages.h"
+#include "app/documents/myr.h"
+#include "app/editing/template_text.h"
+#include "app/window/main_window.h"
+#include "common/common.h"
+#include "html/html_bar_defaults.h"
+#include "html/html_text.h"
+#include "ui/prompts.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "html_bar_defaults.h"
+#include "html/html_bar_defaults.h"
 
 const char* const kHtmlBarDefaults[kHtmlBarStringCount] = {
     "<FONT face=\"\" size=\"\" color=\"\">^|</FONT>",

@@ -1,4 +1,4 @@
-#include "html_colors.h"
+#include "html/html_colors.h"
 
 #include <cstdio>
 #include <cstring>

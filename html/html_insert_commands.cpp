@@ -7,17 +7,17 @@
 #include <optional>
 #include <string>
 
-#include "application.h"
-#include "common.h"
-#include "edit/myr.h"
-#include "file_checks.h"
-#include "html_bar_defaults.h"
-#include "html_text.h"
-#include "main_window.h"
-#include "page_text.h"
-#include "plix.h"
-#include "plix_binding.h"
-#include "prompts.h"
+#include "app/documents/file_checks.h"
+#include "app/documents/myr.h"
+#include "app/shell/plix_binding.h"
+#include "app/window/main_window.h"
+#include "common/common.h"
+#include "html/html_bar_defaults.h"
+#include "html/html_text.h"
+#include "html/page_text.h"
+#include "plix/plix.h"
+#include "ui/application.h"
+#include "ui/prompts.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <new>
 #include <string>
 
-#include "edit/myr.h"
-#include "html_text.h"
-#include "main_window.h"
-#include "messages.h"
-#include "prompts.h"
+#include "app/documents/messages.h"
+#include "app/documents/myr.h"
+#include "app/window/main_window.h"
+#include "html/html_text.h"
+#include "ui/prompts.h"
 
 namespace {
 

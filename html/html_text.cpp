@@ -1,4 +1,4 @@
-#include "html_text.h"
+#include "html/html_text.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "outline_text.h"
+#include "html/outline_text.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "page_text.h"
+#include "html/page_text.h"
 
 namespace page_text {
 

@@ -3,13 +3,13 @@
 #include <new>
 #include <string>
 
-#include "edit/myr.h"
-#include "editor_freeze.h"
-#include "line_text.h"
-#include "main_window.h"
-#include "plix.h"
-#include "plix_binding.h"
-#include "prompts.h"
+#include "app/documents/myr.h"
+#include "app/editing/editor_freeze.h"
+#include "app/editing/line_text.h"
+#include "app/shell/plix_binding.h"
+#include "app/window/main_window.h"
+#include "plix/plix.h"
+#include "ui/prompts.h"
 
 void TForm1::mnuStripTagsClick(Component*) {
   TmyR* editor = ActiveEditor();

@@ -1,5 +1,5 @@
 // The table-size and colour-palette popup, and the main window's commands that open it.
-#include "table_popup.h"
+#include "html/table_popup.h"
 
 #include <commctrl.h>
 #include <richedit.h>
@@ -9,12 +9,12 @@
 #include <memory>
 #include <new>
 
-#include "edit/myr.h"
-#include "html_colors.h"
-#include "main_window.h"
-#include "messages.h"
-#include "prompts.h"
-#include "table_text.h"
+#include "app/documents/messages.h"
+#include "app/documents/myr.h"
+#include "app/window/main_window.h"
+#include "html/html_colors.h"
+#include "html/table_text.h"
+#include "ui/prompts.h"
 
 TfrmTblDia* frmTblDia = nullptr;
 

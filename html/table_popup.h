@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "check_box.h"
-#include "draw_grid.h"
-#include "form.h"
-#include "label.h"
-#include "speed_button.h"
+#include "ui/check_box.h"
+#include "ui/draw_grid.h"
+#include "ui/form.h"
+#include "ui/label.h"
+#include "ui/speed_button.h"
 
 class TForm1;
 

@@ -1,4 +1,4 @@
-#include "table_text.h"
+#include "html/table_text.h"
 
 #include <cstring>
 

@@ -7,12 +7,12 @@
 #include <cstring>
 #include <new>
 
-#include "browser_logic.h"
-#include "edit/myr.h"
-#include "file_checks.h"
-#include "main_window.h"
-#include "paths.h"
-#include "prompts.h"
+#include "app/documents/file_checks.h"
+#include "app/documents/myr.h"
+#include "app/documents/paths.h"
+#include "app/window/main_window.h"
+#include "html/browser_logic.h"
+#include "ui/prompts.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 // The Clips page of the side pane: the library chooser, the clip list and how a clip goes into the
 // document; showing, switching and sizing the side pane; the Result Box of clip searches.
-#include "clip_box.h"
+#include "panes/clip_box.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "clip_logic.h"
-#include "edit/myr.h"
-#include "main_window.h"
-#include "menu_tables.h"
-#include "prompts.h"
+#include "app/documents/myr.h"
+#include "app/window/main_window.h"
+#include "app/window/menu_tables.h"
+#include "panes/clip_logic.h"
+#include "ui/prompts.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "clip_box.h"
-#include "clip_logic.h"
-#include "edit_item.h"
-#include "input_dialog.h"
-#include "main_window.h"
-#include "prompts.h"
+#include "app/window/main_window.h"
+#include "panes/clip_box.h"
+#include "panes/clip_logic.h"
+#include "panes/edit_item.h"
+#include "ui/input_dialog.h"
+#include "ui/prompts.h"
 
 namespace {
 

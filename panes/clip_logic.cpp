@@ -1,6 +1,6 @@
-#include "clip_logic.h"
+#include "panes/clip_logic.h"
 
-#include "clip_defaults.h"
+#include "app/lists/clip_defaults.h"
 
 namespace clip_logic {
 

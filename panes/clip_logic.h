@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "vok_list.h"
+#include "app/lists/vok_list.h"
 
 namespace clip_logic {
 

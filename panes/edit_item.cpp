@@ -1,10 +1,10 @@
-#include "edit_item.h"
+#include "panes/edit_item.h"
 
 #include <algorithm>
 
-#include "clip_logic.h"
-#include "main_window.h"
-#include "prompts.h"
+#include "app/window/main_window.h"
+#include "panes/clip_logic.h"
+#include "ui/prompts.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 #pragma once
 #include <string>
 
-#include "button.h"
-#include "check_box.h"
-#include "combo_box.h"
-#include "edit.h"
-#include "form.h"
-#include "label.h"
-#include "list_box.h"
-#include "radio_group.h"
+#include "ui/button.h"
+#include "ui/check_box.h"
+#include "ui/combo_box.h"
+#include "ui/edit.h"
+#include "ui/form.h"
+#include "ui/label.h"
+#include "ui/list_box.h"
+#include "ui/radio_group.h"
 
 class TForm1;
 

@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "button.h"
-#include "edit.h"
-#include "edit/myr.h"
-#include "file_checks.h"
-#include "folder_logic.h"
-#include "main_window.h"
-#include "menu_tables.h"
-#include "paths.h"
-#include "prompts.h"
-#include "shell_delete.h"
+#include "app/documents/file_checks.h"
+#include "app/documents/myr.h"
+#include "app/documents/paths.h"
+#include "app/window/main_window.h"
+#include "app/window/menu_tables.h"
+#include "ui/button.h"
+#include "ui/edit.h"
+#include "ui/folder_logic.h"
+#include "ui/prompts.h"
+#include "ui/shell_delete.h"
 
 namespace {
 

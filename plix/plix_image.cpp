@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "plix.h"
+#include "plix/plix.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "plix.h"
+#include "plix/plix.h"
 
 namespace {
 

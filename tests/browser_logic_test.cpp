@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "browser_logic.h"
-#include "case_name.h"
+#include "html/browser_logic.h"
+#include "tests/case_name.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "common_text.h"
+#include "common/common_text.h"
 
 TEST(CommonText, ReplaceCharShowsEveryBackslashAsSlashAndLeavesTheSourceAlone) {
   const char source[] = "C:\\docs\\a b\\x.txt";

@@ -1,8 +1,8 @@
-#include "folder_logic.h"
+#include "ui/folder_logic.h"
 
 #include <gtest/gtest.h>
 
-#include "case_name.h"
+#include "tests/case_name.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <set>
 #include <string>
 
-#include "case_name.h"
-#include "html_colors.h"
-#include "table_text.h"
+#include "html/html_colors.h"
+#include "html/table_text.h"
+#include "tests/case_name.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "html_text.h"
+#include "html/html_text.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
-#include "case_name.h"
+#include "tests/case_name.h"
 
 namespace {
 

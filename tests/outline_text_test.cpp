@@ -1,10 +1,10 @@
-#include "outline_text.h"
+#include "html/outline_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "case_name.h"
+#include "tests/case_name.h"
 
 namespace {
 

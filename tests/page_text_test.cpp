@@ -1,11 +1,11 @@
-#include "page_text.h"
+#include "html/page_text.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "case_name.h"
+#include "tests/case_name.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "case_name.h"
-#include "rtf_text.h"
+#include "tests/case_name.h"
+#include "ui/rtf_text.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
-#include "application.h"
+#include "ui/application.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "component.h"
-#include "form.h"
-#include "menu.h"
-#include "prompts.h"
-#include "timer.h"
-#include "tool_bar.h"
+#include "ui/component.h"
+#include "ui/form.h"
+#include "ui/menu.h"
+#include "ui/prompts.h"
+#include "ui/timer.h"
+#include "ui/tool_bar.h"
 
 namespace ui {
 

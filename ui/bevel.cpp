@@ -1,4 +1,4 @@
-#include "bevel.h"
+#include "ui/bevel.h"
 
 #include <string>
 

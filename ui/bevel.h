@@ -1,7 +1,7 @@
 // An etched frame that groups the controls standing inside it, with a caption in its top edge when
 // it has text; it takes no input and stays behind its siblings.
 #pragma once
-#include "control.h"
+#include "ui/control.h"
 
 namespace ui {
 

@@ -1,6 +1,6 @@
-#include "button.h"
+#include "ui/button.h"
 
-#include "form.h"
+#include "ui/form.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "check_box.h"
+#include "ui/check_box.h"
 
 #include <commctrl.h>
 

@@ -1,6 +1,6 @@
 // A caption with a box that the user ticks.
 #pragma once
-#include "control.h"
+#include "ui/control.h"
 
 namespace ui {
 

@@ -1,8 +1,8 @@
-#include "color_dialog.h"
+#include "ui/color_dialog.h"
 
 #include <commdlg.h>
 
-#include "prompts.h"
+#include "ui/prompts.h"
 
 namespace ui {
 

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "component.h"
-#include "control.h"
+#include "ui/component.h"
+#include "ui/control.h"
 
 namespace ui {
 

@@ -1,12 +1,12 @@
-#include "control.h"
+#include "ui/control.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
 
-#include "application.h"
-#include "form.h"
-#include "menu.h"
+#include "ui/application.h"
+#include "ui/form.h"
+#include "ui/menu.h"
 
 namespace ui {
 

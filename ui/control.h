@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "component.h"
+#include "ui/component.h"
 
 namespace ui {
 

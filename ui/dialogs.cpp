@@ -1,8 +1,8 @@
-#include "dialogs.h"
+#include "ui/dialogs.h"
 
 #include <commdlg.h>
 
-#include "prompts.h"
+#include "ui/prompts.h"
 
 namespace ui {
 

@@ -1,10 +1,10 @@
-#include "directory_list_box.h"
+#include "ui/directory_list_box.h"
 
 #include <windows.h>
 
 #include <cctype>
 
-#include "file_list_box.h"
+#include "ui/file_list_box.h"
 
 namespace ui {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "folder_logic.h"
-#include "list_box.h"
+#include "ui/folder_logic.h"
+#include "ui/list_box.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "draw_grid.h"
+#include "ui/draw_grid.h"
 
 #include <algorithm>
 

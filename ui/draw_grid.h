@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "control.h"
+#include "ui/control.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "drive_combo_box.h"
+#include "ui/drive_combo_box.h"
 
 #include <windows.h>
 

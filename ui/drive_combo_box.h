@@ -1,6 +1,6 @@
 // The drives of the system ("c:"), to choose one from.
 #pragma once
-#include "combo_box.h"
+#include "ui/combo_box.h"
 
 namespace ui {
 

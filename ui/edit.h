@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "control.h"
+#include "ui/control.h"
 
 namespace ui {
 

@@ -1,11 +1,11 @@
-#include "file_io.h"
+#include "ui/file_io.h"
 
 #include <windows.h>
 
 #include <algorithm>
 #include <string>
 
-#include "component.h"
+#include "ui/component.h"
 
 namespace ui {
 

@@ -1,6 +1,6 @@
-#include "filter_combo_box.h"
+#include "ui/filter_combo_box.h"
 
-#include "folder_logic.h"
+#include "ui/folder_logic.h"
 
 namespace ui {
 

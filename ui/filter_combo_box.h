@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "combo_box.h"
+#include "ui/combo_box.h"
 
 namespace ui {
 

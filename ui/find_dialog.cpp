@@ -1,11 +1,11 @@
-#include "find_dialog.h"
+#include "ui/find_dialog.h"
 
 #include <dlgs.h>
 
 #include <algorithm>
 #include <cstring>
 
-#include "application.h"
+#include "ui/application.h"
 
 namespace ui {
 

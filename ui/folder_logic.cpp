@@ -1,4 +1,4 @@
-#include "folder_logic.h"
+#include "ui/folder_logic.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,8 +1,8 @@
-#include "font_dialog.h"
+#include "ui/font_dialog.h"
 
 #include <commdlg.h>
 
-#include "prompts.h"
+#include "ui/prompts.h"
 
 namespace ui {
 

@@ -2,8 +2,8 @@
 #pragma once
 #include <windows.h>
 
-#include "component.h"
-#include "control.h"
+#include "ui/component.h"
+#include "ui/control.h"
 
 namespace ui {
 

@@ -1,12 +1,12 @@
-#include "form.h"
+#include "ui/form.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "application.h"
-#include "button.h"
-#include "page_control.h"
-#include "prompts.h"
+#include "ui/application.h"
+#include "ui/button.h"
+#include "ui/page_control.h"
+#include "ui/prompts.h"
 
 namespace ui {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "control.h"
-#include "menu.h"
+#include "ui/control.h"
+#include "ui/menu.h"
 
 namespace ui {
 

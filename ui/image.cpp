@@ -1,4 +1,4 @@
-#include "image.h"
+#include "ui/image.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "image_list.h"
+#include "ui/image_list.h"
 
 namespace ui {
 

@@ -1,10 +1,10 @@
-#include "ini_file.h"
+#include "ui/ini_file.h"
 
 #include <windows.h>
 
 #include <cctype>
 
-#include "component.h"
+#include "ui/component.h"
 
 namespace ui {
 

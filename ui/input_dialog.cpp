@@ -1,4 +1,4 @@
-#include "input_dialog.h"
+#include "ui/input_dialog.h"
 
 namespace ui {
 

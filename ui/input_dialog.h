@@ -2,10 +2,10 @@
 #pragma once
 #include <string>
 
-#include "button.h"
-#include "edit.h"
-#include "form.h"
-#include "label.h"
+#include "ui/button.h"
+#include "ui/edit.h"
+#include "ui/form.h"
+#include "ui/label.h"
 
 namespace ui {
 

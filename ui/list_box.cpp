@@ -1,11 +1,11 @@
-#include "list_box.h"
+#include "ui/list_box.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
 #include <cstring>
 
-#include "application.h"
+#include "ui/application.h"
 
 namespace ui {
 

@@ -1,11 +1,11 @@
-#include "menu.h"
+#include "ui/menu.h"
 
 #include <algorithm>
 #include <map>
 
-#include "application.h"
-#include "control.h"
-#include "image_list.h"
+#include "ui/application.h"
+#include "ui/control.h"
+#include "ui/image_list.h"
 
 namespace ui {
 

@@ -1,10 +1,10 @@
-#include "page_control.h"
+#include "ui/page_control.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
 
-#include "image_list.h"
+#include "ui/image_list.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "print_dialogs.h"
+#include "ui/print_dialogs.h"
 
 #include <commdlg.h>
 #include <winspool.h>
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "prompts.h"
+#include "ui/prompts.h"
 
 namespace ui {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "component.h"
+#include "ui/component.h"
 
 namespace ui {
 

@@ -1,6 +1,6 @@
 // A progress bar: a position between a minimum and a maximum, advanced in steps.
 #pragma once
-#include "control.h"
+#include "ui/control.h"
 
 namespace ui {
 

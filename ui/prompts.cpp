@@ -1,12 +1,12 @@
-#include "prompts.h"
+#include "ui/prompts.h"
 
-#include "application.h"
-#include "color_dialog.h"
-#include "dialogs.h"
-#include "font_dialog.h"
-#include "form.h"
-#include "print_dialogs.h"
-#include "shell_delete.h"
+#include "ui/application.h"
+#include "ui/color_dialog.h"
+#include "ui/dialogs.h"
+#include "ui/font_dialog.h"
+#include "ui/form.h"
+#include "ui/print_dialogs.h"
+#include "ui/shell_delete.h"
 
 namespace ui {
 

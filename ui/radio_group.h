@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "control.h"
+#include "ui/control.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "rich_edit.h"
+#include "ui/rich_edit.h"
 
 #include <richedit.h>
 
@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "component.h"
-#include "file_io.h"
-#include "rtf_text.h"
+#include "ui/component.h"
+#include "ui/file_io.h"
+#include "ui/rtf_text.h"
 
 namespace ui {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "control.h"
+#include "ui/control.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "rtf_text.h"
+#include "ui/rtf_text.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // A filled rectangle with a thin black frame: a square of colour that the user may click.
 #pragma once
-#include "control.h"
+#include "ui/control.h"
 
 namespace ui {
 

@@ -1,8 +1,8 @@
-#include "shell_delete.h"
+#include "ui/shell_delete.h"
 
 #include <shellapi.h>
 
-#include "prompts.h"
+#include "ui/prompts.h"
 
 namespace ui {
 

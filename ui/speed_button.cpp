@@ -1,6 +1,6 @@
-#include "speed_button.h"
+#include "ui/speed_button.h"
 
-#include "image_list.h"
+#include "ui/image_list.h"
 
 namespace ui {
 

@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "control.h"
+#include "ui/control.h"
 
 namespace ui {
 

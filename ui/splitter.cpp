@@ -1,4 +1,4 @@
-#include "splitter.h"
+#include "ui/splitter.h"
 
 #include <algorithm>
 

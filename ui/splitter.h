@@ -1,7 +1,7 @@
 // A bar aligned beside a control that the user drags to resize that control: the sibling aligned
 // to the same edge just before it.
 #pragma once
-#include "control.h"
+#include "ui/control.h"
 
 namespace ui {
 

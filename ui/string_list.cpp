@@ -1,4 +1,4 @@
-#include "string_list.h"
+#include "ui/string_list.h"
 
 #include <cctype>
 

@@ -1,8 +1,8 @@
-#include "timer.h"
+#include "ui/timer.h"
 
 #include <map>
 
-#include "application.h"
+#include "ui/application.h"
 
 namespace ui {
 

@@ -2,7 +2,7 @@
 #pragma once
 #include <windows.h>
 
-#include "component.h"
+#include "ui/component.h"
 
 namespace ui {
 

@@ -1,12 +1,12 @@
-#include "tool_bar.h"
+#include "ui/tool_bar.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
 
-#include "application.h"
-#include "image_list.h"
-#include "menu.h"
+#include "ui/application.h"
+#include "ui/image_list.h"
+#include "ui/menu.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "wait_box.h"
+#include "ui/wait_box.h"
 
 namespace ui {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "form.h"
-#include "label.h"
+#include "ui/form.h"
+#include "ui/label.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "web_browser.h"
+#include "ui/web_browser.h"
 
 
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "control.h"
+#include "ui/control.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "clip_defaults.h"
+#include "app/lists/clip_defaults.h"
 
 #include <algorithm>
 #include <initializer_list>

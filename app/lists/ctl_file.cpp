@@ -1,4 +1,4 @@
-#include "ctl_file.h"
+#include "app/lists/ctl_file.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "file_bytes.h"
+#include "app/lists/file_bytes.h"
 
 #include <cstdio>
 #include <memory>

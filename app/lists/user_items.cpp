@@ -1,10 +1,10 @@
-#include "user_items.h"
+#include "app/lists/user_items.h"
 
 #include <algorithm>
 #include <cstring>
 #include <new>
 
-#include "file_bytes.h"
+#include "app/lists/file_bytes.h"
 
 namespace {
 

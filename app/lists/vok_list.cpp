@@ -1,9 +1,9 @@
-#include "vok_list.h"
+#include "app/lists/vok_list.h"
 
 #include <algorithm>
 #include <new>
 
-#include "file_bytes.h"
+#include "app/lists/file_bytes.h"
 
 namespace {
 

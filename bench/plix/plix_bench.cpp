@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "plix.h"
+#include "plix/plix.h"
 
 namespace {
 

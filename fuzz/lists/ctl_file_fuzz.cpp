@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "ctl_file.h"
-#include "vok_list.h"
+#include "app/lists/ctl_file.h"
+#include "app/lists/vok_list.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view source(reinterpret_cast<const char*>(data), size);

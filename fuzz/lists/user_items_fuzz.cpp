@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "user_items.h"
+#include "app/lists/user_items.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   UserItems table;

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "fuzz_checks.h"
-#include "plix.h"
+#include "fuzz/plix/fuzz_checks.h"
+#include "plix/plix.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "fuzz_checks.h"
+#include "fuzz/plix/fuzz_checks.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "browser_logic.h"
-#include "case_name.h"
-#include "configuration.h"
-#include "edit/myr.h"
-#include "harness.h"
+#include "app/configuration/configuration.h"
+#include "app/documents/myr.h"
+#include "html/browser_logic.h"
+#include "tests/case_name.h"
+#include "tests/gui/harness.h"
 
 using testing_support::kCtrl;
 using testing_support::MainWindowTest;

@@ -1,7 +1,7 @@
-#include "clip_box_support.h"
+#include "tests/gui/clip_box_support.h"
 
-#include "edit/myr.h"
-#include "input_dialog.h"
+#include "app/documents/myr.h"
+#include "ui/input_dialog.h"
 
 namespace testing_support {
 

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "edit_item.h"
-#include "harness.h"
+#include "panes/edit_item.h"
+#include "tests/gui/harness.h"
 
 namespace testing_support {
 

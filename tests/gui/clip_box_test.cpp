@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "case_name.h"
-#include "clip_box_support.h"
-#include "edit/myr.h"
-#include "layout_check.h"
-#include "vok_list.h"
+#include "app/documents/myr.h"
+#include "app/lists/vok_list.h"
+#include "tests/case_name.h"
+#include "tests/gui/clip_box_support.h"
+#include "tests/gui/layout_check.h"
 
 namespace {
 

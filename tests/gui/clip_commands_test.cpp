@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "clip_box_support.h"
-#include "edit/myr.h"
-#include "vok_list.h"
+#include "app/documents/myr.h"
+#include "app/lists/vok_list.h"
+#include "tests/gui/clip_box_support.h"
 
 namespace {
 

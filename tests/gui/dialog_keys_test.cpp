@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "ascii_form.h"
-#include "configuration.h"
-#include "customize.h"
-#include "edit_item.h"
-#include "edit_test_support.h"
-#include "input_dialog.h"
-#include "table_popup.h"
+#include "app/configuration/configuration.h"
+#include "app/shell/ascii_form.h"
+#include "html/customize.h"
+#include "html/table_popup.h"
+#include "panes/edit_item.h"
+#include "tests/gui/editing/edit_test_support.h"
+#include "ui/input_dialog.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "clip_box_support.h"
-#include "layout_check.h"
-#include "vok_list.h"
+#include "app/lists/vok_list.h"
+#include "tests/gui/clip_box_support.h"
+#include "tests/gui/layout_check.h"
 
 namespace {
 

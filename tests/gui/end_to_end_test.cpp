@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "html_bar_strings.h"
-#include "temp_folder.h"
-#include "user_items.h"
-#include "vok_list.h"
+#include "app/lists/user_items.h"
+#include "app/lists/vok_list.h"
+#include "tests/gui/html_bar_strings.h"
+#include "tests/gui/temp_folder.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "case_name.h"
-#include "edit/myr.h"
-#include "harness.h"
-#include "layout_check.h"
-#include "shell_delete.h"
+#include "app/documents/myr.h"
+#include "tests/case_name.h"
+#include "tests/gui/harness.h"
+#include "tests/gui/layout_check.h"
+#include "ui/shell_delete.h"
 
 namespace {
 

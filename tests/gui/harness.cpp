@@ -1,4 +1,4 @@
-#include "harness.h"
+#include "tests/gui/harness.h"
 
 #include <shellapi.h>
 #include <shlobj.h>
@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "edit/myr.h"
+#include "app/documents/myr.h"
 
 namespace testing_support {
 

@@ -11,11 +11,11 @@
 
 #include <gtest/gtest.h>
 
-#include "main_window.h"
-#include "dialogs.h"
-#include "ini_file.h"
-#include "prompts.h"
-#include "temp_folder.h"
+#include "app/window/main_window.h"
+#include "tests/gui/temp_folder.h"
+#include "ui/dialogs.h"
+#include "ui/ini_file.h"
+#include "ui/prompts.h"
 
 namespace testing_support {
 

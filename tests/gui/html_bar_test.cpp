@@ -9,11 +9,11 @@
 
 #include <string>
 
-#include "case_name.h"
-#include "edit/myr.h"
-#include "edit_test_support.h"
-#include "html_bar_defaults.h"
-#include "user_items.h"
+#include "app/documents/myr.h"
+#include "app/lists/user_items.h"
+#include "html/html_bar_defaults.h"
+#include "tests/case_name.h"
+#include "tests/gui/editing/edit_test_support.h"
 
 using testing_support::EditingTest;
 using testing_support::Pump;

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "case_name.h"
-#include "edit/myr.h"
-#include "edit_test_support.h"
-#include "plix_binding.h"
-#include "user_items.h"
+#include "app/documents/myr.h"
+#include "app/lists/user_items.h"
+#include "app/shell/plix_binding.h"
+#include "tests/case_name.h"
+#include "tests/gui/editing/edit_test_support.h"
 
 using testing_support::EditingTest;
 using testing_support::kCtrl;

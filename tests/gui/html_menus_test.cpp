@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "case_name.h"
-#include "edit/myr.h"
-#include "edit_test_support.h"
+#include "app/documents/myr.h"
+#include "tests/case_name.h"
+#include "tests/gui/editing/edit_test_support.h"
 
 using testing_support::EditingTest;
 using testing_support::Pump;

@@ -1,12 +1,12 @@
-#include "layout_check.h"
+#include "tests/gui/layout_check.h"
 
 #include <cstring>
 
-#include "bevel.h"
-#include "form.h"
-#include "page_control.h"
-#include "radio_group.h"
-#include "speed_button.h"
+#include "ui/bevel.h"
+#include "ui/form.h"
+#include "ui/page_control.h"
+#include "ui/radio_group.h"
+#include "ui/speed_button.h"
 
 namespace testing_support {
 namespace {

@@ -5,11 +5,11 @@
 #include <functional>
 #include <string>
 
-#include "case_name.h"
-#include "customize.h"
-#include "edit_test_support.h"
-#include "layout_check.h"
-#include "outline_text.h"
+#include "html/customize.h"
+#include "html/outline_text.h"
+#include "tests/case_name.h"
+#include "tests/gui/editing/edit_test_support.h"
+#include "tests/gui/layout_check.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "table_popup.h"
+#include "html/table_popup.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -10,9 +10,9 @@
 #include <ostream>
 #include <string>
 
-#include "case_name.h"
-#include "edit_test_support.h"
-#include "layout_check.h"
+#include "tests/case_name.h"
+#include "tests/gui/editing/edit_test_support.h"
+#include "tests/gui/layout_check.h"
 
 using testing_support::PressKey;
 using testing_support::Pump;

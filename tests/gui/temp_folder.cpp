@@ -1,14 +1,14 @@
-#include "temp_folder.h"
+#include "tests/gui/temp_folder.h"
 
 #include <windows.h>
 #include <shellapi.h>
 
 #include <fstream>
 
-#include "html_bar_defaults.h"
-#include "clip_defaults.h"
-#include "user_items.h"
-#include "vok_list.h"
+#include "app/lists/clip_defaults.h"
+#include "app/lists/user_items.h"
+#include "app/lists/vok_list.h"
+#include "html/html_bar_defaults.h"
 
 namespace testing_support {
 

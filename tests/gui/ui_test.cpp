@@ -4,18 +4,18 @@
 #include <ostream>
 #include <vector>
 
-#include "application.h"
-#include "check_box.h"
-#include "draw_grid.h"
-#include "form.h"
-#include "harness.h"
-#include "label.h"
-#include "speed_button.h"
-#include "ini_file.h"
-#include "menu.h"
-#include "button.h"
-#include "edit.h"
-#include "radio_group.h"
+#include "tests/gui/harness.h"
+#include "ui/application.h"
+#include "ui/button.h"
+#include "ui/check_box.h"
+#include "ui/draw_grid.h"
+#include "ui/edit.h"
+#include "ui/form.h"
+#include "ui/ini_file.h"
+#include "ui/label.h"
+#include "ui/menu.h"
+#include "ui/radio_group.h"
+#include "ui/speed_button.h"
 
 using testing_support::LockedFile;
 using testing_support::ReadFile;

@@ -1,4 +1,4 @@
-#include "clip_defaults.h"
+#include "app/lists/clip_defaults.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "case_name.h"
-#include "scratch_folder.h"
-#include "test_files.h"
+#include "tests/case_name.h"
+#include "tests/lists/test_files.h"
+#include "tests/scratch_folder.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "clip_description.h"
+#include "app/lists/clip_description.h"
 
 #include <gtest/gtest.h>
 

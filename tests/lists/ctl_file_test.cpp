@@ -1,10 +1,10 @@
-#include "ctl_file.h"
+#include "app/lists/ctl_file.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "vok_list.h"
+#include "app/lists/vok_list.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "file_bytes.h"
+#include "app/lists/file_bytes.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "scratch_folder.h"
-#include "test_files.h"
+#include "tests/lists/test_files.h"
+#include "tests/scratch_folder.h"
 
 #ifndef _WIN32
 #include <sys/resource.h>

@@ -1,4 +1,4 @@
-#include "test_files.h"
+#include "tests/lists/test_files.h"
 
 #include <fstream>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "vok_list.h"
+#include "app/lists/vok_list.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "case_name.h"
-#include "file_bytes.h"
-#include "scratch_folder.h"
-#include "test_files.h"
+#include "app/lists/file_bytes.h"
+#include "tests/case_name.h"
+#include "tests/lists/test_files.h"
+#include "tests/scratch_folder.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "clip_logic.h"
+#include "panes/clip_logic.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "case_name.h"
+#include "tests/case_name.h"
 
 namespace {
 

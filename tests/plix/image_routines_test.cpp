@@ -4,10 +4,10 @@
 #include <ostream>
 #include <string>
 
-#include "case_name.h"
-#include "image_files.h"
-#include "plix.h"
-#include "scratch_folder.h"
+#include "plix/plix.h"
+#include "tests/case_name.h"
+#include "tests/plix/image_files.h"
+#include "tests/scratch_folder.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "image_files.h"
-#include "plix.h"
-#include "scratch_folder.h"
+#include "plix/plix.h"
+#include "tests/plix/image_files.h"
+#include "tests/scratch_folder.h"
 
 namespace {
 

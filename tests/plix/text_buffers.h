@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "plix.h"
+#include "plix/plix.h"
 
 namespace plix_test {
 

@@ -4,9 +4,9 @@
 #include <ostream>
 #include <string>
 
-#include "case_name.h"
-#include "plix.h"
-#include "text_buffers.h"
+#include "plix/plix.h"
+#include "tests/case_name.h"
+#include "tests/plix/text_buffers.h"
 
 namespace {
 

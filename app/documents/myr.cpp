@@ -1,0 +1,104 @@
+#include "app/documents/myr.h"
+
+#include <richedit.h>
+
+#include "app/documents/file_checks.h"
+
+namespace {
+std::string NowAsText() {
+  char date[128] = {}, time[128] = {};
+  GetDateFormatA(LOCALE_USER_DEFAULT, DATE_SHORTDATE, nullptr, nullptr, date, sizeof(date));
+  GetTimeFormatA(LOCALE_USER_DEFAULT, 0, nullptr, nullptr, time, sizeof(time));
+  return std::string(date) + " " + time;
+}
+}  // namespace
+
+int32_t FileAge(const std::string& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return -1;
+  if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return -1;
+  FILETIME local{};
+  WORD dosDate = 0, dosTime = 0;
+  if (!FileTimeToLocalFileTime(&data.ftLastWriteTime, &local) ||
+      !FileTimeToDosDateTime(&local, &dosDate, &dosTime))
+    return -1;
+  return static_cast<int32_t>((static_cast<uint32_t>(dosDate) << 16) | dosTime);
+}
+
+TmyR::TmyR(ui::Control* sheet) : ui::RichEdit(sheet) { CreateWnd(); }
+
+TmyR::~TmyR() = default;
+
+void TmyR::CreateWnd() {
+  SendMessageA(Handle(), EM_EXLIMITTEXT, 0, 0x7FFFFFF0);
+  SetDefaultFontName("Fixedsys");
+  SetModified(false);
+  PlainText = true;
+  InsertMode = true;
+  DiskFileSize = 0;
+  DiskFileAge = -1;
+}
+
+void TmyR::LoadFromFile(const std::string& path) {
+  // The name is taken only once the text is in: an editor never claims a file it did not read,
+  // so a later Save cannot overwrite that file with an empty page.
+  Lines().LoadFromFile(path);
+  FileName = path;
+  DiskFileSize = GetDiskFileSize();
+  DiskFileAge = FileAge(path);
+  SetModified(false);
+  if (PlainText && Lines().Count() > 0 && IsLogFirstLine(Lines()[0])) {
+    const int end = TextLength();
+    Select(end, end);
+    SetSelText("\r\n" + NowAsText() + "\r\n");
+  }
+}
+
+void TmyR::Save() {
+  Lines().SaveToFile(FileName);
+  SetModified(false);
+  DiskFileAge = FileAge(FileName);
+  DiskFileSize = GetDiskFileSize();
+}
+
+void TmyR::SaveAs(const std::string& path) {
+  // The document takes the new name only once it is on disk: a failed write leaves it as it was.
+  Lines().SaveToFile(path);
+  FileName = path;
+  SetModified(false);
+  DiskFileSize = GetDiskFileSize();
+  DiskFileAge = FileAge(FileName);
+}
+
+void TmyR::ChangeInPlace(const std::vector<edit_text::TextChange>& changes) {
+  if (changes.empty()) return;
+  // Each change is a small selection replaced by just its new characters, which take the format
+  // of the first character they replace; the control deletes in quadratic time, so a few
+  // characters at a time cost little wherever they stand.
+  const BOOL undoable = changes.size() == 1;
+  HWND h = Handle();
+  // Drawing is off meanwhile: with it on, Wine's control brings its display up to date after
+  // every replacement (1,000 of them in 100 KB of rich text took 4 to 8 s instead of about 1 s).
+  const bool redraw = RedrawOn();
+  if (redraw) SetRedraw(false);
+  for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
+    const auto start = static_cast<WPARAM>(change->start);
+    SendMessageA(h, EM_SETSEL, start, static_cast<LPARAM>(change->start + change->length));
+    SendMessageA(h, EM_REPLACESEL, undoable, reinterpret_cast<LPARAM>(change->text.c_str()));
+  }
+  if (redraw) {
+    SetRedraw(true);
+    Invalidate(true);
+  }
+  SetModified(true);
+}
+
+int32_t TmyR::GetDiskFileSize() const {
+  if (FileName.empty()) return 0;
+  HANDLE file = CreateFileA(FileName.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return 0;
+  const DWORD size = GetFileSize(file, nullptr);
+  CloseHandle(file);
+  return size == INVALID_FILE_SIZE ? 0 : static_cast<int32_t>(size);
+}

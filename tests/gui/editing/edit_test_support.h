@@ -1,0 +1,45 @@
+// Shared by the tests of the editing commands and keys: a document with a known text, its text,
+// menu choices and the clipboard's text.
+#pragma once
+#include <windows.h>
+
+#include <richedit.h>
+
+#include <string>
+
+#include "app/documents/myr.h"
+#include "tests/gui/harness.h"
+
+namespace testing_support {
+
+class EditingTest : public MainWindowTest {
+ protected:
+  // A plain-text document holding `text`, unmodified, with its commands in step.
+  TmyR* Document(const std::string& text) {
+    TmyR* editor = OpenNew("doc.txt", text);
+    editor->SetModified(false);
+    form->EditorChange(editor);
+    return editor;
+  }
+  static std::string Text(TmyR* editor) { return editor->GetRange(0, editor->TextLength()); }
+  void Choose(ui::MenuItem* item) {
+    SendMessageA(form->Handle(), WM_COMMAND, item->CommandId(), 0);
+    Pump();
+  }
+  static bool CanUndo(TmyR* editor) {
+    return SendMessageA(editor->Handle(), EM_CANUNDO, 0, 0) != 0;
+  }
+  // The clipboard's text, or "(none)" when it holds no text.
+  static std::string ClipboardText() {
+    if (!OpenClipboard(nullptr)) return "(busy)";
+    std::string text = "(none)";
+    if (HANDLE data = GetClipboardData(CF_TEXT)) {
+      text = static_cast<const char*>(GlobalLock(data));
+      GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return text;
+  }
+};
+
+}  // namespace testing_support

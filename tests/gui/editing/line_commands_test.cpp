@@ -1,0 +1,327 @@
+// Trim Now, Convert Case, Prefix, Suffix, Sort Lines, Bytes/Words, trim on save, Strip Element and
+// Strip HTML Tags, driven by their shortcuts and menu items in the running window.
+#include <gtest/gtest.h>
+
+#include <richedit.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "app/documents/myr.h"
+#include "app/shell/plix_binding.h"
+#include "tests/case_name.h"
+#include "tests/gui/harness.h"
+#include "ui/input_dialog.h"
+
+using testing_support::KeyboardTarget;
+using testing_support::MainWindowTest;
+using testing_support::PressKey;
+using testing_support::ReadFile;
+using testing_support::TypeText;
+using testing_support::kCtrl;
+using testing_support::kShift;
+using ui::PromptKind;
+
+namespace {
+
+class LineCommands : public MainWindowTest {
+ protected:
+  TmyR* Document(const std::string& text, bool rtf = false) {
+    TmyR* editor = OpenNew(rtf ? "doc.rtf" : "doc.txt", rtf ? "{\\rtf1\\ansi x}" : text);
+    if (rtf) {
+      editor->Select(0, editor->TextLength());
+      editor->SetSelText(text);
+    }
+    editor->SetModified(false);
+    form->EditorChange(editor);
+    return editor;
+  }
+  std::string Text(TmyR* editor) const { return editor->GetRange(0, editor->TextLength()); }
+  void Choose(ui::MenuItem* item) {
+    SendMessageA(form->Handle(), WM_COMMAND, item->CommandId(), 0);
+    testing_support::Pump();
+  }
+  // The input dialog of Prefix or Suffix, answered with a value (or cancelled when null).
+  void ExpectInput(const std::string& caption, const std::string& prompt,
+                   const std::string& proposed, const char* value) {
+    prompts->Expect(PromptKind::Form, [=](ui::PromptRequest& request) -> INT_PTR {
+      auto* dialog = static_cast<ui::InputDialog*>(request.dialog);
+      EXPECT_EQ(dialog->Caption(), caption);
+      EXPECT_EQ(dialog->lblPrompt->Caption(), prompt);
+      EXPECT_EQ(dialog->edtValue->Text(), proposed);
+      if (!value) return ui::mrCancel;
+      dialog->edtValue->SetText(value);
+      return ui::mrOk;
+    });
+  }
+};
+
+TEST_F(LineCommands, TrimTrailingWithoutSelectionPutsTheCaretAtItsLineAndEnablesSave) {
+  TmyR* editor = Document("one  \r\ntwo\t\r\nthree \r\n");
+  editor->Select(9, 9);  // in "two"
+  PressKey('T', kCtrl);
+  EXPECT_EQ(Text(editor), "one\r\ntwo\r\nthree\r\n");
+  EXPECT_EQ(editor->SelStart(), 5) << "the start of the caret's line";
+  EXPECT_EQ(editor->SelLength(), 0);
+  EXPECT_TRUE(editor->Modified());
+  EXPECT_TRUE(form->btnSave->Enabled()) << "Save follows the change";
+  EXPECT_EQ(form->StatusBar1->PanelText(3), "4");
+}
+
+TEST_F(LineCommands, TrimLeadingOfASelectionSelectsTheTrimmedText) {
+  TmyR* editor = Document("keep  \r\n  a\r\n   b\r\n  keep");
+  editor->Select(8, 19);  // "  a\r\n   b\r\n"
+  PressKey('G', kCtrl);
+  EXPECT_EQ(Text(editor), "keep  \r\na\r\nb\r\n  keep");
+  EXPECT_EQ(editor->SelStart(), 8);
+  EXPECT_EQ(editor->SelText(), "a\r\nb\r\n");
+}
+
+TEST_F(LineCommands, TrimOfRichTextAsksAndTrimsEveryLineOnYes) {
+  TmyR* editor = Document("  a  \r\n b \r\nc", true);
+  editor->Select(0, 2);
+  prompts->ExpectMessage("All lines in the current RTF document will be trimmed. Continue?",
+                         "Trim Trailing Spaces - Quillory", IDNO);
+  PressKey('B', kCtrl);
+  EXPECT_EQ(Text(editor), "  a  \r\n b \r\nc");
+  prompts->ExpectMessage("All lines in the current RTF document will be trimmed. Continue?",
+                         "Trim Trailing Spaces - Quillory", IDYES);
+  PressKey('B', kCtrl);
+  EXPECT_EQ(Text(editor), "a\r\nb\r\nc");
+  EXPECT_EQ(editor->SelStart(), 0);
+}
+
+TEST_F(LineCommands, ConvertCaseKeepsTheSelectionAndNeedsPlainTextWithASelection) {
+  TmyR* editor = Document("make this Loud");
+  editor->Select(5, 9);
+  PressKey('U', kCtrl);
+  EXPECT_EQ(Text(editor), "make THIS Loud");
+  EXPECT_EQ(editor->SelStart(), 5);
+  EXPECT_EQ(editor->SelLength(), 4);
+  editor->Select(0, editor->TextLength());
+  Choose(form->mnuCapitalization);
+  EXPECT_EQ(Text(editor), "Make This Loud");
+  editor->Select(3, 3);
+  PressKey('L', kCtrl);
+  EXPECT_EQ(Text(editor), "Make This Loud") << "nothing without a selection";
+}
+
+TEST_F(LineCommands, PrefixOfASelectionTakesInWholeLinesAndSelectsThem) {
+  TmyR* editor = Document("first line\r\nsecond\r\nthird");
+  editor->Select(6, 18);  // from "line" to the end of "second"
+  ExpectInput("+Prefix - Quillory", "Input a prefix string or character :", ">", "> ");
+  PressKey('P', kCtrl | kShift);
+  EXPECT_EQ(Text(editor), "> first line\r\n> second\r\nthird");
+  EXPECT_EQ(editor->SelStart(), 0);
+  EXPECT_EQ(editor->SelText(), "> first line\r\n> second");
+  EXPECT_EQ(KeyboardTarget(), editor->Handle());
+}
+
+TEST_F(LineCommands, SuffixMinusOfTheDocumentLeavesEmptyLinesAndTheCaretLine) {
+  TmyR* editor = Document("a\r\n\r\nb\r\n");
+  editor->Select(5, 5);  // in "b"
+  ExpectInput("-Suffix - Quillory", "Input a suffix string or character :", "<BR>", "<BR>");
+  Choose(form->mnuBminus);
+  EXPECT_EQ(Text(editor), "a<BR>\r\n\r\nb<BR>\r\n");
+  EXPECT_EQ(editor->SelStart(), 9);
+  EXPECT_TRUE(form->btnSave->Enabled());
+}
+
+TEST_F(LineCommands, SuffixOfAnEmptyDocumentIsTheSuffixAlone) {
+  form->mnuNewClick(form);
+  TmyR* editor = Active();
+  ExpectInput("+Suffix - Quillory", "Input a suffix string or character :", "<BR>", "<BR>");
+  PressKey('B', kCtrl | kShift);
+  EXPECT_EQ(Text(editor), "<BR>");
+}
+
+TEST_F(LineCommands, CancelledInputChangesNothingAndTheFocusStaysInTheDocument) {
+  TmyR* editor = Document("text");
+  ExpectInput("+Prefix - Quillory", "Input a prefix string or character :", ">", nullptr);
+  PressKey('P', kCtrl | kShift);
+  EXPECT_EQ(Text(editor), "text");
+  EXPECT_FALSE(editor->Modified());
+  TypeText("x");
+  EXPECT_EQ(editor->GetRange(0, 1), "x");
+}
+
+TEST_F(LineCommands, PrefixOfRichTextAsksFirst) {
+  TmyR* editor = Document("rich", true);
+  prompts->ExpectMessage(
+      "All the RTF attributes in the document shall be unified by the one at cursor. Proceed "
+      "anyway?",
+      "Prefix - Quillory", IDNO);
+  PressKey('P', kCtrl | kShift);
+  EXPECT_EQ(Text(editor), "rich");
+}
+
+TEST_F(LineCommands, SortLinesIsCaseBlindKeepsEqualLinesInOrderAndEndsEveryLine) {
+  TmyR* editor = Document("b\r\nA\r\na");
+  Choose(form->mnuSortLines);
+  EXPECT_EQ(Text(editor), "A\r\na\r\nb\r\n");
+  EXPECT_TRUE(form->btnSave->Enabled());
+}
+
+TEST_F(LineCommands, WithWordWrapALineIsWhatALineBreakEnds) {
+  const std::string longLine =
+      "zebra words that run on and on across the width of the window many times over, much "
+      "wider than any editor shows in one row, so that the control wraps it into several rows";
+  TmyR* editor = Document(longLine + "\r\nalpha\r\n");
+  editor->SetWordWrap(true);
+  editor->SetBounds(0, 0, 200, 200);
+  ASSERT_GT(SendMessageA(editor->Handle(), EM_GETLINECOUNT, 0, 0), 3) << "the line wraps";
+  Choose(form->mnuSortLines);
+  EXPECT_EQ(Text(editor), "alpha\r\n" + longLine + "\r\n");
+  // A selection inside the wrapped line takes in the whole line, not its row.
+  editor->Select(7 + 100, 7 + 110);
+  ExpectInput("+Suffix - Quillory", "Input a suffix string or character :", "<BR>", "|");
+  PressKey('B', kCtrl | kShift);
+  EXPECT_EQ(Text(editor), "alpha\r\n" + longLine + "|\r\n");
+}
+
+TEST_F(LineCommands, ByteWordCountReportsTheDocumentOrTheSelection) {
+  TmyR* editor = Document("a b\r\nc\r\n");
+  prompts->ExpectMessage(
+      "Bytes  : 8 \nWords : 3\n\nLines(unwrapped) : 3\n\nCarriage Returns    : 2\nLine Feeds      "
+      "      : 2\n\nin the whole document.",
+      "Byte/Word Count - Quillory", IDOK);
+  Choose(form->mnuByteWordCount);
+  editor->Select(0, 3);
+  prompts->ExpectMessage(
+      "Bytes  : 3 \nWords : 2\n\nCarriage Returns    : 0\nLine Feeds            : 0\n\nin the "
+      "selection.",
+      "Byte/Word Count - Quillory", IDOK);
+  Choose(form->mnpByteWordCount);
+}
+
+TEST_F(LineCommands, TrimOnSaveWritesTrimmedLinesAndLeavesAHighByteLine) {
+  TmyR* editor = OpenNew("saved.txt", "");
+  TypeText("a  ");
+  editor->SetSelText("\r\nb\t \x80  \r\nc \r\n");
+  form->OptionFlags.TrimTrailingOnSave = 1;
+  PressKey('S', kCtrl);
+  EXPECT_EQ(ReadFile(editor->FileName), "a\r\nb\t \x80\r\nc\r\n");
+  EXPECT_FALSE(editor->Modified());
+}
+
+TEST_F(LineCommands, ShortcutsWithoutADocumentDoNothing) {
+  ASSERT_EQ(form->pc1->PageCount(), 0);
+  for (const WORD key : {'T', 'G', 'B', 'U', 'L', 'K'}) PressKey(key, kCtrl);
+  PressKey(VK_F12, kCtrl);
+  PressKey('P', kCtrl | kShift);
+  PressKey('B', kCtrl | kShift);
+  for (ui::MenuItem* item : {form->mnuSortLines, form->mnuByteWordCount, form->mnuCapitalization,
+                             form->mnuStripTags, form->mnuStripElement})
+    item->Click();
+  EXPECT_EQ(form->pc1->PageCount(), 0);
+}
+
+TEST_F(LineCommands, UndoAfterARewriteGivesBackTheTextBeforeItOrIsOff) {
+  std::string text;
+  for (int i = 0; i < 3000; ++i) text += "line " + std::to_string(i) + "   \r\n";
+  TmyR* editor = Document(text);
+  PressKey('T', kCtrl);
+  ASSERT_NE(Text(editor), text);
+  if (SendMessageA(editor->Handle(), EM_CANUNDO, 0, 0)) {
+    SendMessageA(editor->Handle(), EM_UNDO, 0, 0);
+    EXPECT_EQ(Text(editor), text);
+  } else {
+    EXPECT_FALSE(form->btnUndo->Enabled());
+  }
+}
+
+TEST_F(LineCommands, StripElementKeepsTheContentSelectedOrSaysWhy) {
+  TmyR* editor = Document("x <B>bold</B> y");
+  editor->Select(2, 13);
+  PressKey('K', kCtrl);
+  EXPECT_EQ(Text(editor), "x bold y");
+  EXPECT_EQ(editor->SelText(), "bold");
+  editor->Select(0, 8);
+  prompts->ExpectMessage(
+      "No properly matching pair of HTML elements(<SAME ...>...</SAME>) exist in the outmost sides "
+      "of the selection!.\n\nNo element has been stripped off.",
+      "Strip Element - Quillory", IDOK);
+  PressKey('K', kCtrl);
+  EXPECT_EQ(Text(editor), "x bold y");
+}
+
+TEST_F(LineCommands, StripTagsOfTheDocumentDecodesAndKeepsTheCaretLine) {
+  TmyR* editor = Document("<P>Hello&nbsp;world</P>");
+  // Ctrl+F12 in the editor is Delete to End of Line: Strip HTML Tags comes from its menu item.
+  Choose(form->mnuStripTags);
+  EXPECT_EQ(Text(editor), "\r\nHello world\r\n");
+  EXPECT_EQ(editor->SelStart(), 0);
+  EXPECT_TRUE(form->btnSave->Enabled());
+}
+
+struct MissingLibraryCase {
+  const char* name;
+  const char* title;
+  WORD key;
+  unsigned modifiers;
+  bool select;
+  // Chosen from the menu instead of a key when set.
+  ui::MenuItem* TMenuItems::*item = nullptr;
+};
+
+class WithoutPlix : public LineCommands, public testing::WithParamInterface<MissingLibraryCase> {
+ protected:
+  void TearDown() override {
+    SetPlixLibraryName("plix.dll");
+    LineCommands::TearDown();
+  }
+};
+
+TEST_P(WithoutPlix, CommandSaysSoUnderItsTitleAndChangesNothing) {
+  TmyR* editor = Document("<B>Some  </B>\r\n  text  ");
+  if (GetParam().select) editor->Select(0, 8);
+  SetPlixLibraryName("no-such-plix.dll");
+  prompts->ExpectMessage("Cannot find \"plix.dll\".", GetParam().title, IDOK);
+  if (GetParam().item) Choose(form->*GetParam().item);
+  else PressKey(GetParam().key, GetParam().modifiers);
+  EXPECT_EQ(Text(editor), "<B>Some  </B>\r\n  text  ");
+  EXPECT_FALSE(editor->Modified());
+}
+
+const MissingLibraryCase kMissing[] = {
+    {"Trim", "Trim - Quillory", 'T', kCtrl, false},
+    {"ConvertCase", "Case Manipulation - Quillory", 'U', kCtrl, true},
+    {"StripTags", "Strip HTML Tags - Quillory", 0, 0, false, &TMenuItems::mnuStripTags},
+};
+INSTANTIATE_TEST_SUITE_P(Commands, WithoutPlix, testing::ValuesIn(kMissing),
+                         CaseName<MissingLibraryCase>);
+
+}  // namespace
+
+// The commands that put in a new whole text keep the lines that were in view (Wine scrolls a line
+// by its default font's height, not the document's).
+TEST_F(LineCommands, WholeTextCommandsKeepTheFirstLineInView) {
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"suffix of the document",
+       [this] {
+         ExpectInput("+Suffix - Quillory", "Input a suffix string or character :", "<BR>", "<BR>");
+         PressKey('B', kCtrl | kShift);
+       }},
+      {"trim on save",
+       [this] {
+         form->OptionFlags.TrimTrailingOnSave = 1;
+         PressKey('S', kCtrl);
+         form->OptionFlags.TrimTrailingOnSave = 0;
+       }},
+      {"word wrap off", [this] { Choose(form->mnuWordWrap); }},
+  };
+  std::string text;
+  for (int i = 0; i < 400; ++i) text += "line " + std::to_string(i) + "  \r\n";
+  for (const auto& [name, run] : cases) {
+    SCOPED_TRACE(name);
+    TmyR* editor = OpenNew(std::string("view ") + name + ".txt", text);
+    const auto lineStart = static_cast<int>(SendMessageA(editor->Handle(), EM_LINEINDEX, 250, 0));
+    editor->Select(lineStart, lineStart);
+    editor->ScrollToLine(200);
+    ASSERT_EQ(editor->FirstVisibleLine(), 200);
+    run();
+    EXPECT_EQ(editor->FirstVisibleLine(), 200);
+    form->pc1->DeletePage(form->pc1->ActivePage());
+  }
+}

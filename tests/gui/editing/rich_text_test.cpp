@@ -1,0 +1,319 @@
+// A rich-text document keeps the formats of the characters that a command does not change:
+// Replace and Replace All, block indent and unindent, Trim and trim on save run on an RTF file with
+// a bold word on every line, which is saved and read back. Also Strip HTML Tags on a selection and
+// its question for a rich text.
+#include <windows.h>
+
+#include <commdlg.h>
+#include <dlgs.h>
+#include <richedit.h>
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/documents/messages.h"
+#include "app/documents/myr.h"
+#include "tests/case_name.h"
+#include "tests/gui/harness.h"
+
+using testing_support::kCtrl;
+using testing_support::kShift;
+using testing_support::MainWindowTest;
+using testing_support::PressKey;
+using testing_support::Pump;
+using testing_support::ReadFile;
+using testing_support::TypeText;
+
+namespace {
+
+// What a saved RTF file holds: its text (a paragraph mark as CR LF) and its bold words, in order.
+// A word is a run of letters and digits; it is bold when all of its characters are.
+struct RtfContent {
+  std::string text;
+  std::vector<std::string> boldWords;
+};
+
+RtfContent ReadRtf(const std::string& rtf) {
+  struct State {
+    bool bold = false;
+    bool skip = false;  // a destination that holds no text: font table, colours, \*...
+  };
+  RtfContent content;
+  std::vector<State> stack{State{}};
+  std::string word;
+  bool wordBold = true;
+  const auto endWord = [&] {
+    if (!word.empty() && wordBold) content.boldWords.push_back(word);
+    word.clear();
+    wordBold = true;
+  };
+  const auto put = [&](char c) {
+    if (stack.back().skip) return;
+    content.text += c;
+    if (std::isalnum(static_cast<unsigned char>(c))) {
+      wordBold = wordBold && stack.back().bold;
+      word += c;
+    } else {
+      endWord();
+    }
+  };
+  for (size_t i = 0; i < rtf.size(); ++i) {
+    const char c = rtf[i];
+    if (c == '{') {
+      stack.push_back(stack.back());
+    } else if (c == '}') {
+      if (stack.size() > 1) stack.pop_back();
+    } else if (c == '\r' || c == '\n') {
+      continue;
+    } else if (c != '\\' || i + 1 >= rtf.size()) {
+      put(c);
+    } else if (std::isalpha(static_cast<unsigned char>(rtf[i + 1]))) {
+      std::string name, parameter;
+      ++i;
+      while (i < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[i]))) name += rtf[i++];
+      while (i < rtf.size() && (std::isdigit(static_cast<unsigned char>(rtf[i])) || rtf[i] == '-'))
+        parameter += rtf[i++];
+      if (i >= rtf.size() || rtf[i] != ' ') --i;  // a space ends the word and is no text
+      if (name == "b") stack.back().bold = parameter != "0";
+      else if (name == "plain") stack.back().bold = false;
+      else if (name == "par") put('\r'), put('\n');
+      else if (name == "tab") put('\t');
+      else if (name == "fonttbl" || name == "colortbl" || name == "stylesheet" || name == "info")
+        stack.back().skip = true;
+    } else if (rtf[i + 1] == '\'' && i + 3 < rtf.size()) {
+      put(static_cast<char>(std::stoi(rtf.substr(i + 2, 2), nullptr, 16)));
+      i += 3;
+    } else if (rtf[i + 1] == '*') {
+      stack.back().skip = true;
+      ++i;
+    } else {
+      put(rtf[++i]);
+    }
+  }
+  endWord();
+  return content;
+}
+
+constexpr int kLines = 120;
+
+// The control takes the last paragraph mark of an RTF text for the end of the text: the lines
+// stand between line breaks.
+
+// A line of the document as the editor shows it: two blanks, a number, a bold word, two blanks.
+std::string PlainLine(int line) { return "  row" + std::to_string(line) + " bold end  "; }
+
+std::string PlainDocument(const std::function<std::string(int, std::string)>& change) {
+  std::string text;
+  for (int line = 0; line < kLines; ++line)
+    text += (line > 0 ? "\r\n" : "") + change(line, PlainLine(line));
+  return text;
+}
+
+std::string RtfDocument() {
+  std::string rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20\r\n";
+  for (int line = 0; line < kLines; ++line)
+    rtf += "  row" + std::to_string(line) + " \\b bold\\b0  end  \\par\r\n";
+  return rtf + "}";
+}
+
+std::string Replaced(std::string text, const std::string& what, const std::string& with) {
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+    text.replace(at, what.size(), with);
+  return text;
+}
+
+class RichText : public MainWindowTest {
+ public:
+  TForm1* Form() const { return form; }
+  // The replace dialog that Ctrl+R opens, typed into as a user types; `button` is psh1 for
+  // Replace, psh2 for Replace All.
+  void PressInReplaceDialog(int button, const std::string& what, const std::string& with) {
+    PressKey('R', kCtrl);
+    HWND dialog = form->ReplaceDialog1.Handle();
+    ASSERT_TRUE(dialog && IsWindowVisible(dialog));
+    SetDlgItemTextA(dialog, edt1, what.c_str());
+    SetDlgItemTextA(dialog, edt2, with.c_str());
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, button)));
+    Pump();
+  }
+  void ReplaceAll(const std::string& what, const std::string& with, int count) {
+    prompts->ExpectMessage("Finished " + std::to_string(count) + " replacements.",
+                           "Replace - Quillory", IDOK);
+    PressInReplaceDialog(psh2, what, with);
+  }
+  void AnswerTrim(int answer) {
+    prompts->ExpectMessage("All lines in the current RTF document will be trimmed. Continue?",
+                           "Trim Trailing Spaces - Quillory", answer);
+  }
+  void AnswerStrip(const char* where, int answer) {
+    prompts->ExpectMessage(std::string("All the RTF attributes in the ") + where +
+                               " shall be unified by the one at cursor. Proceed anyway?",
+                           "Strip HTML Tags - Quillory", answer);
+  }
+
+ protected:
+  TmyR* OpenRtf(const std::string& name, const std::string& rtf) {
+    TmyR* editor = OpenNew(name, rtf);
+    editor->SetFocus();
+    return editor;
+  }
+  static std::string Text(TmyR* editor) { return editor->GetRange(0, editor->TextLength()); }
+  // Ctrl+S, with the warning that an RTF file gets before it is written answered Yes.
+  void Save(TmyR* editor) {
+    prompts->ExpectMessage(kRtfWarning, "Save - Quillory", IDYES);
+    PressKey('S', kCtrl);
+    EXPECT_FALSE(editor->Modified());
+  }
+};
+
+struct RichTextCase {
+  const char* name;
+  std::function<void(RichText&)> command;
+  // The line as the command leaves it.
+  std::function<std::string(int line, std::string text)> change;
+  const char* boldWord;
+};
+
+class RichTextCommands : public RichText, public testing::WithParamInterface<RichTextCase> {};
+
+TEST_P(RichTextCommands, ChangeTheTextAsTheySayAndKeepEveryBoldWordThroughASave) {
+  const RichTextCase& c = GetParam();
+  TmyR* editor = OpenRtf("bold.rtf", RtfDocument());
+  ASSERT_FALSE(editor->PlainText);
+  ASSERT_FALSE(editor->WordWrap()) << "block indent needs word wrap off";
+  ASSERT_EQ(Text(editor), PlainDocument([](int, std::string text) { return text; }));
+  editor->Select(0, 0);
+  c.command(*this);
+  Save(editor);
+  const std::string expected = PlainDocument(c.change);
+  EXPECT_EQ(Text(editor), expected);
+  const RtfContent saved = ReadRtf(ReadFile(editor->FileName));
+  EXPECT_EQ(saved.text.substr(0, expected.size()), expected) << "what the file holds";
+  EXPECT_EQ(saved.boldWords, std::vector<std::string>(kLines, c.boldWord))
+      << "bold words in the saved file: " << saved.boldWords.size();
+}
+
+const RichTextCase kCases[] = {
+    {"OrdinaryEdit", [](RichText&) { TypeText("x"); },
+     [](int line, std::string text) { return line == 0 ? "x" + text : text; }, "bold"},
+    {"ReplaceAllBesideTheBoldWords", [](RichText& test) { test.ReplaceAll("end", "stop", kLines); },
+     [](int, std::string text) { return Replaced(text, "end", "stop"); }, "bold"},
+    {"ReplaceAllOfTheBoldWords", [](RichText& test) { test.ReplaceAll("bold", "heavy", kLines); },
+     [](int, std::string text) { return Replaced(text, "bold", "heavy"); }, "heavy"},
+    {"IndentLines",
+     [](RichText&) {
+       PressKey('A', kCtrl);
+       PressKey('L', kCtrl | kShift);
+     },
+     [](int, std::string text) { return " " + text; }, "bold"},
+    {"UnindentLines",
+     [](RichText&) {
+       PressKey('A', kCtrl);
+       PressKey('U', kCtrl | kShift);
+     },
+     [](int, std::string text) { return text.substr(1); }, "bold"},
+    {"TrimTrailing",
+     [](RichText& test) {
+       test.AnswerTrim(IDYES);
+       PressKey('T', kCtrl);
+     },
+     [](int, std::string text) { return text.substr(0, text.size() - 2); }, "bold"},
+    {"TrimLeading",
+     [](RichText& test) {
+       test.AnswerTrim(IDYES);
+       PressKey('G', kCtrl);
+     },
+     [](int, std::string text) { return text.substr(2); }, "bold"},
+    {"TrimBothSides",
+     [](RichText& test) {
+       test.AnswerTrim(IDYES);
+       PressKey('B', kCtrl);
+     },
+     [](int, std::string text) { return text.substr(2, text.size() - 4); }, "bold"},
+    {"TrimOnSave", [](RichText& test) { test.Form()->OptionFlags.TrimTrailingOnSave = 1; },
+     [](int, std::string text) { return text.substr(0, text.size() - 2); }, "bold"},
+};
+INSTANTIATE_TEST_SUITE_P(Commands, RichTextCommands, testing::ValuesIn(kCases),
+                         CaseName<RichTextCase>);
+
+TEST_F(RichText, ReplaceGivesTheNewTextTheFormatOfTheSelectionItReplaces) {
+  TmyR* editor = OpenRtf("bold.rtf", RtfDocument());
+  const int first = static_cast<int>(PlainLine(0).find("bold"));
+  editor->Select(first, first + 4);
+  PressInReplaceDialog(psh1, "bold", "heavy");
+  const int next = static_cast<int>(Replaced(PlainLine(0), "bold", "heavy").size() + 2 +
+                                    PlainLine(1).find("bold"));
+  EXPECT_EQ(editor->SelStart(), next) << "the next match is found";
+  EXPECT_EQ(editor->SelText(), "bold");
+  Save(editor);
+  std::vector<std::string> bold(kLines, "bold");
+  bold[0] = "heavy";
+  EXPECT_EQ(ReadRtf(ReadFile(editor->FileName)).boldWords, bold);
+  EXPECT_EQ(Text(editor), PlainDocument([](int line, std::string text) {
+              return line == 0 ? Replaced(text, "bold", "heavy") : text;
+            }));
+}
+
+struct StripCase {
+  const char* name;
+  bool rtf;
+  int selStart, selEnd;
+  const char* question;  // "selection" or "document"; null for plain text, which is not asked
+  int answer;
+  std::string text;
+  int newStart, newEnd;
+  std::vector<std::string> boldWords;  // in the saved file of a rich text
+};
+
+class StripTags : public RichText, public testing::WithParamInterface<StripCase> {};
+
+// Html > Strip HTML Tags on a selection, or on a rich-text document after its question.
+TEST_P(StripTags, StripsTheSelectionOrAfterTheRichTextQuestionAsAnswered) {
+  const StripCase& c = GetParam();
+  TmyR* editor = c.rtf ? OpenRtf("tags.rtf",
+                                 "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20\r\n"
+                                 "\\b bold\\b0  <I>x</I> end\\par\r\n"
+                                 "\\b bold\\b0  <I>x</I> end\\par\r\n"
+                                 "\\b bold\\b0  <I>x</I> end\\par\r\n}")
+                       : OpenRtf("tags.txt", "a <B>b</B> c\r\n<I>d</I>");
+  ASSERT_EQ(editor->PlainText, !c.rtf);
+  const std::string before = Text(editor);
+  if (c.rtf) {
+    ASSERT_EQ(before, "bold <I>x</I> end\r\nbold <I>x</I> end\r\nbold <I>x</I> end");
+  }
+  editor->Select(c.selStart, c.selEnd);
+  if (c.question) AnswerStrip(c.question, c.answer);
+  SendMessageA(Form()->Handle(), WM_COMMAND, Form()->mnuStripTags->CommandId(), 0);
+  Pump();
+  EXPECT_EQ(Text(editor), c.text);
+  EXPECT_EQ(editor->SelStart(), c.newStart);
+  EXPECT_EQ(editor->SelStart() + editor->SelLength(), c.newEnd);
+  EXPECT_EQ(editor->Modified(), c.text != before);
+  if (!c.rtf) return;
+  Save(editor);
+  EXPECT_EQ(ReadRtf(ReadFile(editor->FileName)).boldWords, c.boldWords);
+}
+
+const std::string kStripped = "bold x end\r\nbold x end\r\nbold x end";
+const StripCase kStripCases[] = {
+    {"PlainSelection", false, 2, 10, nullptr, 0, "a b c\r\n<I>d</I>", 2, 3, {}},
+    {"RichSelectionAnsweredNo", true, 24, 32, "selection", IDNO,
+     "bold <I>x</I> end\r\nbold <I>x</I> end\r\nbold <I>x</I> end", 24, 32,
+     {"bold", "bold", "bold"}},
+    {"RichSelectionAnsweredYes", true, 24, 32, "selection", IDYES,
+     "bold <I>x</I> end\r\nbold x end\r\nbold <I>x</I> end", 24, 25,
+     {"bold", "bold", "bold"}},
+    // The document takes the format at the caret throughout, as the question says.
+    {"RichDocumentWithTheCaretInABoldWord", true, 21, 21, "document", IDYES, kStripped, 12, 12,
+     {"bold", "x", "end", "bold", "x", "end", "bold", "x", "end"}},
+    {"RichDocumentWithTheCaretInPlainText", true, 34, 34, "document", IDYES, kStripped, 12, 12,
+     {}},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, StripTags, testing::ValuesIn(kStripCases), CaseName<StripCase>);
+
+}  // namespace
