@@ -23,7 +23,7 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$top/scripts/build.sh" i686 fit_extent_bench
 "$top/scripts/build.sh" i686 config_colors_bench
 "$top/scripts/build.sh" i686 ctl_import_bench
-"$top/scripts/build.sh" i686 real_files_bench
+"$top/scripts/build.sh" i686 real_files_bench relayout_probe
 "$top/scripts/build.sh" i686 plix
 "$top/scripts/build.sh" i686 quillory startup_bench edit_load_reference typing_bench
 source "$top/scripts/wine-env.sh"
@@ -79,4 +79,11 @@ for pattern in '*/CORE/charclass_invlists.h' '*/doc/version8.txt' '*/nodejs/api/
   [ -n "$found" ] && files+=("$(winepath -w "$found" 2>/dev/null)")
 done
 wine "$top/build/i686/bin/real_files_bench.exe" "${files[@]}"
+html=$(find "$real/tree" -path '*/nodejs/api/all.html' -type f | head -n 1)
+if [ -n "$html" ]; then
+  echo "The bare rich-edit control laying out the first part of api/all.html again for a lower window,"
+  echo "the HTML itself, then its text without the tags:"
+  wine "$top/build/i686/bin/relayout_probe.exe" "$(winepath -w "$html" 2>/dev/null)" 256 512 1024 2048
+  wine "$top/build/i686/bin/relayout_probe.exe" --strip-tags "$(winepath -w "$html" 2>/dev/null)" 256 512 1024 2048
+fi
 rm -rf "$real"

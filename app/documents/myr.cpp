@@ -25,7 +25,14 @@ int32_t FileAge(const std::string& path) {
   return static_cast<int32_t>((static_cast<uint32_t>(dosDate) << 16) | dosTime);
 }
 
-TmyR::TmyR(ui::Control* sheet) : ui::RichEdit(sheet) { CreateWnd(); }
+// Both scroll bars stand for good, greyed while the text does not need them. A bar that comes or
+// goes changes the size of the text's area, and Wine's control then lays out all of its text
+// again, in a time that grows faster than the text: the bar that one line too wide for the page
+// brought into a wrapped text of 2.4 MB cost a minute, whether the line was loaded or typed.
+TmyR::TmyR(ui::Control* sheet)
+    : ui::RichEdit(sheet, ui::RichEdit::kEditorStyle | ES_DISABLENOSCROLL) {
+  CreateWnd();
+}
 
 TmyR::~TmyR() = default;
 

@@ -99,11 +99,15 @@ int RowTop(TmyR* editor, int row) {
   return point.y;
 }
 
-bool BarShown(HWND window, LONG object) {
+// A bar the user can scroll with: shown, and not greyed (Wine marks a greyed bar's arrows, not the
+// bar, as unavailable).
+bool BarUsable(HWND window, LONG object) {
   SCROLLBARINFO info{};
   info.cbSize = sizeof(info);
   if (!GetScrollBarInfo(window, object, &info)) return false;
-  return !(info.rgstate[0] & (STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_OFFSCREEN));
+  if (info.rgstate[0] & (STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_OFFSCREEN | STATE_SYSTEM_UNAVAILABLE))
+    return false;
+  return !(info.rgstate[1] & STATE_SYSTEM_UNAVAILABLE) || !(info.rgstate[5] & STATE_SYSTEM_UNAVAILABLE);
 }
 
 Look LookOf(TmyR* editor) {
@@ -155,8 +159,8 @@ Look LookOf(TmyR* editor) {
   GetClientRect(h, &client);
   look.frameWidth = (window.right - window.left) - (client.right - client.left);
   look.frameHeight = (window.bottom - window.top) - (client.bottom - client.top);
-  look.vertical = BarShown(h, OBJID_VSCROLL);
-  look.horizontal = BarShown(h, OBJID_HSCROLL);
+  look.vertical = BarUsable(h, OBJID_VSCROLL);
+  look.horizontal = BarUsable(h, OBJID_HSCROLL);
   return look;
 }
 
@@ -178,17 +182,19 @@ void ExpectUserLook(const Look& look, const std::string& face, int size) {
   EXPECT_TRUE(look.exStyle & WS_EX_CLIENTEDGE);
 }
 
-// A text longer than the page has the vertical scroll bar, and without word wrap a line wider
-// than the page the horizontal one; the bars and the edge take their room from the client area.
+// Both scroll bars stand beside the text whatever it holds, and take their room from the client
+// area with the edge. A text longer than the page can be scrolled by the vertical bar, and without
+// word wrap a line wider than the page by the horizontal one; a bar the text does not need is
+// greyed.
 void ExpectBars(const Look& look, bool vertical, bool horizontal) {
   EXPECT_EQ(look.vertical, vertical) << look;
-  EXPECT_EQ((look.style & WS_VSCROLL) != 0, vertical) << look;
   EXPECT_EQ(look.horizontal, horizontal) << look;
-  EXPECT_EQ((look.style & WS_HSCROLL) != 0, horizontal) << look;
+  EXPECT_EQ(look.style & (WS_VSCROLL | WS_HSCROLL), static_cast<DWORD>(WS_VSCROLL | WS_HSCROLL))
+      << look;
   EXPECT_TRUE(look.exStyle & WS_EX_CLIENTEDGE) << look;
   const int edge = 2 * GetSystemMetrics(SM_CXEDGE);
-  EXPECT_EQ(look.frameWidth, edge + (vertical ? GetSystemMetrics(SM_CXVSCROLL) : 0)) << look;
-  EXPECT_EQ(look.frameHeight, edge + (horizontal ? GetSystemMetrics(SM_CYHSCROLL) : 0)) << look;
+  EXPECT_EQ(look.frameWidth, edge + GetSystemMetrics(SM_CXVSCROLL)) << look;
+  EXPECT_EQ(look.frameHeight, edge + GetSystemMetrics(SM_CYHSCROLL)) << look;
 }
 
 enum class Road {
@@ -594,5 +600,46 @@ INSTANTIATE_TEST_SUITE_P(Roads, RenewalsInARow,
                          [](const testing::TestParamInfo<RepeatCase>& info) {
                            return std::string(info.param.name);
                          });
+
+}  // namespace
+
+namespace {
+
+// A line too wide for the page, pasted into a document without word wrap and taken out again: the
+// horizontal bar becomes usable and greyed again, and the text's area keeps its size all along, so
+// the control never lays out its whole text again for a bar (in a large document that took
+// minutes).
+class WideLine : public MainWindowTest {};
+
+TEST_F(WideLine, LeavesTheTextAreaAsItWas) {
+  std::string text;
+  for (int i = 0; i < 200; ++i) text += "line " + std::to_string(i) + " of the document\r\n";
+  TmyR* editor = OpenNew("wide.txt", text);
+  ASSERT_NE(editor, nullptr);
+  ASSERT_FALSE(editor->WordWrap());
+  Pump();
+  RECT before{};
+  GetClientRect(editor->Handle(), &before);
+  ExpectBars(LookOf(editor), true, false);
+
+  const std::string wide(2000, 'w');
+  SetClipboardText(wide.c_str());
+  PressKey(VK_END, kCtrl);
+  PressKey('V', kCtrl);
+  Pump();
+  ASSERT_EQ(editor->GetRange(0, editor->TextLength()), text + wide);
+  RECT with{};
+  GetClientRect(editor->Handle(), &with);
+  EXPECT_TRUE(EqualRect(&with, &before)) << "the bar took room from the text";
+  ExpectBars(LookOf(editor), true, true);
+
+  PressKey('Z', kCtrl);
+  Pump();
+  EXPECT_EQ(editor->GetRange(0, editor->TextLength()), text);
+  RECT after{};
+  GetClientRect(editor->Handle(), &after);
+  EXPECT_TRUE(EqualRect(&after, &before));
+  ExpectBars(LookOf(editor), true, false);
+}
 
 }  // namespace
