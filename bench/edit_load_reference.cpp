@@ -1,7 +1,12 @@
 // The yardstick of start-up with a file: a program that starts, makes a window with a plain EDIT
 // control, loads the file named on its command line into it and shows it, the window titled with
-// the file's name. startup_bench times it from outside in the same way as the editor.
+// the file's name. startup_bench times it from outside in the same way as the editor. With
+// "--richedit" before the name it takes the editor's control instead, bare: the rich-edit control
+// in the editor's font with word wrap, filled hidden in pieces of 16 KB as the editor fills it.
 #include <windows.h>
+#include <richedit.h>
+
+#include <algorithm>
 
 #include <fstream>
 #include <iterator>
@@ -26,6 +31,9 @@ LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wparam, LPARAM lpar
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
   std::string path = commandLine;
+  const std::string richOption = "--richedit ";
+  const bool rich = path.compare(0, richOption.size(), richOption) == 0;
+  if (rich) path = path.substr(richOption.size());
   if (path.size() >= 2 && path.front() == '"') path = path.substr(1, path.find('"', 1) - 1);
   WNDCLASSA frameClass{};
   frameClass.lpfnWndProc = FrameProc;
@@ -38,14 +46,35 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
                                640, 380, nullptr, nullptr, instance, nullptr);
   RECT client{};
   GetClientRect(frame, &client);
-  HWND edit = CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "",
-                              WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE |
-                                  ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_NOHIDESEL,
+  if (rich) LoadLibraryA("RICHED32.DLL");
+  HWND edit = CreateWindowExA(WS_EX_CLIENTEDGE, rich ? "RICHEDIT" : "EDIT", "",
+                              WS_CHILD | (rich ? 0 : WS_VISIBLE) | WS_VSCROLL | WS_HSCROLL |
+                                  ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_NOHIDESEL,
                               0, 0, client.right, client.bottom, frame, nullptr, instance, nullptr);
-  SendMessageA(edit, EM_SETLIMITTEXT, 0, 0);
   std::ifstream in(path, std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  SetWindowTextA(edit, text.c_str());
+  if (rich) {
+    SendMessageA(edit, EM_EXLIMITTEXT, 0, 0x7FFFFFF0);
+    CHARFORMATA format{};
+    format.cbSize = sizeof(format);
+    format.dwMask = CFM_FACE;
+    lstrcpynA(format.szFaceName, "Fixedsys", LF_FACESIZE);
+    SendMessageA(edit, EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
+    SendMessageA(edit, EM_SETTARGETDEVICE, 0, 0);
+    for (size_t pos = 0; pos < text.size();) {
+      size_t end = std::min<size_t>(pos + (16 << 10), text.size());
+      const size_t lf = text.rfind('\n', end - 1);
+      if (end < text.size() && lf != std::string::npos && lf >= pos) end = lf + 1;
+      const std::string piece = text.substr(pos, end - pos);
+      SendMessageA(edit, EM_SETSEL, static_cast<WPARAM>(-1), -1);
+      SendMessageA(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(piece.c_str()));
+      pos = end;
+    }
+    ShowWindow(edit, SW_SHOWNA);
+  } else {
+    SendMessageA(edit, EM_SETLIMITTEXT, 0, 0);
+    SetWindowTextA(edit, text.c_str());
+  }
   const size_t slash = path.find_last_of("\\/");
   SetWindowTextA(frame, ("Reference - [" + path.substr(slash == std::string::npos ? 0 : slash + 1) +
                          "]").c_str());
