@@ -125,8 +125,6 @@ TfrmConf::TfrmConf(TForm1* main) : main_(main) {
   // Filters
   lblOpn = MakeLabel(tbsFilter, "Open Filters  :", 8, 8);
   lsbOpn = Place<ui::ListBox>(tbsFilter, 8, 24, 220, 160);
-  lblSav = MakeLabel(tbsFilter, "Save Filters :", 336, 8);
-  lsbSav = Place<ui::ListBox>(tbsFilter, 336, 24, 220, 160);
   lblOS = MakeLabel(tbsFilter, "Filters", 256, 24);
   SetBold(lblOS, true);
   btnAddOpen = MakeSpeed(tbsFilter, "<", 234, 48);
@@ -143,6 +141,11 @@ TfrmConf::TfrmConf(TForm1* main) : main_(main) {
   edtDesc = Place<ui::Edit>(tbsFilter, 90, 196, 466, 21);
   lblExt = MakeLabel(tbsFilter, "Extension(s) :", 8, 230);
   edtExt = Place<ui::Edit>(tbsFilter, 90, 226, 466, 21);
+  // The save list comes last, so that Tab goes from the open list over the buttons and the two
+  // boxes that edit its row before it reaches the save list: entering a list makes the buttons
+  // and the boxes work on that list.
+  lblSav = MakeLabel(tbsFilter, "Save Filters :", 336, 8);
+  lsbSav = Place<ui::ListBox>(tbsFilter, 336, 24, 220, 160);
 
   // Colors
   // Wide enough for a sample line in the editor's own Fixedsys; a larger editor font wraps the

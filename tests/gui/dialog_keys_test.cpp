@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"pcConf", "btnDefaultb", "pcConf", "btnCancel", "btnApply", "btnOk",
                   "btnDefaulth"}},
         PageCase{"Filters", 2,
-                 {"pcConf", "lsbOpn", "pcConf", "btnCancel", "btnApply", "btnOk", "edtExt"}},
+                 {"pcConf", "lsbOpn", "pcConf", "btnCancel", "btnApply", "btnOk", "lsbSav"}},
         PageCase{"Colors", 3,
                  {"pcConf", "memCol", "pcConf", "btnCancel", "btnApply", "btnOk",
                   "chkDefaultCol"}},
@@ -118,6 +118,30 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"Clips", 5,
                  {"pcConf", "lbClips", "pcConf", "btnCancel", "btnImport", "edtClp", "edtNew"}}),
     [](const testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
+
+// On the Filters page the keyboard edits an open filter: from the open list, Tab passes the
+// buttons and reaches the description and the extensions of the chosen row, which is an open
+// filter still, and only then the save list.
+TEST_F(DialogKeys, FiltersTabReachesTheBoxesOfTheOpenRowBeforeTheSaveList) {
+  form->LastConfigPage = 2;
+  std::vector<std::string> named;
+  Drive<TfrmConf>({kTab, Key{VK_DOWN}, kTab, kTab, kTab, kTab, kTab, kTab},
+                  [](TfrmConf& d) {
+                    ControlNames names = ConfigurationNames(d);
+                    names.insert(names.end(), {{d.btnAdd, "btnAdd"},
+                                               {d.btnRemove, "btnRemove"},
+                                               {d.btnDefault, "btnDefault"}});
+                    return names;
+                  },
+                  [&](TfrmConf& d) { named.push_back(d.lblOS->Caption()); });
+  Choose(form->mnuConfig);
+  EXPECT_EQ(focus, (Names{"pcConf", "lsbOpn", "lsbOpn", "btnAdd", "btnRemove", "btnDefault",
+                          "edtDesc", "edtExt", "lsbSav"}));
+  ASSERT_EQ(named.size(), focus.size());
+  // Until the save list takes the focus, the buttons and the boxes work on the open list.
+  EXPECT_EQ(named[focus.size() - 2], "Open");
+  EXPECT_EQ(named.back(), "Save");
+}
 
 TEST_F(DialogKeys, ConfigurationOpensOnItsTabsAndTabWalksTheShownPageThenTheButtons) {
   Drive<TfrmConf>({kTab, kTab, kTab, kTab, kTab, kTab, kTab, kTab, kTab, kTab, kTab, kBackTab,
@@ -163,8 +187,8 @@ TEST_F(DialogKeys, TabTakesInWhatAPageEnablesAndLeavesOutWhatItDisables) {
   Choose(form->mnuConfig);
   // Entering a filter list enables Add, Remove and Default; the speed buttons take no focus. On
   // the Clips page OK and Apply are disabled: the focus that OK had goes into the page.
-  EXPECT_EQ(focus, (Names{"pcConf", "lsbOpn", "lsbSav", "btnAdd", "btnRemove", "btnDefault",
-                          "edtDesc", "edtExt", "btnOk", "btnOk", "btnOk", "lbClips", "pcConf",
+  EXPECT_EQ(focus, (Names{"pcConf", "lsbOpn", "btnAdd", "btnRemove", "btnDefault", "edtDesc",
+                          "edtExt", "lsbSav", "btnOk", "btnOk", "btnOk", "lbClips", "pcConf",
                           "btnCancel", "btnImport"}));
 }
 
