@@ -17,6 +17,7 @@
 #include "tests/case_name.h"
 #include "tests/expected_filters.h"
 #include "tests/gui/harness.h"
+#include "tests/gui/layout_check.h"
 #include "tests/gui/html_bar_strings.h"
 
 using testing_support::LockedFile;
@@ -639,56 +640,10 @@ void PrintTo(const PageLayoutCase& c, std::ostream* os) { *os << c.name; }
 
 class PageLayout : public Configuration, public testing::WithParamInterface<PageLayoutCase> {
  protected:
-  static std::string ClassOf(HWND window) {
-    char name[64] = {};
-    GetClassNameA(window, name, sizeof(name));
-    return name;
-  }
   static std::string TextOf(HWND window) {
     char text[512] = {};
     GetWindowTextA(window, text, sizeof(text));
     return text;
-  }
-  // Where a child stands in its page's client area.
-  static RECT RectIn(HWND page, HWND child) {
-    RECT r{};
-    GetWindowRect(child, &r);
-    MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&r), 2);
-    return r;
-  }
-  // Room that a static or button caption needs beyond what its window offers; 0 when it fits.
-  static int Shortfall(HWND window) {
-    const std::string text = TextOf(window);
-    if (text.empty()) return 0;
-    const std::string kind = ClassOf(window);
-    const LONG style = GetWindowLongA(window, GWL_STYLE);
-    RECT client{};
-    GetClientRect(window, &client);
-    HDC dc = GetDC(window);
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0)));
-    TEXTMETRICA metrics{};
-    GetTextMetricsA(dc, &metrics);
-    int shortfall = 0;
-    if (kind == "Static" && client.bottom >= 2 * metrics.tmHeight) {
-      // A caption of several lines wraps at the width and must not run below the bottom.
-      RECT need{0, 0, client.right, 0};
-      DrawTextA(dc, text.c_str(), -1, &need, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
-      shortfall = std::max(0L, need.bottom - client.bottom);
-    } else if (kind == "Static" || kind == "Button") {
-      RECT need{};
-      DrawTextA(dc, text.c_str(), -1, &need,
-                DT_CALCRECT | DT_SINGLELINE | (kind == "Static" ? DT_NOPREFIX : 0));
-      int room = client.right;
-      const LONG type = style & BS_TYPEMASK;
-      if (kind == "Button" && (type == BS_AUTOCHECKBOX || type == BS_CHECKBOX))
-        room -= GetSystemMetrics(SM_CXMENUCHECK) + 4;  // the box and the gap before the caption
-      else if (kind == "Button")
-        room -= 6;  // the raised edges
-      shortfall = std::max(0L, need.right - room);
-    }
-    SelectObject(dc, old);
-    ReleaseDC(window, dc);
-    return shortfall;
   }
 };
 
@@ -702,8 +657,6 @@ TEST_P(PageLayout, ShowsEveryCaptionWholeAndNoControlOverAnother) {
     if (c.page == 3 && dialog.chkDefaultCol->Checked()) Click(dialog.chkDefaultCol);
     HWND page = dialog.pcConf->ActivePage()->Handle();
     ASSERT_EQ(dialog.pcConf->ActivePageIndex(), c.page);
-    RECT area{};
-    GetClientRect(page, &area);
     std::vector<HWND> shown;
     for (HWND child = GetWindow(page, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
       if (IsWindowVisible(child)) shown.push_back(child);
@@ -721,23 +674,8 @@ TEST_P(PageLayout, ShowsEveryCaptionWholeAndNoControlOverAnother) {
       EXPECT_EQ(font.lfWeight >= FW_BOLD, bold)
           << "\"" << caption << "\" in weight " << font.lfWeight;
     }
-    for (HWND child : shown) {
-      const std::string label = ClassOf(child) + " \"" + TextOf(child) + "\"";
-      const RECT r = RectIn(page, child);
-      EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= area.right && r.bottom <= area.bottom)
-          << label << " at " << r.left << "," << r.top << "-" << r.right << "," << r.bottom
-          << " leaves the page of " << area.right << " x " << area.bottom;
-      EXPECT_EQ(Shortfall(child), 0) << label << " is cut";
-      if (dialog.gbHtmlbar && child == dialog.gbHtmlbar->Handle()) continue;
-      for (HWND other : shown) {
-        if (other == child || (dialog.gbHtmlbar && other == dialog.gbHtmlbar->Handle())) continue;
-        const RECT o = RectIn(page, other);
-        RECT common{};
-        if (child < other && IntersectRect(&common, &r, &o))
-          ADD_FAILURE() << label << " and " << ClassOf(other) << " \"" << TextOf(other)
-                        << "\" overlap";
-      }
-    }
+    EXPECT_EQ(testing_support::Lines(testing_support::LayoutFaults(dialog.pcConf->ActivePage())),
+              "");
     Click(dialog.btnCancel);
   });
 }
