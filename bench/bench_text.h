@@ -1,8 +1,9 @@
-// What every benchmark shares, without the editor's code: a clock, the plain texts they load and
-// the temporary folder.
+// What every benchmark shares, without the editor's code: a clock, the plain texts they load, the
+// temporary folder, and a rich-edit control filled the way the editor fills one.
 #pragma once
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -37,6 +38,20 @@ inline std::string TempFolder() {
   char temp[MAX_PATH] = {};
   GetTempPathA(MAX_PATH, temp);
   return temp;
+}
+
+// Appends the text to a rich-edit control as the editor fills one: in pieces of 16 KB cut after
+// a line feed, each put in at the end.
+inline void AppendInPieces(HWND control, const std::string& text) {
+  for (size_t pos = 0; pos < text.size();) {
+    size_t end = std::min<size_t>(pos + (16 << 10), text.size());
+    const size_t lf = text.rfind('\n', end - 1);
+    if (end < text.size() && lf != std::string::npos && lf >= pos) end = lf + 1;
+    const std::string piece = text.substr(pos, end - pos);
+    SendMessageA(control, EM_SETSEL, static_cast<WPARAM>(-1), -1);
+    SendMessageA(control, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(piece.c_str()));
+    pos = end;
+  }
 }
 
 }  // namespace bench

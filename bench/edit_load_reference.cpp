@@ -6,11 +6,12 @@
 #include <windows.h>
 #include <richedit.h>
 
-#include <algorithm>
 
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include "bench/bench_text.h"
 
 namespace {
 
@@ -61,15 +62,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     lstrcpynA(format.szFaceName, "Fixedsys", LF_FACESIZE);
     SendMessageA(edit, EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
     SendMessageA(edit, EM_SETTARGETDEVICE, 0, 0);
-    for (size_t pos = 0; pos < text.size();) {
-      size_t end = std::min<size_t>(pos + (16 << 10), text.size());
-      const size_t lf = text.rfind('\n', end - 1);
-      if (end < text.size() && lf != std::string::npos && lf >= pos) end = lf + 1;
-      const std::string piece = text.substr(pos, end - pos);
-      SendMessageA(edit, EM_SETSEL, static_cast<WPARAM>(-1), -1);
-      SendMessageA(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(piece.c_str()));
-      pos = end;
-    }
+    bench::AppendInPieces(edit, text);
     ShowWindow(edit, SW_SHOWNA);
   } else {
     SendMessageA(edit, EM_SETLIMITTEXT, 0, 0);

@@ -12,6 +12,8 @@
 #include <iterator>
 #include <string>
 
+#include "bench/bench_text.h"
+
 int main(int argc, char** argv) {
   const bool strip = argc > 1 && std::string(argv[1]) == "--strip-tags";
   if (strip) --argc, ++argv;
@@ -39,15 +41,7 @@ int main(int argc, char** argv) {
       SendMessageA(w, EM_EXLIMITTEXT, 0, 0x7FFFFFF0);
       SendMessageA(w, EM_SETTARGETDEVICE, 0, 0);
       DWORD start = GetTickCount();
-      for (size_t pos = 0; pos < text.size();) {  // 16 KB pieces cut after line feeds
-        size_t end = std::min(pos + 16384, text.size());
-        const size_t lf = text.rfind('\n', end - 1);
-        if (end < text.size() && lf != std::string::npos && lf >= pos) end = lf + 1;
-        const std::string piece = text.substr(pos, end - pos);
-        SendMessageA(w, EM_SETSEL, -1, -1);
-        SendMessageA(w, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(piece.c_str()));
-        pos = end;
-      }
+      bench::AppendInPieces(w, text);
       std::printf(" %12.2f s", (GetTickCount() - start) / 1000.0);
       start = GetTickCount();
       SetWindowPos(w, nullptr, 0, 0, 1000, 550, SWP_NOZORDER | SWP_NOMOVE);

@@ -242,6 +242,20 @@ INT_PTR DriveModal(ui::Form* form, const std::vector<Key>& keys,
   return result;
 }
 
+std::string ClassOf(HWND window) {
+  char name[64] = "";
+  GetClassNameA(window, name, sizeof(name));
+  return name;
+}
+
+std::string TextOf(HWND window) {
+  const int length = GetWindowTextLengthA(window);
+  std::string text(static_cast<size_t>(length) + 1, '\0');
+  GetWindowTextA(window, text.data(), length + 1);
+  text.resize(strlen(text.c_str()));
+  return text;
+}
+
 std::string NameOf(const ControlNames& names, HWND window) {
   for (HWND w = window; w; w = GetParent(w))
     for (const auto& [control, name] : names)

@@ -100,6 +100,9 @@ INT_PTR DriveModal(ui::Form* form, const std::vector<Key>& keys,
 // as its combo box), else the control's own Name, else the window's class and text in brackets.
 using ControlNames = std::vector<std::pair<const ui::Control*, std::string>>;
 std::string NameOf(const ControlNames& names, HWND window);
+// A window's class name, and its text whole.
+std::string ClassOf(HWND window);
+std::string TextOf(HWND window);
 // Puts text on the clipboard (or empties it when text is null) as another program would.
 void SetClipboardText(const char* text);
 // A drop handle as the shell makes it for files dropped on a window.

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "tests/gui/harness.h"
 #include "ui/bevel.h"
 #include "ui/form.h"
 #include "ui/page_control.h"
@@ -11,22 +12,8 @@
 namespace testing_support {
 namespace {
 
-std::string ClassOf(HWND window) {
-  char name[64] = "";
-  GetClassNameA(window, name, sizeof(name));
-  return name;
-}
-
 bool ClassIs(HWND window, const char* name) {
   return lstrcmpiA(ClassOf(window).c_str(), name) == 0;
-}
-
-std::string TextOf(HWND window) {
-  const int length = GetWindowTextLengthA(window);
-  std::string text(static_cast<size_t>(length) + 1, '\0');
-  GetWindowTextA(window, text.data(), length + 1);
-  text.resize(strlen(text.c_str()));
-  return text;
 }
 
 std::string Describe(HWND window) {

@@ -638,14 +638,7 @@ struct PageLayoutCase {
 
 void PrintTo(const PageLayoutCase& c, std::ostream* os) { *os << c.name; }
 
-class PageLayout : public Configuration, public testing::WithParamInterface<PageLayoutCase> {
- protected:
-  static std::string TextOf(HWND window) {
-    char text[512] = {};
-    GetWindowTextA(window, text, sizeof(text));
-    return text;
-  }
-};
+class PageLayout : public Configuration, public testing::WithParamInterface<PageLayoutCase> {};
 
 // Every page as the user sees it: its captions whole, each on one control; no control cut by the
 // page's edges or covering another (the "HTML Bar" frame holds its controls).
@@ -662,7 +655,7 @@ TEST_P(PageLayout, ShowsEveryCaptionWholeAndNoControlOverAnother) {
       if (IsWindowVisible(child)) shown.push_back(child);
     for (const std::string& caption : c.captions) {
       const auto found = std::find_if(shown.begin(), shown.end(),
-                                      [&](HWND w) { return TextOf(w) == caption; });
+                                      [&](HWND w) { return testing_support::TextOf(w) == caption; });
       if (found == shown.end()) {
         ADD_FAILURE() << "no control shows \"" << caption << "\"";
         continue;

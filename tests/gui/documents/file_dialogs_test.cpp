@@ -22,6 +22,7 @@ using testing_support::MainWindowTest;
 using testing_support::PressKey;
 using testing_support::Pump;
 using testing_support::ReadFile;
+using testing_support::TextOf;
 using ui::PromptKind;
 
 namespace {
@@ -34,15 +35,7 @@ constexpr int kFileNameBox = 1148;  // the file name's combo box and the edit in
 constexpr int kReadOnlyBox = 1040;  // "Open as read-only"
 
 bool HasClass(HWND window, const char* name) {
-  char className[64] = {};
-  GetClassNameA(window, className, sizeof(className));
-  return std::strcmp(className, name) == 0;
-}
-
-std::string TextOf(HWND window) {
-  char text[512] = {};
-  GetWindowTextA(window, text, sizeof(text));
-  return text;
+  return testing_support::ClassOf(window) == name;
 }
 
 struct Search {
