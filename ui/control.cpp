@@ -111,15 +111,28 @@ LRESULT CALLBACK ObjectWndProc(HWND window, UINT message, WPARAM wparam, LPARAM 
   return DispatchGuarded(control, message, wparam, lparam);
 }
 
-LRESULT CALLBACK ObjectSubclassProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
-                                    UINT_PTR, DWORD_PTR data) {
-  auto* control = reinterpret_cast<Control*>(data);
+// A standard control's window procedure in front of its class's own. The binding lives in the
+// window's user data, which the standard controls leave to the program: Wine answers a window
+// property from its server, and a property looked up for every message made a large load
+// spend a tenth of its time waiting on the server.
+struct ControlBinding {
+  Control* control;
+  WNDPROC original;
+};
+
+LRESULT CALLBACK ObjectControlProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  auto* binding = reinterpret_cast<ControlBinding*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  if (!binding) return DefWindowProcA(window, message, wparam, lparam);
   if (message == WM_NCDESTROY) {
-    const LRESULT result = DefSubclassProc(window, message, wparam, lparam);
-    control->Detach();
+    const LRESULT result = CallWindowProcA(binding->original, window, message, wparam, lparam);
+    if (Control* control = binding->control) control->Detach();
+    SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+    delete binding;
     return result;
   }
-  return DispatchGuarded(control, message, wparam, lparam);
+  // A window unbound from its object (replaced by a fresh one) only takes its class's handling.
+  if (!binding->control) return CallWindowProcA(binding->original, window, message, wparam, lparam);
+  return DispatchGuarded(binding->control, message, wparam, lparam);
 }
 
 Control::Control(Control* parent) : parent_(parent) {
@@ -141,9 +154,24 @@ Control::~Control() {
 void Control::Detach() {
   if (!handle_) return;
   RemovePropA(handle_, kObjectProp);
-  if (subclassed_) RemoveWindowSubclass(handle_, ObjectSubclassProc, 1);
-  else SetWindowLongPtrA(handle_, GWLP_USERDATA, 0);
+  if (subclassed_) {
+    // The procedure stays until the window is gone: a procedure put in front of it later still
+    // hands its messages on to it.
+    if (auto* binding = reinterpret_cast<ControlBinding*>(GetWindowLongPtrA(handle_, GWLP_USERDATA)))
+      binding->control = nullptr;
+  } else {
+    SetWindowLongPtrA(handle_, GWLP_USERDATA, 0);
+  }
   handle_ = nullptr;
+}
+
+void Control::BindStandardWindow() {
+  SetPropA(handle_, kObjectProp, this);
+  auto* binding = new ControlBinding{this, nullptr};
+  SetWindowLongPtrA(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(binding));
+  binding->original = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ObjectControlProc)));
+  original_proc_ = binding->original;
 }
 
 void Control::Remove(Control* child) {
@@ -173,8 +201,7 @@ void Control::CreateHandle(const char* className, DWORD style, DWORD exStyle, HW
                               GetModuleHandleA(nullptr), nullptr);
     if (handle_) {
       subclassed_ = true;
-      SetPropA(handle_, kObjectProp, this);
-      SetWindowSubclass(handle_, ObjectSubclassProc, 1, reinterpret_cast<DWORD_PTR>(this));
+      BindStandardWindow();
     }
   }
   if (!handle_) throw Error("Could not create a window of class " +
@@ -189,8 +216,7 @@ void Control::AdoptWindow(HWND fresh) {
   // Unbound first: the old window's last messages must not reach this object.
   Detach();
   handle_ = fresh;
-  SetPropA(handle_, kObjectProp, this);
-  SetWindowSubclass(handle_, ObjectSubclassProc, 1, reinterpret_cast<DWORD_PTR>(this));
+  BindStandardWindow();
   if (!old) return;
   SetWindowPos(handle_, old, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   if (focused) ::SetFocus(handle_);
@@ -198,12 +224,23 @@ void Control::AdoptWindow(HWND fresh) {
 }
 
 LRESULT Control::DefaultProc(UINT message, WPARAM wparam, LPARAM lparam) {
-  if (subclassed_) return DefSubclassProc(handle_, message, wparam, lparam);
+  if (subclassed_) return CallWindowProcA(original_proc_, handle_, message, wparam, lparam);
   return DefWindowProcA(handle_, message, wparam, lparam);
 }
 
 Control* Control::FromHandle(HWND window) {
-  return window ? static_cast<Control*>(GetPropA(window, kObjectProp)) : nullptr;
+  if (!window) return nullptr;
+  // Read from the window itself where this program's procedure is first in line (the property
+  // costs Wine a call to its server); the property serves a window that another procedure was
+  // put in front of.
+  const auto proc = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(window, GWLP_WNDPROC));
+  if (proc == ObjectWndProc)
+    return reinterpret_cast<Control*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  if (proc == ObjectControlProc) {
+    const auto* binding = reinterpret_cast<ControlBinding*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    return binding ? binding->control : nullptr;
+  }
+  return static_cast<Control*>(GetPropA(window, kObjectProp));
 }
 
 bool Control::ReflectToChild(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) {
@@ -463,13 +500,18 @@ void Control::SetRedraw(bool on) {
 
 void Control::SetFocus() {
   if (!handle_) return;
-  ::SetFocus(handle_);
   // A form focuses its controls while it is still hidden (in OnShow): it hands the focus on once
-  // it shows, since showing activates it and the activation gives the focus to the form itself.
+  // it shows. Until then the window that is active keeps the focus: focusing a control of a
+  // hidden form would activate that form unseen, and the control would own the caret while
+  // its text is filled in (a hidden caret costs Wine a call to its server each time the
+  // control moves it).
   Control* top = this;
   while (top->parent_) top = top->parent_;
-  if (auto* form = dynamic_cast<Form*>(top); form && form != this && !IsWindowVisible(form->Handle()))
+  if (auto* form = dynamic_cast<Form*>(top); form && form != this && !IsWindowVisible(form->Handle())) {
     form->FocusWhenShown(this);
+    return;
+  }
+  ::SetFocus(handle_);
 }
 
 void Control::SetShowHint(bool show) {

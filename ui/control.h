@@ -15,7 +15,7 @@ namespace ui {
 class PopupMenu;
 
 LRESULT CALLBACK ObjectWndProc(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK ObjectSubclassProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+LRESULT CALLBACK ObjectControlProc(HWND, UINT, WPARAM, LPARAM);
 
 // Colours as the settings file stores them: 0x00BBGGRR, or 0x80000000 plus a system colour index.
 using Color = int;
@@ -187,12 +187,16 @@ class Control : public Component {
 
  private:
   friend LRESULT CALLBACK ObjectWndProc(HWND, UINT, WPARAM, LPARAM);
-  friend LRESULT CALLBACK ObjectSubclassProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+  friend LRESULT CALLBACK ObjectControlProc(HWND, UINT, WPARAM, LPARAM);
   void Detach();
+  // Puts ObjectControlProc in front of a standard control's own procedure.
+  void BindStandardWindow();
   // Puts an aligned control among its visible like-aligned siblings by where it stands now.
   void TakeAlignedPlace();
 
   HWND handle_ = nullptr;
+  // A standard control's own window procedure, which DefaultProc calls.
+  WNDPROC original_proc_ = nullptr;
   HWND tip_ = nullptr;
   Control* parent_ = nullptr;
   Align align_ = Align::None;

@@ -1,7 +1,11 @@
+#include <windows.h>
+
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "tests/gui/harness.h"
@@ -335,6 +339,51 @@ TEST_F(Controls, LabelPaintsItsCaptionInItsColoursCentred) {
   EXPECT_FALSE(textAtTheLeft);
   ReleaseDC(label->Handle(), dc);
   EXPECT_EQ(label->Width(), 100) << "no automatic size";
+}
+
+// A form fills its controls before it shows: focusing one of them then neither activates the
+// hidden form nor moves the keyboard away from the window the user sees; the control takes the
+// focus when its form shows.
+TEST_F(Controls, ControlFocusedWhileItsFormIsHiddenTakesTheFocusWhenTheFormShows) {
+  auto* seen = form->Add<ui::Edit>();
+  seen->SetBounds(0, 0, 100, 20);
+  seen->SetFocus();
+  ASSERT_EQ(GetFocus(), seen->Handle());
+  ui::Form hidden;
+  hidden.SetBounds(80, 80, 200, 100);
+  auto* edit = hidden.Add<ui::Edit>();
+  edit->SetBounds(0, 0, 100, 20);
+  edit->SetFocus();
+  EXPECT_EQ(GetActiveWindow(), form->Handle());
+  EXPECT_EQ(GetFocus(), seen->Handle());
+  hidden.Show();
+  EXPECT_EQ(GetFocus(), edit->Handle());
+}
+
+LRESULT CALLBACK PassOn(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                        DWORD_PTR) {
+  return DefSubclassProc(window, message, wparam, lparam);
+}
+
+// A standard control's messages reach its object in the program's own code page, and still do
+// behind a procedure put in front of the control's own later (as the system's tool tips do).
+TEST_F(Controls, StandardControlHearsItsMessagesInTheProgramsCodePageAlsoBehindAnotherProcedure) {
+  auto* edit = form->Add<ui::Edit>();
+  edit->SetBounds(0, 0, 100, 20);
+  std::vector<char> heard;
+  edit->OnKeyPress = [&](ui::Component*, char& key) { heard.push_back(key); };
+  char euro = 0;
+  ASSERT_EQ(WideCharToMultiByte(CP_ACP, 0, L"\u20AC", 1, &euro, 1, nullptr, nullptr), 1);
+  SendMessageW(edit->Handle(), WM_CHAR, 0x20AC, 0);
+  ASSERT_TRUE(SetWindowSubclass(edit->Handle(), PassOn, 7, 0));
+  SendMessageA(edit->Handle(), WM_CHAR, 'x', 0);
+  const std::vector<char> expected{euro, 'x'};
+  EXPECT_EQ(heard, expected);
+  EXPECT_EQ(ui::Control::FromHandle(edit->Handle()), edit);
+  char text[8] = {};
+  GetWindowTextA(edit->Handle(), text, sizeof(text));
+  EXPECT_EQ(std::string(text), std::string(expected.begin(), expected.end()));
+  RemoveWindowSubclass(edit->Handle(), PassOn, 7);
 }
 
 TEST_F(Controls, KeyPreviewHearsKeysBeforeTheFocusedControlAndCanTakeThem) {
