@@ -164,20 +164,25 @@ void Form::Show() {
   ShowWindow(Handle(), SW_SHOW);
   Realign();
   if (DialogKeys) FocusFirstControl();
+  else FocusControlAskedFor();
 }
 
 void Form::FocusWhenShown(Control* control) {
   focus_when_shown_ = control ? control->Handle() : nullptr;
 }
 
-void Form::FocusFirstControl() {
+bool Form::FocusControlAskedFor() {
   HWND wanted = focus_when_shown_;
   focus_when_shown_ = nullptr;
-  if (wanted && IsWindow(wanted) && IsChild(Handle(), wanted) && IsWindowVisible(wanted) &&
-      IsWindowEnabled(wanted)) {
-    ::SetFocus(wanted);
-    return;
-  }
+  if (!wanted || !IsWindow(wanted) || !IsChild(Handle(), wanted) || !IsWindowVisible(wanted) ||
+      !IsWindowEnabled(wanted))
+    return false;
+  ::SetFocus(wanted);
+  return true;
+}
+
+void Form::FocusFirstControl() {
+  if (FocusControlAskedFor()) return;
   HWND focus = GetFocus();
   if (focus && IsChild(Handle(), focus) && IsWindowVisible(focus)) return;
   const std::vector<Control*> order = TabOrder();
@@ -369,6 +374,8 @@ bool Form::ModalCloseAllowed() {
 }
 
 bool Form::RestoreFocus() {
+  // A control asked for while the form was hidden (a minimized program too) comes first.
+  if (FocusControlAskedFor()) return true;
   if (!focus_ || !IsWindow(focus_) || !IsChild(Handle(), focus_) || !IsWindowVisible(focus_) ||
       !IsWindowEnabled(focus_))
     return false;

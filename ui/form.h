@@ -91,8 +91,11 @@ class Form : public Control {
   LRESULT WndProc(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
-  // Gives the focus to the control that had it when the form was last deactivated.
+  // Gives the focus to the control asked for while the form was hidden, else to the one that had
+  // it when the form was last deactivated.
   bool RestoreFocus();
+  // Gives the focus to the control asked for while the form was hidden, if it can take it.
+  bool FocusControlAskedFor();
   // The focus at opening: the control asked for before the form showed, else the first tab stop.
   void FocusFirstControl();
   // Ctrl+Tab: the next (or previous) page of the page control that holds the focus.

@@ -48,6 +48,8 @@ TEST_F(Startup, BlankDocumentMakesUntitledOneAndTheNextNewIsUntitledTwo) {
   EXPECT_EQ(form->pc1->ActivePage()->Name, "Page0");
   EXPECT_TRUE(Active()->WordWrap());
   EXPECT_EQ(form->Caption(), "Quillory - [Untitled1]");
+  testing_support::TypeText("typed");
+  EXPECT_EQ(Active()->GetRange(0, Active()->TextLength()), "typed");
   form->mnuNewClick(form);
   EXPECT_EQ(form->pc1->ActivePage()->Caption(), "Untitled2");
 }
@@ -265,6 +267,20 @@ TEST_P(StartRoads, LeaveTheCommandsOfTheOpenedDocumentAsAClickWouldShowThem) {
   EXPECT_EQ(form->StatusBar1->PanelText(2), "1:1");
   EXPECT_EQ(form->StatusBar1->PanelText(3), "62") << "the code of the b at the caret";
   EXPECT_FALSE(form->btnSave->Enabled());
+}
+
+// The document a start opens has the keyboard as soon as the window is there.
+TEST_P(StartRoads, GiveTheKeyboardToTheOpenedDocument) {
+  const std::string path = docs->Write("lines.txt", "b\r\na\r\nc");
+  const std::string second = docs->Write("other.txt", "other");
+  ui::IniFile ini = Settings();
+  GetParam().prepare(ini, params, path, second);
+  StartProgram();
+  ASSERT_NE(Active(), nullptr);
+  ASSERT_EQ(Active()->FileName, path);
+  EXPECT_EQ(testing_support::KeyboardTarget(), Active()->Handle());
+  testing_support::TypeText("x");
+  EXPECT_EQ(Active()->GetRange(0, 3), "xb\r");
 }
 
 // The shell's list of recent documents gets the opened file, whichever road opened it; start-up
