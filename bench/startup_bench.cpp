@@ -122,7 +122,7 @@ class Process {
     const DWORD end = GetTickCount() + milliseconds;
     do {
       if (WaitForSingleObject(info_.hProcess, 0) == WAIT_OBJECT_0) return true;
-      Pump(20);
+      Pump(5);
     } while (GetTickCount() < end);
     return false;
   }

@@ -396,7 +396,13 @@ void Control::TakeAlignedPlace() {
 }
 
 void Control::SetBounds(int left, int top, int width, int height) {
-  if (handle_) MoveWindow(handle_, left, top, width, height, TRUE);
+  if (!handle_) return;
+  // Every realignment places each aligned control again, mostly where it stands: a move to the
+  // same place still costs Wine's server a move and a repaint of the window.
+  const RECT now = BoundsRect();
+  if (now.left == left && now.top == top && now.right - now.left == width && BoundsHeight() == height)
+    return;
+  MoveWindow(handle_, left, top, width, height, TRUE);
 }
 
 RECT Control::BoundsRect() const {
