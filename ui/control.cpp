@@ -140,6 +140,9 @@ Control::Control(Control* parent) : parent_(parent) {
 }
 
 Control::~Control() {
+  Control* top = this;
+  while (top->parent_) top = top->parent_;
+  if (auto* form = dynamic_cast<Form*>(top); form && form != this) form->ForgetFocusWhenShown(this);
   // Children first, while this window can still take their farewell notifications.
   owned_.clear();
   if (tip_) DestroyWindow(tip_);

@@ -167,12 +167,15 @@ void Form::Show() {
   else FocusControlAskedFor();
 }
 
-void Form::FocusWhenShown(Control* control) {
-  focus_when_shown_ = control ? control->Handle() : nullptr;
+void Form::FocusWhenShown(Control* control) { focus_when_shown_ = control; }
+
+void Form::ForgetFocusWhenShown(const Control* control) {
+  if (focus_when_shown_ == control) focus_when_shown_ = nullptr;
 }
 
 bool Form::FocusControlAskedFor() {
-  HWND wanted = focus_when_shown_;
+  // The control's window as it is now: an editor may have taken a fresh one meanwhile.
+  HWND wanted = focus_when_shown_ ? focus_when_shown_->Handle() : nullptr;
   focus_when_shown_ = nullptr;
   if (!wanted || !IsWindow(wanted) || !IsChild(Handle(), wanted) || !IsWindowVisible(wanted) ||
       !IsWindowEnabled(wanted))

@@ -80,6 +80,8 @@ class Form : public Control {
   Control* DefaultButton() const;
   // Gives the control the focus once the form shows (a control focused while the form is hidden).
   void FocusWhenShown(Control* control);
+  // A control that goes before the form shows is no longer asked for.
+  void ForgetFocusWhenShown(const Control* control);
 
   NotifyEvent OnCreate;
   NotifyEvent OnShow;
@@ -101,7 +103,7 @@ class Form : public Control {
   // Ctrl+Tab: the next (or previous) page of the page control that holds the focus.
   void SwitchPage(bool forward);
   HWND focus_ = nullptr;
-  HWND focus_when_shown_ = nullptr;
+  Control* focus_when_shown_ = nullptr;
   bool shown_once_ = false;
   bool modal_ = false;
 };

@@ -19,6 +19,7 @@
 #include "ui/label.h"
 #include "ui/menu.h"
 #include "ui/radio_group.h"
+#include "ui/rich_edit.h"
 #include "ui/speed_button.h"
 
 using testing_support::LockedFile;
@@ -358,6 +359,33 @@ TEST_F(Controls, ControlFocusedWhileItsFormIsHiddenTakesTheFocusWhenTheFormShows
   EXPECT_EQ(GetFocus(), seen->Handle());
   hidden.Show();
   EXPECT_EQ(GetFocus(), edit->Handle());
+}
+
+// The control asked for keeps the focus it was promised when it takes a fresh window before the
+// form shows (a large text replaced as a whole); one that goes before is no longer asked for.
+TEST_F(Controls, FocusAskedForWhileHiddenFollowsTheControlNotItsFirstWindow) {
+  ui::Form hidden;
+  hidden.SetBounds(80, 80, 300, 200);
+  auto* firstStop = hidden.Add<ui::Edit>();
+  firstStop->SetBounds(0, 0, 100, 20);
+  auto* editor = hidden.Add<ui::RichEdit>();
+  editor->SetBounds(0, 30, 200, 100);
+  editor->SetWholeText(std::string(40000, 'a'));
+  editor->SetFocus();
+  const HWND first = editor->Handle();
+  editor->SetWholeText(std::string(40000, 'b'));
+  ASSERT_NE(editor->Handle(), first) << "a text this long is replaced in a fresh window";
+  hidden.Show();
+  EXPECT_EQ(GetFocus(), editor->Handle());
+
+  ui::Form other;
+  other.SetBounds(90, 90, 200, 100);
+  auto* gone = other.Add<ui::Edit>();
+  gone->SetBounds(0, 0, 100, 20);
+  gone->SetFocus();
+  other.Remove(gone);
+  other.Show();
+  EXPECT_EQ(GetActiveWindow(), other.Handle());
 }
 
 LRESULT CALLBACK PassOn(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
