@@ -8,6 +8,9 @@
 
 namespace {
 
+// The main image list's Delete picture.
+constexpr int kDeleteImage = 10;
+
 ui::Font DialogFont() {
   ui::Font font;
   font.Name = "MS Sans Serif";
@@ -38,8 +41,8 @@ TfrmEditItem::TfrmEditItem(TForm1* main, EditItemMode mode) : main_(main), mode_
   };
   // Two columns: the header and body boxes on the left, the library and its headers on the right,
   // wide enough for the name of each built-in library in the editor's font (Fixedsys: 8 pixels a
-  // character).
-  constexpr int kLeftWidth = 365;
+  // character) and for the picture and caption of Remove Now on a button of half its width.
+  constexpr int kLeftWidth = 353;
   constexpr int kRightLeft = 8 + kLeftWidth + 8;
   constexpr int kRightWidth = 575 - 8 - kRightLeft;
   constexpr int kBoxesBottom = 300;
@@ -108,6 +111,7 @@ TfrmEditItem::TfrmEditItem(TForm1* main, EditItemMode mode) : main_(main), mode_
   btnCancel->Hint = "Just close the dialog box|";
   btnChange = button("?", 0, 1);
   btnRemove = button("&Remove Now", 1, 1);
+  btnRemove->SetGlyph(main_->imlMain.get(), kDeleteImage);
   btnHelp = button("&Help", 1, 2);
   SetCaption("Edit Items");
 

@@ -1,6 +1,9 @@
 #include "ui/button.h"
 
+#include <algorithm>
+
 #include "ui/form.h"
+#include "ui/image_list.h"
 
 namespace ui {
 
@@ -32,7 +35,65 @@ Control* Button::FormDefault() const {
   return form ? form->DefaultButton() : nullptr;
 }
 
+void Button::SetGlyph(const ImageList* images, int index) {
+  const LONG style = GetWindowLongA(Handle(), GWL_STYLE);
+  if (!images_) drawn_default_ = (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+  images_ = images;
+  glyph_ = index;
+  SetWindowLongA(Handle(), GWL_STYLE, (style & ~BS_TYPEMASK) | BS_OWNERDRAW);
+  Invalidate();
+}
+
+bool Button::HandleDrawItem(DRAWITEMSTRUCT* item) {
+  if (!images_) return false;
+  HDC dc = item->hDC;
+  RECT r = item->rcItem;
+  const bool pressed = (item->itemState & ODS_SELECTED) != 0;
+  const bool enabled = (item->itemState & ODS_DISABLED) == 0;
+  if (drawn_default_) {
+    FrameRect(dc, &r, GetSysColorBrush(COLOR_WINDOWFRAME));
+    InflateRect(&r, -1, -1);
+  }
+  DrawFrameControl(dc, &r, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
+  RECT face = r;
+  if (pressed) OffsetRect(&face, 1, 1);
+  HGDIOBJ oldFont = FontHandle() ? SelectObject(dc, FontHandle()) : nullptr;
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+  const std::string caption = Text();
+  constexpr int kSpacing = 4;
+  RECT text{};
+  DrawTextA(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
+            DT_SINGLELINE | DT_CALCRECT);
+  // Inside the raised edge and a pixel more, the picture and the caption side by side, centred.
+  InflateRect(&face, -3, -3);
+  const int free = face.right - face.left - images_->Width() - kSpacing - text.right;
+  const int left = face.left + std::max(0, free / 2);
+  images_->Draw(dc, left, face.top + (face.bottom - face.top - images_->Height()) / 2, glyph_,
+                enabled);
+  face.left = left + images_->Width() + kSpacing;
+  DrawTextA(dc, caption.c_str(), static_cast<int>(caption.size()), &face,
+            DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+  if (oldFont) SelectObject(dc, oldFont);
+  if ((item->itemState & ODS_FOCUS) && !(item->itemState & ODS_NOFOCUSRECT)) {
+    InflateRect(&r, -3, -3);
+    DrawFocusRect(dc, &r);
+  }
+  return true;
+}
+
 LRESULT Button::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (images_) {
+    switch (message) {
+      // The default look comes as a change of style, which would end the self-drawing.
+      case BM_SETSTYLE:
+        drawn_default_ = (wparam & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+        if (lparam) Invalidate();
+        return 0;
+      case WM_GETDLGCODE:
+        return DLGC_BUTTON | (drawn_default_ ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
+    }
+  }
   switch (message) {
     case WM_SETFOCUS: {
       const LRESULT result = Control::WndProc(message, wparam, lparam);

@@ -56,6 +56,10 @@ ui::CheckBox* MakeCheck(ui::Control* parent, const std::string& caption, int lef
   return made;
 }
 
+// The main image list's pictures on the Filters page's buttons: a page with a plus, and Delete.
+constexpr int kAddImage = 38;
+constexpr int kRemoveImage = 10;
+
 ui::Button* MakeButton(ui::Control* parent, const std::string& caption, int left, int top,
                        int width = 75) {
   ui::Button* made = Place<ui::Button>(parent, left, top, width, 25);
@@ -130,10 +134,12 @@ TfrmConf::TfrmConf(TForm1* main) : main_(main) {
   btnAddOpen = MakeSpeed(tbsFilter, "<", 234, 48);
   btnAdd = MakeButton(tbsFilter, "&Add", 258, 46, 54);
   btnAddSave = MakeSpeed(tbsFilter, ">", 312, 48);
-  btnRemove = MakeButton(tbsFilter, "&Remove", 258, 76, 54);
+  btnRemove = MakeButton(tbsFilter, "&Remove", 240, 76, 90);
   SpeedButton1 = MakeSpeed(tbsFilter, "^", 258, 106);
   SpeedButton2 = MakeSpeed(tbsFilter, "v", 289, 106);
   btnDefault = MakeButton(tbsFilter, "&Default...", 250, 160, 70);
+  btnAdd->SetGlyph(main_->imlMain.get(), kAddImage);
+  btnRemove->SetGlyph(main_->imlMain.get(), kRemoveImage);
   btnAdd->SetEnabled(false);
   btnRemove->SetEnabled(false);
   btnDefault->SetEnabled(false);

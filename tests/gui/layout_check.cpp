@@ -4,6 +4,7 @@
 
 #include "tests/gui/harness.h"
 #include "ui/bevel.h"
+#include "ui/button.h"
 #include "ui/form.h"
 #include "ui/page_control.h"
 #include "ui/radio_group.h"
@@ -92,6 +93,14 @@ bool CaptionRoom(HWND window, Room& room, UINT& format) {
         // The raised edge and the focus rectangle inside it.
         room = {8, 4};
         return true;
+      case BS_OWNERDRAW:
+        // A push button with a picture: 3 pixels of edge on each side, the picture and a gap of 4.
+        if (auto* button = dynamic_cast<ui::Button*>(ui::Control::FromHandle(window));
+            button && button->HasGlyph()) {
+          room = {6 + 16 + 4, 6};
+          return true;
+        }
+        return false;
       case BS_CHECKBOX:
       case BS_AUTOCHECKBOX:
       case BS_RADIOBUTTON:

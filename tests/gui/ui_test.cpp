@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -15,6 +16,7 @@
 #include "ui/draw_grid.h"
 #include "ui/edit.h"
 #include "ui/form.h"
+#include "ui/image_list.h"
 #include "ui/ini_file.h"
 #include "ui/label.h"
 #include "ui/menu.h"
@@ -437,6 +439,64 @@ TEST_F(Controls, KeyPreviewHearsKeysBeforeTheFocusedControlAndCanTakeThem) {
   pressSpace();
   EXPECT_EQ(heard, std::vector<WORD>{VK_SPACE});
   EXPECT_FALSE(box->Checked()) << "the key the form took never reached the box";
+}
+
+// A push button with a picture draws the picture left of its caption, and stays a push button:
+// Space and Enter click it, and the focus draws it as the button Enter presses.
+TEST_F(Controls, ButtonWithAPictureShowsItBesideItsCaptionAndClicksAsAPushButton) {
+  ui::ImageList pictures(16, 16);
+  HDC screen = GetDC(nullptr);
+  void* bits = nullptr;
+  HBITMAP strip = ui::CreateTopDownBitmap(screen, 16, 16, &bits);
+  ReleaseDC(nullptr, screen);
+  ASSERT_NE(strip, nullptr);
+  std::fill_n(static_cast<DWORD*>(bits), 16 * 16, 0xFFFF0000u);  // opaque red
+  pictures.AddStrip(strip);
+  DeleteObject(strip);
+  auto* other = form->Add<ui::Edit>();
+  other->SetBounds(0, 40, 100, 20);
+  auto* button = form->Add<ui::Button>();
+  button->SetBounds(0, 0, 110, 25);
+  button->SetCaption("&Remove");
+  button->SetGlyph(&pictures, 0);
+  int clicks = 0;
+  button->OnClick = [&](ui::Component*) { ++clicks; };
+  const auto columnsOf = [&](COLORREF colour) {
+    UpdateWindow(button->Handle());
+    HDC dc = GetDC(button->Handle());
+    std::vector<int> columns;
+    for (int x = 0; x < 110; ++x)
+      for (int y = 0; y < 25; ++y)
+        if (GetPixel(dc, x, y) == colour) {
+          columns.push_back(x);
+          break;
+        }
+    ReleaseDC(button->Handle(), dc);
+    return columns;
+  };
+  const std::vector<int> red = columnsOf(RGB(255, 0, 0));
+  const std::vector<int> text = columnsOf(GetSysColor(COLOR_BTNTEXT));
+  ASSERT_EQ(red.size(), 16u) << "the whole picture";
+  ASSERT_FALSE(text.empty()) << "the caption";
+  EXPECT_LT(red.back(), text.front()) << "the picture stands left of the caption";
+  EXPECT_NEAR(red.front(), 109 - text.back(), 2) << "picture and caption are centred together";
+
+  button->SetFocus();
+  testing_support::PressKey(VK_SPACE);
+  SendMessageA(button->Handle(), WM_KEYUP, VK_SPACE, 0xC0000001);
+  testing_support::Pump();
+  EXPECT_EQ(clicks, 1) << "Space";
+  EXPECT_EQ(GetWindowLongA(button->Handle(), GWL_STYLE) & BS_TYPEMASK, BS_OWNERDRAW)
+      << "the default look leaves the button drawing itself";
+  EXPECT_TRUE(SendMessageA(button->Handle(), WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON);
+  testing_support::PressKey(VK_RETURN);
+  testing_support::Pump();
+  EXPECT_EQ(clicks, 2) << "Enter";
+  other->SetFocus();
+  EXPECT_TRUE(SendMessageA(button->Handle(), WM_GETDLGCODE, 0, 0) & DLGC_UNDEFPUSHBUTTON);
+
+  button->SetEnabled(false);
+  EXPECT_TRUE(columnsOf(RGB(255, 0, 0)).empty()) << "a disabled button greys its picture";
 }
 
 // Tab in a form of our own, as its modal loop takes the key: a group of radio buttons is one stop,
