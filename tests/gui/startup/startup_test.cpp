@@ -246,14 +246,22 @@ const StartRoad kStartRoads[] = {
      }},
 };
 
-class StartRoads : public Startup, public testing::WithParamInterface<StartRoad> {};
+class StartRoads : public Startup, public testing::WithParamInterface<StartRoad> {
+ protected:
+  // Starts the program by the road with lines.txt ("b", "a", "c") as the document it should
+  // end up showing, and other.txt beside it; gives the path of lines.txt.
+  std::string StartByTheRoad() {
+    const std::string path = docs->Write("lines.txt", "b\r\na\r\nc");
+    const std::string second = docs->Write("other.txt", "other");
+    ui::IniFile ini = Settings();
+    GetParam().prepare(ini, params, path, second);
+    StartProgram();
+    return path;
+  }
+};
 
 TEST_P(StartRoads, LeaveTheCommandsOfTheOpenedDocumentAsAClickWouldShowThem) {
-  const std::string path = docs->Write("lines.txt", "b\r\na\r\nc");
-  const std::string second = docs->Write("other.txt", "other");
-  ui::IniFile ini = Settings();
-  GetParam().prepare(ini, params, path, second);
-  StartProgram();
+  const std::string path = StartByTheRoad();
   ASSERT_NE(Active(), nullptr);
   ASSERT_EQ(Active()->FileName, path);
   const auto shownAndEnabled = [](ui::MenuItem* item) {
@@ -271,11 +279,7 @@ TEST_P(StartRoads, LeaveTheCommandsOfTheOpenedDocumentAsAClickWouldShowThem) {
 
 // The document a start opens has the keyboard as soon as the window is there.
 TEST_P(StartRoads, GiveTheKeyboardToTheOpenedDocument) {
-  const std::string path = docs->Write("lines.txt", "b\r\na\r\nc");
-  const std::string second = docs->Write("other.txt", "other");
-  ui::IniFile ini = Settings();
-  GetParam().prepare(ini, params, path, second);
-  StartProgram();
+  const std::string path = StartByTheRoad();
   ASSERT_NE(Active(), nullptr);
   ASSERT_EQ(Active()->FileName, path);
   EXPECT_EQ(testing_support::KeyboardTarget(), Active()->Handle());
@@ -291,11 +295,7 @@ TEST_P(StartRoads, PutTheOpenedFileOnTheShellsRecentDocuments) {
   const std::string link = std::string(recent) + "\\lines.txt.lnk";
   DeleteFileA(link.c_str());
   ASSERT_FALSE(FileExists(link));
-  const std::string path = docs->Write("lines.txt", "b\r\na\r\nc");
-  const std::string second = docs->Write("other.txt", "other");
-  ui::IniFile ini = Settings();
-  GetParam().prepare(ini, params, path, second);
-  StartProgram();
+  StartByTheRoad();
   for (int i = 0; i < 100 && !FileExists(link); ++i) {
     Sleep(20);
     testing_support::Pump();
