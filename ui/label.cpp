@@ -13,6 +13,10 @@ Label::~Label() {
 void Label::SetCaption(const std::string& caption) {
   SetText(caption);
   FitSize();
+  // The control draws a new text at once, and part of that drawing was seen lost on the screen
+  // (a length label in the item editor showed "19    s" after Remove Now, on an X display): the
+  // label is drawn whole again with the next painting.
+  RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
 }
 
 SIZE Label::TextExtent() const {
