@@ -36,6 +36,7 @@ Control* Button::FormDefault() const {
 }
 
 void Button::SetGlyph(const ImageList* images, int index) {
+  if (!images) return;
   const LONG style = GetWindowLongA(Handle(), GWL_STYLE);
   if (!images_) drawn_default_ = (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
   images_ = images;
@@ -59,8 +60,10 @@ bool Button::HandleDrawItem(DRAWITEMSTRUCT* item) {
   if (pressed) OffsetRect(&face, 1, 1);
   HGDIOBJ oldFont = FontHandle() ? SelectObject(dc, FontHandle()) : nullptr;
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+  SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
   const std::string caption = Text();
+  // The access key is underlined only while the keyboard is in use, as on other push buttons.
+  const UINT prefix = (item->itemState & ODS_NOACCEL) ? DT_HIDEPREFIX : 0;
   constexpr int kSpacing = 4;
   RECT text{};
   DrawTextA(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
@@ -72,8 +75,16 @@ bool Button::HandleDrawItem(DRAWITEMSTRUCT* item) {
   images_->Draw(dc, left, face.top + (face.bottom - face.top - images_->Height()) / 2, glyph_,
                 enabled);
   face.left = left + images_->Width() + kSpacing;
-  DrawTextA(dc, caption.c_str(), static_cast<int>(caption.size()), &face,
-            DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+  if (enabled) {
+    DrawTextA(dc, caption.c_str(), static_cast<int>(caption.size()), &face,
+              DT_LEFT | DT_VCENTER | DT_SINGLELINE | prefix);
+  } else {
+    // Embossed, as a disabled push button shows its caption.
+    DrawStateA(dc, nullptr, nullptr, reinterpret_cast<LPARAM>(caption.c_str()),
+               static_cast<WPARAM>(caption.size()), face.left,
+               face.top + (face.bottom - face.top - text.bottom) / 2, 0, 0,
+               DST_PREFIXTEXT | DSS_DISABLED);
+  }
   if (oldFont) SelectObject(dc, oldFont);
   if ((item->itemState & ODS_FOCUS) && !(item->itemState & ODS_NOFOCUSRECT)) {
     InflateRect(&r, -3, -3);

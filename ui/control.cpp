@@ -516,10 +516,13 @@ void Control::SetFocus() {
   // control moves it).
   Control* top = this;
   while (top->parent_) top = top->parent_;
-  if (auto* form = dynamic_cast<Form*>(top); form && form != this && !IsWindowVisible(form->Handle())) {
+  auto* form = dynamic_cast<Form*>(top);
+  if (form && form != this && !IsWindowVisible(form->Handle())) {
     form->FocusWhenShown(this);
     return;
   }
+  // A focus asked for later than a request made while the form was hidden replaces it.
+  if (form && form != this) form->FocusWhenShown(nullptr);
   ::SetFocus(handle_);
 }
 

@@ -174,8 +174,11 @@ void Form::ForgetFocusWhenShown(const Control* control) {
 }
 
 bool Form::FocusControlAskedFor() {
+  // Until the form shows, the request stands: a hidden form can be activated (the owner of a
+  // message box that ends) while its controls cannot take the focus yet.
+  if (!focus_when_shown_ || !IsWindowVisible(Handle())) return false;
   // The control's window as it is now: an editor may have taken a fresh one meanwhile.
-  HWND wanted = focus_when_shown_ ? focus_when_shown_->Handle() : nullptr;
+  HWND wanted = focus_when_shown_->Handle();
   focus_when_shown_ = nullptr;
   if (!wanted || !IsWindow(wanted) || !IsChild(Handle(), wanted) || !IsWindowVisible(wanted) ||
       !IsWindowEnabled(wanted))

@@ -363,6 +363,63 @@ TEST_F(Controls, ControlFocusedWhileItsFormIsHiddenTakesTheFocusWhenTheFormShows
   EXPECT_EQ(GetFocus(), edit->Handle());
 }
 
+// The form a control was focused in can be activated before it shows: the message box that it
+// owns ends, or the program activates it. The request stands until the form shows.
+void CALLBACK CloseActiveBox(HWND, UINT, UINT_PTR timer, DWORD) {
+  char name[16] = {};
+  HWND box = GetActiveWindow();
+  GetClassNameA(box, name, sizeof(name));
+  if (std::string(name) != "#32770") return;
+  KillTimer(nullptr, timer);
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+}
+
+struct HiddenActivation {
+  const char* name;
+  bool dialogKeys;
+  void (*activate)(HWND hidden);
+};
+
+const HiddenActivation kHiddenActivations[] = {
+    {"SetActiveWindow", false, [](HWND hidden) { SetActiveWindow(hidden); }},
+    {"SetActiveWindowDialogKeys", true, [](HWND hidden) { SetActiveWindow(hidden); }},
+    {"MessageBoxItOwns", false,
+     [](HWND hidden) {
+       SetTimer(nullptr, 0, 50, CloseActiveBox);
+       MessageBoxA(hidden, "closes itself", "Test", MB_OK);
+     }},
+    {"MessageBoxItOwnsDialogKeys", true,
+     [](HWND hidden) {
+       SetTimer(nullptr, 0, 50, CloseActiveBox);
+       MessageBoxA(hidden, "closes itself", "Test", MB_OK);
+     }},
+};
+
+class FocusAskedWhileHidden : public testing::TestWithParam<HiddenActivation> {};
+
+TEST_P(FocusAskedWhileHidden, OutlivesAnActivationBeforeTheFormShows) {
+  ui::Form hidden;
+  hidden.DialogKeys = GetParam().dialogKeys;
+  hidden.SetBounds(80, 80, 300, 200);
+  auto* firstStop = hidden.Add<ui::Edit>();
+  firstStop->SetBounds(0, 0, 100, 20);
+  auto* asked = hidden.Add<ui::Edit>();
+  asked->SetBounds(0, 30, 100, 20);
+  asked->SetFocus();
+  GetParam().activate(hidden.Handle());
+  testing_support::Pump();
+  hidden.Show();
+  testing_support::Pump();
+  EXPECT_EQ(GetFocus(), asked->Handle());
+  testing_support::TypeText("x");
+  EXPECT_EQ(asked->Text(), "x");
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, FocusAskedWhileHidden, testing::ValuesIn(kHiddenActivations),
+                         [](const testing::TestParamInfo<HiddenActivation>& info) {
+                           return std::string(info.param.name);
+                         });
+
 // The control asked for keeps the focus it was promised when it takes a fresh window before the
 // form shows (a large text replaced as a whole); one that goes before is no longer asked for.
 TEST_F(Controls, FocusAskedForWhileHiddenFollowsTheControlNotItsFirstWindow) {
