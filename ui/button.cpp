@@ -1,7 +1,5 @@
 #include "ui/button.h"
 
-#include <algorithm>
-
 #include "ui/form.h"
 #include "ui/image_list.h"
 
@@ -29,9 +27,7 @@ void Button::SetDefault(bool isDefault) {
 }
 
 Control* Button::FormDefault() const {
-  const Control* top = this;
-  while (top->Parent()) top = top->Parent();
-  const auto* form = dynamic_cast<const Form*>(top);
+  const Form* form = ParentForm();
   return form ? form->DefaultButton() : nullptr;
 }
 
@@ -64,25 +60,19 @@ bool Button::HandleDrawItem(DRAWITEMSTRUCT* item) {
   const std::string caption = Text();
   // The access key is underlined only while the keyboard is in use, as on other push buttons.
   const UINT prefix = (item->itemState & ODS_NOACCEL) ? DT_HIDEPREFIX : 0;
-  constexpr int kSpacing = 4;
-  RECT text{};
-  DrawTextA(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
-            DT_SINGLELINE | DT_CALCRECT);
-  // Inside the raised edge and a pixel more, the picture and the caption side by side, centred.
+  // Inside the raised edge and a pixel more.
   InflateRect(&face, -3, -3);
-  const int free = face.right - face.left - images_->Width() - kSpacing - text.right;
-  const int left = face.left + std::max(0, free / 2);
-  images_->Draw(dc, left, face.top + (face.bottom - face.top - images_->Height()) / 2, glyph_,
-                enabled);
-  face.left = left + images_->Width() + kSpacing;
+  PictureAndCaption placed = PlacePictureAndCaption(dc, face, *images_, caption);
+  images_->Draw(dc, placed.picture.x, placed.picture.y, glyph_, enabled);
   if (enabled) {
-    DrawTextA(dc, caption.c_str(), static_cast<int>(caption.size()), &face,
+    DrawTextA(dc, caption.c_str(), static_cast<int>(caption.size()), &placed.caption,
               DT_LEFT | DT_VCENTER | DT_SINGLELINE | prefix);
   } else {
     // Embossed, as a disabled push button shows its caption.
+    const RECT& at = placed.caption;
     DrawStateA(dc, nullptr, nullptr, reinterpret_cast<LPARAM>(caption.c_str()),
-               static_cast<WPARAM>(caption.size()), face.left,
-               face.top + (face.bottom - face.top - text.bottom) / 2, 0, 0,
+               static_cast<WPARAM>(caption.size()), at.left,
+               at.top + (at.bottom - at.top - placed.textHeight) / 2, 0, 0,
                DST_PREFIXTEXT | DSS_DISABLED);
   }
   if (oldFont) SelectObject(dc, oldFont);
@@ -129,9 +119,7 @@ bool Button::HandleCommand(WORD code, WORD, LRESULT& result) {
   if (code != BN_CLICKED) return false;
   if (OnClick) OnClick(this);
   if (ModalResult != 0) {
-    Control* top = this;
-    while (top->Parent()) top = top->Parent();
-    if (auto* form = dynamic_cast<Form*>(top)) form->ModalResult = ModalResult;
+    if (Form* form = ParentForm()) form->ModalResult = ModalResult;
   }
   result = 0;
   return true;

@@ -139,10 +139,15 @@ Control::Control(Control* parent) : parent_(parent) {
   if (parent_) parent_->controls_.push_back(this);
 }
 
-Control::~Control() {
-  Control* top = this;
+Form* Control::ParentForm() const {
+  if (!parent_) return nullptr;
+  Control* top = parent_;
   while (top->parent_) top = top->parent_;
-  if (auto* form = dynamic_cast<Form*>(top); form && form != this) form->ForgetFocusWhenShown(this);
+  return dynamic_cast<Form*>(top);
+}
+
+Control::~Control() {
+  if (Form* form = ParentForm()) form->ForgetFocusWhenShown(this);
   // Children first, while this window can still take their farewell notifications.
   owned_.clear();
   if (tip_) DestroyWindow(tip_);
@@ -514,15 +519,14 @@ void Control::SetFocus() {
   // hidden form would activate that form unseen, and the control would own the caret while
   // its text is filled in (a hidden caret costs Wine a call to its server each time the
   // control moves it).
-  Control* top = this;
-  while (top->parent_) top = top->parent_;
-  auto* form = dynamic_cast<Form*>(top);
-  if (form && form != this && !IsWindowVisible(form->Handle())) {
-    form->FocusWhenShown(this);
-    return;
+  if (Form* form = ParentForm()) {
+    if (!IsWindowVisible(form->Handle())) {
+      form->FocusWhenShown(this);
+      return;
+    }
+    // A focus asked for later than a request made while the form was hidden replaces it.
+    form->FocusWhenShown(nullptr);
   }
-  // A focus asked for later than a request made while the form was hidden replaces it.
-  if (form && form != this) form->FocusWhenShown(nullptr);
   ::SetFocus(handle_);
 }
 

@@ -12,6 +12,7 @@
 
 namespace ui {
 
+class Form;
 class PopupMenu;
 
 LRESULT CALLBACK ObjectWndProc(HWND, UINT, WPARAM, LPARAM);
@@ -73,6 +74,8 @@ class Control : public Component {
 
   HWND Handle() const { return handle_; }
   Control* Parent() const { return parent_; }
+  // The form this control stands in (the top of its parents), or nullptr.
+  Form* ParentForm() const;
   // The child controls in creation order, except that a control aligned to the top or the bottom
   // moves among its like-aligned siblings to the place where it stands (SetAlign, SetTop).
   const std::vector<Control*>& Controls() const { return controls_; }

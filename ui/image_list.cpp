@@ -1,5 +1,7 @@
 #include "ui/image_list.h"
 
+#include <algorithm>
+
 namespace ui {
 
 ImageList::ImageList(int width, int height)
@@ -15,6 +17,22 @@ void ImageList::Draw(HDC dc, int x, int y, int index, bool enabled) const {
   if (index < 0 || index >= Count()) return;
   ImageList_DrawEx(handle_, index, dc, x, y, 0, 0, CLR_NONE, CLR_NONE,
                    enabled ? ILD_TRANSPARENT : ILD_TRANSPARENT | ILD_BLEND50);
+}
+
+PictureAndCaption PlacePictureAndCaption(HDC dc, const RECT& area, const ImageList& images,
+                                         const std::string& caption) {
+  constexpr int kSpacing = 4;
+  RECT text{};
+  DrawTextA(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
+            DT_SINGLELINE | DT_CALCRECT);
+  const int free = area.right - area.left - images.Width() - kSpacing - text.right;
+  PictureAndCaption placed{};
+  placed.picture.x = area.left + std::max(0, free / 2);
+  placed.picture.y = area.top + (area.bottom - area.top - images.Height()) / 2;
+  placed.caption = RECT{placed.picture.x + images.Width() + kSpacing, area.top, area.right,
+                        area.bottom};
+  placed.textHeight = text.bottom;
+  return placed;
 }
 
 HBITMAP CreateTopDownBitmap(HDC dc, int width, int height, void** bits) {

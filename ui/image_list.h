@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <string>
+
 namespace ui {
 
 class ImageList {
@@ -24,6 +26,16 @@ class ImageList {
   HIMAGELIST handle_;
   int width_, height_;
 };
+
+// A picture of a list and a one-line caption side by side, centred together in an area (the
+// picture no further left than the area's edge), measured in the font selected into the DC.
+struct PictureAndCaption {
+  POINT picture;
+  RECT caption;     // from the caption's left to the area's right, as high as the area
+  int textHeight;
+};
+PictureAndCaption PlacePictureAndCaption(HDC dc, const RECT& area, const ImageList& images,
+                                         const std::string& caption);
 
 // A 32-bit bitmap with top-down rows whose pixels the caller writes at `*bits` (0x00RRGGBB, or
 // 0xAARRGGBB for an image list); null when it cannot be made. The caller deletes it.

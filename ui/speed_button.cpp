@@ -35,16 +35,10 @@ void SpeedButton::Paint() {
   if (held_ && hot_) OffsetRect(&r, 1, 1);
   const std::string caption = Caption();
   if (images_) {
-    constexpr int kSpacing = 4;
-    RECT text{};
-    DrawTextA(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
-              DT_SINGLELINE | DT_CALCRECT);
-    const int left =
-        r.left + (r.right - r.left - images_->Width() - kSpacing - text.right) / 2;
-    images_->Draw(dc, left, r.top + (r.bottom - r.top - images_->Height()) / 2, glyph_,
+    PictureAndCaption placed = PlacePictureAndCaption(dc, r, *images_, caption);
+    images_->Draw(dc, placed.picture.x, placed.picture.y, glyph_,
                   IsWindowEnabled(Handle()) != FALSE);
-    r.left = left + images_->Width() + kSpacing;
-    DrawTextA(dc, caption.c_str(), static_cast<int>(caption.size()), &r,
+    DrawTextA(dc, caption.c_str(), static_cast<int>(caption.size()), &placed.caption,
               DT_LEFT | DT_VCENTER | DT_SINGLELINE);
   } else {
     DrawTextA(dc, caption.c_str(), static_cast<int>(caption.size()), &r,

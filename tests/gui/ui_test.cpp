@@ -7,6 +7,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/gui/harness.h"
@@ -376,37 +377,33 @@ void CALLBACK CloseActiveBox(HWND, UINT, UINT_PTR timer, DWORD) {
 
 struct HiddenActivation {
   const char* name;
-  bool dialogKeys;
   void (*activate)(HWND hidden);
 };
 
 const HiddenActivation kHiddenActivations[] = {
-    {"SetActiveWindow", false, [](HWND hidden) { SetActiveWindow(hidden); }},
-    {"SetActiveWindowDialogKeys", true, [](HWND hidden) { SetActiveWindow(hidden); }},
-    {"MessageBoxItOwns", false,
-     [](HWND hidden) {
-       SetTimer(nullptr, 0, 50, CloseActiveBox);
-       MessageBoxA(hidden, "closes itself", "Test", MB_OK);
-     }},
-    {"MessageBoxItOwnsDialogKeys", true,
+    {"SetActiveWindow", [](HWND hidden) { SetActiveWindow(hidden); }},
+    {"MessageBoxItOwns",
      [](HWND hidden) {
        SetTimer(nullptr, 0, 50, CloseActiveBox);
        MessageBoxA(hidden, "closes itself", "Test", MB_OK);
      }},
 };
 
-class FocusAskedWhileHidden : public testing::TestWithParam<HiddenActivation> {};
+// Each activation, in a form without and with dialog keys.
+class FocusAskedWhileHidden
+    : public testing::TestWithParam<std::tuple<HiddenActivation, bool>> {};
 
 TEST_P(FocusAskedWhileHidden, OutlivesAnActivationBeforeTheFormShows) {
+  const auto& [activation, dialogKeys] = GetParam();
   ui::Form hidden;
-  hidden.DialogKeys = GetParam().dialogKeys;
+  hidden.DialogKeys = dialogKeys;
   hidden.SetBounds(80, 80, 300, 200);
   auto* firstStop = hidden.Add<ui::Edit>();
   firstStop->SetBounds(0, 0, 100, 20);
   auto* asked = hidden.Add<ui::Edit>();
   asked->SetBounds(0, 30, 100, 20);
   asked->SetFocus();
-  GetParam().activate(hidden.Handle());
+  activation.activate(hidden.Handle());
   testing_support::Pump();
   hidden.Show();
   testing_support::Pump();
@@ -415,10 +412,13 @@ TEST_P(FocusAskedWhileHidden, OutlivesAnActivationBeforeTheFormShows) {
   EXPECT_EQ(asked->Text(), "x");
 }
 
-INSTANTIATE_TEST_SUITE_P(Roads, FocusAskedWhileHidden, testing::ValuesIn(kHiddenActivations),
-                         [](const testing::TestParamInfo<HiddenActivation>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Roads, FocusAskedWhileHidden,
+    testing::Combine(testing::ValuesIn(kHiddenActivations), testing::Bool()),
+    [](const testing::TestParamInfo<std::tuple<HiddenActivation, bool>>& info) {
+      return std::string(std::get<0>(info.param).name) +
+             (std::get<1>(info.param) ? "DialogKeys" : "");
+    });
 
 // The control asked for keeps the focus it was promised when it takes a fresh window before the
 // form shows (a large text replaced as a whole); one that goes before is no longer asked for.
