@@ -172,8 +172,7 @@ void TForm1::InsertMenuItemText(Component* sender) {
   item->SetCaption(item->Caption().substr(1));
   CurEditor = ActiveEditor();
   if (!CurEditor) return;
-  SendMessageA(CurEditor->Handle(), EM_REPLACESEL, FALSE,
-               reinterpret_cast<LPARAM>(item->Caption().c_str()));
+  CurEditor->SetSelTextNoUndo(item->Caption());
 }
 
 int TForm1::ListItemCount(ui::MenuItem* item, const char* promptCaption) {
@@ -268,8 +267,7 @@ void TForm1::FormElementsClick(Component* sender) {
     return;
   }
   CurEditor = ActiveEditor();
-  if (CurEditor)
-    SendMessageA(CurEditor->Handle(), EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(element.open));
+  if (CurEditor) CurEditor->SetSelTextNoUndo(element.open);
 }
 
 void TForm1::SelectOptionsClick(Component* sender) {

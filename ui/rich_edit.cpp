@@ -6,7 +6,10 @@
 #include <optional>
 #include <vector>
 
+#include "ui/application.h"
+#include "ui/clipboard_text.h"
 #include "ui/component.h"
+#include "ui/edit_cost.h"
 #include "ui/file_io.h"
 #include "ui/rtf_text.h"
 
@@ -153,6 +156,10 @@ void RichEditLines::SaveToFile(const std::string& path) const {
 }
 
 void RichEdit::ReplaceInPieces(std::string_view text, bool undoable) {
+  if (!ReplaceSlowSelection(text, false, undoable, false)) PutInPieces(text, undoable);
+}
+
+void RichEdit::PutInPieces(std::string_view text, bool undoable) {
   constexpr size_t kPiece = 16 << 10;
   // A replacement without undo empties the history at its end: nothing is lost by not noting it.
   std::optional<UndoStepsOff> noSteps;
@@ -218,8 +225,223 @@ std::string RichEdit::SelText() const {
   return GetRange(range.start, range.end);
 }
 
-void RichEdit::SetSelText(const std::string& text) {
-  SendMessageA(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+void RichEdit::SetSelText(const std::string& text) { ReplaceSelection(text, true); }
+
+bool RichEdit::SlowToReplace(Range range, std::string_view bytes) const {
+  return edit_cost::FreshWindowIsCheaper(
+      edit_cost::Measure(static_cast<size_t>(range.start), bytes),
+      static_cast<size_t>(TextLength()), !PlainText);
+}
+
+// Short stretches go at once wherever they stand: no need to read them.
+constexpr int kShortStretch = 2048;
+
+bool RichEdit::SelectionIsSlowToReplace() const {
+  const Range range = Selection();
+  if (range.end - range.start < kShortStretch) return false;
+  return SlowToReplace(range, GetRange(range.start, range.end));
+}
+
+bool RichEdit::ReplaceSlowSelection(std::string_view text, bool middleRtf, bool undoable,
+                                    bool typing) {
+  const Range range = Selection();
+  if (range.end - range.start < kShortStretch) return false;
+  std::string selected = GetRange(range.start, range.end);
+  if (!SlowToReplace(range, selected)) return false;
+  ReplaceAround(range, std::move(selected), std::string(text), middleRtf, undoable, typing);
+  return true;
+}
+
+bool RichEdit::ReplaceSelection(std::string_view text, bool undoable, bool typing) {
+  if (ReplaceSlowSelection(text, false, undoable, typing)) return true;
+  if (undoable)
+    SendMessageA(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(std::string(text).c_str()));
+  else
+    PutInPieces(text, false);
+  return false;
+}
+
+bool RichEdit::ReplaceSelectionWithRtf(const std::string& rtf) {
+  if (ReplaceSlowSelection(rtf, true, true, false)) return true;
+  StreamIn(rtf, SF_RTF | SFF_SELECTION);
+  return false;
+}
+
+std::vector<std::string> RichEdit::RtfPieces(Range range) const {
+  std::vector<std::string> pieces;
+  HWND h = Handle();
+  for (int at = range.start; at < range.end;) {
+    int end = std::min(at + static_cast<int>(kLoadPiece), range.end);
+    if (end < range.end) {
+      // Cut after a line feed, so that a piece never ends between CR and LF.
+      const std::string text = GetRange(at, end);
+      const size_t lf = text.rfind('\n');
+      if (lf != std::string::npos) end = at + static_cast<int>(lf) + 1;
+    }
+    CHARRANGE piece{at, end};
+    SendMessageA(h, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&piece));
+    pieces.push_back(StreamOut(SF_RTF | SFF_SELECTION));
+    at = end;
+  }
+  return pieces;
+}
+
+void RichEdit::AppendRtfPieces(HWND target, const std::vector<std::string>& pieces) {
+  for (const std::string& piece : pieces) {
+    SendMessageA(target, EM_SETSEL, static_cast<WPARAM>(-1), -1);
+    StreamInto(target, piece, SF_RTF | SFF_SELECTION);
+  }
+}
+
+void RichEdit::RenewRich(Range range, const std::function<void(HWND)>& fillMiddle) {
+  const std::vector<std::string> before = RtfPieces({0, range.start});
+  const std::vector<std::string> after = RtfPieces({range.end, TextLength()});
+  const bool visible = (GetWindowLongA(Handle(), GWL_STYLE) & WS_VISIBLE) != 0;
+  HWND fresh = MakeFreshWindow(false);
+  try {
+    const UndoStepsOff noSteps(fresh);
+    AppendRtfPieces(fresh, before);
+    fillMiddle(fresh);
+    AppendRtfPieces(fresh, after);
+    // The control notes a rich text streamed in at the selection as a step even while it takes
+    // no steps: the fresh window starts with nothing to undo.
+    SendMessageA(fresh, EM_EMPTYUNDOBUFFER, 0, 0);
+  } catch (...) {
+    DestroyWindow(fresh);
+    throw;
+  }
+  if (visible) ShowWindow(fresh, SW_SHOWNA);
+  AdoptWindow(fresh);
+}
+
+void RichEdit::ReplaceAround(Range range, std::string selected, const std::string& middle,
+                             bool middleRtf, bool undoable, bool typing) {
+  const int length = TextLength();
+  const DWORD mask = SetEventMask(0);
+  std::optional<BulkChange> change;
+  if (undoable) {
+    change.emplace();
+    change->start = range.start;
+    change->removedRtf = !PlainText;
+    change->removedLength = range.end - range.start;
+    if (PlainText) change->removed.push_back(std::move(selected));
+    else change->removed = RtfPieces(range);
+    change->typing = typing;
+  }
+  try {
+    if (PlainText) {
+      std::string whole = GetRange(0, range.start);
+      whole += middle;
+      whole += GetRange(range.end, length);
+      TakePlainText(whole);
+    } else {
+      // The new text takes the format of the selection's first character, as in the control.
+      CHARFORMAT2A format{};
+      format.cbSize = sizeof(format);
+      CHARRANGE first{range.start, range.start + 1};
+      SendMessageA(Handle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&first));
+      SendMessageA(Handle(), EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+      if (!CanHold(static_cast<uint64_t>(length) + middle.size())) {
+        // No room for a second window: the control's own, slower road.
+        Select(range.start, range.end);
+        if (middleRtf) StreamIn(middle, SF_RTF | SFF_SELECTION);
+        else PutInPieces(middle, undoable);
+        SetEventMask(mask);
+        return;
+      }
+      RenewRich(range, [&](HWND fresh) {
+        SendMessageA(fresh, EM_SETSEL, static_cast<WPARAM>(-1), -1);
+        if (middleRtf) {
+          StreamInto(fresh, middle, SF_RTF | SFF_SELECTION);
+        } else {
+          SendMessageA(fresh, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+          AppendPieces(fresh, middle);
+        }
+      });
+    }
+  } catch (...) {
+    SetEventMask(mask);
+    throw;
+  }
+  bulk_change_.reset();
+  const int caret = TextLength() - (length - range.end);
+  if (change) {
+    // What went in, as the control shows it (a rich text's characters, a byte 0 as a blank).
+    if (PlainText) {
+      change->inserted = middle;
+      std::replace(change->inserted.begin(), change->inserted.end(), '\0', ' ');
+    } else {
+      change->inserted = GetRange(range.start, caret);
+    }
+    change->lengthAfter = TextLength();
+    bulk_change_ = std::move(change);
+  }
+  FinishBulkChange(caret, mask);
+}
+
+void RichEdit::FinishBulkChange(int caret, DWORD mask) {
+  Select(caret, caret);
+  SetEventMask(mask);
+  SetModified(true);
+  // The notifications that one replacement in place would have sent.
+  if ((mask & ENM_CHANGE) && OnChange) OnChange(this);
+  if ((mask & ENM_SELCHANGE) && OnSelectionChange) OnSelectionChange(this);
+}
+
+bool RichEdit::BulkChangeStands() const {
+  return bulk_change_ && TextLength() == bulk_change_->lengthAfter;
+}
+
+bool RichEdit::UndoBulkChange() {
+  if (!bulk_change_) return false;
+  const BulkChange change = std::move(*bulk_change_);
+  bulk_change_.reset();
+  const Range inserted{change.start, change.start + static_cast<int>(change.inserted.size())};
+  // Anything changed since, that the control cannot take back itself, leaves nothing to undo.
+  if (TextLength() != change.lengthAfter ||
+      GetRange(inserted.start, inserted.end) != change.inserted)
+    return true;
+  const DWORD mask = SetEventMask(0);
+  try {
+    const int length = TextLength();
+    if (!change.removedRtf) {
+      if (SlowToReplace(inserted, change.inserted)) {
+        std::string whole = GetRange(0, inserted.start);
+        whole += change.removed.front();
+        whole += GetRange(inserted.end, length);
+        TakePlainText(whole);
+      } else {
+        Select(inserted.start, inserted.end);
+        PutInPieces(change.removed.front(), false);
+      }
+    } else {
+      // Always in a fresh window: rich text streamed into the middle of the control's text at an
+      // empty selection loses what follows it under Wine.
+      RenewRich(inserted, [&](HWND fresh) { AppendRtfPieces(fresh, change.removed); });
+    }
+  } catch (...) {
+    SetEventMask(mask);
+    throw;
+  }
+  // Nothing is left to undo: the control's own history went with the text it held.
+  SendMessageA(Handle(), EM_EMPTYUNDOBUFFER, 0, 0);
+  bulk_change_.reset();
+  FinishBulkChange(change.start + change.removedLength, mask);
+  return true;
+}
+
+bool RichEdit::JoinTyping(char key) {
+  if (!bulk_change_ || !bulk_change_->typing || !BulkChangeStands()) return false;
+  const Range range = Selection();
+  const int end = bulk_change_->start + static_cast<int>(bulk_change_->inserted.size());
+  if (range.start != end || range.end != end) return false;
+  // Put in without a step of the control's own: the change takes the character on.
+  // The change knows of it first: the control's notification asks whether Undo stands.
+  bulk_change_->inserted += key;
+  ++bulk_change_->lengthAfter;
+  const char text[2] = {key, 0};
+  DefaultProc(EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text));
+  return true;
 }
 
 int RichEdit::TextLength() const { return GetWindowTextLengthA(Handle()); }
@@ -295,6 +517,7 @@ void RichEdit::SetWholeText(const std::string& text) {
 }
 
 void RichEdit::ClearForWholeText() {
+  bulk_change_.reset();
   if (TextLength() > kDeleteInPlace) RenewWindow();
   else Clear();
 }
@@ -338,6 +561,7 @@ HWND RichEdit::MakeFreshWindow(bool visible) {
 }
 
 void RichEdit::TakePlainText(const std::string& text) {
+  bulk_change_.reset();
   const int held = TextLength();
   if (held <= kDeleteInPlace) {
     Clear();
@@ -453,14 +677,16 @@ int RichEdit::LineIndex(int line) const {
   return static_cast<int>(SendMessageA(Handle(), EM_LINEINDEX, line, 0));
 }
 
-void RichEdit::StreamIn(const std::string& data, UINT format) {
+void RichEdit::StreamIn(const std::string& data, UINT format) { StreamInto(Handle(), data, format); }
+
+void RichEdit::StreamInto(HWND target, const std::string& data, UINT format) {
   // The control crashes the process on groups nested deeper than it reads.
   if ((format & SF_RTF) && rtf_text::GroupDepth(data) > rtf_text::kDeepestGroups)
     throw Error("The text's groups nest too deeply");
   StreamBuffer buffer;
   buffer.in = &data;
   EDITSTREAM stream{reinterpret_cast<DWORD_PTR>(&buffer), 0, StreamInCallback};
-  SendMessageA(Handle(), EM_STREAMIN, format, reinterpret_cast<LPARAM>(&stream));
+  SendMessageA(target, EM_STREAMIN, format, reinterpret_cast<LPARAM>(&stream));
   if (stream.dwError) throw Error("The text could not be read");
 }
 
@@ -487,6 +713,7 @@ LRESULT RichEdit::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
         }
         wparam = key;
       }
+      if (message == WM_KEYDOWN && HandleEditingKey(static_cast<WORD>(wparam))) return 0;
       break;
     case WM_SYSCHAR:
       if (swallow_system_char_) {
@@ -501,9 +728,83 @@ LRESULT RichEdit::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
         if (key == 0) return 0;
         wparam = static_cast<unsigned char>(key);
       }
+      if (HandleTypedCharacter(static_cast<char>(wparam))) return 0;
+      break;
+    case EM_UNDO:
+    case WM_UNDO:
+      if (!DefaultProc(EM_CANUNDO, 0, 0) && UndoBulkChange()) return TRUE;
+      break;
+    case EM_CANUNDO:
+      if (BulkChangeStands()) return TRUE;
+      break;
+    case EM_REPLACESEL:
+      // A replacement that cannot be undone empties the control's history: what came before it
+      // cannot be undone either.
+      if (!wparam) bulk_change_.reset();
+      break;
+    case EM_EMPTYUNDOBUFFER:
+    case WM_SETTEXT:
+    case EM_STREAMIN:
+      bulk_change_.reset();
+      break;
+    case WM_CLEAR:
+      if (ReplaceSlowSelection("", false, true, false)) return 0;
+      break;
+    case WM_CUT:
+      if (SelectionIsSlowToReplace()) {
+        CopySelection();
+        ReplaceSlowSelection("", false, true, false);
+        return 0;
+      }
+      break;
+    case WM_PASTE:
+    case EM_PASTESPECIAL:
+      if (SelLength() >= kShortStretch) {
+        // A plain text, or a paste asked for as plain text, takes the clipboard's characters.
+        const bool asPlain = PlainText || (message == EM_PASTESPECIAL && wparam == CF_TEXT);
+        std::optional<std::string> pasted;
+        bool rtf = false;
+        if (!asPlain && (pasted = ClipboardRtf(Handle()))) rtf = true;
+        else pasted = ClipboardText(Handle());
+        if (pasted && ReplaceSlowSelection(*pasted, rtf, true, false)) return 0;
+      }
       break;
   }
   return Control::WndProc(message, wparam, lparam);
+}
+
+bool RichEdit::HandleEditingKey(WORD key) {
+  const bool ctrl = GetKeyState(VK_CONTROL) < 0, shift = GetKeyState(VK_SHIFT) < 0;
+  if (key == 'Z' && ctrl && !shift && GetKeyState(VK_MENU) >= 0) {
+    if (DefaultProc(EM_CANUNDO, 0, 0) || !bulk_change_) return false;
+    UndoBulkChange();
+    return true;
+  }
+  // The control's own keys that take the selection out: only a slow selection is taken over.
+  const bool cut = (key == VK_DELETE && shift && !ctrl) || (key == 'X' && ctrl && !shift);
+  const bool paste = (key == VK_INSERT && shift && !ctrl) || (key == 'V' && ctrl && !shift);
+  const bool erase = (key == VK_DELETE || key == VK_BACK) && !cut;
+  if (!cut && !paste && !erase) return false;
+  if (SelLength() == 0 || !SelectionIsSlowToReplace()) return false;
+  if (cut) SendMessageA(Handle(), WM_CUT, 0, 0);
+  else if (paste) SendMessageA(Handle(), PlainText ? EM_PASTESPECIAL : WM_PASTE, CF_TEXT, 0);
+  else ReplaceSlowSelection("", false, true, false);
+  return true;
+}
+
+bool RichEdit::HandleTypedCharacter(char key) {
+  const auto byte = static_cast<unsigned char>(key);
+  if ((byte < 0x20 && key != '\t') || IsDBCSLeadByte(byte)) return false;
+  if (JoinTyping(key)) return true;
+  return ReplaceSlowSelection(std::string(1, key), false, true, true);
+}
+
+void RichEdit::CopySelection() {
+  const Range range = Selection();
+  // The control's own copy renders every format it offers: for a large plain text that took
+  // minutes under Wine. A plain text goes as its characters.
+  if (PlainText) PutTextOnClipboard(App().Handle(), GetRange(range.start, range.end));
+  else DefaultProc(WM_COPY, 0, 0);
 }
 
 bool RichEdit::HandleNotify(NMHDR* header, LRESULT& result) {

@@ -6,8 +6,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/control.h"
 
@@ -46,6 +48,26 @@ class RichEdit : public Control {
   std::string SelText() const;
   // Replaces the selection; the change can be undone.
   void SetSelText(const std::string& text);
+  // Whether the control would take long to take the selection out itself: it deletes run by run
+  // and walks its paragraphs from the first one for every run (see edit_cost).
+  bool SelectionIsSlowToReplace() const;
+  // Replaces the selection with plain characters as one change, at a cost that does not grow
+  // faster than the text, whatever the selection's size; the caret ends after the new text.
+  // Where the control would delete the selection slowly, the editor gets a fresh window that
+  // holds the text before it, the new text and the text after it (a rich text copied by
+  // streaming, so that every format stays; the new text takes the format of the selection's
+  // first character), with its notifications masked but for one OnChange and one
+  // OnSelectionChange at the end, and the result is true. `undoable`: Undo (EM_UNDO, WM_UNDO,
+  // Ctrl+Z) brings the old selection back in one step; otherwise the undo history goes.
+  // `typing`: characters typed on at the end of the new text join that step, as the control
+  // joins the characters typed over a selection.
+  bool ReplaceSelection(std::string_view text, bool undoable, bool typing = false);
+  // Only the fresh-window road of ReplaceSelection: false, and nothing done, where the control
+  // takes the selection out quickly itself. `middleRtf`: the new text is rich text (RTF).
+  bool ReplaceSlowSelection(std::string_view text, bool middleRtf, bool undoable,
+                            bool typing = false);
+  // ReplaceSelection with a rich text (RTF) in place of the selection, as one undoable change.
+  bool ReplaceSelectionWithRtf(const std::string& rtf);
   // Replace the selection with a text that may be long; the caret ends after it. A long text goes
   // in in pieces cut after line feeds: the control takes a text of many short lines in one piece in
   // more than linear time (a megabyte of ten-byte lines, half a minute). The first keeps the
@@ -128,8 +150,55 @@ class RichEdit : public Control {
   // Appends plain text at the end in pieces, which the control takes in linear time.
   static void AppendPieces(HWND target, const std::string& text);
   void ReplaceInPieces(std::string_view text, bool undoable);
+  // ReplaceInPieces for a selection that the control takes out quickly.
+  void PutInPieces(std::string_view text, bool undoable);
+  // Whether the control would take this stretch out slowly.
+  bool SlowToReplace(Range range, std::string_view bytes) const;
   void StreamIn(const std::string& data, UINT format);
+  static void StreamInto(HWND target, const std::string& data, UINT format);
   std::string StreamOut(UINT format) const;
+  // The stretch as rich text, in pieces of a few kilobytes cut after line feeds: the control
+  // takes a large rich text in one piece in far more than linear time (a megabyte: over a
+  // minute), and a piece at a time in linear time.
+  std::vector<std::string> RtfPieces(Range range) const;
+  // Appends rich-text pieces at the end of `target`.
+  static void AppendRtfPieces(HWND target, const std::vector<std::string>& pieces);
+
+  // A replacement made in a fresh window, as the step that Undo takes back.
+  struct BulkChange {
+    int start = 0;
+    std::string inserted;                // the plain characters it put in
+    std::vector<std::string> removed;    // what it took out: plain characters, or RTF pieces
+    bool removedRtf = false;
+    int removedLength = 0;               // the characters it took out
+    int lengthAfter = 0;                 // the text's length right after it
+    bool typing = false;
+  };
+  // Puts the text before `range`, the middle and the text after it into a fresh window; the
+  // middle is plain characters or, with `middleRtf`, rich text.
+  // `selected` holds the characters of `range`.
+  void ReplaceAround(Range range, std::string selected, const std::string& middle, bool middleRtf,
+                     bool undoable, bool typing);
+  // Puts a fresh window in place of the present one, filled with the rich text before `range`,
+  // what `fillMiddle` puts at its end, and the rich text after `range`.
+  void RenewRich(Range range, const std::function<void(HWND)>& fillMiddle);
+  // Takes the bulk change back when nothing has changed since it (beyond what the control itself
+  // can undo); true when there was one to ask about.
+  bool UndoBulkChange();
+  // Whether the text is as the bulk change left it, so that it can be taken back.
+  bool BulkChangeStands() const;
+  // A character typed at the end of a typed-over selection joins that change.
+  bool JoinTyping(char key);
+  // The control's keys that take a slow selection out, and Ctrl+Z for a bulk change: done here.
+  bool HandleEditingKey(WORD key);
+  // A character typed over a slow selection, or on at the end of a typed-over one.
+  bool HandleTypedCharacter(char key);
+  // Puts the selection on the clipboard.
+  void CopySelection();
+  // After a change in a fresh window with the notifications masked: the caret, the modified flag
+  // and the notifications that one replacement in place would have sent.
+  void FinishBulkChange(int caret, DWORD mask);
+  std::optional<BulkChange> bulk_change_;
 
   RichEditLines lines_{*this};
   static constexpr DWORD kScrollBarStyles = WS_VSCROLL | WS_HSCROLL | ES_DISABLENOSCROLL;

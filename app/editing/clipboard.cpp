@@ -8,24 +8,7 @@
 
 #include "app/documents/myr.h"
 #include "app/window/main_window.h"
-
-namespace {
-
-// The text on the clipboard, when it holds some.
-std::optional<std::string> ClipboardText(HWND owner) {
-  if (!IsClipboardFormatAvailable(CF_TEXT) || !OpenClipboard(owner)) return std::nullopt;
-  std::optional<std::string> text;
-  if (HANDLE data = GetClipboardData(CF_TEXT)) {
-    if (const auto* bytes = static_cast<const char*>(GlobalLock(data))) {
-      text.emplace(bytes, strnlen(bytes, GlobalSize(data)));
-      GlobalUnlock(data);
-    }
-  }
-  CloseClipboard();
-  return text;
-}
-
-}  // namespace
+#include "ui/clipboard_text.h"
 
 void TForm1::WMDrawClipboard() {
   const bool textAvailable = IsClipboardFormatAvailable(CF_TEXT);
@@ -49,17 +32,9 @@ void TForm1::WMDrawClipboard() {
 void TForm1::mnuPasteClick(Component*) {
   if (pc1->PageCount() == 0) return;
   CurEditor = ActiveEditor();
-  // Pasted over the whole of a large plain text, the text goes the whole-text road: the control
-  // would first delete the old text, in quadratic time.
-  constexpr int kLargeText = 64 << 10;
-  const int length = CurEditor->TextLength();
-  if (CurEditor->PlainText && length > kLargeText && CurEditor->SelStart() == 0 &&
-      CurEditor->SelLength() == length) {
-    if (const std::optional<std::string> text = ClipboardText(Handle())) {
-      ReplaceSelectionUndoably(CurEditor, *text);
-      return;
-    }
-  }
+  // Pasted over a selection that the control would take out slowly, the editor takes the text in
+  // a fresh window with its notifications masked: the panels catch up afterwards.
+  const HWND before = CurEditor->Handle();
   if (CurEditor->PlainText) {
     REPASTESPECIAL special{};
     SendMessageA(CurEditor->Handle(), EM_PASTESPECIAL, CF_TEXT,
@@ -67,6 +42,7 @@ void TForm1::mnuPasteClick(Component*) {
   } else {
     SendMessageA(CurEditor->Handle(), WM_PASTE, 0, 0);
   }
+  if (CurEditor->Handle() != before) AfterBulkEdit(CurEditor);
 }
 
 void TForm1::mnuPasteNewClick(Component* sender) {

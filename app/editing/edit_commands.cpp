@@ -12,6 +12,7 @@
 #include "app/editing/edit_text.h"
 #include "app/editing/editor_freeze.h"
 #include "app/window/main_window.h"
+#include "ui/clipboard_text.h"
 #include "ui/prompts.h"
 
 namespace {
@@ -66,22 +67,10 @@ bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
 // Puts the text on the clipboard as CF_TEXT for the application window, unless another window
 // holds the clipboard open: then nothing is copied and nothing is said.
 void PutTextOnClipboard(const std::string& text, const std::string& title) {
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, text.size() + 1);
-  if (!memory) {
+  if (ui::PutTextOnClipboard(ui::App().Handle(), text) == ui::ClipboardPut::NoMemory) {
     ui::CenterMousePointer();
     ui::ShowMessageBox("Error!\n\nNot enough memory!", title, MB_OK | MB_ICONERROR);
-    return;
   }
-  if (GetOpenClipboardWindow() || !OpenClipboard(ui::App().Handle())) {
-    GlobalFree(memory);
-    return;
-  }
-  std::memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
-  GlobalUnlock(memory);
-  EmptyClipboard();
-  // From here on the clipboard owns the block.
-  if (!SetClipboardData(CF_TEXT, memory)) GlobalFree(memory);
-  CloseClipboard();
 }
 
 // Puts the selection on the clipboard. A large selection of a plain-text document goes as plain
@@ -98,17 +87,9 @@ void CopySelection(TmyR* editor, const std::string& title) {
 }  // namespace
 
 void TForm1::ReplaceSelectionUndoably(TmyR* editor, const std::string& text) {
-  const int length = editor->TextLength();
-  if (length > 0 && editor->SelStart() == 0 && editor->SelLength() == length) {
-    // The control deletes in quadratic time: a whole text goes the linear road.
-    ReplaceWholeText(editor, text);
-    const auto end = static_cast<int>(text.size());
-    editor->Select(end, end);
-    editor->SetModified(true);
-    AfterBulkEdit(editor);
-  } else {
-    editor->SetSelText(text);
-  }
+  // A selection that the control would take out slowly goes into a fresh window with the
+  // editor's notifications masked: the panels catch up afterwards.
+  if (editor->ReplaceSelection(text, true)) AfterBulkEdit(editor);
 }
 
 template <typename Change>

@@ -32,11 +32,6 @@ char ClosingBracket(char key) {
   }
 }
 
-bool WholeTextSelected(TmyR* editor) {
-  const int length = editor->TextLength();
-  return length > 0 && editor->SelStart() == 0 && editor->SelLength() == length;
-}
-
 }  // namespace
 
 void TForm1::InsertLineBreak(const char* prefix) {
@@ -148,9 +143,16 @@ void TForm1::EditorKeyDown(Component*, WORD& key, unsigned shift) {
       break;
     case VK_BACK:
     case VK_DELETE:
-      // Deleting a whole text in the control takes quadratic time: it goes the linear road.
-      if (!ctrl && !alt && !withShift && WholeTextSelected(editor)) {
-        ReplaceSelectionUndoably(editor, "");
+      // A selection that the control would take out slowly goes the editor's own road, with its
+      // notifications masked: the panels catch up.
+      if (editor->SelLength() == 0) break;
+      if (key == VK_DELETE && withShift && !ctrl) {
+        if (editor->SelectionIsSlowToReplace()) {
+          mnuCutClick(this);
+          key = 0;
+        }
+      } else if (editor->ReplaceSlowSelection("", false, true)) {
+        AfterBulkEdit(editor);
         key = 0;
       }
       break;
@@ -198,9 +200,11 @@ void TForm1::EditorKeyPress(Component*, char& key) {
   }
   const auto byte = static_cast<unsigned char>(key);
   if (byte < 0x20 && key != '\t') return;
-  if (WholeTextSelected(editor) && !IsDBCSLeadByte(byte)) {
-    // A typed character over the whole text: the linear road instead of the control's delete.
-    ReplaceSelectionUndoably(editor, std::string(1, key));
+  // Typed over a selection that the control would take out slowly: the editor's own road, and
+  // the characters typed on join the change as the control joins them.
+  if (!IsDBCSLeadByte(byte) && editor->SelLength() > 0 &&
+      editor->ReplaceSlowSelection(std::string(1, key), false, true, true)) {
+    AfterBulkEdit(editor);
     key = 0;
     return;
   }

@@ -148,8 +148,7 @@ size_t StartOfLine(std::string_view text, size_t number) {
     const bool lineBreak =
         text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'));
     if (!lineBreak) continue;
-    // A break at the very end starts no line: the last line is the one it ends.
-    if (i + 1 == text.size()) break;
+    // A break at the very end starts the empty last line, where the caret can stand too.
     start = i + 1;
     --number;
   }

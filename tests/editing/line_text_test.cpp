@@ -186,7 +186,8 @@ TEST(Lines, EndAtEveryKindOfLineBreakAndNotAtWrappedRows) {
   EXPECT_EQ(LineNumber(text, 16), 3u);
   EXPECT_EQ(StartOfLine(text, 2), 9u);
   EXPECT_EQ(StartOfLine(text, 9), 15u) << "a line gone means the last line";
-  EXPECT_EQ(StartOfLine("a\r\nb\r\n", 5), 3u) << "a final break starts no line";
+  EXPECT_EQ(StartOfLine("a\r\nb\r\n", 2), 6u) << "a final break starts the empty last line";
+  EXPECT_EQ(StartOfLine("a\r\nb\r\n", 5), 6u) << "a line gone means that empty last line";
   EXPECT_EQ(LineEnd(text, 4), 3u) << "between CR and LF is the line before";
   const std::string ended = text + "\r\n";
   const std::vector<std::string_view> lines = SplitLines(ended);

@@ -69,6 +69,17 @@ TEST_F(LineCommands, TrimTrailingWithoutSelectionPutsTheCaretAtItsLineAndEnables
   EXPECT_EQ(form->StatusBar1->PanelText(3), "4");
 }
 
+TEST_F(LineCommands, TrimTrailingOnTheEmptyLastLineLeavesTheCaretThere) {
+  TmyR* editor = Document("one  \r\ntwo \r\n");
+  const int end = editor->TextLength();
+  editor->Select(end, end);
+  ASSERT_EQ(form->StatusBar1->PanelText(2), "3:1");
+  PressKey('T', kCtrl);
+  EXPECT_EQ(Text(editor), "one\r\ntwo\r\n");
+  EXPECT_EQ(editor->SelStart(), editor->TextLength()) << "the start of the empty last line";
+  EXPECT_EQ(form->StatusBar1->PanelText(2), "3:1");
+}
+
 TEST_F(LineCommands, TrimLeadingOfASelectionSelectsTheTrimmedText) {
   TmyR* editor = Document("keep  \r\n  a\r\n   b\r\n  keep");
   editor->Select(8, 19);  // "  a\r\n   b\r\n"

@@ -1,0 +1,169 @@
+// Times every road that takes a large selection out of a document, from the user's side: keys
+// through the application's loop, menu commands and tool buttons. The document holds lines of
+// HTML with trailing blanks, opened afresh for each road; the selection runs from the start of
+// line 2 to the end of the line before the last. Each road is timed against opening the same
+// document in the same run; the roads that Ctrl+Z can take back are timed undoing too, and every
+// result is checked against the text the road must leave.
+// Arguments: the size in KB (default 1024), then "rtf" for a rich-text document (a bold word on
+// every line).
+#include <windows.h>
+
+#include <richedit.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/documents/myr.h"
+#include "app/window/main_window.h"
+#include "bench/bench_support.h"
+#include "ui/clipboard_text.h"
+#include "ui/prompts.h"
+
+namespace {
+
+// Every question gets Yes or OK, every input dialog its proposed value.
+class Answers : public ui::PromptHandler {
+ public:
+  INT_PTR Answer(ui::PromptRequest& request) override {
+    if (request.kind == ui::PromptKind::Message) return (request.flags & MB_YESNO) ? IDYES : IDOK;
+    return request.kind == ui::PromptKind::Form ? IDOK : 0;
+  }
+};
+
+// A key as the keyboard gives it to the focused editor, run through the application's loop.
+void Press(HWND target, WORD key, bool ctrl) {
+  BYTE state[256] = {};
+  GetKeyboardState(state);
+  state[VK_CONTROL] = ctrl ? 0x80 : 0;
+  SetKeyboardState(state);
+  PostMessageA(target, WM_KEYDOWN, key, 1);
+  ui::App().ProcessMessages();
+  state[VK_CONTROL] = 0;
+  SetKeyboardState(state);
+}
+
+void Type(HWND target, char c) {
+  PostMessageA(target, WM_CHAR, static_cast<unsigned char>(c), 1);
+  ui::App().ProcessMessages();
+}
+
+void Choose(TForm1* form, ui::MenuItem* item) {
+  SendMessageA(form->Handle(), WM_COMMAND, item->CommandId(), 0);
+  ui::App().ProcessMessages();
+}
+
+std::string Line(size_t number) {
+  return "<p>Line " + std::to_string(number) + ": the <b>quick</b> brown fox &amp; the lazy dog.  ";
+}
+
+// Lines of HTML, CR LF ended, with the selection's first line opening a DIV element and the line
+// before the last closing it, so that Strip Element finds a pair.
+std::string PlainDocument(size_t bytes) {
+  std::string text = "<html>\r\n<div>\r\n";
+  for (size_t line = 0; text.size() < bytes; ++line) text += Line(line) + "\r\n";
+  return text + "</div>\r\n</html>\r\n";
+}
+
+std::string RtfDocument(const std::string& plain) {
+  std::string rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20\r\n";
+  size_t start = 0;
+  for (size_t end = plain.find("\r\n"); end != std::string::npos;
+       start = end + 2, end = plain.find("\r\n", start)) {
+    std::string line = plain.substr(start, end - start);
+    const size_t quick = line.find("quick");
+    if (quick != std::string::npos) line.replace(quick, 5, "\\b quick\\b0 ");
+    for (size_t brace = line.find_first_of("{}"); brace != std::string::npos;
+         brace = line.find_first_of("{}", brace + 2))
+      line.insert(brace, "\\");
+    rtf += line + "\\par\r\n";
+  }
+  return rtf + "}";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  char temp[MAX_PATH] = {};
+  GetTempPathA(MAX_PATH, temp);
+  Answers answers;
+  ui::SetPromptHandler(&answers);
+  TForm1* form = bench::StartMainWindow(std::string(temp));
+  form->Show();
+  const long kilobytes = argc > 1 ? std::atol(argv[1]) : 1024;
+  const bool rich = argc > 2 && std::string(argv[2]) == "rtf";
+  form->OptionFlags.WrapNewDocuments = true;
+  const std::string plain = PlainDocument(static_cast<size_t>(kilobytes) << 10);
+  const std::string path = std::string(temp) + (rich ? "bench_selection.rtf" : "bench_selection.txt");
+  {
+    const std::string bytes = rich ? RtfDocument(plain) : plain;
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+
+  struct Road {
+    const char* name;
+    std::function<void(TmyR*)> run;
+    bool undo;       // Ctrl+Z takes it back
+    bool plainOnly;  // offered for plain text only
+  };
+  const std::vector<Road> roads = {
+      {"Delete", [](TmyR* e) { Press(e->Handle(), VK_DELETE, false); }, true, false},
+      {"Backspace", [](TmyR* e) { Press(e->Handle(), VK_BACK, false); }, true, false},
+      {"Ctrl+X", [](TmyR* e) { Press(e->Handle(), 'X', true); }, true, false},
+      {"typed character", [](TmyR* e) { Type(e->Handle(), 'q'); }, true, false},
+      {"Enter", [](TmyR* e) { Type(e->Handle(), '\r'); }, true, false},
+      {"Ctrl+V", [](TmyR* e) { Press(e->Handle(), 'V', true); }, true, false},
+      {"Trim trailing (Ctrl+T)", [](TmyR* e) { Press(e->Handle(), 'T', true); }, false, false},
+      {"Upper-case (Ctrl+U)", [](TmyR* e) { Press(e->Handle(), 'U', true); }, false, true},
+      {"Prefix +", [form](TmyR*) { Choose(form, form->mnuPplus); }, false, false},
+      {"Suffix +", [form](TmyR*) { Choose(form, form->mnuBplus); }, false, false},
+      {"Strip HTML Tags", [form](TmyR*) { Choose(form, form->mnuStripTags); }, false, false},
+      {"Strip Element (Ctrl+K)", [](TmyR* e) { Press(e->Handle(), 'K', true); }, false, false},
+      {"HTML bar &nbsp;", [form](TmyR*) { form->btnNbsp->Click(); }, false, false},
+  };
+  form->mnuNewClick(form);
+  std::printf("%ld KB %s, word wrap on; selection from line 2 to the line before the last\n",
+              kilobytes, rich ? "rich text (RTF)" : "plain text");
+  std::printf("%-24s %9s %11s %7s %9s %7s %s\n", "road", "open (s)", "road (s)", "ratio",
+              "undo (s)", "ratio", "result");
+  for (const Road& road : roads) {
+    if (rich && road.plainOnly) continue;
+    ui::PutTextOnClipboard(form->Handle(), "pasted");
+    auto start = std::chrono::steady_clock::now();
+    form->OpenFile(path, false);
+    const double open = bench::Seconds(start);
+    TmyR* editor = form->ActiveEditor();
+    editor->SetFocus();
+    const int lines = static_cast<int>(SendMessageA(editor->Handle(), EM_GETLINECOUNT, 0, 0));
+    const int from = editor->LineIndex(1), to = editor->LineIndex(lines - 2);
+    const int length = editor->TextLength();
+    const std::string before = editor->GetRange(0, length);
+    editor->Select(from, to);
+    start = std::chrono::steady_clock::now();
+    road.run(editor);
+    const double seconds = bench::Seconds(start);
+    const int left = editor->TextLength();
+    std::printf("%-24s %9.2f %11.2f %6.2fx", road.name, open, seconds, seconds / open);
+    if (road.undo) {
+      start = std::chrono::steady_clock::now();
+      Press(editor->Handle(), 'Z', true);
+      const double undo = bench::Seconds(start);
+      const bool back = editor->GetRange(0, editor->TextLength()) == before;
+      std::printf(" %9.2f %6.2fx %d of %d bytes left, %s", undo, undo / open, left, length,
+                  back ? "Ctrl+Z gave it back" : "Ctrl+Z DID NOT GIVE IT BACK");
+    } else {
+      std::printf(" %9s %7s %d of %d bytes left", "", "", left, length);
+    }
+    std::printf("\n");
+    std::fflush(stdout);
+    editor->SetModified(false);
+    form->pc1->DeletePage(form->pc1->ActivePage());
+  }
+  DeleteFileA(path.c_str());
+  delete form;
+  return 0;
+}

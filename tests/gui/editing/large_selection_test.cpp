@@ -1,0 +1,193 @@
+// A large selection taken out by the user's keys and commands: the control would delete it run by
+// run, walking its paragraphs from the first one each time (a minute for a megabyte), so the
+// editor puts the text around it into a fresh window instead. What the user sees must not differ:
+// the new text in its place with the caret after it, Save and Undo offered, the keys going on into
+// the document, a rich text keeping the formats around the selection, and Ctrl+Z bringing the old
+// selection back whole in one step.
+#include <windows.h>
+
+#include <richedit.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/documents/messages.h"
+#include "app/documents/myr.h"
+#include "tests/case_name.h"
+#include "tests/gui/editing/edit_test_support.h"
+#include "tests/gui/editing/rtf_content.h"
+
+using testing_support::kCtrl;
+using testing_support::kShift;
+using testing_support::PressKey;
+using testing_support::Pump;
+using testing_support::ReadFile;
+using testing_support::ReadRtf;
+using testing_support::SetClipboardText;
+using testing_support::TypeText;
+
+namespace {
+
+// About 60 KB of short lines: enough for the control's own deletion to cost more than a fresh
+// window, little enough for a quick test.
+constexpr int kLines = 1000;
+
+std::string Line(int line) { return "Line " + std::to_string(line) + ": the quick brown fox.\r\n"; }
+
+std::string PlainDocument() {
+  std::string text;
+  for (int line = 0; line < kLines; ++line) text += Line(line);
+  return text;
+}
+
+// The same lines with "quick" in bold.
+std::string RtfDocument() {
+  std::string rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20\r\n";
+  for (int line = 0; line < kLines; ++line)
+    rtf += "Line " + std::to_string(line) + ": the \\b quick\\b0  brown fox.\\par\r\n";
+  return rtf + "}";
+}
+
+// Compares long texts without printing them whole: where they first differ, and a little around it.
+testing::AssertionResult SameText(const std::string& actual, const std::string& expected) {
+  if (actual == expected) return testing::AssertionSuccess();
+  size_t at = 0;
+  while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
+  const size_t from = at < 20 ? 0 : at - 20;
+  return testing::AssertionFailure()
+         << "lengths " << actual.size() << " and " << expected.size() << ", first difference at "
+         << at << ": \"" << actual.substr(from, 60) << "\" where \"" << expected.substr(from, 60)
+         << "\" was expected";
+}
+
+struct RoadCase {
+  const char* name;
+  std::function<void()> keys;
+  std::string inserted;
+  bool copies;  // the selection ends on the clipboard
+};
+
+const RoadCase kRoads[] = {
+    {"Delete", [] { PressKey(VK_DELETE); }, "", false},
+    {"Backspace", [] { PressKey(VK_BACK); }, "", false},
+    {"CtrlX", [] { PressKey('X', kCtrl); }, "", true},
+    {"ShiftDelete", [] { PressKey(VK_DELETE, kShift); }, "", true},
+    {"TypedWord", [] { TypeText("qrs"); }, "qrs", false},
+    {"Enter", [] { TypeText("\r"); }, "\r\n", false},
+    {"CtrlV", [] { PressKey('V', kCtrl); }, "pasted", false},
+};
+
+class LargeSelection : public testing_support::EditingTest,
+                       public testing::WithParamInterface<RoadCase> {
+ protected:
+  // Selects from the start of line 2 to the start of the last line, as a user drags over them.
+  static void SelectMiddle(TmyR* editor) {
+    const int lines = static_cast<int>(SendMessageA(editor->Handle(), EM_GETLINECOUNT, 0, 0));
+    editor->Select(editor->LineIndex(1), editor->LineIndex(lines - 2));
+  }
+  // Ctrl+S, with the warning that an RTF file gets before it is written answered Yes.
+  void SaveRtf(TmyR* editor) {
+    prompts->ExpectMessage(kRtfWarning, "Save - Quillory", IDYES);
+    PressKey('S', kCtrl);
+    EXPECT_FALSE(editor->Modified());
+  }
+};
+
+TEST_P(LargeSelection, OfPlainTextGivesWayToTheNewTextAndCtrlZBringsItBackInOneStep) {
+  const RoadCase& c = GetParam();
+  const std::string text = PlainDocument();
+  TmyR* editor = Document(text);
+  editor->SetFocus();
+  SetClipboardText("pasted");
+  SelectMiddle(editor);
+  const int start = editor->SelStart(), end = start + editor->SelLength();
+  const HWND before = editor->Handle();
+  c.keys();
+  const std::string expected = text.substr(0, start) + c.inserted + text.substr(end);
+  EXPECT_TRUE(SameText(Text(editor), expected));
+  EXPECT_NE(editor->Handle(), before) << "the control took the selection out itself";
+  EXPECT_EQ(editor->SelStart(), start + static_cast<int>(c.inserted.size()));
+  EXPECT_EQ(editor->SelLength(), 0);
+  EXPECT_TRUE(editor->Modified());
+  EXPECT_TRUE(form->btnSave->Enabled());
+  EXPECT_TRUE(form->btnUndo->Enabled());
+  EXPECT_EQ(ClipboardText(), c.copies ? text.substr(start, end - start) : "pasted");
+  EXPECT_EQ(GetFocus(), editor->Handle());
+  // The last line that the status bar counts from is the one left.
+  EXPECT_EQ(form->LastLine, editor->LineFromChar(editor->TextLength()));
+
+  PressKey('Z', kCtrl);
+  EXPECT_TRUE(SameText(Text(editor), text));
+  EXPECT_EQ(editor->SelStart(), end);
+  EXPECT_FALSE(form->btnUndo->Enabled()) << "nothing more to undo";
+  // Keys still go into the document.
+  TypeText("k");
+  EXPECT_TRUE(SameText(Text(editor), text.substr(0, end) + "k" + text.substr(end)));
+}
+
+TEST_P(LargeSelection, OfRichTextKeepsTheFormatsAroundItThroughASaveAndUndo) {
+  const RoadCase& c = GetParam();
+  TmyR* editor = OpenNew("bold.rtf", RtfDocument());
+  ASSERT_FALSE(editor->PlainText);
+  editor->SetFocus();
+  const std::string text = Text(editor);
+  ASSERT_TRUE(SameText(text, PlainDocument().substr(0, text.size())));
+  SetClipboardText("pasted");
+  SelectMiddle(editor);
+  const int start = editor->SelStart(), end = start + editor->SelLength();
+  const HWND before = editor->Handle();
+  c.keys();
+  EXPECT_NE(editor->Handle(), before) << "the control took the selection out itself";
+  EXPECT_TRUE(SameText(Text(editor), text.substr(0, start) + c.inserted + text.substr(end)));
+  SaveRtf(editor);
+  const testing_support::RtfContent saved = ReadRtf(ReadFile(editor->FileName));
+  EXPECT_EQ(saved.boldWords, (std::vector<std::string>{"quick", "quick", "quick"}))
+      << "the first line's and the last two lines' bold words stay bold; the new text is not";
+
+  PressKey('Z', kCtrl);
+  EXPECT_TRUE(SameText(Text(editor), text));
+  SaveRtf(editor);
+  EXPECT_EQ(ReadRtf(ReadFile(editor->FileName)).boldWords,
+            std::vector<std::string>(kLines, "quick"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, LargeSelection, testing::ValuesIn(kRoads), CaseName<RoadCase>);
+
+class LargeSelectionTyping : public testing_support::EditingTest {};
+
+TEST_F(LargeSelectionTyping, UndoAfterMovingOnTakesBackTheLaterTypingFirst) {
+  const std::string text = PlainDocument();
+  TmyR* editor = Document(text);
+  editor->SetFocus();
+  editor->Select(editor->LineIndex(1), editor->LineIndex(kLines - 1));
+  const int start = editor->SelStart(), end = start + editor->SelLength();
+  TypeText("ab");
+  // Typed elsewhere: a step of its own, taken back first.
+  editor->Select(0, 0);
+  TypeText("X");
+  PressKey('Z', kCtrl);
+  EXPECT_TRUE(SameText(Text(editor), text.substr(0, start) + "ab" + text.substr(end)));
+  EXPECT_TRUE(form->btnUndo->Enabled());
+  PressKey('Z', kCtrl);
+  EXPECT_TRUE(SameText(Text(editor), text));
+}
+
+TEST_F(LargeSelectionTyping, AnEditThatCannotBeUndoneLeavesNothingToUndo) {
+  const std::string text = PlainDocument();
+  TmyR* editor = Document(text);
+  editor->SetFocus();
+  editor->Select(editor->LineIndex(1), editor->LineIndex(kLines - 1));
+  PressKey(VK_DELETE);
+  const std::string deleted = Text(editor);
+  // A template goes in without an undo step: the deletion before it cannot be undone either.
+  editor->Select(0, 0);
+  form->InsertTemplate("<B>^|</B>");
+  EXPECT_FALSE(form->btnUndo->Enabled());
+  PressKey('Z', kCtrl);
+  EXPECT_TRUE(SameText(Text(editor), "<B></B>" + deleted));
+}
+
+}  // namespace

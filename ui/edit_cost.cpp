@@ -1,0 +1,43 @@
+#include "ui/edit_cost.h"
+
+#include <algorithm>
+
+namespace edit_cost {
+
+namespace {
+// Below this the control deletes at once wherever the stretch stands: a few dozen paragraphs.
+constexpr size_t kAlwaysInPlace = 2 << 10;
+// Measured under Wine 8 (seconds): one step of the control's walk along its paragraphs, and the
+// fill of a fresh window per byte of text (plain characters, and rich text by streaming).
+constexpr double kWalkStep = 0.18e-6;
+constexpr double kFillPerByte = 0.4e-6;
+constexpr double kRichFillPerByte = 1.5e-6;
+// Runs per paragraph beyond the plain text's one (the paragraph's end is a run of its own).
+constexpr double kRichRunsPerParagraph = 4;
+}  // namespace
+
+Stretch Measure(size_t start, std::string_view bytes) {
+  Stretch stretch{start, bytes.size(), 0, 0};
+  for (const char c : bytes) {
+    if (c == '\n') ++stretch.lineFeeds;
+    else if (c == '\t') ++stretch.tabs;
+  }
+  return stretch;
+}
+
+bool FreshWindowIsCheaper(const Stretch& stretch, size_t textLength, bool rich) {
+  if (stretch.length < kAlwaysInPlace) return false;
+  const double paragraphs = static_cast<double>(stretch.lineFeeds);
+  const double runs = rich ? (paragraphs + 1) * kRichRunsPerParagraph
+                           : 2 * paragraphs + static_cast<double>(stretch.tabs) + 1;
+  // The paragraphs before the stretch, at the stretch's own density of line breaks, and half of
+  // those inside it: the walk's mean length as the deletion moves back to the stretch's start.
+  const double perByte = paragraphs / static_cast<double>(stretch.length);
+  const double walk = static_cast<double>(stretch.start) * perByte + paragraphs / 2 + 1;
+  const double inPlace = runs * walk * kWalkStep;
+  const size_t kept = textLength - std::min(textLength, stretch.length);
+  const double fresh = static_cast<double>(kept) * (rich ? kRichFillPerByte : kFillPerByte);
+  return fresh < inPlace;
+}
+
+}  // namespace edit_cost

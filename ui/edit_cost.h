@@ -1,0 +1,28 @@
+// Which road a change of a stretch of the rich-edit control's text takes, judged from what the
+// stretch holds: the control's own deletion, or a fresh window filled with the text around it.
+#pragma once
+#include <cstddef>
+#include <string_view>
+
+namespace edit_cost {
+
+// What a stretch that is to go holds: its paragraphs and runs decide what deleting it costs.
+struct Stretch {
+  size_t start = 0;       // where it begins in the text
+  size_t length = 0;      // its bytes
+  size_t lineFeeds = 0;   // its line feeds (each ends a paragraph)
+  size_t tabs = 0;        // its tabs (each a run of its own)
+};
+
+// Counts what the bytes of a stretch that begins at `start` hold.
+Stretch Measure(size_t start, std::string_view bytes);
+
+// Whether a fresh window holding the text before the stretch, the new text and the text after it
+// costs less than the control's own deletion of the stretch. The control deletes run by run from
+// the end of the stretch backwards and, for every run, walks its paragraphs from the first one to
+// that run (Wine 8: 1 MB of short lines at the end of a text, most of a minute); a fresh window
+// is filled in time that grows with the whole text (about 0.4 s a megabyte). A rich text has more
+// runs to a line, and is copied by streaming, which costs more than plain characters.
+bool FreshWindowIsCheaper(const Stretch& stretch, size_t textLength, bool rich);
+
+}  // namespace edit_cost
