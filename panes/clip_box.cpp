@@ -1,7 +1,5 @@
 // The Clips page of the side pane: the library chooser, the clip list and how a clip goes into the
 // document; showing, switching and sizing the side pane; the Result Box of clip searches.
-#include "panes/clip_box.h"
-
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -10,6 +8,7 @@
 #include "app/window/main_window.h"
 #include "app/window/menu_tables.h"
 #include "panes/clip_logic.h"
+#include "panes/screen_fonts.h"
 #include "ui/prompts.h"
 
 namespace {
@@ -19,22 +18,7 @@ constexpr int kMinResultHeight = 40;
 // The chooser's height with its list dropped down.
 constexpr int kChooserHeight = 200;
 
-int CALLBACK CollectFontName(const LOGFONTA* font, const TEXTMETRICA*, DWORD, LPARAM data) {
-  reinterpret_cast<std::vector<std::string>*>(data)->push_back(font->lfFaceName);
-  return 1;
-}
-
 }  // namespace
-
-std::vector<std::string> InstalledFontNames() {
-  std::vector<std::string> names;
-  LOGFONTA wanted{};
-  wanted.lfCharSet = DEFAULT_CHARSET;
-  HDC screen = GetDC(nullptr);
-  EnumFontFamiliesExA(screen, &wanted, CollectFontName, reinterpret_cast<LPARAM>(&names), 0);
-  ReleaseDC(nullptr, screen);
-  return names;
-}
 
 void TForm1::BuildClipBox() {
   Bevel1 = tsClips->Add<ui::Panel>();

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "app/window/main_window.h"
-#include "panes/clip_box.h"
 #include "panes/clip_logic.h"
 #include "panes/edit_item.h"
+#include "panes/screen_fonts.h"
 #include "ui/input_dialog.h"
 #include "ui/prompts.h"
 

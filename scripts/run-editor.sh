@@ -4,11 +4,11 @@
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$top/scripts/setup.sh" packages
-# The Wine prefix is made while the editor and the two libraries it loads are built (the tests
-# and benchmarks are left for their own runs).
+# The Wine prefix is made while the editor, the two libraries it loads and the built-in clip
+# libraries it comes with are built (the tests and benchmarks are left for their own runs).
 "$top/scripts/setup.sh" prefix &
 prefix_pid=$!
-"$top/scripts/build.sh" i686 quillory plix common
+"$top/scripts/build.sh" i686 quillory plix common clip_libraries
 wait "$prefix_pid"
 source "$top/scripts/wine-env.sh"
 # File > Print needs a printer: where the machine has none, the PDF queue of the tests stands in,

@@ -32,17 +32,25 @@ fi
 
 # The Wine prefix belongs to the project, never to ~/.wine.
 source "$top/scripts/wine-env.sh"
+# One set-up of the prefix at a time: the build makes it too when it writes the clip libraries
+# (scripts/write-clip-libraries.sh), while run-tests.sh and run-editor.sh make it beside the build.
+# A second set-up waits here and then finds the prefix ready. Wine's programs do not get the lock,
+# so that a server that outlives them cannot keep it.
+exec {prefix_lock}>"$build/wineprefix-setup.lock"
+flock "$prefix_lock"
 if [ ! -f "$WINEPREFIX/.quillory-ready" ]; then
   echo "setup: preparing the Wine prefix in $WINEPREFIX"
   rm -rf "$WINEPREFIX"
   mkdir -p "$WINEPREFIX"
-  wine wineboot -i </dev/null >/dev/null 2>&1 || true
+  wine wineboot -i {prefix_lock}>&- </dev/null >/dev/null 2>&1 || true
   # Windows, rich-edit controls and GDI work without a display on the null graphics driver: the
   # tests use this prefix. The editor's run script copies it and switches the copy to X11.
-  wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f </dev/null >/dev/null 2>&1
+  wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f {prefix_lock}>&- </dev/null \
+    >/dev/null 2>&1
   # Without a window manager, every hide of a managed window would cost two seconds.
-  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
-  wineserver -w || true
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f {prefix_lock}>&- </dev/null \
+    >/dev/null 2>&1
+  wineserver -w {prefix_lock}>&- || true
   touch "$WINEPREFIX/.quillory-ready"
 fi
 

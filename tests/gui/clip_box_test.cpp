@@ -104,6 +104,60 @@ TEST_P(BuiltinLibrary, ThatCannotLoadIsReportedOnceRebuiltAndWrittenBack) {
 INSTANTIATE_TEST_SUITE_P(Files, BuiltinLibrary, testing::ValuesIn(kBuiltins),
                          CaseName<BuiltinCase>);
 
+// The libraries that the build puts beside the program, one for each built-in library.
+std::vector<BuiltinCase> BuiltLibraryCases() {
+  std::vector<BuiltinCase> cases;
+  for (const BuiltinCase& c : kBuiltins)
+    if (!c.empty) cases.push_back(c);
+  return cases;
+}
+
+class BuiltLibrary : public ClipBoxTest, public testing::WithParamInterface<BuiltinCase> {};
+
+TEST_P(BuiltLibrary, BesideTheProgramIsWhatTheProgramWritesWhenItRebuildsIt) {
+  const BuiltinCase& c = GetParam();
+  const std::string built = testing_support::BuildFolder() + c.file;
+  ASSERT_TRUE(FileExists(built)) << "the build put no " << c.file << " beside the program";
+  DeleteFileA(LibraryFile(c.file).c_str());
+  ChooseLibrary(c.index == 0 ? 1 : 0);
+  prompts->ExpectMessage(c.message, "Quillory", IDOK);
+  ChooseLibrary(c.index);
+  prompts->VerifyAllShown();
+  ASSERT_TRUE(FileExists(LibraryFile(c.file))) << "the program wrote no " << c.file;
+  EXPECT_EQ(ReadFile(built), ReadFile(LibraryFile(c.file)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BuiltLibrary, testing::ValuesIn(BuiltLibraryCases()),
+                         CaseName<BuiltinCase>);
+
+// A program folder that holds the libraries as the build left them.
+class BuiltLibraries : public ClipBoxTest {
+ protected:
+  void SetUp() override {
+    MakeFolders();
+    ASSERT_TRUE(testing_support::CopyBuiltClipLibraries(program->Path()))
+        << "the build did not put the seven clip libraries beside the program";
+    StartProgram();
+  }
+};
+
+TEST_F(BuiltLibraries, EachIsShownWithoutAWordAndKeptAsItCame) {
+  // Any message box would be an unexpected prompt.
+  for (int index = 0; index < 7; ++index) {
+    const std::string file = testing_support::kBuiltinClipFiles[index];
+    ChooseLibrary(index);
+    VokList built;
+    ASSERT_TRUE(built.LoadFromFile(testing_support::BuildFolder() + file));
+    ASSERT_GT(built.Count(), 0) << file;
+    EXPECT_EQ(Rows(form->ListBox1).size(), static_cast<size_t>(built.Count())) << file;
+    EXPECT_EQ(form->ListBox1->Items(0), built.Get(0, true)) << file;
+  }
+  EXPECT_TRUE(form->Close());
+  for (const char* file : testing_support::kBuiltinClipFiles)
+    EXPECT_EQ(ReadFile(LibraryFile(file)), ReadFile(testing_support::BuildFolder() + file))
+        << file << " was written otherwise than the build wrote it";
+}
+
 struct UserFailureCase {
   const char* name;
   bool locked;  // else deleted

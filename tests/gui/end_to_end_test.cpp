@@ -9,17 +9,14 @@
 
 #include "app/lists/user_items.h"
 #include "app/lists/vok_list.h"
+#include "tests/case_name.h"
 #include "tests/gui/html_bar_strings.h"
 #include "tests/gui/temp_folder.h"
 
 namespace {
 
-std::string BuildFolder() {
-  char path[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string folder(path);
-  return folder.substr(0, folder.find_last_of('\\') + 1);
-}
+using testing_support::BuildFolder;
+using testing_support::ReadFile;
 
 std::string ClassOf(HWND window) {
   char name[64] = {};
@@ -33,18 +30,28 @@ std::string TextOf(HWND window) {
   return text;
 }
 
+// What a program folder holds besides the program and its two libraries.
+enum class Layout {
+  Bare,     // nothing
+  AsBuilt,  // the built-in clip libraries, copied from where the build put them beside the program
+  Used,     // those libraries and the HTML bar strings, as an earlier run leaves them: a start asks
+            // nothing
+};
+
 // A fresh program folder with the program and its libraries, so that the run's settings file lands
-// there and not next to the build; removed with everything in it. With `withStrings` it also holds
-// the HTML bar strings that an earlier run leaves, so that start-up asks nothing.
+// there and not next to the build; removed with everything in it.
 class ProgramFolder {
  public:
-  explicit ProgramFolder(bool withStrings = true) {
+  explicit ProgramFolder(Layout layout = Layout::Used) {
     for (const char* file : {"quillory.exe", "common.dll", "plix.dll"})
       CopyFileA((BuildFolder() + file).c_str(), (Path() + file).c_str(), FALSE);
-    if (!withStrings) return;
+    if (layout == Layout::AsBuilt) complete_ = testing_support::CopyBuiltClipLibraries(Path());
+    if (layout != Layout::Used) return;
     testing_support::WriteHtmlBarStrings(Path());
     testing_support::WriteBuiltinClipLibraries(Path());
   }
+  // False when the build's folder lacked a file that the layout takes from it.
+  bool Complete() const { return complete_; }
   const std::string& Path() const { return folder_.Path(); }
   std::string Settings() const { return Path() + "quillory.ini"; }
   void Write(const std::string& name, const std::string& bytes) const { folder_.Write(name, bytes); }
@@ -58,6 +65,7 @@ class ProgramFolder {
 
  private:
   testing_support::TempFolder folder_;
+  bool complete_ = true;
 };
 
 // quillory.exe started from a program folder; whatever the test finds, it does not outlive it.
@@ -196,27 +204,56 @@ void FindTwoDocuments(const RunningProgram& program, const std::string& file, HW
   EXPECT_EQ(SendMessageA(*tabs, TCM_GETITEMCOUNT, 0, 0), 2);
 }
 
-TEST(Program, FirstStartInstallsTheHtmlBarStringsShowsNoDocumentAndWritesItsSettings) {
-  const ProgramFolder folder(false);
+constexpr char kNoHtmlBarStrings[] =
+    "Could not load any HTML element for the HTML Bar!\nLoading default values.";
+
+struct FirstStartCase {
+  const char* name;
+  Layout layout;
+  // The message boxes of the start, in order.
+  std::vector<std::string> boxes;
+};
+
+const FirstStartCase kFirstStarts[] = {
+    // A first start of the program as the build leaves it only finds no HTML bar strings.
+    {"AsBuilt", Layout::AsBuilt, {kNoHtmlBarStrings}},
+    // Without the clip library that the Clip Box shows first, a start says so and builds it.
+    {"WithoutClipLibraries",
+     Layout::Bare,
+     {"Error loading HTML elements! Initializing the elements.", kNoHtmlBarStrings}},
+};
+
+class FirstStart : public testing::TestWithParam<FirstStartCase> {};
+
+TEST_P(FirstStart, InstallsTheHtmlBarStringsShowsNoDocumentAndWritesItsSettings) {
+  const FirstStartCase& c = GetParam();
+  const ProgramFolder folder(c.layout);
+  ASSERT_TRUE(folder.Complete()) << "the build did not put the clip libraries beside the program";
   const RunningProgram program(folder, "");
   ASSERT_TRUE(program.Started()) << GetLastError();
-  // Without the clip library that the Clip Box shows first, a first start says so and builds it.
-  const HWND clipBox = program.WaitForWindow([](HWND w) { return ClassOf(w) == "#32770"; });
-  ASSERT_NE(clipBox, nullptr) << "no message about the clip library";
-  EXPECT_EQ(MessageOf(clipBox), "Error loading HTML elements! Initializing the elements.");
-  PostMessageA(clipBox, WM_COMMAND, IDOK, 0);
-  for (int i = 0; i < 100 && IsWindow(clipBox); ++i) Sleep(50);
   // Without the HTML bar strings a first start says so, and installs the built-in ones.
-  const HWND box = program.WaitForWindow([](HWND w) { return ClassOf(w) == "#32770"; });
-  ASSERT_NE(box, nullptr) << "no message about the HTML bar strings";
-  EXPECT_EQ(TextOf(box), "Quillory");
-  EXPECT_EQ(MessageOf(box), "Could not load any HTML element for the HTML Bar!\nLoading default values.");
-  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  for (const std::string& expected : c.boxes) {
+    const HWND box = program.WaitForWindow([](HWND w) { return ClassOf(w) == "#32770"; });
+    ASSERT_NE(box, nullptr) << "no message " << expected;
+    EXPECT_EQ(TextOf(box), "Quillory");
+    EXPECT_EQ(MessageOf(box), expected);
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    for (int i = 0; i < 100 && IsWindow(box); ++i) Sleep(50);
+  }
   const HWND main = program.WaitForMainWindow("Quillory");
   ASSERT_NE(main, nullptr);
   EXPECT_NE(GetMenu(main), nullptr);
   EXPECT_EQ(DocumentTabs(main), nullptr) << "a first start shows no document";
-  EXPECT_EQ(program.Close(main), 0);
+  // Whatever box the start or the exit still shows is answered and noted.
+  std::vector<std::string> later;
+  EXPECT_EQ(program.Close(main,
+                          [&](HWND box) {
+                            later.push_back(MessageOf(box));
+                            PostMessageA(box, WM_COMMAND, IDOK, 0);
+                            Sleep(100);
+                          }),
+            0);
+  EXPECT_EQ(later, std::vector<std::string>{});
   // Closing recorded the (no) open documents and wrote the settings, with the defaults of a first
   // run, next to the program.
   struct Key {
@@ -248,7 +285,17 @@ TEST(Program, FirstStartInstallsTheHtmlBarStringsShowsNoDocumentAndWritesItsSett
   VokList elements;
   EXPECT_TRUE(elements.LoadFromFile(folder.Path() + "htm40.ctt"));
   EXPECT_STREQ(elements.Title(), "HTML 4.0 Elements");
+  // The libraries the build put beside the program are those the program writes: a library the
+  // start read and wrote back, or rebuilt, stands as the build left it.
+  const int libraries = c.layout == Layout::AsBuilt ? 7 : 1;
+  for (int i = 0; i < libraries; ++i) {
+    const std::string file = testing_support::kBuiltinClipFiles[i];
+    EXPECT_EQ(ReadFile(folder.Path() + file), ReadFile(BuildFolder() + file)) << file;
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Program, FirstStart, testing::ValuesIn(kFirstStarts),
+                         CaseName<FirstStartCase>);
 
 TEST(Program, ARelativeNameOnItsCommandLineMeansTheFolderItStartedIn) {
   ProgramFolder folder;

@@ -4,8 +4,6 @@
 #include <shlobj.h>
 
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "app/documents/myr.h"
 
@@ -125,17 +123,6 @@ INT_PTR ScriptedPrompts::Answer(ui::PromptRequest& request) {
     EXPECT_EQ(e.caption, request.caption);
   }
   return e.answer(request);
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-bool FileExists(const std::string& path) {
-  return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 LockedFile::LockedFile(const std::string& path, DWORD creation)
@@ -327,11 +314,7 @@ void MainWindowTest::MakeFolders() {
   WriteHtmlBarStrings(program->Path());
   WriteBuiltinClipLibraries(program->Path());
   // The program loads its helper library from its own folder: the one built beside the tests.
-  char exe[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, exe, MAX_PATH);
-  std::string built = exe;
-  built = built.substr(0, built.find_last_of('\\') + 1) + "plix.dll";
-  CopyFileA(built.c_str(), (program->Path() + "plix.dll").c_str(), FALSE);
+  CopyFileA((BuildFolder() + "plix.dll").c_str(), (program->Path() + "plix.dll").c_str(), FALSE);
 }
 
 void MainWindowTest::StartProgram() {

@@ -56,9 +56,6 @@ class ScriptedPrompts : public ui::PromptHandler {
   ui::PromptHandler* previous_;
 };
 
-std::string ReadFile(const std::string& path);
-bool FileExists(const std::string& path);
-
 // A file held open exclusively, as another program may hold it: it can be neither read nor written
 // until the lock ends. `creation` is CreateFile's: OPEN_EXISTING locks a file the test wrote,
 // CREATE_ALWAYS makes (or empties) it first.

@@ -4,6 +4,7 @@
 #include <shellapi.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "app/lists/clip_defaults.h"
 #include "app/lists/user_items.h"
@@ -41,6 +42,33 @@ std::string TempFolder::Write(const std::string& name, const std::string& bytes)
   return path;
 }
 
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool FileExists(const std::string& path) {
+  return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::string BuildFolder() {
+  char path[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, path, MAX_PATH);
+  const std::string folder(path);
+  return folder.substr(0, folder.find_last_of('\\') + 1);
+}
+
+const char* const kBuiltinClipFiles[7] = {"htm40.ctt", "hattr40.ctt", "csss.ctt", "css1.ctt",
+                                          "css2.ctt",  "fonts.ctt",   "chars.ctt"};
+
+bool CopyBuiltClipLibraries(const std::string& folder) {
+  for (const char* file : kBuiltinClipFiles)
+    if (!CopyFileA((BuildFolder() + file).c_str(), (folder + file).c_str(), FALSE)) return false;
+  return true;
+}
+
 void WriteHtmlBarStrings(const std::string& folder) {
   UserItems strings;
   for (const char* text : kHtmlBarDefaults) strings.Add(text, 0, "", 0);
@@ -48,8 +76,6 @@ void WriteHtmlBarStrings(const std::string& folder) {
 }
 
 void WriteBuiltinClipLibraries(const std::string& folder) {
-  const char* const files[] = {"htm40.ctt", "hattr40.ctt", "csss.ctt", "css1.ctt",
-                               "css2.ctt",  "fonts.ctt",   "chars.ctt"};
   for (int i = 0; i < 7; ++i) {
     VokList list;
     switch (i) {
@@ -61,7 +87,7 @@ void WriteBuiltinClipLibraries(const std::string& folder) {
       case 5: clip_defaults::InitFontNames(list, {"Arial", "Courier New", "Tahoma"}); break;
       default: clip_defaults::InitSpecialChars(list); break;
     }
-    list.SaveToFile(folder + files[i]);
+    list.SaveToFile(folder + kBuiltinClipFiles[i]);
   }
 }
 

@@ -20,6 +20,21 @@ class TempFolder {
   std::string path_;
 };
 
+// A file's bytes (empty when it cannot be read), and whether it exists.
+std::string ReadFile(const std::string& path);
+bool FileExists(const std::string& path);
+
+// The folder of the running test program: the build puts the program there with its libraries and
+// the files it comes with.
+std::string BuildFolder();
+
+// The files of the seven built-in clip libraries, by their place in the library chooser.
+extern const char* const kBuiltinClipFiles[7];
+
+// Copies the seven built-in clip libraries that the build put beside the program into a folder.
+// False when one is missing there or cannot be copied.
+bool CopyBuiltClipLibraries(const std::string& folder);
+
 // Writes the HTML bar strings file into a program folder as an earlier run leaves it, with the
 // built-in strings: with it, start-up asks nothing.
 void WriteHtmlBarStrings(const std::string& folder);
