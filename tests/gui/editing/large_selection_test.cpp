@@ -191,3 +191,41 @@ TEST_F(LargeSelectionTyping, AnEditThatCannotBeUndoneLeavesNothingToUndo) {
 }
 
 }  // namespace
+
+namespace {
+
+// Undo is offered exactly when Ctrl+Z takes something back: after Upper-case of the whole text
+// (a whole new text, which empties the undo history) it is not, after Upper-case of a large part
+// of it, it is and takes the change back.
+struct UndoOfferCase {
+  const char* name;
+  bool whole;
+};
+
+class UndoOffer : public testing_support::EditingTest,
+                  public testing::WithParamInterface<UndoOfferCase> {};
+
+TEST_P(UndoOffer, FollowsWhatCtrlZDoesAfterALargeUpperCase) {
+  const std::string text = PlainDocument();
+  TmyR* editor = Document(text);
+  editor->SetFocus();
+  TypeText("x");
+  ASSERT_TRUE(form->btnUndo->Enabled());
+  const std::string typed = Text(editor);
+  const int start = GetParam().whole ? 0 : editor->LineIndex(1);
+  editor->Select(start, editor->TextLength());
+  PressKey('U', kCtrl);
+  const std::string upper = Text(editor);
+  ASSERT_NE(upper, typed);
+  const bool offered = form->btnUndo->Enabled();
+  EXPECT_EQ(form->mnuUndo->Enabled(), offered);
+  EXPECT_EQ(offered, !GetParam().whole);
+  PressKey('Z', kCtrl);
+  EXPECT_TRUE(SameText(Text(editor), offered ? typed : upper));
+}
+
+const UndoOfferCase kUndoOffers[] = {{"WholeText", true}, {"LargePart", false}};
+INSTANTIATE_TEST_SUITE_P(UpperCase, UndoOffer, testing::ValuesIn(kUndoOffers),
+                         CaseName<UndoOfferCase>);
+
+}  // namespace
