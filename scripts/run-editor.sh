@@ -11,14 +11,34 @@ prefix_pid=$!
 "$top/scripts/build.sh" i686 quillory plix common clip_libraries
 wait "$prefix_pid"
 source "$top/scripts/wine-env.sh"
-# File > Print needs a printer: where the machine has none, the PDF queue of the tests stands in,
-# as the default printer, writing its files into build/print-out (it needs root to set up).
-printer_started=""
-if ! lpstat -d 2>/dev/null | grep -q "system default destination:"; then
-  if [ "$(id -u)" = 0 ] && "$top/scripts/print-server.sh" start >/dev/null 2>&1; then
-    lpadmin -d QuilloryPDF
-    printer_started=1
-    echo "run-editor: printing goes to PDF files in $top/build/print-out"
+# Whatever happens from here on, the run leaves the machine as it found it.
+printer_held=""
+editor_started=""
+xvfb_pid=""
+cleanup() {
+  [ -n "$editor_started" ] && { wineserver -k 2>/dev/null || true; }
+  [ -n "$xvfb_pid" ] && { kill "$xvfb_pid" 2>/dev/null || true; }
+  [ -n "$printer_held" ] && { "$top/scripts/print-server.sh" stop $$ || true; }
+}
+trap cleanup EXIT
+# File > Print needs a printer: where the machine has none, this checkout's PDF queue (the one its
+# printing tests use) stands in, writing its files into build/print-out (it needs root to set up).
+# It is the default printer of the editor alone, through the CUPS client's LPDEST, which Wine reads
+# with the rest of the printers: the machine's default printer stays as it is, also during the run,
+# and two checkouts' runs at the same time each print into their own folder. Earlier versions of
+# this script made their shared queue QuilloryPDF the machine's default and left it so; that one
+# does not count as the machine's printer.
+default_printer=$(lpstat -d 2>/dev/null | sed -n 's/^system default destination: //p')
+if [ -z "$default_printer" ] || [ "$default_printer" = QuilloryPDF ]; then
+  if [ "$(id -u)" = 0 ]; then
+    printer_held=1
+    if "$top/scripts/print-server.sh" start $$ >/dev/null 2>&1; then
+      export LPDEST
+      LPDEST=$("$top/scripts/print-server.sh" name)
+      echo "run-editor: printing goes to PDF files in $top/build/print-out (printer $LPDEST)"
+    else
+      echo "run-editor: the PDF printer did not start; File > Print will say so" >&2
+    fi
   else
     echo "run-editor: no printer here; File > Print will say so" >&2
   fi
@@ -42,13 +62,7 @@ for arg in "$@"; do
   if [ -e "$arg" ]; then args+=("$(winepath -w "$(realpath "$arg")" 2>/dev/null)"); else args+=("$arg"); fi
 done
 set -- "${args[@]+"${args[@]}"}"
-xvfb_pid=""
-cleanup() {
-  wineserver -k 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  [ -n "$printer_started" ] && "$top/scripts/print-server.sh" stop || true
-}
-trap cleanup EXIT
+editor_started=1
 if [ -n "${DISPLAY:-}" ]; then
   wine "$exe" "$@"
 else

@@ -13,8 +13,9 @@ using ui::PromptKind;
 
 namespace {
 
-// The print queue that scripts/print-server.sh makes: it writes PDF files into build/print-out.
-constexpr char kQueue[] = "QuilloryPDF";
+// This checkout's print queue, which scripts/print-server.sh makes: it writes PDF files into
+// build/print-out.
+constexpr char kQueue[] = QUILLORY_PRINT_QUEUE;
 
 // The Linux path of build/, from where this program lies (build/<target>/bin).
 std::string BuildFolder() {
