@@ -11,6 +11,7 @@ class CheckBox : public Control {
   void SetChecked(bool checked);  // from code: no OnClick
   NotifyEvent OnClick;
   bool HandleCommand(WORD code, WORD id, LRESULT& result) override;
+  LRESULT WndProc(UINT message, WPARAM wparam, LPARAM lparam) override;
 };
 
 }  // namespace ui

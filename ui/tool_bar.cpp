@@ -240,8 +240,18 @@ void ToolBar::DropDown(const ToolButton& button) {
   RECT r{};
   SendMessageA(Handle(), TB_GETRECT, button.Id(), reinterpret_cast<LPARAM>(&r));
   MapWindowPoints(Handle(), nullptr, reinterpret_cast<POINT*>(&r), 2);
+  // The button's tip does not come over the menu. A tip already up goes now. One whose pause
+  // still runs (the click came before it was over) would come once the pause ends, while the
+  // menu is open: Wine's tip window then shows the tip of the tool under the mouse whatever
+  // TTM_POP or TTM_ACTIVATE said before. It asks the bar for the text first, and a tip without
+  // text is not shown: while the menu is open the bar gives none.
+  if (HWND tips = reinterpret_cast<HWND>(SendMessageA(Handle(), TB_GETTOOLTIPS, 0, 0)))
+    SendMessageA(tips, TTM_POP, 0, 0);
+  const bool wasOpen = menu_open_;
+  menu_open_ = true;
   TrackPopupMenu(menu->Handle(), TPM_LEFTALIGN | TPM_RIGHTBUTTON, r.left, r.bottom, 0,
                  GetAncestor(Handle(), GA_ROOT), nullptr);
+  menu_open_ = wasOpen;
 }
 
 ToolButton* ToolBar::ButtonAt(int x, int y) const {
@@ -304,7 +314,7 @@ bool ToolBar::HandleNotify(NMHDR* header, LRESULT& result) {
   if (header->code == TBN_GETINFOTIPA) {
     auto* info = reinterpret_cast<NMTBGETINFOTIPA*>(header);
     const ToolButton* button = ButtonById(info->iItem);
-    if (show_hints_ && button && info->pszText && info->cchTextMax > 0) {
+    if (show_hints_ && !menu_open_ && button && info->pszText && info->cchTextMax > 0) {
       // The short part of a hint goes to the tip, the long part to the status bar.
       const std::string tip = button->Hint.substr(0, button->Hint.find('|'));
       lstrcpynA(info->pszText, tip.c_str(), info->cchTextMax);

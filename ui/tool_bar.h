@@ -118,6 +118,8 @@ class ToolBar : public Control {
   bool show_captions_ = false;
   bool auto_size_ = false;
   bool show_hints_ = true;
+  // While a button's drop-down menu is open: the buttons give no tips.
+  bool menu_open_ = false;
 };
 
 // Sets how long the mouse rests on a button of a tool bar window before its tip shows.

@@ -2,6 +2,8 @@
 
 #include <shellapi.h>
 
+#include <vector>
+
 #include "app/window/main_window.h"
 #include "ui/application.h"
 #include "ui/ini_file.h"
@@ -141,6 +143,14 @@ void TfrmSplashi::Label1MouseMove(ui::Control*, unsigned, int, int) {
 
 void TfrmSplashi::Timer1Timer(Component*) { Close(); }
 
+void TfrmSplashi::KeepTypedKeys() {
+  std::vector<MSG> keys;
+  MSG msg;
+  while (PeekMessageA(&msg, Handle(), WM_KEYFIRST, WM_KEYLAST, PM_REMOVE | PM_NOYIELD))
+    keys.push_back(msg);
+  for (const MSG& key : keys) PostMessageA(Handle(), key.message, key.wParam, key.lParam);
+}
+
 LRESULT TfrmSplashi::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_KEYDOWN: {
@@ -155,6 +165,16 @@ LRESULT TfrmSplashi::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
         FormKeyDown(this, key, ui::CurrentShiftState());
         return 0;
       }
+      break;
+    case WM_ACTIVATE:
+      // The start reads no messages while it builds the main window: a key typed meanwhile waits
+      // in the queue, and the system hands a waiting key to the window that has the focus when
+      // it is read, not when it was typed. Once the main window took the activation, Alt+F4
+      // typed at the splash would close the main window and end the program. So the keys that
+      // wait when the splash loses the activation (before the focus moves on) are read now, for
+      // the splash, and posted back to it: Escape and Enter close it, Alt+F4 closes it through
+      // its system command, the rest do nothing.
+      if (LOWORD(wparam) == WA_INACTIVE && !IsModal()) KeepTypedKeys();
       break;
     case WM_LBUTTONUP:
       FormClick(this);

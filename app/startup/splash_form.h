@@ -36,6 +36,10 @@ class TfrmSplashi : public ui::Form {
   void Timer1Timer(Component* sender);
 
   LRESULT WndProc(UINT message, WPARAM wparam, LPARAM lparam) override;
+
+ private:
+  // Takes the keys typed for the splash that wait unread and posts them back to it.
+  void KeepTypedKeys();
 };
 
 // The splash box while it is up, else null.

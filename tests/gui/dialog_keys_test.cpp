@@ -192,6 +192,111 @@ TEST_F(DialogKeys, TabTakesInWhatAPageEnablesAndLeavesOutWhatItDisables) {
                           "btnCancel", "btnImport"}));
 }
 
+// Keys typed on the keyboard: pressed and released through the system's input queue, they go to
+// whatever window has the focus.
+void TypeKey(WORD key) {
+  INPUT inputs[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    inputs[i].type = INPUT_KEYBOARD;
+    inputs[i].ki.wVk = key;
+    inputs[i].ki.dwFlags = i == 1 ? KEYEVENTF_KEYUP : 0;
+  }
+  SendInput(2, inputs, sizeof(INPUT));
+}
+
+// Steps run one by one from the ticks of a form's real modal loop, each after the loop has taken
+// the keys that the step before typed and painted what they changed; the form is cancelled after
+// the last.
+struct ModalSteps {
+  ui::Form* form;
+  std::vector<std::function<void()>> steps;
+  size_t next = 0;
+};
+ModalSteps* stepping = nullptr;
+
+void CALLBACK RunNextStep(HWND, UINT, UINT_PTR timer, DWORD) {
+  if (!stepping) return;
+  if (stepping->next < stepping->steps.size()) {
+    stepping->steps[stepping->next++]();
+    return;
+  }
+  KillTimer(nullptr, timer);
+  if (stepping->form->ModalResult == ui::mrNone) stepping->form->ModalResult = ui::mrCancel;
+}
+
+void RunInModalLoop(ui::Form* form, std::vector<std::function<void()>> steps) {
+  ModalSteps run{form, std::move(steps)};
+  stepping = &run;
+  const UINT_PTR timer = SetTimer(nullptr, 0, 50, RunNextStep);
+  form->ShowModalForReal();
+  KillTimer(nullptr, timer);
+  stepping = nullptr;
+}
+
+// What the screen shows of a window's client area, pixel by pixel.
+std::vector<COLORREF> Pixels(HWND window) {
+  RECT area{};
+  GetClientRect(window, &area);
+  std::vector<COLORREF> pixels;
+  HDC dc = GetDC(window);
+  for (int y = 0; y < area.bottom; ++y)
+    for (int x = 0; x < area.right; ++x) pixels.push_back(GetPixel(dc, x, y));
+  ReleaseDC(window, dc);
+  return pixels;
+}
+
+// Space on the focused check box ticks it, a second Space clears it, and each time the box keeps
+// its dotted focus rectangle: the keyboard user still sees where the focus is.
+TEST_F(DialogKeys, SpaceOnAConfigurationCheckBoxTogglesItAndKeepsItsFocusRectangle) {
+  std::vector<COLORREF> focused, unfocused;
+  prompts->Expect(PromptKind::Form, [&](ui::PromptRequest& request) -> INT_PTR {
+    auto* dialog = dynamic_cast<TfrmConf*>(static_cast<ui::Form*>(request.dialog));
+    if (!dialog) {
+      ADD_FAILURE() << "another form came: " << request.caption;
+      return ui::mrCancel;
+    }
+    ui::CheckBox* box = dialog->chkNbin;
+    const auto look = [&, box](const char* after, bool checked) {
+      EXPECT_EQ(GetFocus(), box->Handle()) << after;
+      EXPECT_EQ(box->Checked(), checked) << after;
+      EXPECT_FALSE(SendMessageA(box->Handle(), WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) << after;
+      const std::vector<COLORREF> shown = Pixels(box->Handle());
+      // Painted whole, the focused box shows its state and the focus rectangle drawn once.
+      InvalidateRect(box->Handle(), nullptr, TRUE);
+      UpdateWindow(box->Handle());
+      focused = Pixels(box->Handle());
+      EXPECT_TRUE(shown == focused)
+          << "after " << after << " the box differs from a whole painting of it";
+    };
+    RunInModalLoop(dialog,
+                   {// From the tab strip over Maximum Recent Files and Disable Splash Box.
+                    [] {
+                      for (int i = 0; i < 3; ++i) TypeKey(VK_TAB);
+                    },
+                    [&] {
+                      look("Tab", false);
+                      TypeKey(VK_SPACE);
+                    },
+                    [&] {
+                      look("one Space", true);
+                      TypeKey(VK_SPACE);
+                    },
+                    [&] {
+                      look("a second Space", false);
+                      TypeKey(VK_TAB);
+                    },
+                    [&, box] {
+                      InvalidateRect(box->Handle(), nullptr, TRUE);
+                      UpdateWindow(box->Handle());
+                      unfocused = Pixels(box->Handle());
+                    }});
+    return dialog->ModalResult;
+  });
+  Choose(form->mnuConfig);
+  ASSERT_FALSE(focused.empty());
+  EXPECT_TRUE(focused != unfocused) << "the focus rectangle is what the focused box has more";
+}
+
 // --- the page outline generator ---
 
 ControlNames OutlineNames(TfrmCustomize& d) {

@@ -91,14 +91,21 @@ class RunningProgram {
   RunningProgram& operator=(const RunningProgram&) = delete;
 
   bool Started() const { return started_; }
+  bool Running() const {
+    return started_ && WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT;
+  }
 
   // Waits up to ten seconds for a visible top-level window of the program that `wanted` accepts.
   HWND WaitForWindow(const std::function<bool(HWND)>& wanted) const {
+    HWND found = nullptr;
+    for (int i = 0; i < 200 && !(found = FindWindowNow(wanted)); ++i) Sleep(50);
+    return found;
+  }
+
+  // A visible top-level window of the program that `wanted` accepts, as the screen is now.
+  HWND FindWindowNow(const std::function<bool(HWND)>& wanted) const {
     Search search{info_.dwProcessId, &wanted};
-    for (int i = 0; i < 200 && !search.found; ++i) {
-      EnumWindows(Visit, reinterpret_cast<LPARAM>(&search));
-      if (!search.found) Sleep(50);
-    }
+    EnumWindows(Visit, reinterpret_cast<LPARAM>(&search));
     return search.found;
   }
 
@@ -113,8 +120,8 @@ class RunningProgram {
     return WaitForExit(answer);
   }
 
-  long WaitForExit(const std::function<void(HWND box)>& answer) const {
-    const DWORD end = GetTickCount() + 15000;
+  long WaitForExit(const std::function<void(HWND box)>& answer, DWORD milliseconds = 15000) const {
+    const DWORD end = GetTickCount() + milliseconds;
     // Messages are handled meanwhile, so that Wine's cross-process calls go on.
     while (GetTickCount() < end) {
       if (MsgWaitForMultipleObjects(1, &info_.hProcess, FALSE, 100, QS_ALLINPUT) == WAIT_OBJECT_0) {
@@ -404,6 +411,43 @@ void TypeChord(WORD modifier, WORD key) {
     inputs[i].ki.dwFlags = i >= 2 ? KEYEVENTF_KEYUP : 0;
   }
   SendInput(4, inputs, sizeof(INPUT));
+}
+
+// The splash box: the program's caption-less top-most window, up while the start goes on.
+bool IsSplash(HWND window) {
+  return ClassOf(window) == "QuilloryWindow" && !(GetWindowLongA(window, GWL_STYLE) & WS_CAPTION) &&
+         (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST);
+}
+
+// Alt+F4 typed while the start-up splash is the only window of the program (the start is busy
+// loading a document and reads no keys meanwhile) is the splash's: at most the splash closes, and
+// the main window comes up and stays.
+TEST(Program, AltF4TypedWhileTheSplashShowsLeavesTheMainWindowUp) {
+  ProgramFolder folder;
+  // A document large enough to keep the start busy while the splash shows.
+  std::string text;
+  for (int line = 0; text.size() < 1500000; ++line)
+    text += "Line " + std::to_string(line) + " of a document that takes its time to load.\r\n";
+  const std::string file = folder.Path() + "big.txt";
+  folder.Write("big.txt", text);
+  const RunningProgram program(folder, file);
+  ASSERT_TRUE(program.Started());
+  const HWND splash = program.WaitForWindow(IsSplash);
+  ASSERT_NE(splash, nullptr) << "no splash";
+  const auto isMain = [](HWND w) { return ClassOf(w) == "QuilloryWindow" && !IsSplash(w); };
+  ASSERT_EQ(program.FindWindowNow(isMain), nullptr)
+      << "the main window came before the key could be typed while only the splash shows";
+  SetForegroundWindow(splash);
+  TypeChord(VK_MENU, VK_F4);
+  const HWND main = program.WaitForMainWindow(TitleFor(file));
+  ASSERT_NE(main, nullptr) << "the main window never came up";
+  // It stays: the program still runs two seconds later, the splash long gone by then.
+  EXPECT_EQ(program.WaitForExit(nullptr, 2000), -1) << "the program ended";
+  EXPECT_TRUE(IsWindow(main) && IsWindowVisible(main));
+  EXPECT_FALSE(IsWindow(splash) && IsWindowVisible(splash));
+  if (program.Running()) {
+    EXPECT_EQ(program.Close(main), 0);
+  }
 }
 
 // Delete File asks the shell's own question; its No keeps the file and its Yes sends it to the

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -99,6 +101,100 @@ TEST_F(HtmlMenus, OpeningAListDropDownWritesItsCaptions) {
   EXPECT_EQ(MenuText(ordered, 19), "99 (&N) <LI>");
   EXPECT_EQ(MenuText(GetSubMenu(lists, 2), 17), "50 (&L) <DT>");
 }
+
+// What a look into an open drop-down menu saw.
+struct OpenMenuLook {
+  HWND tips = nullptr;
+  bool menuShown = false;
+  bool tipShown = false;
+};
+OpenMenuLook openMenu;
+
+BOOL CALLBACK FindShownMenu(HWND window, LPARAM found) {
+  char name[16] = {};
+  GetClassNameA(window, name, sizeof(name));
+  if (strcmp(name, "#32768") == 0 && IsWindowVisible(window))
+    *reinterpret_cast<bool*>(found) = true;
+  return TRUE;
+}
+
+// Looks at the screen while the menu is open, a while after its button's tip would have come,
+// then closes the menu.
+void CALLBACK LookAndCloseMenu(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  EnumThreadWindows(GetCurrentThreadId(), FindShownMenu,
+                    reinterpret_cast<LPARAM>(&openMenu.menuShown));
+  openMenu.tipShown = IsWindowVisible(openMenu.tips) != FALSE;
+  EndMenu();
+}
+
+// Runs the application's loop for a while.
+void PumpFor(DWORD milliseconds) {
+  const DWORD start = GetTickCount();
+  while (GetTickCount() - start < milliseconds) {
+    ui::App().ProcessMessages();
+    Sleep(10);
+  }
+}
+
+struct DropDownCase {
+  const char* name;
+  ui::ToolButton* TForm1::*button;
+  friend void PrintTo(const DropDownCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class DropDownTip : public HtmlMenus, public testing::WithParamInterface<DropDownCase> {};
+
+// The mouse comes onto a drop-down button of the HTML bar and clicks at once, before the tip's
+// pause is over: the menu opens under the button, and the button's tip does not come over it.
+// Once the menu has closed, the tips come again.
+TEST_P(DropDownTip, StaysAwayWhileTheMenuIsOpenAndComesBackAfter) {
+  Document("");
+  form->mnuVHtmlBar->SetChecked(true);
+  form->UpdateCommandStates();
+  // Wide enough for the whole bar in one row.
+  form->SetBounds(0, 0, 1000, 500);
+  Pump();
+  const ui::ToolButton* button = form->*GetParam().button;
+  HWND bar = form->HtmlBar->Handle();
+  openMenu = {};
+  openMenu.tips = reinterpret_cast<HWND>(SendMessageA(bar, TB_GETTOOLTIPS, 0, 0));
+  ASSERT_NE(openMenu.tips, nullptr);
+  RECT r{};
+  SendMessageA(bar, TB_GETRECT, button->Id(), reinterpret_cast<LPARAM>(&r));
+  POINT on{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  const LPARAM at = MAKELPARAM(on.x, on.y);
+  ClientToScreen(bar, &on);
+  SetCursorPos(on.x, on.y);
+  // Resting on the button shows its tip; moving off hides it.
+  SendMessageA(bar, WM_MOUSEMOVE, 0, at);
+  PumpFor(400);
+  ASSERT_TRUE(IsWindowVisible(openMenu.tips)) << "no tip for the button to begin with";
+  SendMessageA(bar, WM_MOUSEMOVE, 0, MAKELPARAM(1, 1));
+  SetCursorPos(on.x, on.y);
+  SendMessageA(bar, WM_MOUSEMOVE, 0, at);
+  const UINT_PTR timer = SetTimer(nullptr, 0, 400, LookAndCloseMenu);
+  SendMessageA(bar, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  SendMessageA(bar, WM_LBUTTONUP, 0, at);
+  KillTimer(nullptr, timer);
+  Pump();
+  EXPECT_TRUE(openMenu.menuShown) << "the menu did not open";
+  EXPECT_FALSE(openMenu.tipShown) << "the tip came over the open menu";
+  SendMessageA(bar, WM_MOUSEMOVE, 0, MAKELPARAM(1, 1));
+  SetCursorPos(on.x, on.y);
+  SendMessageA(bar, WM_MOUSEMOVE, 0, at);
+  PumpFor(400);
+  EXPECT_TRUE(IsWindowVisible(openMenu.tips)) << "no tip after the menu closed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HtmlBar, DropDownTip,
+    testing::Values(DropDownCase{"Headings", &TForm1::btnHeadings},
+                    DropDownCase{"FontAttributes", &TForm1::btnFntattr},
+                    DropDownCase{"SpecialCharacters", &TForm1::btnSchars},
+                    DropDownCase{"Lists", &TForm1::btnLists},
+                    DropDownCase{"FormElements", &TForm1::btnFormele}),
+    CaseName<DropDownCase>);
 
 TEST_F(HtmlMenus, EveryOpeningWritesTheCaptionsAgain) {
   Doc("", 0, 0);
