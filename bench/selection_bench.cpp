@@ -1,7 +1,7 @@
 // Times every road that takes a large selection out of a document, from the user's side: keys
 // through the application's loop, menu commands and tool buttons. The document holds lines of
 // HTML with trailing blanks, opened afresh for each road; the selection runs from the start of
-// line 2 to the end of the line before the last. Each road is timed against opening the same
+// line 2 to the end of the line before the last, its line break included. Each road is timed against opening the same
 // document in the same run; the roads that Ctrl+Z can take back are timed undoing too, and every
 // result is checked against the text the road must leave.
 // Arguments: the size in KB (default 1024), then "rtf" for a rich-text document (a bold word on
@@ -138,10 +138,10 @@ int main(int argc, char** argv) {
     const double open = bench::Seconds(start);
     TmyR* editor = form->ActiveEditor();
     editor->SetFocus();
-    const int lines = static_cast<int>(SendMessageA(editor->Handle(), EM_GETLINECOUNT, 0, 0));
-    const int from = editor->LineIndex(1), to = editor->LineIndex(lines - 2);
     const int length = editor->TextLength();
     const std::string before = editor->GetRange(0, length);
+    // Up to the last line, "</html>": a rich text's last line has no line break of its own.
+    const int from = editor->LineIndex(1), to = static_cast<int>(before.rfind("</html>"));
     editor->Select(from, to);
     start = std::chrono::steady_clock::now();
     road.run(editor);

@@ -21,18 +21,31 @@ std::optional<std::string> ClipboardBytes(HWND owner, UINT format) {
 }
 }  // namespace
 
-ClipboardPut PutTextOnClipboard(HWND owner, const std::string& text) {
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, text.size() + 1);
-  if (!memory) return ClipboardPut::NoMemory;
+ClipboardPut PutTextOnClipboard(HWND owner, const std::string& text, const std::string& rtf) {
+  const auto block = [](const std::string& bytes) -> HGLOBAL {
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, bytes.size() + 1);
+    if (memory) {
+      std::memcpy(GlobalLock(memory), bytes.c_str(), bytes.size() + 1);
+      GlobalUnlock(memory);
+    }
+    return memory;
+  };
+  HGLOBAL memory = block(text);
+  HGLOBAL rich = rtf.empty() ? nullptr : block(rtf);
+  if (!memory || (!rtf.empty() && !rich)) {
+    if (memory) GlobalFree(memory);
+    if (rich) GlobalFree(rich);
+    return ClipboardPut::NoMemory;
+  }
   if (GetOpenClipboardWindow() || !OpenClipboard(owner)) {
     GlobalFree(memory);
+    if (rich) GlobalFree(rich);
     return ClipboardPut::Busy;
   }
-  std::memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
-  GlobalUnlock(memory);
   EmptyClipboard();
-  // From here on the clipboard owns the block.
+  // From here on the clipboard owns the blocks.
   if (!SetClipboardData(CF_TEXT, memory)) GlobalFree(memory);
+  if (rich && !SetClipboardData(RegisterClipboardFormatA(CF_RTF), rich)) GlobalFree(rich);
   CloseClipboard();
   return ClipboardPut::Done;
 }

@@ -40,4 +40,13 @@ bool FreshWindowIsCheaper(const Stretch& stretch, size_t textLength, bool rich) 
   return fresh < inPlace;
 }
 
+bool RebuildIsCheaper(size_t changes, size_t textLength, size_t lineFeeds) {
+  // On average a change stands in the middle of the text.
+  const double inPlace = static_cast<double>(changes) * 3 * (static_cast<double>(lineFeeds) / 2 + 1) *
+                         kWalkStep;
+  // Every piece is streamed out, changed in a small window, streamed out again and in.
+  const double rebuild = static_cast<double>(textLength) * 2 * kRichFillPerByte;
+  return rebuild < inPlace;
+}
+
 }  // namespace edit_cost

@@ -25,4 +25,9 @@ Stretch Measure(size_t start, std::string_view bytes);
 // runs to a line, and is copied by streaming, which costs more than plain characters.
 bool FreshWindowIsCheaper(const Stretch& stretch, size_t textLength, bool rich);
 
+// Whether many small changes of a rich text cost less made in a fresh window built piece by piece
+// than where they stand: each change in place walks the control's paragraphs from the first one,
+// three times (the selection's two ends and the replacement).
+bool RebuildIsCheaper(size_t changes, size_t textLength, size_t lineFeeds);
+
 }  // namespace edit_cost

@@ -690,13 +690,83 @@ void RichEdit::StreamInto(HWND target, const std::string& data, UINT format) {
   if (stream.dwError) throw Error("The text could not be read");
 }
 
-std::string RichEdit::StreamOut(UINT format) const {
+std::string RichEdit::StreamOut(UINT format) const { return StreamOutOf(Handle(), format); }
+
+std::string RichEdit::StreamOutOf(HWND source, UINT format) {
   std::string out;
   StreamBuffer buffer;
   buffer.out = &out;
   EDITSTREAM stream{reinterpret_cast<DWORD_PTR>(&buffer), 0, StreamOutCallback};
-  SendMessageA(Handle(), EM_STREAMOUT, format, reinterpret_cast<LPARAM>(&stream));
+  SendMessageA(source, EM_STREAMOUT, format, reinterpret_cast<LPARAM>(&stream));
   return out;
+}
+
+void RichEdit::ChangeStretches(const std::vector<Change>& changes) {
+  if (changes.empty()) return;
+  const int length = TextLength();
+  const std::string text = GetRange(0, length);
+  const auto lineFeeds = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+  if (PlainText || changes.size() == 1 ||
+      !edit_cost::RebuildIsCheaper(changes.size(), text.size(), lineFeeds)) {
+    // Each change is a small selection replaced by just its new characters, which take the
+    // format of the first character they replace.
+    const BOOL undoable = changes.size() == 1;
+    for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
+      SendMessageA(Handle(), EM_SETSEL, static_cast<WPARAM>(change->start),
+                   change->start + change->length);
+      SendMessageA(Handle(), EM_REPLACESEL, undoable, reinterpret_cast<LPARAM>(change->text.c_str()));
+    }
+    return;
+  }
+  const DWORD mask = SetEventMask(0);
+  const bool visible = (GetWindowLongA(Handle(), GWL_STYLE) & WS_VISIBLE) != 0;
+  HWND scratch = MakeFreshWindow(false);
+  HWND fresh = nullptr;
+  try {
+    fresh = MakeFreshWindow(false);
+    const UndoStepsOff noSteps(fresh), noScratchSteps(scratch);
+    size_t next = 0;
+    for (int at = 0; at < length;) {
+      int end = std::min(at + static_cast<int>(kLoadPiece), length);
+      if (end < length) {
+        const size_t lf = text.rfind('\n', static_cast<size_t>(end - 1));
+        if (lf != std::string::npos && static_cast<int>(lf) >= at) end = static_cast<int>(lf) + 1;
+      }
+      // A change that the cut would split goes whole into this piece.
+      for (size_t i = next; i < changes.size() && changes[i].start < end; ++i)
+        end = std::max(end, changes[i].start + changes[i].length);
+      CHARRANGE piece{at, end};
+      SendMessageA(Handle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&piece));
+      const std::string rtf = StreamOut(SF_RTF | SFF_SELECTION);
+      SendMessageA(scratch, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
+      StreamInto(scratch, rtf, SF_RTF | SFF_SELECTION);
+      size_t last = next;
+      while (last < changes.size() && changes[last].start < end) ++last;
+      for (size_t i = last; i > next; --i) {
+        const Change& change = changes[i - 1];
+        SendMessageA(scratch, EM_SETSEL, static_cast<WPARAM>(change.start - at),
+                     change.start - at + change.length);
+        SendMessageA(scratch, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(change.text.c_str()));
+      }
+      next = last;
+      CHARRANGE all{0, GetWindowTextLengthA(scratch)};
+      SendMessageA(scratch, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&all));
+      SendMessageA(fresh, EM_SETSEL, static_cast<WPARAM>(-1), -1);
+      StreamInto(fresh, StreamOutOf(scratch, SF_RTF | SFF_SELECTION), SF_RTF | SFF_SELECTION);
+      at = end;
+    }
+    SendMessageA(fresh, EM_EMPTYUNDOBUFFER, 0, 0);
+  } catch (...) {
+    DestroyWindow(scratch);
+    if (fresh) DestroyWindow(fresh);
+    SetEventMask(mask);
+    throw;
+  }
+  DestroyWindow(scratch);
+  if (visible) ShowWindow(fresh, SW_SHOWNA);
+  AdoptWindow(fresh);
+  bulk_change_.reset();
+  SetEventMask(mask);
 }
 
 LRESULT RichEdit::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -799,12 +869,18 @@ bool RichEdit::HandleTypedCharacter(char key) {
   return ReplaceSlowSelection(std::string(1, key), false, true, true);
 }
 
-void RichEdit::CopySelection() {
+ClipboardPut RichEdit::CopySelection() {
   const Range range = Selection();
-  // The control's own copy renders every format it offers: for a large plain text that took
-  // minutes under Wine. A plain text goes as its characters.
-  if (PlainText) PutTextOnClipboard(App().Handle(), GetRange(range.start, range.end));
-  else DefaultProc(WM_COPY, 0, 0);
+  // The control's own copy renders every format it offers, which takes minutes for a large
+  // selection under Wine (5 MB of plain text: two minutes; 1 MB of rich text: 5 s). A large one
+  // goes as its characters and, for a rich text, its RTF.
+  constexpr int kLargeSelection = 64 << 10;
+  if (range.end - range.start <= kLargeSelection) {
+    DefaultProc(WM_COPY, 0, 0);
+    return ClipboardPut::Done;
+  }
+  return PutTextOnClipboard(App().Handle(), GetRange(range.start, range.end),
+                            PlainText ? std::string() : StreamOut(SF_RTF | SFF_SELECTION));
 }
 
 bool RichEdit::HandleNotify(NMHDR* header, LRESULT& result) {

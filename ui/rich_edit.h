@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/clipboard_text.h"
 #include "ui/control.h"
 
 namespace ui {
@@ -51,6 +52,8 @@ class RichEdit : public Control {
   // Whether the control would take long to take the selection out itself: it deletes run by run
   // and walks its paragraphs from the first one for every run (see edit_cost).
   bool SelectionIsSlowToReplace() const;
+  // Puts the selection on the clipboard: its characters and, for a rich text, its formats.
+  ClipboardPut CopySelection();
   // Replaces the selection with plain characters as one change, at a cost that does not grow
   // faster than the text, whatever the selection's size; the caret ends after the new text.
   // Where the control would delete the selection slowly, the editor gets a fresh window that
@@ -100,6 +103,18 @@ class RichEdit : public Control {
   // through).
   void SetWholeText(const std::string& text);
   RichEditLines& Lines() { return lines_; }
+  // One stretch of the text and what takes its place.
+  struct Change {
+    int start = 0;
+    int length = 0;
+    std::string text;
+  };
+  // Makes each change where it stands, so that every character outside the changes keeps its
+  // format: for a rich text with many changes in a fresh window built piece by piece, each piece
+  // changed in a small window of its own (in place, each change would cost a walk along the
+  // whole text), else in place, the last change first. `changes` run in the order of the text
+  // and do not overlap. The undo history goes.
+  void ChangeStretches(const std::vector<Change>& changes);
 
   // Whether the process has the memory for the control to hold this many characters.
   static bool CanHold(uint64_t characters);
@@ -157,6 +172,7 @@ class RichEdit : public Control {
   void StreamIn(const std::string& data, UINT format);
   static void StreamInto(HWND target, const std::string& data, UINT format);
   std::string StreamOut(UINT format) const;
+  static std::string StreamOutOf(HWND source, UINT format);
   // The stretch as rich text, in pieces of a few kilobytes cut after line feeds: the control
   // takes a large rich text in one piece in far more than linear time (a megabyte: over a
   // minute), and a piece at a time in linear time.
@@ -193,8 +209,6 @@ class RichEdit : public Control {
   bool HandleEditingKey(WORD key);
   // A character typed over a slow selection, or on at the end of a typed-over one.
   bool HandleTypedCharacter(char key);
-  // Puts the selection on the clipboard.
-  void CopySelection();
   // After a change in a fresh window with the notifications masked: the caret, the modified flag
   // and the notifications that one replacement in place would have sent.
   void FinishBulkChange(int caret, DWORD mask);

@@ -79,20 +79,15 @@ void TmyR::SaveAs(const std::string& path) {
 
 void TmyR::ChangeInPlace(const std::vector<edit_text::TextChange>& changes) {
   if (changes.empty()) return;
-  // Each change is a small selection replaced by just its new characters, which take the format
-  // of the first character they replace; the control deletes in quadratic time, so a few
-  // characters at a time cost little wherever they stand.
-  const BOOL undoable = changes.size() == 1;
-  HWND h = Handle();
+  std::vector<Change> stretches;
+  stretches.reserve(changes.size());
+  for (const edit_text::TextChange& change : changes)
+    stretches.push_back({static_cast<int>(change.start), static_cast<int>(change.length), change.text});
   // Drawing is off meanwhile: with it on, Wine's control brings its display up to date after
   // every replacement (1,000 of them in 100 KB of rich text took 4 to 8 s instead of about 1 s).
   const bool redraw = RedrawOn();
   if (redraw) SetRedraw(false);
-  for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
-    const auto start = static_cast<WPARAM>(change->start);
-    SendMessageA(h, EM_SETSEL, start, static_cast<LPARAM>(change->start + change->length));
-    SendMessageA(h, EM_REPLACESEL, undoable, reinterpret_cast<LPARAM>(change->text.c_str()));
-  }
+  ChangeStretches(stretches);
   if (redraw) {
     SetRedraw(true);
     Invalidate(true);

@@ -23,11 +23,10 @@ class TmyR : public ui::RichEdit {
   void LoadFromFile(const std::string& path);
   void Save();
   void SaveAs(const std::string& path);
-  // Makes each change where it stands, the last one first so that the positions of those before
-  // it stay true: every character outside the changes keeps its format, which a rich text loses
-  // when its whole text is put in anew. `changes` run in the order of the text and do not
-  // overlap. A single change can be undone; several empty the undo history. The text ends
-  // modified when anything changed.
+  // Makes each change where it stands (RichEdit::ChangeStretches): every character outside the
+  // changes keeps its format, which a rich text loses when its whole text is put in anew.
+  // `changes` run in the order of the text and do not overlap. A single change can be undone;
+  // several empty the undo history. The text ends modified when anything changed.
   void ChangeInPlace(const std::vector<edit_text::TextChange>& changes);
   // The size of the file on disk, 0 when it is missing or cannot be opened exclusively.
   int32_t GetDiskFileSize() const;

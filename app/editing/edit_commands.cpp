@@ -64,24 +64,21 @@ int SelectionEnd(TmyR* editor) { return editor->SelStart() + editor->SelLength()
 
 bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
 
-// Puts the text on the clipboard as CF_TEXT for the application window, unless another window
-// holds the clipboard open: then nothing is copied and nothing is said.
-void PutTextOnClipboard(const std::string& text, const std::string& title) {
-  if (ui::PutTextOnClipboard(ui::App().Handle(), text) == ui::ClipboardPut::NoMemory) {
-    ui::CenterMousePointer();
-    ui::ShowMessageBox("Error!\n\nNot enough memory!", title, MB_OK | MB_ICONERROR);
-  }
+// A copy that found no memory says so; one that found the clipboard held by another window
+// copied nothing and says nothing.
+void ReportCopy(ui::ClipboardPut result, const std::string& title) {
+  if (result != ui::ClipboardPut::NoMemory) return;
+  ui::CenterMousePointer();
+  ui::ShowMessageBox("Error!\n\nNot enough memory!", title, MB_OK | MB_ICONERROR);
 }
 
-// Puts the selection on the clipboard. A large selection of a plain-text document goes as plain
-// text straight from a copy of it: the control's own copy renders every format it offers and took
-// two minutes for 5 MB under Wine.
+// Puts the text on the clipboard as CF_TEXT for the application window.
+void PutTextOnClipboard(const std::string& text, const std::string& title) {
+  ReportCopy(ui::PutTextOnClipboard(ui::App().Handle(), text), title);
+}
+
 void CopySelection(TmyR* editor, const std::string& title) {
-  constexpr int kLargeSelection = 64 << 10;
-  if (editor->PlainText && editor->SelLength() > kLargeSelection)
-    PutTextOnClipboard(editor->SelText(), title);
-  else
-    SendMessageA(editor->Handle(), WM_COPY, 0, 0);
+  ReportCopy(editor->CopySelection(), title);
 }
 
 }  // namespace
