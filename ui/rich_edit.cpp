@@ -738,21 +738,36 @@ void RichEdit::ChangeStretches(const std::vector<Change>& changes) {
       CHARRANGE piece{at, end};
       SendMessageA(Handle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&piece));
       const std::string rtf = StreamOut(SF_RTF | SFF_SELECTION);
-      SendMessageA(scratch, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
-      StreamInto(scratch, rtf, SF_RTF | SFF_SELECTION);
       size_t last = next;
       while (last < changes.size() && changes[last].start < end) ++last;
-      for (size_t i = last; i > next; --i) {
-        const Change& change = changes[i - 1];
-        SendMessageA(scratch, EM_SETSEL, static_cast<WPARAM>(change.start - at),
-                     change.start - at + change.length);
-        SendMessageA(scratch, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(change.text.c_str()));
+      // The changes are made in the piece's rich text itself where it reads as the control's
+      // text; else in a small window (each change there costs the control a layout and
+      // allocations that Wine's heap makes slow: 0.4 ms).
+      std::vector<rtf_text::TextChange> own;
+      for (size_t i = next; i < last; ++i)
+        own.push_back({static_cast<size_t>(changes[i].start - at),
+                       static_cast<size_t>(changes[i].length), changes[i].text});
+      std::optional<std::string> changed;
+      const std::optional<std::string> plain = rtf_text::PlainText(rtf);
+      if (plain && *plain == std::string_view(text).substr(static_cast<size_t>(at),
+                                                            static_cast<size_t>(end - at)))
+        changed = rtf_text::ChangeText(rtf, own);
+      if (!changed) {
+        SendMessageA(scratch, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
+        StreamInto(scratch, rtf, SF_RTF | SFF_SELECTION);
+        for (size_t i = last; i > next; --i) {
+          const Change& change = changes[i - 1];
+          SendMessageA(scratch, EM_SETSEL, static_cast<WPARAM>(change.start - at),
+                       change.start - at + change.length);
+          SendMessageA(scratch, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(change.text.c_str()));
+        }
+        CHARRANGE all{0, GetWindowTextLengthA(scratch)};
+        SendMessageA(scratch, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&all));
+        changed = StreamOutOf(scratch, SF_RTF | SFF_SELECTION);
       }
       next = last;
-      CHARRANGE all{0, GetWindowTextLengthA(scratch)};
-      SendMessageA(scratch, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&all));
       SendMessageA(fresh, EM_SETSEL, static_cast<WPARAM>(-1), -1);
-      StreamInto(fresh, StreamOutOf(scratch, SF_RTF | SFF_SELECTION), SF_RTF | SFF_SELECTION);
+      StreamInto(fresh, *changed, SF_RTF | SFF_SELECTION);
       at = end;
     }
     SendMessageA(fresh, EM_EMPTYUNDOBUFFER, 0, 0);

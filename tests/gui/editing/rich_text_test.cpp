@@ -33,7 +33,11 @@ using testing_support::TypeText;
 
 namespace {
 
-constexpr int kLines = 120;
+// The lines of the document: few, where each command changes them in place, or many, where it
+// builds the changed text piece by piece in a fresh window.
+constexpr int kFewLines = 120;
+constexpr int kManyLines = 3000;
+int kLines = kFewLines;
 
 // The control takes the last paragraph mark of an RTF text for the end of the text: the lines
 // stand between line breaks.
@@ -114,23 +118,27 @@ struct RichTextCase {
   const char* boldWord;
 };
 
-class RichTextCommands : public RichText, public testing::WithParamInterface<RichTextCase> {};
+class RichTextCommands : public RichText, public testing::WithParamInterface<RichTextCase> {
+ protected:
+  void RunAndCheck(const RichTextCase& c) {
+    TmyR* editor = OpenRtf("bold.rtf", RtfDocument());
+    ASSERT_FALSE(editor->PlainText);
+    ASSERT_FALSE(editor->WordWrap()) << "block indent needs word wrap off";
+    ASSERT_EQ(Text(editor), PlainDocument([](int, std::string text) { return text; }));
+    editor->Select(0, 0);
+    c.command(*this);
+    Save(editor);
+    const std::string expected = PlainDocument(c.change);
+    EXPECT_TRUE(Text(editor) == expected) << "the text as the command leaves it";
+    const RtfContent saved = ReadRtf(ReadFile(editor->FileName));
+    EXPECT_TRUE(saved.text.substr(0, expected.size()) == expected) << "what the file holds";
+    EXPECT_TRUE(saved.boldWords == std::vector<std::string>(kLines, c.boldWord))
+        << "bold words in the saved file: " << saved.boldWords.size();
+  }
+};
 
 TEST_P(RichTextCommands, ChangeTheTextAsTheySayAndKeepEveryBoldWordThroughASave) {
-  const RichTextCase& c = GetParam();
-  TmyR* editor = OpenRtf("bold.rtf", RtfDocument());
-  ASSERT_FALSE(editor->PlainText);
-  ASSERT_FALSE(editor->WordWrap()) << "block indent needs word wrap off";
-  ASSERT_EQ(Text(editor), PlainDocument([](int, std::string text) { return text; }));
-  editor->Select(0, 0);
-  c.command(*this);
-  Save(editor);
-  const std::string expected = PlainDocument(c.change);
-  EXPECT_EQ(Text(editor), expected);
-  const RtfContent saved = ReadRtf(ReadFile(editor->FileName));
-  EXPECT_EQ(saved.text.substr(0, expected.size()), expected) << "what the file holds";
-  EXPECT_EQ(saved.boldWords, std::vector<std::string>(kLines, c.boldWord))
-      << "bold words in the saved file: " << saved.boldWords.size();
+  RunAndCheck(GetParam());
 }
 
 const RichTextCase kCases[] = {
@@ -174,6 +182,25 @@ const RichTextCase kCases[] = {
      [](int, std::string text) { return text.substr(0, text.size() - 2); }, "bold"},
 };
 INSTANTIATE_TEST_SUITE_P(Commands, RichTextCommands, testing::ValuesIn(kCases),
+                         CaseName<RichTextCase>);
+
+class ManyLinesRichTextCommands : public RichTextCommands {
+ protected:
+  void SetUp() override {
+    kLines = kManyLines;
+    RichTextCommands::SetUp();
+  }
+  void TearDown() override {
+    RichTextCommands::TearDown();
+    kLines = kFewLines;
+  }
+};
+
+TEST_P(ManyLinesRichTextCommands, ChangeTheTextAsTheySayAndKeepEveryBoldWordThroughASave) {
+  RunAndCheck(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ManyLinesRichTextCommands, testing::ValuesIn(kCases),
                          CaseName<RichTextCase>);
 
 TEST_F(RichText, ReplaceGivesTheNewTextTheFormatOfTheSelectionItReplaces) {
