@@ -411,8 +411,16 @@ bool RichEdit::UndoBulkChange() {
         whole += GetRange(inserted.end, length);
         TakePlainText(whole);
       } else {
+        // Drawing is off meanwhile: a control that draws takes each piece at a cost that grows
+        // with the text it holds (5 MB back in place: three times a fill).
+        const bool redraw = RedrawOn();
+        if (redraw) SetRedraw(false);
         Select(inserted.start, inserted.end);
         PutInPieces(change.removed.front(), false);
+        if (redraw) {
+          SetRedraw(true);
+          Invalidate(true);
+        }
       }
     } else {
       // Always in a fresh window: rich text streamed into the middle of the control's text at an
