@@ -184,5 +184,5 @@ void ShowSplashForm() {
   }
   frmSplashi = new TfrmSplashi();
   frmSplashi->Show();
-  frmSplashi->Update();
+  frmSplashi->PaintNow();
 }
