@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds every build and runs the whole test suite through CTest: the Windows
-# tests under Wine (headless, on Wine's null display driver) and the native tests under sanitizers.
-# Tests run side by side, one and a half per core; each Windows test runs in a Wine shard of its own
-# (scripts/wine-shards.sh, scripts/wine-run).
+# tests under Wine (headless, on Wine's null display driver; the screen tests on an Xvfb of their
+# own, scripts/wine-run-x11) and the native tests under sanitizers. Tests run side by side, one and
+# a half per core; each other Windows test runs in a Wine shard of its own (scripts/wine-shards.sh,
+# scripts/wine-run).
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$top/scripts/setup.sh" packages

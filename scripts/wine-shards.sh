@@ -5,6 +5,8 @@
 #
 #   wine-shards.sh start N   fresh copies of build/wineprefix as shards 0..N-1, servers started
 #   wine-shards.sh stop      ends the servers of every shard
+#   wine-shards.sh copy DIR  one more copy of the prefix, made the same way, in DIR (the screen
+#                            tests' prefix, scripts/wine-run-x11)
 #
 # A shard is made anew for every run, so no run sees what an earlier one left behind, and whatever
 # setup.sh put into the prefix reaches every shard. The program files of the prefix (the DLLs and
@@ -112,5 +114,6 @@ start() {
 case "${1:-}" in
   start) start "${2:?wine-shards: start needs a number of shards}" ;;
   stop) stop ;;
-  *) echo "usage: wine-shards.sh start N | stop" >&2; exit 2 ;;
+  copy) copy_prefix "${2:?wine-shards: copy needs a folder}" ;;
+  *) echo "usage: wine-shards.sh start N | stop | copy DIR" >&2; exit 2 ;;
 esac

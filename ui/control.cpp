@@ -501,6 +501,17 @@ void Control::Update() {
   if (handle_) UpdateWindow(handle_);
 }
 
+void Control::PaintNow() {
+  if (!handle_) return;
+  UpdateWindow(handle_);
+  // Wine paints a window into memory and hands that to the X server only when the thread looks
+  // for messages and finds none, or with a drawing 50 ms or more after that or after the first
+  // drawing not yet handed over: a box painted right after a key press, then left alone by the
+  // work, stayed in memory until the work ended (the screen kept its earlier text, or an empty
+  // grey bar). A wait of no time hands every window over and takes no message.
+  MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_PAINT);
+}
+
 void Control::SetRedraw(bool on) {
   redraw_ = on;
   if (!handle_) return;

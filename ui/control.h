@@ -138,6 +138,9 @@ class Control : public Component {
 
   void Invalidate(bool erase = true);
   void Update();
+  // Paints what is invalid in the control and its children, and puts the window on the screen at
+  // once: for a command that reports its progress while it works without looking at messages.
+  void PaintNow();
   void SetRedraw(bool on);
   void SetFocus();
   bool Focused() const;

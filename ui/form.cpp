@@ -121,7 +121,23 @@ void Form::SetClientSize(int width, int height) {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Form::SetTopMost(bool topMost) {
+void Form::SetTopMost(bool topMost) { PlaceInOrder(topMost ? HWND_TOPMOST : HWND_NOTOPMOST, 0); }
+
+void Form::ShowInFrontNow() {
+  // Wine's X11 driver lifts the window that takes the keyboard focus above all others on the X
+  // server, while the window order that Wine keeps stays as it was: once the work that the box
+  // reports on moved the focus inside the main window (a renewed editor window takes it over),
+  // the box was still first in that order but hidden behind the main window. A change of order
+  // makes the driver lift the box again; what the main window drew over it meanwhile is painted
+  // over as a whole.
+  PlaceInOrder(HWND_TOPMOST, SWP_NOACTIVATE);
+  PlaceInOrder(HWND_NOTOPMOST, SWP_NOACTIVATE);
+  RedrawWindow(Handle(), nullptr, nullptr,
+               RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_ALLCHILDREN);
+  PaintNow();
+}
+
+void Form::PlaceInOrder(HWND insertAfter, UINT flags) {
   // Wine keeps a window's owned pop-ups (the tool tips) above it and the window above its owner
   // (the application window) whatever the call asks: HWND_TOPMOST then becomes "after the last
   // tool tip" and HWND_NOTOPMOST "right above the owner", and the window stays as top-most as it
@@ -134,8 +150,7 @@ void Form::SetTopMost(bool topMost) {
   for (HWND popup : popups) SetWindowLongPtrA(popup, GWLP_HWNDPARENT, 0);
   if (owner) SetWindowLongPtrA(Handle(), GWLP_HWNDPARENT, 0);
   const RECT r = BoundsRect();
-  SetWindowPos(Handle(), topMost ? HWND_TOPMOST : HWND_NOTOPMOST, r.left, r.top, r.right - r.left,
-               r.bottom - r.top, 0);
+  SetWindowPos(Handle(), insertAfter, r.left, r.top, r.right - r.left, r.bottom - r.top, flags);
   if (owner) SetWindowLongPtrA(Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
   for (HWND popup : popups)
     SetWindowLongPtrA(popup, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(Handle()));

@@ -32,6 +32,10 @@ class Form : public Control {
   // Puts the form above every window that is not top-most, or back among them; it keeps its
   // bounds, as SetWindowPos with HWND_TOPMOST or HWND_NOTOPMOST and these bounds does.
   void SetTopMost(bool topMost);
+  // For a box that reports on work while another window stays active: brings it in front of the
+  // windows that are not top-most (it is not top-most afterwards) without activating it, paints
+  // it whole and puts it on the screen at once.
+  void ShowInFrontNow();
 
   // The menu bar; SetMenu(nullptr) hides it, the shortcuts then no longer work.
   MainMenu* Menu = nullptr;
@@ -102,6 +106,9 @@ class Form : public Control {
   void FocusFirstControl();
   // Ctrl+Tab: the next (or previous) page of the page control that holds the focus.
   void SwitchPage(bool forward);
+  // SetWindowPos with HWND_TOPMOST or HWND_NOTOPMOST, taking the form out of the owner links that
+  // Wine would keep it in for the time of the call.
+  void PlaceInOrder(HWND insertAfter, UINT flags);
   HWND focus_ = nullptr;
   Control* focus_when_shown_ = nullptr;
   bool shown_once_ = false;

@@ -20,8 +20,7 @@ WaitBox::WaitBox(const std::string& caption) {
 
 void WaitBox::SetCaption(const std::string& caption) {
   lblWait->SetCaption(caption);
-  lblWait->Invalidate(true);
-  UpdateWindow(lblWait->Handle());
+  ShowInFrontNow();
 }
 
 std::unique_ptr<WaitBox> ShowWaitBox(const std::string& caption) {
@@ -29,7 +28,7 @@ std::unique_ptr<WaitBox> ShowWaitBox(const std::string& caption) {
     auto box = std::make_unique<WaitBox>(caption);
     ShowWindow(box->Handle(), SW_SHOWNOACTIVATE);
     box->Realign();
-    UpdateWindow(box->Handle());
+    box->PaintNow();
     return box;
   } catch (const Error&) {
     return nullptr;

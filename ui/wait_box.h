@@ -12,7 +12,7 @@ namespace ui {
 class WaitBox : public Form {
  public:
   explicit WaitBox(const std::string& caption);
-  // Changes the text and paints it at once.
+  // Changes the text and puts the box, in front, on the screen at once.
   void SetCaption(const std::string& caption);
   Label* lblWait;
 };

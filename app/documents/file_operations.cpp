@@ -65,13 +65,12 @@ class InsertProgress : public ui::Form {
     SetText("Reading...");
     ShowWindow(Handle(), SW_SHOWNOACTIVATE);
     Realign();
-    UpdateWindow(Handle());
+    PaintNow();
   }
-  // Shows the text and paints it at once.
+  // Shows the text and puts it on the screen at once.
   void SetText(const std::string& text) {
     label_->SetCaption(text);
-    label_->Invalidate(true);
-    UpdateWindow(label_->Handle());
+    ShowInFrontNow();
   }
 
  private:

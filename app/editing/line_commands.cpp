@@ -51,7 +51,7 @@ class StatusProgress {
     bar_->SetBounds(20, (bar->Height() - height) / 2 + 1, bar->PanelWidth(1) - 2, height);
     bar_->SetRange(0, static_cast<int>(std::min<size_t>(total, INT32_MAX)));
     bar->Invalidate(true);
-    UpdateWindow(bar->Handle());
+    bar->PaintNow();
     owner_ = bar;
   }
   ~StatusProgress() {
@@ -64,7 +64,7 @@ class StatusProgress {
     if (!bar_) return nullptr;
     return [this](size_t done, size_t) {
       bar_->SetPosition(static_cast<int>(std::min<size_t>(done, INT32_MAX)));
-      UpdateWindow(bar_->Handle());
+      bar_->PaintNow();
     };
   }
 

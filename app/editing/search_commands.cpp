@@ -219,6 +219,9 @@ void TForm1::ReplaceAll(TmyR* editor, ui::FindReplaceDialog* dialog) {
     }
   }
   ReplaceDialog1.CloseDialog();
+  // The report shows over the new text: the editor and what the dialog uncovered are painted
+  // before it is asked.
+  PaintNow();
   if (count > 0) {
     ui::CenterMousePointer();
     ui::ShowMessageBox("Finished " + std::to_string(count) + " replacements.", "Replace - Quillory",

@@ -204,5 +204,5 @@ void ShowSplashForm() {
   }
   frmSplashi = new TfrmSplashi();
   frmSplashi->Show();
-  frmSplashi->Update();
+  frmSplashi->PaintNow();
 }

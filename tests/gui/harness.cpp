@@ -92,19 +92,38 @@ class ModalStandIn {
     if (owner_) EnableWindow(owner_, FALSE);
     SetActiveWindow(window_);
     SetFocus(window_);
+    current_ = this;
   }
   ~ModalStandIn() {
-    if (owner_) EnableWindow(owner_, TRUE);
-    DestroyWindow(window_);
+    End();
+    current_ = previous_;
   }
   ModalStandIn(const ModalStandIn&) = delete;
   ModalStandIn& operator=(const ModalStandIn&) = delete;
 
+  // Closes the box, as the user's answer closes the real one.
+  void End() {
+    if (!window_) return;
+    if (owner_) EnableWindow(owner_, TRUE);
+    DestroyWindow(window_);
+    window_ = nullptr;
+  }
+  static ModalStandIn* Current() { return current_; }
+
  private:
+  static ModalStandIn* current_;
+  ModalStandIn* previous_ = current_;
   HWND owner_;
   HWND window_;
 };
+
+ModalStandIn* ModalStandIn::current_ = nullptr;
 }  // namespace
+
+void EndPromptAfterWaiting() {
+  if (ModalStandIn* standIn = ModalStandIn::Current()) standIn->End();
+  Pump();
+}
 
 INT_PTR ScriptedPrompts::Answer(ui::PromptRequest& request) {
   ModalStandIn standIn;

@@ -73,6 +73,10 @@ class LockedFile {
 
 // Handles every waiting message.
 void Pump();
+// From a scripted answer: closes the box that stands in for the prompt and lets the loop run dry,
+// as a real box's loop does while it waits for the user, so that the program goes on from an idle
+// moment, as it does after a real box (Wine puts the windows' drawing on the screen then).
+void EndPromptAfterWaiting();
 // The window that has the keyboard focus (the active window when none has), where keys go.
 HWND KeyboardTarget();
 // Types the characters into whatever window has the keyboard focus, as the keyboard would.

@@ -267,6 +267,41 @@ const ReplaceAllCase kReplaceAllCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, ReplaceAllCases, testing::ValuesIn(kReplaceAllCases),
                          CaseName<ReplaceAllCase>);
 
+struct ReportBackCase {
+  const char* name;
+  std::string text;
+};
+
+class ReplaceAllReport : public Search, public testing::WithParamInterface<ReportBackCase> {};
+
+// The report of Replace All comes up over the new text: when the box is asked, the editor and the
+// main window have nothing left to paint (what the dialog uncovered included), whether the
+// matches were changed where they stand or the whole text went in anew.
+TEST_P(ReplaceAllReport, ComesUpOverTheNewTextAlreadyPainted) {
+  TmyR* editor = Document(GetParam().text);
+  editor->Select(0, 0);
+  bool asked = false;
+  prompts->Expect(PromptKind::Message, [&](ui::PromptRequest& request) -> INT_PTR {
+    asked = true;
+    EXPECT_EQ(request.text, "Finished 2 replacements.");
+    EXPECT_FALSE(GetUpdateRect(form->ActiveEditor()->Handle(), nullptr, FALSE))
+        << "the editor is still to be painted";
+    EXPECT_FALSE(GetUpdateRect(form->Handle(), nullptr, FALSE))
+        << "the main window is still to be painted";
+    return IDOK;
+  });
+  ReplaceAll("one", "1");
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(Text(editor).find("one"), std::string::npos);
+}
+
+const ReportBackCase kReportBackCases[] = {
+    {"InPlace", "one two one two"},
+    {"WholeText", std::string(3000, '.') + "one" + std::string(3000, '.') + "one"},
+};
+INSTANTIATE_TEST_SUITE_P(Texts, ReplaceAllReport, testing::ValuesIn(kReportBackCases),
+                         CaseName<ReportBackCase>);
+
 class ReplaceAllLineEnd : public Search, public testing::WithParamInterface<const char*> {};
 
 TEST_P(ReplaceAllLineEnd, IsRefusedAndChangesNothing) {
