@@ -40,4 +40,22 @@ inline TForm1* StartMainWindow(const std::string& folder) {
   return CreateMainWindow();
 }
 
+// A key as the keyboard gives it to the focused editor, run through the application's loop.
+inline void Press(HWND target, WORD key, bool ctrl) {
+  BYTE state[256] = {};
+  GetKeyboardState(state);
+  state[VK_CONTROL] = ctrl ? 0x80 : 0;
+  SetKeyboardState(state);
+  PostMessageA(target, WM_KEYDOWN, key, 1);
+  ui::App().ProcessMessages();
+  state[VK_CONTROL] = 0;
+  SetKeyboardState(state);
+}
+
+// A typed character, run through the application's loop.
+inline void Type(HWND target, char c) {
+  PostMessageA(target, WM_CHAR, static_cast<unsigned char>(c), 1);
+  ui::App().ProcessMessages();
+}
+
 }  // namespace bench

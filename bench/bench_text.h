@@ -34,6 +34,23 @@ inline std::string MixedLines(size_t bytes) {
   return text;
 }
 
+// The lines of a CR LF text as RTF, the first `word` of each line in bold.
+inline std::string RtfWithBoldWord(const std::string& text, const std::string& word) {
+  std::string rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20\r\n";
+  size_t start = 0;
+  for (size_t end = text.find("\r\n"); end != std::string::npos;
+       start = end + 2, end = text.find("\r\n", start)) {
+    std::string line = text.substr(start, end - start);
+    for (size_t special = line.find_first_of("\\{}"); special != std::string::npos;
+         special = line.find_first_of("\\{}", special + 2))
+      line.insert(special, "\\");
+    const size_t at = line.find(word);
+    if (at != std::string::npos) line.replace(at, word.size(), "\\b " + word + "\\b0 ");
+    rtf += line + "\\par\r\n";
+  }
+  return rtf + "}";
+}
+
 inline std::string TempFolder() {
   char temp[MAX_PATH] = {};
   GetTempPathA(MAX_PATH, temp);

@@ -31,22 +31,6 @@ class Answers : public ui::PromptHandler {
 };
 
 
-// A key as the keyboard gives it to the focused editor, run through the application's loop.
-void Press(HWND target, WORD key, bool ctrl) {
-  BYTE state[256] = {};
-  GetKeyboardState(state);
-  state[VK_CONTROL] = ctrl ? 0x80 : 0;
-  SetKeyboardState(state);
-  PostMessageA(target, WM_KEYDOWN, key, 1);
-  ui::App().ProcessMessages();
-  state[VK_CONTROL] = 0;
-  SetKeyboardState(state);
-}
-
-void Type(HWND target, char c) {
-  PostMessageA(target, WM_CHAR, static_cast<unsigned char>(c), 1);
-  ui::App().ProcessMessages();
-}
 
 }  // namespace
 
@@ -69,33 +53,33 @@ int main(int argc, char** argv) {
     const char* name;
     std::function<void(TmyR*)> run;
   };
-  const auto selectAll = [](TmyR* editor) { Press(editor->Handle(), 'A', true); };
+  const auto selectAll = [](TmyR* editor) { bench::Press(editor->Handle(), 'A', true); };
   const std::vector<Command> commands = {
       {"Ctrl+A, Delete",
        [&](TmyR* editor) {
          selectAll(editor);
-         Press(editor->Handle(), VK_DELETE, false);
+         bench::Press(editor->Handle(), VK_DELETE, false);
        }},
       {"Ctrl+A, Backspace",
        [&](TmyR* editor) {
          selectAll(editor);
-         Press(editor->Handle(), VK_BACK, false);
+         bench::Press(editor->Handle(), VK_BACK, false);
        }},
       {"Ctrl+A, Ctrl+X",
        [&](TmyR* editor) {
          selectAll(editor);
-         Press(editor->Handle(), 'X', true);
+         bench::Press(editor->Handle(), 'X', true);
        }},
       {"Ctrl+A, typed character",
        [&](TmyR* editor) {
          selectAll(editor);
-         Type(editor->Handle(), 'q');
+         bench::Type(editor->Handle(), 'q');
        }},
-      {"Clear All (Ctrl+E)", [&](TmyR* editor) { Press(editor->Handle(), 'E', true); }},
+      {"Clear All (Ctrl+E)", [&](TmyR* editor) { bench::Press(editor->Handle(), 'E', true); }},
       {"Ctrl+A, Ctrl+V of the cut",
        [&](TmyR* editor) {
          selectAll(editor);
-         Press(editor->Handle(), 'V', true);
+         bench::Press(editor->Handle(), 'V', true);
        }},
   };
   // An empty page stays open throughout, so that the page control keeps its place and every

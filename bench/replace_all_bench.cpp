@@ -36,20 +36,6 @@ std::string MakeText(size_t bytes, int hits) {
   return text;
 }
 
-// The same lines as RTF, a bold word on each; the control takes the last
-// paragraph mark for the end of the text.
-std::string MakeRtf(const std::string& text) {
-  std::string rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20\r\n";
-  size_t start = 0;
-  for (size_t end = text.find("\r\n"); end != std::string::npos;
-       start = end + 2, end = text.find("\r\n", start)) {
-    std::string line = text.substr(start, end - start);
-    const size_t quick = line.find("quick");
-    if (quick != std::string::npos) line.replace(quick, 5, "\\b quick\\b0 ");
-    rtf += line + "\\par\r\n";
-  }
-  return rtf + "}";
-}
 
 class Answers : public ui::PromptHandler {
  public:
@@ -75,7 +61,7 @@ int main(int argc, char** argv) {
   const bool rich = argc > 3 && std::string(argv[3]) == "rtf";
   const std::string path = std::string(temp) + (rich ? "bench_replace.rtf" : "bench_replace.txt");
   const std::string text = MakeText(static_cast<size_t>(kilobytes) << 10, hits);
-  const std::string file = rich ? MakeRtf(text) : text;
+  const std::string file = rich ? bench::RtfWithBoldWord(text, "quick") : text;
   std::ofstream(path, std::ios::binary)
       .write(file.data(), static_cast<std::streamsize>(file.size()));
 

@@ -35,22 +35,6 @@ class Answers : public ui::PromptHandler {
   }
 };
 
-// A key as the keyboard gives it to the focused editor, run through the application's loop.
-void Press(HWND target, WORD key, bool ctrl) {
-  BYTE state[256] = {};
-  GetKeyboardState(state);
-  state[VK_CONTROL] = ctrl ? 0x80 : 0;
-  SetKeyboardState(state);
-  PostMessageA(target, WM_KEYDOWN, key, 1);
-  ui::App().ProcessMessages();
-  state[VK_CONTROL] = 0;
-  SetKeyboardState(state);
-}
-
-void Type(HWND target, char c) {
-  PostMessageA(target, WM_CHAR, static_cast<unsigned char>(c), 1);
-  ui::App().ProcessMessages();
-}
 
 void Choose(TForm1* form, ui::MenuItem* item) {
   SendMessageA(form->Handle(), WM_COMMAND, item->CommandId(), 0);
@@ -69,21 +53,6 @@ std::string PlainDocument(size_t bytes) {
   return text + "</div>\r\n</html>\r\n";
 }
 
-std::string RtfDocument(const std::string& plain) {
-  std::string rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20\r\n";
-  size_t start = 0;
-  for (size_t end = plain.find("\r\n"); end != std::string::npos;
-       start = end + 2, end = plain.find("\r\n", start)) {
-    std::string line = plain.substr(start, end - start);
-    const size_t quick = line.find("quick");
-    if (quick != std::string::npos) line.replace(quick, 5, "\\b quick\\b0 ");
-    for (size_t brace = line.find_first_of("{}"); brace != std::string::npos;
-         brace = line.find_first_of("{}", brace + 2))
-      line.insert(brace, "\\");
-    rtf += line + "\\par\r\n";
-  }
-  return rtf + "}";
-}
 
 }  // namespace
 
@@ -100,7 +69,7 @@ int main(int argc, char** argv) {
   const std::string plain = PlainDocument(static_cast<size_t>(kilobytes) << 10);
   const std::string path = std::string(temp) + (rich ? "bench_selection.rtf" : "bench_selection.txt");
   {
-    const std::string bytes = rich ? RtfDocument(plain) : plain;
+    const std::string bytes = rich ? bench::RtfWithBoldWord(plain, "quick") : plain;
     std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
 
@@ -111,18 +80,18 @@ int main(int argc, char** argv) {
     bool plainOnly;  // offered for plain text only
   };
   const std::vector<Road> roads = {
-      {"Delete", [](TmyR* e) { Press(e->Handle(), VK_DELETE, false); }, true, false},
-      {"Backspace", [](TmyR* e) { Press(e->Handle(), VK_BACK, false); }, true, false},
-      {"Ctrl+X", [](TmyR* e) { Press(e->Handle(), 'X', true); }, true, false},
-      {"typed character", [](TmyR* e) { Type(e->Handle(), 'q'); }, true, false},
-      {"Enter", [](TmyR* e) { Type(e->Handle(), '\r'); }, true, false},
-      {"Ctrl+V", [](TmyR* e) { Press(e->Handle(), 'V', true); }, true, false},
-      {"Trim trailing (Ctrl+T)", [](TmyR* e) { Press(e->Handle(), 'T', true); }, false, false},
-      {"Upper-case (Ctrl+U)", [](TmyR* e) { Press(e->Handle(), 'U', true); }, false, true},
+      {"Delete", [](TmyR* e) { bench::Press(e->Handle(), VK_DELETE, false); }, true, false},
+      {"Backspace", [](TmyR* e) { bench::Press(e->Handle(), VK_BACK, false); }, true, false},
+      {"Ctrl+X", [](TmyR* e) { bench::Press(e->Handle(), 'X', true); }, true, false},
+      {"typed character", [](TmyR* e) { bench::Type(e->Handle(), 'q'); }, true, false},
+      {"Enter", [](TmyR* e) { bench::Type(e->Handle(), '\r'); }, true, false},
+      {"Ctrl+V", [](TmyR* e) { bench::Press(e->Handle(), 'V', true); }, true, false},
+      {"Trim trailing (Ctrl+T)", [](TmyR* e) { bench::Press(e->Handle(), 'T', true); }, false, false},
+      {"Upper-case (Ctrl+U)", [](TmyR* e) { bench::Press(e->Handle(), 'U', true); }, false, true},
       {"Prefix +", [form](TmyR*) { Choose(form, form->mnuPplus); }, false, false},
       {"Suffix +", [form](TmyR*) { Choose(form, form->mnuBplus); }, false, false},
       {"Strip HTML Tags", [form](TmyR*) { Choose(form, form->mnuStripTags); }, false, false},
-      {"Strip Element (Ctrl+K)", [](TmyR* e) { Press(e->Handle(), 'K', true); }, false, false},
+      {"Strip Element (Ctrl+K)", [](TmyR* e) { bench::Press(e->Handle(), 'K', true); }, false, false},
       {"HTML bar &nbsp;", [form](TmyR*) { form->btnNbsp->Click(); }, false, false},
   };
   form->mnuNewClick(form);
@@ -150,7 +119,7 @@ int main(int argc, char** argv) {
     std::printf("%-24s %9.2f %11.2f %6.2fx", road.name, open, seconds, seconds / open);
     if (road.undo) {
       start = std::chrono::steady_clock::now();
-      Press(editor->Handle(), 'Z', true);
+      bench::Press(editor->Handle(), 'Z', true);
       const double undo = bench::Seconds(start);
       const bool back = editor->GetRange(0, editor->TextLength()) == before;
       std::printf(" %9.2f %6.2fx %d of %d bytes left, %s", undo, undo / open, left, length,

@@ -24,10 +24,11 @@ road() {
   local keys=$1 direction=$2 mark=$3 name=$4 out
   out=$(mktemp)
   (wine "$timer" "$direction" "$mark" 2>/dev/null | tr -d '\r' > "$out") &
+  local timer_pid=$!
   sleep 1.5
   local start=$(date +%s.%N)
   xdotool key $keys
-  wait
+  wait "$timer_pid"
   printf '%-32s %6.2f s\n' "$name" "$(echo "$(cat "$out") - $start" | bc)"
   rm -f "$out"
   sleep 1
