@@ -1,5 +1,6 @@
 // Times the whole-document line commands on a large plain-text document, each against opening the
 // same file as a new document in the same run; and the sort step alone on a million lines.
+// Arguments: the size in MB, then "long" for lines that word wrap breaks into rows.
 #include <windows.h>
 
 #include <chrono>
@@ -19,13 +20,15 @@
 
 namespace {
 
-// Lines with trailing blanks, mixed case and a little markup, so that every command has work.
-std::string MakeText(size_t bytes) {
+// Lines with trailing blanks, mixed case and a little markup, so that every command has work;
+// `sentences` of them to a line (with more than one, word wrap breaks each line into rows).
+std::string MakeText(size_t bytes, int sentences) {
   std::string text;
   text.reserve(bytes + 100);
   for (size_t line = 0; text.size() < bytes; ++line)
     text += "Line " + std::to_string((line * 7919) % 100003) +
-            ": The <B>quick</B> brown Fox jumps over the lazy dog &amp; more.  \r\n";
+            ": The <B>quick</B> brown Fox jumps over the lazy dog &amp; more.  " +
+            (line % static_cast<size_t>(sentences) == static_cast<size_t>(sentences) - 1 ? "\r\n" : "");
   text.resize(bytes);
   return text;
 }
@@ -55,8 +58,10 @@ int main(int argc, char** argv) {
   TForm1* form = bench::StartMainWindow(std::string(temp));
   form->Show();
   const int megabytes = argc > 1 ? std::atoi(argv[1]) : 5;
+  // "long": lines of six sentences, which word wrap breaks into rows.
+  const int sentences = argc > 2 && std::string(argv[2]) == "long" ? 6 : 1;
   const std::string path = std::string(temp) + "bench_lines.txt";
-  const std::string text = MakeText(static_cast<size_t>(megabytes) << 20);
+  const std::string text = MakeText(static_cast<size_t>(megabytes) << 20, sentences);
   std::ofstream(path, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
 
   struct Command {
