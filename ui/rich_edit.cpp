@@ -261,12 +261,6 @@ bool RichEdit::ReplaceSelection(std::string_view text, bool undoable, bool typin
   return false;
 }
 
-bool RichEdit::ReplaceSelectionWithRtf(const std::string& rtf) {
-  if (ReplaceSlowSelection(rtf, true, true, false)) return true;
-  StreamIn(rtf, SF_RTF | SFF_SELECTION);
-  return false;
-}
-
 std::vector<std::string> RichEdit::RtfPieces(Range range) const {
   std::vector<std::string> pieces;
   HWND h = Handle();

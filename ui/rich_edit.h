@@ -69,8 +69,6 @@ class RichEdit : public Control {
   // takes the selection out quickly itself. `middleRtf`: the new text is rich text (RTF).
   bool ReplaceSlowSelection(std::string_view text, bool middleRtf, bool undoable,
                             bool typing = false);
-  // ReplaceSelection with a rich text (RTF) in place of the selection, as one undoable change.
-  bool ReplaceSelectionWithRtf(const std::string& rtf);
   // Replace the selection with a text that may be long; the caret ends after it. A long text goes
   // in in pieces cut after line feeds: the control takes a text of many short lines in one piece in
   // more than linear time (a megabyte of ten-byte lines, half a minute). The first keeps the
