@@ -290,22 +290,11 @@ void RichEdit::AppendRtfPieces(HWND target, const std::vector<std::string>& piec
 void RichEdit::RenewRich(Range range, const std::function<void(HWND)>& fillMiddle) {
   const std::vector<std::string> before = RtfPieces({0, range.start});
   const std::vector<std::string> after = RtfPieces({range.end, TextLength()});
-  const bool visible = (GetWindowLongA(Handle(), GWL_STYLE) & WS_VISIBLE) != 0;
-  HWND fresh = MakeFreshWindow(false);
-  try {
-    const UndoStepsOff noSteps(fresh);
+  RenewWith([&](HWND fresh) {
     AppendRtfPieces(fresh, before);
     fillMiddle(fresh);
     AppendRtfPieces(fresh, after);
-    // The control notes a rich text streamed in at the selection as a step even while it takes
-    // no steps: the fresh window starts with nothing to undo.
-    SendMessageA(fresh, EM_EMPTYUNDOBUFFER, 0, 0);
-  } catch (...) {
-    DestroyWindow(fresh);
-    throw;
-  }
-  if (visible) ShowWindow(fresh, SW_SHOWNA);
-  AdoptWindow(fresh);
+  });
 }
 
 void RichEdit::ReplaceAround(Range range, std::string selected, const std::string& middle,
@@ -585,15 +574,25 @@ void RichEdit::TakePlainText(const std::string& text) {
     if (focused && GetFocus() != fresh) ::SetFocus(fresh);
     return;
   }
+  RenewWith([&](HWND fresh) { AppendPieces(fresh, text); });
+}
+
+void RichEdit::RenewWith(const std::function<void(HWND)>& fill) {
+  const bool visible = (GetWindowLongA(Handle(), GWL_STYLE) & WS_VISIBLE) != 0;
   HWND fresh = MakeFreshWindow(false);
   try {
-    AppendPieces(fresh, text);
+    const UndoStepsOff noSteps(fresh);
+    fill(fresh);
+    // The control notes a rich text streamed in at the selection as a step even while it takes
+    // no steps: the fresh window starts with nothing to undo.
+    SendMessageA(fresh, EM_EMPTYUNDOBUFFER, 0, 0);
   } catch (...) {
     DestroyWindow(fresh);
     throw;
   }
   if (visible) ShowWindow(fresh, SW_SHOWNA);
   AdoptWindow(fresh);
+  bulk_change_.reset();
 }
 
 void RichEdit::AppendPieces(HWND target, const std::string& text) {
@@ -703,6 +702,33 @@ std::string RichEdit::StreamOutOf(HWND source, UINT format) {
   return out;
 }
 
+std::string RichEdit::ChangedPiece(Range piece, std::string_view text, const Change* first,
+                                   const Change* last, HWND scratch) const {
+  CHARRANGE range{piece.start, piece.end};
+  SendMessageA(Handle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+  const std::string rtf = StreamOut(SF_RTF | SFF_SELECTION);
+  // The changes are made in the piece's rich text itself where it reads as the control's text;
+  // else in the small window (each change there costs the control a layout and allocations that
+  // Wine's heap makes slow: 0.4 ms).
+  std::vector<rtf_text::TextChange> own;
+  for (const Change* change = first; change != last; ++change)
+    own.push_back({static_cast<size_t>(change->start - piece.start),
+                   static_cast<size_t>(change->length), change->text});
+  const std::optional<std::string> plain = rtf_text::PlainText(rtf);
+  if (plain && *plain == text) {
+    if (std::optional<std::string> changed = rtf_text::ChangeText(rtf, own)) return *changed;
+  }
+  SendMessageA(scratch, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
+  StreamInto(scratch, rtf, SF_RTF | SFF_SELECTION);
+  for (auto change = own.rbegin(); change != own.rend(); ++change) {
+    SendMessageA(scratch, EM_SETSEL, change->start, static_cast<LPARAM>(change->start + change->length));
+    SendMessageA(scratch, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(change->text.c_str()));
+  }
+  CHARRANGE all{0, GetWindowTextLengthA(scratch)};
+  SendMessageA(scratch, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&all));
+  return StreamOutOf(scratch, SF_RTF | SFF_SELECTION);
+}
+
 void RichEdit::ChangeStretches(const std::vector<Change>& changes) {
   if (changes.empty()) return;
   const int length = TextLength();
@@ -721,68 +747,39 @@ void RichEdit::ChangeStretches(const std::vector<Change>& changes) {
     return;
   }
   const DWORD mask = SetEventMask(0);
-  const bool visible = (GetWindowLongA(Handle(), GWL_STYLE) & WS_VISIBLE) != 0;
+  // A small window for the pieces whose rich text is changed by the control itself.
   HWND scratch = MakeFreshWindow(false);
-  HWND fresh = nullptr;
   try {
-    fresh = MakeFreshWindow(false);
-    const UndoStepsOff noSteps(fresh), noScratchSteps(scratch);
-    size_t next = 0;
-    for (int at = 0; at < length;) {
-      int end = std::min(at + static_cast<int>(kLoadPiece), length);
-      if (end < length) {
-        const size_t lf = text.rfind('\n', static_cast<size_t>(end - 1));
-        if (lf != std::string::npos && static_cast<int>(lf) >= at) end = static_cast<int>(lf) + 1;
-      }
-      // A change that the cut would split goes whole into this piece.
-      for (size_t i = next; i < changes.size() && changes[i].start < end; ++i)
-        end = std::max(end, changes[i].start + changes[i].length);
-      CHARRANGE piece{at, end};
-      SendMessageA(Handle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&piece));
-      const std::string rtf = StreamOut(SF_RTF | SFF_SELECTION);
-      size_t last = next;
-      while (last < changes.size() && changes[last].start < end) ++last;
-      // The changes are made in the piece's rich text itself where it reads as the control's
-      // text; else in a small window (each change there costs the control a layout and
-      // allocations that Wine's heap makes slow: 0.4 ms).
-      std::vector<rtf_text::TextChange> own;
-      for (size_t i = next; i < last; ++i)
-        own.push_back({static_cast<size_t>(changes[i].start - at),
-                       static_cast<size_t>(changes[i].length), changes[i].text});
-      std::optional<std::string> changed;
-      const std::optional<std::string> plain = rtf_text::PlainText(rtf);
-      if (plain && *plain == std::string_view(text).substr(static_cast<size_t>(at),
-                                                            static_cast<size_t>(end - at)))
-        changed = rtf_text::ChangeText(rtf, own);
-      if (!changed) {
-        SendMessageA(scratch, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
-        StreamInto(scratch, rtf, SF_RTF | SFF_SELECTION);
-        for (size_t i = last; i > next; --i) {
-          const Change& change = changes[i - 1];
-          SendMessageA(scratch, EM_SETSEL, static_cast<WPARAM>(change.start - at),
-                       change.start - at + change.length);
-          SendMessageA(scratch, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(change.text.c_str()));
+    const UndoStepsOff noScratchSteps(scratch);
+    RenewWith([&](HWND fresh) {
+      size_t next = 0;
+      for (int at = 0; at < length;) {
+        int end = std::min(at + static_cast<int>(kLoadPiece), length);
+        if (end < length) {
+          const size_t lf = text.rfind('\n', static_cast<size_t>(end - 1));
+          if (lf != std::string::npos && static_cast<int>(lf) >= at) end = static_cast<int>(lf) + 1;
         }
-        CHARRANGE all{0, GetWindowTextLengthA(scratch)};
-        SendMessageA(scratch, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&all));
-        changed = StreamOutOf(scratch, SF_RTF | SFF_SELECTION);
+        // A change that the cut would split goes whole into this piece.
+        for (size_t i = next; i < changes.size() && changes[i].start < end; ++i)
+          end = std::max(end, changes[i].start + changes[i].length);
+        size_t last = next;
+        while (last < changes.size() && changes[last].start < end) ++last;
+        const std::string changed =
+            ChangedPiece({at, end}, std::string_view(text).substr(static_cast<size_t>(at),
+                                                                  static_cast<size_t>(end - at)),
+                         changes.data() + next, changes.data() + last, scratch);
+        next = last;
+        SendMessageA(fresh, EM_SETSEL, static_cast<WPARAM>(-1), -1);
+        StreamInto(fresh, changed, SF_RTF | SFF_SELECTION);
+        at = end;
       }
-      next = last;
-      SendMessageA(fresh, EM_SETSEL, static_cast<WPARAM>(-1), -1);
-      StreamInto(fresh, *changed, SF_RTF | SFF_SELECTION);
-      at = end;
-    }
-    SendMessageA(fresh, EM_EMPTYUNDOBUFFER, 0, 0);
+    });
   } catch (...) {
     DestroyWindow(scratch);
-    if (fresh) DestroyWindow(fresh);
     SetEventMask(mask);
     throw;
   }
   DestroyWindow(scratch);
-  if (visible) ShowWindow(fresh, SW_SHOWNA);
-  AdoptWindow(fresh);
-  bulk_change_.reset();
   SetEventMask(mask);
 }
 

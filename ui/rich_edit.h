@@ -193,9 +193,16 @@ class RichEdit : public Control {
   // `selected` holds the characters of `range`.
   void ReplaceAround(Range range, std::string selected, const std::string& middle, bool middleRtf,
                      bool undoable, bool typing);
+  // Puts a fresh window with every setting of the present one in its place, filled hidden by
+  // `fill` with its undo steps off, and with nothing to undo.
+  void RenewWith(const std::function<void(HWND)>& fill);
   // Puts a fresh window in place of the present one, filled with the rich text before `range`,
   // what `fillMiddle` puts at its end, and the rich text after `range`.
   void RenewRich(Range range, const std::function<void(HWND)>& fillMiddle);
+  // The rich text of `piece` (whose characters are `text`) with the changes from `first` to
+  // `last` made in it; `scratch` is a small window for a piece the reader does not follow.
+  std::string ChangedPiece(Range piece, std::string_view text, const Change* first,
+                           const Change* last, HWND scratch) const;
   // Takes the bulk change back when nothing has changed since it (beyond what the control itself
   // can undo); true when there was one to ask about.
   bool UndoBulkChange();

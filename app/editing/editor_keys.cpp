@@ -141,18 +141,11 @@ void TForm1::EditorKeyDown(Component*, WORD& key, unsigned shift) {
       OptionFlags.CapsLockOn = !OptionFlags.CapsLockOn;
       StatusBar1->SetPanelText(6, OptionFlags.CapsLockOn ? "CAP" : "");
       break;
-    case VK_BACK:
     case VK_DELETE:
-      // A selection that the control would take out slowly goes the editor's own road, with its
-      // notifications masked: the panels catch up.
-      if (editor->SelLength() == 0) break;
-      if (key == VK_DELETE && withShift && !ctrl) {
-        if (editor->SelectionIsSlowToReplace()) {
-          mnuCutClick(this);
-          key = 0;
-        }
-      } else if (editor->ReplaceSlowSelection("", false, true)) {
-        AfterBulkEdit(editor);
+      // Shift+Delete over a selection that the control would take out slowly is the Cut command,
+      // as Ctrl+X is; the editor itself takes such a selection out for Delete and Backspace.
+      if (withShift && !ctrl && editor->SelLength() > 0 && editor->SelectionIsSlowToReplace()) {
+        mnuCutClick(this);
         key = 0;
       }
       break;
@@ -200,14 +193,6 @@ void TForm1::EditorKeyPress(Component*, char& key) {
   }
   const auto byte = static_cast<unsigned char>(key);
   if (byte < 0x20 && key != '\t') return;
-  // Typed over a selection that the control would take out slowly: the editor's own road, and
-  // the characters typed on join the change as the control joins them.
-  if (!IsDBCSLeadByte(byte) && editor->SelLength() > 0 &&
-      editor->ReplaceSlowSelection(std::string(1, key), false, true, true)) {
-    AfterBulkEdit(editor);
-    key = 0;
-    return;
-  }
   if (!editor->InsertMode && editor->SelLength() == 0) {
     // The control ignores overwrite mode: the typed character replaces the next one by selecting
     // it first, but never a line break.
