@@ -11,6 +11,7 @@
 #include "ui/component.h"
 #include "ui/edit_cost.h"
 #include "ui/file_io.h"
+#include "ui/rtf_formats.h"
 #include "ui/rtf_text.h"
 
 namespace ui {
@@ -101,6 +102,88 @@ DWORD CALLBACK StreamOutCallback(DWORD_PTR cookie, LPBYTE buffer, LONG size, LON
   return 0;
 }
 
+// The control's writer writes a piece of rich text as changes from plain text in automatic
+// colours (no "\\b0" before plain text), and its reader starts a piece read at a selection from
+// the format there: a piece that begins with plain text, read after bold red text, would come out
+// bold red. Before such a piece goes in, the format at the (empty) selection becomes the one the
+// writer started from; the face, the size and the language are written at every piece's start.
+void StartAsWritten(HWND target) {
+  CHARFORMAT2A format{};
+  format.cbSize = sizeof(format);
+  SendMessageA(target, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+  format.dwMask = CFM_EFFECTS2 | CFM_OFFSET | CFM_UNDERLINETYPE | CFM_SPACING | CFM_KERNING |
+                  CFM_ANIMATION;
+  format.dwEffects = CFE_AUTOCOLOR | CFE_AUTOBACKCOLOR;
+  format.yOffset = 0;
+  // The writer takes an underline to be a single one unless it says otherwise.
+  format.bUnderlineType = CFU_UNDERLINE;
+  format.sSpacing = 0;
+  format.wKerning = 0;
+  format.bAnimation = 0;
+  SendMessageA(target, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+}
+
+// The paragraph format at a position.
+PARAFORMAT2 ParagraphFormatAt(HWND window, int position) {
+  CHARRANGE range{position, position};
+  SendMessageA(window, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+  PARAFORMAT2 format{};
+  format.cbSize = sizeof(format);
+  SendMessageA(window, EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format));
+  return format;
+}
+
+void SetParagraphFormatAt(HWND window, int position, PARAFORMAT2 format) {
+  CHARRANGE range{position, position};
+  SendMessageA(window, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+  SendMessageA(window, EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format));
+}
+
+// What stands after the last character and goes with no piece of the text: the format of the
+// mark that ends the text (what is typed into an empty last line takes it) and the last
+// paragraph's format (a piece's last paragraph takes its format only from a paragraph mark,
+// which the text's last paragraph does not have).
+struct TextEnd {
+  CHARFORMAT2A mark{};
+  PARAFORMAT2 paragraph{};
+
+  static TextEnd Of(HWND window) {
+    TextEnd end;
+    const int length = GetWindowTextLengthA(window);
+    CHARRANGE range{length, length + 1};
+    SendMessageA(window, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+    end.mark.cbSize = sizeof(end.mark);
+    SendMessageA(window, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&end.mark));
+    end.paragraph = ParagraphFormatAt(window, length);
+    return end;
+  }
+  // Before the window is filled.
+  void PutMark(HWND window) const {
+    CHARFORMAT2A format = mark;
+    format.dwMask = CFM_ALL2;
+    const int length = GetWindowTextLengthA(window);
+    CHARRANGE range{length, length + 1};
+    SendMessageA(window, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+    SendMessageA(window, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+  }
+  // Once the window is filled.
+  void PutParagraph(HWND window) const {
+    SetParagraphFormatAt(window, GetWindowTextLengthA(window), paragraph);
+  }
+};
+
+// The characters and formats of rich-text pieces that the control wrote, one after the other;
+// nothing when one of them holds what the format reader does not follow.
+std::optional<rtf_formats::Runs> ReadPieces(const std::vector<std::string>& pieces) {
+  rtf_formats::Runs runs;
+  for (const std::string& piece : pieces) {
+    const std::optional<rtf_formats::Runs> read = rtf_formats::Read(piece);
+    if (!read) return std::nullopt;
+    runs.AppendSlice(*read, 0, read->Length());
+  }
+  return runs;
+}
+
 }  // namespace
 
 bool RichEdit::CanHold(uint64_t characters) {
@@ -151,8 +234,9 @@ void RichEditLines::LoadFromFile(const std::string& path) {
 }
 
 void RichEditLines::SaveToFile(const std::string& path) const {
+  // The control's writer gets paragraph indents wrong: mended, they read back as they are.
   WriteWholeFile(path, edit_.PlainText ? edit_.GetRange(0, edit_.TextLength())
-                                       : edit_.StreamOut(SF_RTF));
+                                       : rtf_formats::MendIndents(edit_.StreamOut(SF_RTF)));
 }
 
 void RichEdit::ReplaceInPieces(std::string_view text, bool undoable) {
@@ -267,10 +351,13 @@ std::vector<std::string> RichEdit::RtfPieces(Range range) const {
   for (int at = range.start; at < range.end;) {
     int end = std::min(at + static_cast<int>(kLoadPiece), range.end);
     if (end < range.end) {
-      // Cut after a line feed, so that a piece never ends between CR and LF.
+      // Cut after a line feed, so that a piece never ends between CR and LF; a line longer than a
+      // piece is cut before its line break (a piece ending with the CR would shift every later
+      // position of the next one).
       const std::string text = GetRange(at, end);
       const size_t lf = text.rfind('\n');
       if (lf != std::string::npos) end = at + static_cast<int>(lf) + 1;
+      else if (!text.empty() && text.back() == '\r') --end;
     }
     CHARRANGE piece{at, end};
     SendMessageA(h, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&piece));
@@ -281,26 +368,115 @@ std::vector<std::string> RichEdit::RtfPieces(Range range) const {
 }
 
 void RichEdit::AppendRtfPieces(HWND target, const std::vector<std::string>& pieces) {
-  for (const std::string& piece : pieces) {
-    SendMessageA(target, EM_SETSEL, static_cast<WPARAM>(-1), -1);
-    StreamInto(target, piece, SF_RTF | SFF_SELECTION);
-  }
+  for (const std::string& piece : pieces) AppendWrittenRtf(target, piece);
 }
 
-void RichEdit::RenewRich(Range range, const std::function<void(HWND)>& fillMiddle) {
+std::optional<rtf_formats::Runs> RichEdit::HeldRuns(HWND window) {
+  const std::optional<rtf_formats::Runs> written = rtf_formats::Read(StreamOutOf(window, SF_RTF));
+  const auto length = static_cast<size_t>(GetWindowTextLengthA(window));
+  // The whole text is written with the mark that ends it.
+  if (!written || written->Length() < length) return std::nullopt;
+  rtf_formats::Runs held;
+  held.AppendSlice(*written, 0, length);
+  return held;
+}
+
+void RichEdit::AppendWrittenRtf(HWND target, const std::string& rtf) {
+  SendMessageA(target, EM_SETSEL, static_cast<WPARAM>(-1), -1);
+  StartAsWritten(target);
+  StreamInto(target, rtf_formats::MendIndents(rtf), SF_RTF | SFF_SELECTION);
+}
+
+bool RichEdit::RenewRich(Range range, const RichMiddle& middle) {
+  HWND old = Handle();
   const std::vector<std::string> before = RtfPieces({0, range.start});
   const std::vector<std::string> after = RtfPieces({range.end, TextLength()});
-  RenewWith([&](HWND fresh) {
+  // What the fresh window must hold: the characters and formats of the text around the range as
+  // this window holds them, and the middle's as the control's own road would give them.
+  const std::optional<rtf_formats::Runs> beforeRuns = ReadPieces(before);
+  const std::optional<rtf_formats::Runs> afterRuns = ReadPieces(after);
+  if (!beforeRuns || !afterRuns) return false;
+  std::optional<rtf_formats::Runs> middleRuns;
+  if (middle.kind == RichMiddle::Kind::Pieces && !(middleRuns = ReadPieces(middle.pieces)))
+    return false;
+  // New characters take the format of the range's first character, as in the control.
+  CHARFORMAT2A format{};
+  format.cbSize = sizeof(format);
+  std::string character;
+  if (middle.kind != RichMiddle::Kind::Pieces) {
+    CHARRANGE first{range.start, range.start + 1};
+    SendMessageA(old, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&first));
+    SendMessageA(old, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+    const std::optional<rtf_formats::Runs> firstRuns =
+        rtf_formats::Read(StreamOut(SF_RTF | SFF_SELECTION));
+    if (!firstRuns || firstRuns->All().empty()) return false;
+    character = firstRuns->All().front().character;
+  }
+  // The control's own road gives the paragraph where the range ends to the paragraph that the
+  // change leaves there, and to every line that the new text begins.
+  const PARAFORMAT2 endParagraph = ParagraphFormatAt(old, range.end);
+  const TextEnd end = TextEnd::Of(old);
+  const auto fill = [&](HWND fresh) {
+    end.PutMark(fresh);
     AppendRtfPieces(fresh, before);
-    fillMiddle(fresh);
+    if (middle.kind == RichMiddle::Kind::Pieces) {
+      AppendRtfPieces(fresh, middle.pieces);
+    } else {
+      SetParagraphFormatAt(fresh, GetWindowTextLengthA(fresh), endParagraph);
+      SendMessageA(fresh, EM_SETSEL, static_cast<WPARAM>(-1), -1);
+      SendMessageA(fresh, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+      if (middle.kind == RichMiddle::Kind::Rtf) StreamInto(fresh, middle.text, SF_RTF | SFF_SELECTION);
+      else AppendPieces(fresh, middle.text, false);
+    }
     AppendRtfPieces(fresh, after);
-  });
+    end.PutParagraph(fresh);
+  };
+  const auto holds = [&](HWND fresh) {
+    const std::optional<rtf_formats::Runs> held = HeldRuns(fresh);
+    if (!held) return false;
+    const size_t start = static_cast<size_t>(range.start);
+    if (held->Length() < start + afterRuns->Length()) return false;
+    const size_t middleEnd = held->Length() - afterRuns->Length();
+    rtf_formats::Runs expected = *beforeRuns;
+    switch (middle.kind) {
+      case RichMiddle::Kind::Plain: {
+        std::string text = middle.text;
+        std::replace(text.begin(), text.end(), '\0', ' ');
+        expected.Append(text, character, {});
+        break;
+      }
+      case RichMiddle::Kind::Pieces:
+        expected.AppendSlice(*middleRuns, 0, middleRuns->Length());
+        break;
+      case RichMiddle::Kind::Rtf:
+        // A rich text from elsewhere is read by the control's own reader on either road.
+        expected.AppendSlice(*held, start, middleEnd);
+        break;
+    }
+    expected.AppendSlice(*afterRuns, 0, afterRuns->Length());
+    const size_t lineStart = expected.ParagraphStart(start);
+    if (middle.kind == RichMiddle::Kind::Pieces) {
+      // The line that the old text comes back into has its own format back.
+      if (const rtf_formats::Run* first = middleRuns->At(0))
+        expected.SetParagraph(lineStart, start, first->paragraph);
+    } else if (middle.kind == RichMiddle::Kind::Plain && !afterRuns->All().empty()) {
+      expected.SetParagraph(lineStart, middleEnd, afterRuns->All().front().paragraph);
+    } else {
+      // The last paragraph's format, or the paragraphs of a rich text from elsewhere, as the
+      // control gives them.
+      const size_t to = middle.kind == RichMiddle::Kind::Plain ? held->Length() : middleEnd;
+      expected.CopyParagraphs(*held, lineStart, to);
+    }
+    return *held == expected;
+  };
+  return RenewWith(fill, holds);
 }
 
 void RichEdit::ReplaceAround(Range range, std::string selected, const std::string& middle,
                              bool middleRtf, bool undoable, bool typing) {
   const int length = TextLength();
   const DWORD mask = SetEventMask(0);
+  bool renewed = true;
   std::optional<BulkChange> change;
   if (undoable) {
     change.emplace();
@@ -318,29 +494,17 @@ void RichEdit::ReplaceAround(Range range, std::string selected, const std::strin
       whole += GetRange(range.end, length);
       TakePlainText(whole);
     } else {
-      // The new text takes the format of the selection's first character, as in the control.
-      CHARFORMAT2A format{};
-      format.cbSize = sizeof(format);
-      CHARRANGE first{range.start, range.start + 1};
-      SendMessageA(Handle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&first));
-      SendMessageA(Handle(), EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
-      if (!CanHold(static_cast<uint64_t>(length) + middle.size())) {
-        // No room for a second window: the control's own, slower road.
+      RichMiddle piece;
+      piece.kind = middleRtf ? RichMiddle::Kind::Rtf : RichMiddle::Kind::Plain;
+      piece.text = middle;
+      renewed = CanHold(static_cast<uint64_t>(length) + middle.size()) && RenewRich(range, piece);
+      if (!renewed) {
+        // The control's own, slower road: no room for a second window, or a fresh one that
+        // would not hold what the control itself gives.
         Select(range.start, range.end);
         if (middleRtf) StreamIn(middle, SF_RTF | SFF_SELECTION);
         else PutInPieces(middle, undoable);
-        SetEventMask(mask);
-        return;
       }
-      RenewRich(range, [&](HWND fresh) {
-        SendMessageA(fresh, EM_SETSEL, static_cast<WPARAM>(-1), -1);
-        if (middleRtf) {
-          StreamInto(fresh, middle, SF_RTF | SFF_SELECTION);
-        } else {
-          SendMessageA(fresh, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
-          AppendPieces(fresh, middle);
-        }
-      });
     }
   } catch (...) {
     SetEventMask(mask);
@@ -348,7 +512,8 @@ void RichEdit::ReplaceAround(Range range, std::string selected, const std::strin
   }
   bulk_change_.reset();
   const int caret = TextLength() - (length - range.end);
-  if (change) {
+  // On the control's own road the control's own undo takes the change back.
+  if (change && renewed) {
     // What went in, as the control shows it (a rich text's characters, a byte 0 as a blank).
     if (PlainText) {
       change->inserted = middle;
@@ -406,9 +571,18 @@ bool RichEdit::UndoBulkChange() {
         }
       }
     } else {
-      // Always in a fresh window: rich text streamed into the middle of the control's text at an
-      // empty selection loses what follows it under Wine.
-      RenewRich(inserted, [&](HWND fresh) { AppendRtfPieces(fresh, change.removed); });
+      RichMiddle removed;
+      removed.kind = RichMiddle::Kind::Pieces;
+      removed.pieces = change.removed;
+      if (!RenewRich(inserted, removed)) {
+        // In place, where a fresh window would not hold the old text as it was.
+        Select(inserted.start, inserted.end);
+        DefaultProc(EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(""));
+        for (const std::string& piece : change.removed) {
+          StartAsWritten(Handle());
+          StreamIn(rtf_formats::MendIndents(piece), SF_RTF | SFF_SELECTION);
+        }
+      }
     }
   } catch (...) {
     SetEventMask(mask);
@@ -577,7 +751,8 @@ void RichEdit::TakePlainText(const std::string& text) {
   RenewWith([&](HWND fresh) { AppendPieces(fresh, text); });
 }
 
-void RichEdit::RenewWith(const std::function<void(HWND)>& fill) {
+bool RichEdit::RenewWith(const std::function<void(HWND)>& fill,
+                         const std::function<bool(HWND)>& holds) {
   const bool visible = (GetWindowLongA(Handle(), GWL_STYLE) & WS_VISIBLE) != 0;
   HWND fresh = MakeFreshWindow(false);
   try {
@@ -586,6 +761,10 @@ void RichEdit::RenewWith(const std::function<void(HWND)>& fill) {
     // The control notes a rich text streamed in at the selection as a step even while it takes
     // no steps: the fresh window starts with nothing to undo.
     SendMessageA(fresh, EM_EMPTYUNDOBUFFER, 0, 0);
+    if (holds && !holds(fresh)) {
+      DestroyWindow(fresh);
+      return false;
+    }
   } catch (...) {
     DestroyWindow(fresh);
     throw;
@@ -593,9 +772,10 @@ void RichEdit::RenewWith(const std::function<void(HWND)>& fill) {
   if (visible) ShowWindow(fresh, SW_SHOWNA);
   AdoptWindow(fresh);
   bulk_change_.reset();
+  return true;
 }
 
-void RichEdit::AppendPieces(HWND target, const std::string& text) {
+void RichEdit::AppendPieces(HWND target, const std::string& text, bool selectEnd) {
   // Pieces cut after a line feed, appended at the end: one replacement of several megabytes takes
   // the control minutes. Each replacement without undo empties the history: no step is noted.
   const UndoStepsOff noSteps(target);
@@ -609,7 +789,7 @@ void RichEdit::AppendPieces(HWND target, const std::string& text) {
     std::string piece = text.substr(pos, end - pos);
     // The control takes NUL-terminated text: a byte 0 would end the piece early.
     std::replace(piece.begin(), piece.end(), '\0', ' ');
-    SendMessageA(target, EM_SETSEL, -1, -1);
+    if (selectEnd) SendMessageA(target, EM_SETSEL, -1, -1);
     SendMessageA(target, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(piece.c_str()));
     pos = end;
   }
@@ -702,24 +882,21 @@ std::string RichEdit::StreamOutOf(HWND source, UINT format) {
   return out;
 }
 
-std::string RichEdit::ChangedPiece(Range piece, std::string_view text, const Change* first,
-                                   const Change* last, HWND scratch) const {
-  CHARRANGE range{piece.start, piece.end};
-  SendMessageA(Handle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
-  const std::string rtf = StreamOut(SF_RTF | SFF_SELECTION);
+std::string RichEdit::ChangedPiece(const std::string& rtf, std::string_view text, int pieceStart,
+                                   const Change* first, const Change* last, HWND scratch) const {
   // The changes are made in the piece's rich text itself where it reads as the control's text;
   // else in the small window (each change there costs the control a layout and allocations that
   // Wine's heap makes slow: 0.4 ms).
   std::vector<rtf_text::TextChange> own;
   for (const Change* change = first; change != last; ++change)
-    own.push_back({static_cast<size_t>(change->start - piece.start),
+    own.push_back({static_cast<size_t>(change->start - pieceStart),
                    static_cast<size_t>(change->length), change->text});
   const std::optional<std::string> plain = rtf_text::PlainText(rtf);
   if (plain && *plain == text) {
     if (std::optional<std::string> changed = rtf_text::ChangeText(rtf, own)) return *changed;
   }
   SendMessageA(scratch, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
-  StreamInto(scratch, rtf, SF_RTF | SFF_SELECTION);
+  AppendWrittenRtf(scratch, rtf);
   for (auto change = own.rbegin(); change != own.rend(); ++change) {
     SendMessageA(scratch, EM_SETSEL, change->start, static_cast<LPARAM>(change->start + change->length));
     SendMessageA(scratch, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(change->text.c_str()));
@@ -729,51 +906,108 @@ std::string RichEdit::ChangedPiece(Range piece, std::string_view text, const Cha
   return StreamOutOf(scratch, SF_RTF | SFF_SELECTION);
 }
 
+namespace {
+
+// The characters and formats of a piece once the changes in it are made as the control makes
+// them: new characters take the format of the first character they replace; inserted ones that
+// of the character before them, or at the start of a line that of the character after them.
+// False where that format cannot be told from the piece.
+bool AppendChanged(rtf_formats::Runs& out, const rtf_formats::Runs& piece, int pieceStart,
+                   const RichEdit::Change* first, const RichEdit::Change* last) {
+  size_t at = 0;
+  for (const RichEdit::Change* change = first; change != last; ++change) {
+    const auto start = static_cast<size_t>(change->start - pieceStart);
+    out.AppendSlice(piece, at, start);
+    const bool lineStart = start == 0 || piece.Text()[start - 1] == '\n';
+    const rtf_formats::Run* format =
+        change->length > 0 || lineStart ? piece.At(start) : piece.At(start - 1);
+    if (!format) return false;
+    out.Append(change->text, format->character, format->paragraph);
+    at = start + static_cast<size_t>(change->length);
+  }
+  out.AppendSlice(piece, at, piece.Length());
+  return true;
+}
+
+bool HoldsLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+
+}  // namespace
+
 void RichEdit::ChangeStretches(const std::vector<Change>& changes) {
   if (changes.empty()) return;
   const int length = TextLength();
   const std::string text = GetRange(0, length);
   const auto lineFeeds = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
-  if (PlainText || changes.size() == 1 ||
-      !edit_cost::RebuildIsCheaper(changes.size(), text.size(), lineFeeds)) {
-    // Each change is a small selection replaced by just its new characters, which take the
-    // format of the first character they replace.
+  // Each change is a small selection replaced by just its new characters, which take the format
+  // of the first character they replace.
+  const auto changeInPlace = [&] {
     const BOOL undoable = changes.size() == 1;
     for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
       SendMessageA(Handle(), EM_SETSEL, static_cast<WPARAM>(change->start),
                    change->start + change->length);
       SendMessageA(Handle(), EM_REPLACESEL, undoable, reinterpret_cast<LPARAM>(change->text.c_str()));
     }
+  };
+  // A change that takes out or puts in a line break joins or splits paragraphs, whose formats
+  // only the control's own road gives as the control gives them.
+  const bool breaksLines = std::any_of(changes.begin(), changes.end(), [&](const Change& change) {
+    return HoldsLineBreak(change.text) ||
+           HoldsLineBreak(std::string_view(text).substr(static_cast<size_t>(change.start),
+                                                        static_cast<size_t>(change.length)));
+  });
+  if (PlainText || changes.size() == 1 || breaksLines ||
+      !edit_cost::RebuildIsCheaper(changes.size(), text.size(), lineFeeds)) {
+    changeInPlace();
     return;
   }
   const DWORD mask = SetEventMask(0);
   // A small window for the pieces whose rich text is changed by the control itself.
   HWND scratch = MakeFreshWindow(false);
+  bool renewed = false;
   try {
     const UndoStepsOff noScratchSteps(scratch);
-    RenewWith([&](HWND fresh) {
+    const TextEnd end = TextEnd::Of(Handle());
+    // What the fresh window must hold: every piece as this window holds it, changed.
+    rtf_formats::Runs expected;
+    bool known = true;
+    const auto fill = [&](HWND fresh) {
+      end.PutMark(fresh);
       size_t next = 0;
       for (int at = 0; at < length;) {
-        int end = std::min(at + static_cast<int>(kLoadPiece), length);
-        if (end < length) {
-          const size_t lf = text.rfind('\n', static_cast<size_t>(end - 1));
-          if (lf != std::string::npos && static_cast<int>(lf) >= at) end = static_cast<int>(lf) + 1;
+        int pieceEnd = std::min(at + static_cast<int>(kLoadPiece), length);
+        if (pieceEnd < length) {
+          const size_t lf = text.rfind('\n', static_cast<size_t>(pieceEnd - 1));
+          if (lf != std::string::npos && static_cast<int>(lf) >= at) pieceEnd = static_cast<int>(lf) + 1;
+          else if (text[static_cast<size_t>(pieceEnd - 1)] == '\r') --pieceEnd;
         }
         // A change that the cut would split goes whole into this piece.
-        for (size_t i = next; i < changes.size() && changes[i].start < end; ++i)
-          end = std::max(end, changes[i].start + changes[i].length);
+        for (size_t i = next; i < changes.size() && changes[i].start < pieceEnd; ++i)
+          pieceEnd = std::max(pieceEnd, changes[i].start + changes[i].length);
         size_t last = next;
-        while (last < changes.size() && changes[last].start < end) ++last;
+        while (last < changes.size() && changes[last].start < pieceEnd) ++last;
+        CHARRANGE range{at, pieceEnd};
+        SendMessageA(Handle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+        const std::string rtf = StreamOut(SF_RTF | SFF_SELECTION);
+        if (known) {
+          const std::optional<rtf_formats::Runs> runs = rtf_formats::Read(rtf);
+          known = runs && AppendChanged(expected, *runs, at, changes.data() + next, changes.data() + last);
+        }
         const std::string changed =
-            ChangedPiece({at, end}, std::string_view(text).substr(static_cast<size_t>(at),
-                                                                  static_cast<size_t>(end - at)),
-                         changes.data() + next, changes.data() + last, scratch);
+            ChangedPiece(rtf, std::string_view(text).substr(static_cast<size_t>(at),
+                                                            static_cast<size_t>(pieceEnd - at)),
+                         at, changes.data() + next, changes.data() + last, scratch);
         next = last;
-        SendMessageA(fresh, EM_SETSEL, static_cast<WPARAM>(-1), -1);
-        StreamInto(fresh, changed, SF_RTF | SFF_SELECTION);
-        at = end;
+        AppendWrittenRtf(fresh, changed);
+        at = pieceEnd;
       }
-    });
+      end.PutParagraph(fresh);
+    };
+    const auto holds = [&](HWND fresh) {
+      if (!known) return false;
+      const std::optional<rtf_formats::Runs> held = HeldRuns(fresh);
+      return held && *held == expected;
+    };
+    renewed = RenewWith(fill, holds);
   } catch (...) {
     DestroyWindow(scratch);
     SetEventMask(mask);
@@ -781,6 +1015,7 @@ void RichEdit::ChangeStretches(const std::vector<Change>& changes) {
   }
   DestroyWindow(scratch);
   SetEventMask(mask);
+  if (!renewed) changeInPlace();
 }
 
 LRESULT RichEdit::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -893,8 +1128,9 @@ ClipboardPut RichEdit::CopySelection() {
     DefaultProc(WM_COPY, 0, 0);
     return ClipboardPut::Done;
   }
-  return PutTextOnClipboard(App().Handle(), GetRange(range.start, range.end),
-                            PlainText ? std::string() : StreamOut(SF_RTF | SFF_SELECTION));
+  return PutTextOnClipboard(
+      App().Handle(), GetRange(range.start, range.end),
+      PlainText ? std::string() : rtf_formats::MendIndents(StreamOut(SF_RTF | SFF_SELECTION)));
 }
 
 bool RichEdit::HandleNotify(NMHDR* header, LRESULT& result) {

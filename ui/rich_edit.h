@@ -13,6 +13,7 @@
 
 #include "ui/clipboard_text.h"
 #include "ui/control.h"
+#include "ui/rtf_formats.h"
 
 namespace ui {
 
@@ -161,7 +162,9 @@ class RichEdit : public Control {
   // Replaces the whole text with plain text, in the fastest way the process has room for.
   void TakePlainText(const std::string& text);
   // Appends plain text at the end in pieces, which the control takes in linear time.
-  static void AppendPieces(HWND target, const std::string& text);
+  // `selectEnd`: the end is selected before each piece; without it the first piece goes in at
+  // the selection as it is, in the format set there.
+  static void AppendPieces(HWND target, const std::string& text, bool selectEnd = true);
   void ReplaceInPieces(std::string_view text, bool undoable);
   // ReplaceInPieces for a selection that the control takes out quickly.
   void PutInPieces(std::string_view text, bool undoable);
@@ -175,8 +178,12 @@ class RichEdit : public Control {
   // takes a large rich text in one piece in far more than linear time (a megabyte: over a
   // minute), and a piece at a time in linear time.
   std::vector<std::string> RtfPieces(Range range) const;
-  // Appends rich-text pieces at the end of `target`.
+  // Appends rich-text pieces that the control wrote at the end of `target`, each read as it was
+  // written.
   static void AppendRtfPieces(HWND target, const std::vector<std::string>& pieces);
+  static void AppendWrittenRtf(HWND target, const std::string& rtf);
+  // The characters and formats that a window holds, as its own writer writes them.
+  static std::optional<rtf_formats::Runs> HeldRuns(HWND window);
 
   // A replacement made in a fresh window, as the step that Undo takes back.
   struct BulkChange {
@@ -194,15 +201,31 @@ class RichEdit : public Control {
   void ReplaceAround(Range range, std::string selected, const std::string& middle, bool middleRtf,
                      bool undoable, bool typing);
   // Puts a fresh window with every setting of the present one in its place, filled hidden by
-  // `fill` with its undo steps off, and with nothing to undo.
-  void RenewWith(const std::function<void(HWND)>& fill);
+  // `fill` with its undo steps off, and with nothing to undo. When `holds` is given and says the
+  // filled window does not hold what it should, the fresh window goes instead and the result is
+  // false.
+  bool RenewWith(const std::function<void(HWND)>& fill,
+                 const std::function<bool(HWND)>& holds = {});
+  // What a rich renewal puts between the text before a range and the text after it.
+  struct RichMiddle {
+    enum class Kind {
+      Plain,   // `text`: characters in the format of the range's first character
+      Pieces,  // `pieces`: rich text that the control wrote, read as written
+      Rtf      // `text`: a rich text from elsewhere, read at the range's first character
+    } kind = Kind::Plain;
+    std::string text;
+    std::vector<std::string> pieces;
+  };
   // Puts a fresh window in place of the present one, filled with the rich text before `range`,
-  // what `fillMiddle` puts at its end, and the rich text after `range`.
-  void RenewRich(Range range, const std::function<void(HWND)>& fillMiddle);
-  // The rich text of `piece` (whose characters are `text`) with the changes from `first` to
-  // `last` made in it; `scratch` is a small window for a piece the reader does not follow.
-  std::string ChangedPiece(Range piece, std::string_view text, const Change* first,
-                           const Change* last, HWND scratch) const;
+  // the middle and the rich text after `range`, when it holds what the control's own road gives:
+  // the same characters, every character's format, every paragraph's format, the format at the
+  // text's end. False, with nothing changed, when it would not (or that cannot be told).
+  bool RenewRich(Range range, const RichMiddle& middle);
+  // The rich text `rtf` of a piece (whose characters are `text`, starting at `pieceStart`) with
+  // the changes from `first` to `last` made in it; `scratch` is a small window for a piece the
+  // reader does not follow.
+  std::string ChangedPiece(const std::string& rtf, std::string_view text, int pieceStart,
+                           const Change* first, const Change* last, HWND scratch) const;
   // Takes the bulk change back when nothing has changed since it (beyond what the control itself
   // can undo); true when there was one to ask about.
   bool UndoBulkChange();

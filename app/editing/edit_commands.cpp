@@ -235,7 +235,10 @@ void TForm1::mnuClearAllClick(Component*) {
   TmyR* editor = ActiveEditor();
   if (!editor) return;
   CurEditor = editor;
-  ReplaceWholeText(editor, "");
+  // One change that Undo takes back whole, the formats of a rich text included: an accidental
+  // Ctrl+E loses nothing.
+  editor->Select(0, editor->TextLength());
+  editor->ReplaceSelection("", true);
   editor->SetModified(true);
   AfterBulkEdit(editor);
 }

@@ -152,12 +152,9 @@ TEST_P(WholeTextKeys, ReplacingEverythingLeavesOnlyTheNewTextAndUndoesAtOnce) {
   EXPECT_TRUE(editor->Modified());
   EXPECT_TRUE(form->btnSave->Enabled());
   EXPECT_EQ(ClipboardText(), c.key == 'X' ? text : "before");
-  if (CanUndo(editor)) {
-    PressKey('Z', kCtrl);
-    EXPECT_EQ(Text(editor), text);
-  } else {
-    EXPECT_FALSE(form->btnUndo->Enabled());
-  }
+  EXPECT_TRUE(form->btnUndo->Enabled());
+  PressKey('Z', kCtrl);
+  EXPECT_EQ(Text(editor), text);
 }
 
 const WholeTextCase kWholeText[] = {

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/case_name.h"
+#include "ui/rtf_formats.h"
+
+namespace {
+
+const std::string kHeader =
+    "{\\rtf1\\ansi\\ansicpg1252\\uc1\\deff0\\deflang1033\\deflangfe1033{\\fonttbl{\\f0 Arial;}"
+    "{\\f1\\fcharset0 Courier New;}}\r\n{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue0;}"
+    "\r\n{\\*\\generator Wine Riched20 2.0;}\r\n";
+
+std::string Doc(const std::string& body) { return kHeader + body + "}"; }
+
+// The formats of a text, or a failure naming the text.
+rtf_formats::Runs Formats(const std::string& rtf) {
+  const std::optional<rtf_formats::Runs> runs = rtf_formats::Read(rtf);
+  EXPECT_TRUE(runs.has_value()) << rtf;
+  return runs.value_or(rtf_formats::Runs{});
+}
+
+TEST(RtfFormats, GiveEveryCharacterItsFormatAndParagraph) {
+  const rtf_formats::Runs runs = Formats(
+      Doc("\\pard\\sl-240\\slmult1 \\b\\lang1033\\fs20\\f0 ab\\cf1 c\\par\r\n"
+          "\\pard\\qc\\sl-240\\slmult1 \\b0\\cf0 d\\tab\\'e9\\{\r\n"));
+  ASSERT_EQ(runs.Length(), 9u) << "a, b, c, CR LF, d, tab, e acute, brace";
+  const auto& all = runs.All();
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_EQ(all[0].length, 2u);
+  EXPECT_EQ(all[1].length, 3u) << "c and its paragraph mark are bold red";
+  EXPECT_NE(all[0].character, all[1].character);
+  EXPECT_EQ(all[0].paragraph, all[1].paragraph);
+  EXPECT_NE(all[1].paragraph, all[2].paragraph) << "the second paragraph is centred";
+  EXPECT_EQ(all[2].length, 4u);
+}
+
+// Stored differences that do not change how a character looks do not count.
+struct AlikeCase {
+  const char* name;
+  std::string first, second;
+  bool alike;
+};
+
+const AlikeCase kAlikeCases[] = {
+    {"NoUnderlineKindWithoutUnderline", Doc("\\fs20\\f0 a\\ulnone b"), Doc("\\fs20\\f0 ab"), true},
+    {"UnderlineKindsDiffer", Doc("\\fs20\\f0\\ul a"), Doc("\\fs20\\f0\\uld a"), false},
+    {"AutomaticColourIsColourZero", Doc("\\fs20\\f0\\cf1 a\\cf0 b"), Doc("\\fs20\\f0\\cf1 a\\cf2\\cf0 b"), true},
+    {"ExplicitBlackIsNotAutomatic", Doc("\\fs20\\f0\\cf2 a"), Doc("\\fs20\\f0 a"), false},
+    {"BoldOffIsPlain", Doc("\\fs20\\f0\\b a\\b0 b"), Doc("\\fs20\\f0{\\b a}b"), true},
+    {"FontsCountByNameNotNumber", Doc("\\fs20\\f1 a"),
+     "{\\rtf1{\\fonttbl{\\f5\\fcharset0 Courier New;}}\\fs20\\f5 a}", true},
+    {"SizesDiffer", Doc("\\fs20\\f0 a"), Doc("\\fs22\\f0 a"), false},
+    {"ColoursCountByValue", Doc("\\fs20\\f0\\cf1 a"),
+     "{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green0\\blue0;\\red255\\green0\\blue0;}"
+     "\\fs20\\f0\\cf2 a}",
+     true},
+    {"SingleLineSpacingIsEveryParagraphs", Doc("\\pard\\sl-240\\slmult1 \\fs20\\f0 a"),
+     Doc("\\fs20\\f0 a"), true},
+    {"OtherLineSpacingCounts", Doc("\\pard\\sl-360\\slmult1 \\fs20\\f0 a"), Doc("\\fs20\\f0 a"), false},
+    {"ParagraphWordsCount", Doc("\\pard\\qc\\fs20\\f0 a"), Doc("\\pard\\fs20\\f0 a"), false},
+    {"UnicodeCharacterWithItsStandIn", Doc("\\fs20\\f0 a\\u8364\\'80b"), Doc("\\fs20\\f0 a?b"), true},
+};
+
+class RtfFormatsAlike : public testing::TestWithParam<AlikeCase> {};
+
+TEST_P(RtfFormatsAlike, CountOnlyWhatShows) {
+  const AlikeCase& c = GetParam();
+  EXPECT_EQ(Formats(c.first) == Formats(c.second), c.alike);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, RtfFormatsAlike, testing::ValuesIn(kAlikeCases),
+                         CaseName<AlikeCase>);
+
+TEST(RtfFormats, PiecesReadAsTheWholeWhenEachStartsFromWhatTheWriterAssumes) {
+  // The writer starts each piece from plain, automatic-colour text: "c" is written without "\b".
+  const rtf_formats::Runs whole = Formats(Doc("\\fs20\\f0\\b ab\\b0 c\\par d"));
+  rtf_formats::Runs joined = Formats(Doc("\\fs20\\f0\\b ab"));
+  const rtf_formats::Runs tail = Formats(Doc("\\fs20\\f0 c\\par d"));
+  joined.AppendSlice(tail, 0, tail.Length());
+  EXPECT_EQ(joined, whole);
+  EXPECT_EQ(whole.Text(), "abc\r\nd");
+  EXPECT_EQ(whole.ParagraphStart(2), 0u);
+  EXPECT_EQ(whole.ParagraphStart(5), 5u);
+  EXPECT_EQ(joined.ParagraphStart(5), 5u) << "paragraph marks come along with a slice";
+  EXPECT_EQ(whole.FirstDifference(joined), std::string::npos);
+  EXPECT_EQ(whole.FirstDifference(Formats(Doc("\\fs20\\f0\\b abc\\par d"))), 2u);
+  rtf_formats::Runs slice;
+  slice.AppendSlice(whole, 1, 3);
+  EXPECT_EQ(slice.Length(), 2u);
+  EXPECT_EQ(slice.All().size(), 2u) << "b bold, c plain";
+}
+
+TEST(RtfFormats, NothingForWhatTheReaderDoesNotFollow) {
+  EXPECT_FALSE(rtf_formats::Read(Doc("a{\\pict\\wmetafile8 0102}b")));
+  EXPECT_FALSE(rtf_formats::Read("{\\rtf1 a"));
+  EXPECT_FALSE(rtf_formats::Read("a}"));
+  EXPECT_TRUE(rtf_formats::Read(Doc("a{\\*\\unknown 0102}b")));
+}
+
+struct MendCase {
+  const char* name;
+  std::string written, mended;
+};
+
+// The writer's "\liO\fiS" (O the later lines' offset, S the first line's indent) becomes
+// "\li(S+O)\fi(-O)", which the reader takes back to the same S and O.
+const MendCase kMendCases[] = {
+    {"FirstLineIndentOnly", "\\pard\\sl-240\\slmult1\\fi720 x", "\\pard\\sl-240\\slmult1\\li720 x"},
+    {"HangingIndent", "\\pard\\li360\\fi360 x", "\\pard\\li720\\fi-360 x"},
+    {"NegativeOffset", "\\pard\\sl-240\\slmult1\\li-360\\fi720 x",
+     "\\pard\\sl-240\\slmult1\\li360\\fi360 x"},
+    {"OffsetOnly", "\\pard\\li720 x", "\\pard\\li720\\fi-720 x"},
+    {"OtherWordsStay", "\\pard\\qc\\li400\\fi-200\\ri100\\tx1000 x",
+     "\\pard\\qc\\ri100\\tx1000\\li200\\fi-400 x"},
+    {"EndedByACharacterWord", "\\pard\\fi720\\b x", "\\pard\\li720\\b x"},
+    {"CancellingOut", "\\pard\\li-300\\fi300 x", "\\pard\\fi300 x"},
+    {"NoIndents", "\\pard\\qc x\\par\\pard\\qr y", "\\pard\\qc x\\par\\pard\\qr y"},
+    {"EscapedBackslashIsText", "\\\\pard\\fi720 x", "\\\\pard\\fi720 x"},
+    {"EveryParagraph", "\\pard\\fi100 a\\par\\pard\\fi200 b", "\\pard\\li100 a\\par\\pard\\li200 b"},
+};
+
+class RtfMendIndents : public testing::TestWithParam<MendCase> {};
+
+TEST_P(RtfMendIndents, WritesWhatTheReaderTakesForTheIndentsHeld) {
+  EXPECT_EQ(rtf_formats::MendIndents(GetParam().written), GetParam().mended);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, RtfMendIndents, testing::ValuesIn(kMendCases),
+                         CaseName<MendCase>);
+
+}  // namespace

@@ -1,0 +1,580 @@
+#include "ui/rtf_formats.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <array>
+#include <map>
+
+namespace rtf_formats {
+
+void Runs::Append(std::string_view text, const std::string& character,
+                  const std::string& paragraph, bool paragraphMark) {
+  if (text.empty()) return;
+  text_ += text;
+  if (paragraphMark) marks_.push_back(text_.size());
+  if (!runs_.empty() && runs_.back().character == character && runs_.back().paragraph == paragraph) {
+    runs_.back().length += text.size();
+    return;
+  }
+  runs_.push_back({text.size(), character, paragraph});
+}
+
+void Runs::AppendSlice(const Runs& other, size_t from, size_t to) {
+  to = std::min(to, other.Length());
+  if (from >= to) return;
+  const size_t shift = text_.size();
+  size_t at = 0;
+  for (const Run& run : other.runs_) {
+    const size_t begin = std::max(at, from), end = std::min(at + run.length, to);
+    if (begin < end) Append(std::string_view(other.text_).substr(begin, end - begin), run.character,
+                            run.paragraph);
+    at += run.length;
+    if (at >= to) break;
+  }
+  for (auto mark = std::upper_bound(other.marks_.begin(), other.marks_.end(), from);
+       mark != other.marks_.end() && *mark <= to; ++mark)
+    marks_.push_back(shift + *mark - from);
+}
+
+const Run* Runs::At(size_t position) const {
+  size_t at = 0;
+  for (const Run& run : runs_) {
+    if (position < at + run.length) return &run;
+    at += run.length;
+  }
+  return nullptr;
+}
+
+size_t Runs::ParagraphStart(size_t position) const {
+  const auto after = std::upper_bound(marks_.begin(), marks_.end(), position);
+  return after == marks_.begin() ? 0 : *(after - 1);
+}
+
+void Runs::SetParagraph(size_t from, size_t to, const std::string& paragraph) {
+  Runs changed;
+  size_t at = 0;
+  for (const Run& run : runs_) {
+    const size_t end = at + run.length;
+    // The part before `from`, the part inside, the part after `to`.
+    const size_t inBegin = std::clamp(from, at, end), inEnd = std::clamp(to, at, end);
+    const std::string_view text(text_);
+    changed.Append(text.substr(at, inBegin - at), run.character, run.paragraph);
+    changed.Append(text.substr(inBegin, inEnd - inBegin), run.character, paragraph);
+    changed.Append(text.substr(inEnd, end - inEnd), run.character, run.paragraph);
+    at = end;
+  }
+  changed.marks_ = std::move(marks_);
+  *this = std::move(changed);
+}
+
+void Runs::CopyParagraphs(const Runs& other, size_t from, size_t to) {
+  to = std::min({to, Length(), other.Length()});
+  if (from >= to) return;
+  Runs changed;
+  changed.AppendSlice(*this, 0, from);
+  // Both texts' runs side by side over the stretch: each piece where neither changes.
+  size_t mineAt = 0, theirsAt = 0, mine = 0, theirs = 0;
+  while (mineAt + runs_[mine].length <= from) mineAt += runs_[mine++].length;
+  while (theirsAt + other.runs_[theirs].length <= from) theirsAt += other.runs_[theirs++].length;
+  for (size_t at = from; at < to;) {
+    const size_t end = std::min({to, mineAt + runs_[mine].length, theirsAt + other.runs_[theirs].length});
+    changed.Append(std::string_view(text_).substr(at, end - at), runs_[mine].character,
+                   other.runs_[theirs].paragraph);
+    at = end;
+    if (at == mineAt + runs_[mine].length && at < to) mineAt += runs_[mine++].length;
+    if (at == theirsAt + other.runs_[theirs].length && at < to) theirsAt += other.runs_[theirs++].length;
+  }
+  changed.AppendSlice(*this, to, Length());
+  changed.marks_ = marks_;
+  *this = std::move(changed);
+}
+
+size_t Runs::FirstDifference(const Runs& other) const {
+  const size_t common = std::min(Length(), other.Length());
+  size_t at = 0;
+  while (at < common && text_[at] == other.text_[at]) ++at;
+  size_t difference = at < common || Length() != other.Length() ? at : std::string::npos;
+  // The first run that differs, and where it begins.
+  size_t position = 0;
+  for (size_t i = 0; i < runs_.size() && i < other.runs_.size(); ++i) {
+    const Run& mine = runs_[i];
+    const Run& theirs = other.runs_[i];
+    if (mine.character != theirs.character || mine.paragraph != theirs.paragraph)
+      return std::min(difference, position);
+    if (mine.length != theirs.length) return std::min(difference, position + std::min(mine.length, theirs.length));
+    position += mine.length;
+  }
+  if (runs_.size() != other.runs_.size()) return std::min(difference, position);
+  return difference;
+}
+
+namespace {
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsHex(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+struct Token {
+  enum Kind { Open, Close, Word, Symbol, Text, Ignore, End } kind = End;
+  std::string_view word;  // a control word's name
+  bool hasParameter = false;
+  long parameter = 0;
+  char symbol = 0;        // a control symbol's character, or the text's byte
+  size_t begin = 0, end = 0;
+};
+
+// The tokens of a rich text: groups, control words with their parameters, control symbols and
+// text bytes. A "\'hh" is a symbol whose character is the byte it stands for.
+class Lexer {
+ public:
+  explicit Lexer(std::string_view rtf) : rtf_(rtf) {}
+  Token Next() {
+    Token token;
+    token.begin = at_;
+    if (at_ >= rtf_.size()) return token;
+    const char c = rtf_[at_];
+    if (c == '{' || c == '}') {
+      token.kind = c == '{' ? Token::Open : Token::Close;
+      token.end = ++at_;
+      return token;
+    }
+    if (c == '\r' || c == '\n' || c == '\0') {
+      token.kind = Token::Ignore;
+      token.end = ++at_;
+      return token;
+    }
+    if (c != '\\') {
+      token.kind = Token::Text;
+      token.symbol = c;
+      token.end = ++at_;
+      return token;
+    }
+    if (at_ + 1 >= rtf_.size()) {
+      token.kind = Token::Ignore;
+      token.end = at_ = rtf_.size();
+      return token;
+    }
+    const char next = rtf_[at_ + 1];
+    if (next == '\'') {
+      token.kind = Token::Symbol;
+      if (at_ + 3 < rtf_.size() && IsHex(rtf_[at_ + 2]) && IsHex(rtf_[at_ + 3])) {
+        token.symbol = static_cast<char>(std::strtol(std::string(rtf_.substr(at_ + 2, 2)).c_str(), nullptr, 16));
+        token.word = "'";
+        at_ += 4;
+      } else {
+        token.symbol = '?';
+        at_ += 2;
+      }
+      token.end = at_;
+      return token;
+    }
+    if (!IsLetter(next)) {
+      token.kind = Token::Symbol;
+      token.symbol = next;
+      token.end = at_ += 2;
+      return token;
+    }
+    size_t j = at_ + 1;
+    while (j < rtf_.size() && IsLetter(rtf_[j])) ++j;
+    token.kind = Token::Word;
+    token.word = rtf_.substr(at_ + 1, j - at_ - 1);
+    size_t digits = j;
+    if (digits < rtf_.size() && rtf_[digits] == '-') ++digits;
+    size_t k = digits;
+    while (k < rtf_.size() && IsDigit(rtf_[k]) && k - digits < 10) ++k;
+    if (k > digits) {
+      token.hasParameter = true;
+      token.parameter = std::strtol(std::string(rtf_.substr(j, k - j)).c_str(), nullptr, 10);
+      j = k;
+    }
+    if (j < rtf_.size() && rtf_[j] == ' ') ++j;
+    token.end = at_ = j;
+    return token;
+  }
+
+ private:
+  std::string_view rtf_;
+  size_t at_ = 0;
+};
+
+// Control words that give a paragraph its format; everything else in the text gives characters
+// theirs (or is part of the header and changes neither).
+bool IsParagraphWord(std::string_view word) {
+  static const std::string_view kWords[] = {
+      "ql", "qc", "qr", "qj", "qd", "li", "fi", "ri", "sb", "sa", "sl", "slmult", "tx", "tb",
+      "tqr", "tqc", "tqdec", "tldot", "tlhyph", "tlul", "tlth", "tleq", "tlmdot", "keep",
+      "keepn", "widctlpar", "nowidctlpar", "pagebb", "noline", "hyphpar", "intbl", "ls", "ilvl",
+      "box", "brdrt", "brdrb", "brdrl", "brdrr", "brdrs", "brdrw", "brsp", "brdrcf", "shading",
+      "cbpat", "cfpat", "rtlpar", "ltrpar", "sbauto", "saauto", "outlinelevel", "s", "lin", "rin",
+      "pnlvlblt", "pnlvlbody", "pnlvlcont", "pnindent", "pnstart", "pnhang", "pntext", "pnf",
+      "pnfs", "pnb", "pni", "pncf", "pndec", "pnucltr", "pnlcltr", "pnucrm", "pnlcrm", "pnsp",
+      "pnqc", "pnql", "pnqr", "pntxta", "pntxtb", "trowd", "nestcell", "itap"};
+  return std::find(std::begin(kWords), std::end(kWords), word) != std::end(kWords);
+}
+
+// Words of the header or of the document as a whole, which no character's look depends on.
+bool IsDocumentWord(std::string_view word) {
+  static const std::string_view kWords[] = {
+      "rtf", "ansi", "mac", "pc", "pca", "ansicpg", "deff", "deflang", "deflangfe", "uc",
+      "viewkind", "sectd", "paperw", "paperh", "margl", "margr", "margt", "margb", "htmautsp",
+      "nouicompat", "fromtext", "fromhtml", "adeflang", "stshfdbch", "stshfloch", "stshfhich",
+      "stshfbi", "deftab", "horzdoc", "vertdoc", "jexpand", "viewscale", "lnongrid"};
+  return std::find(std::begin(kWords), std::end(kWords), word) != std::end(kWords);
+}
+
+// Groups whose text is none of the document's.
+bool IsSkippedDestination(std::string_view word) {
+  static const std::string_view kWords[] = {
+      "info", "stylesheet", "header", "footer", "headerl", "headerr", "headerf", "footerl",
+      "footerr", "footerf", "footnote", "listtable", "listoverridetable", "rsidtbl", "generator",
+      "themedata", "colorschememapping", "latentstyles", "datastore", "xmlnstbl", "revtbl",
+      "filetbl", "nonshppict", "pntxta", "pntxtb"};
+  return std::find(std::begin(kWords), std::end(kWords), word) != std::end(kWords);
+}
+
+bool IsToggle(std::string_view word) {
+  static const std::string_view kWords[] = {"b",    "i",     "strike", "striked", "v",
+                                             "caps", "scaps", "outl",   "shad",    "embo",
+                                             "impr", "protect", "deleted", "disabled", "revised"};
+  return std::find(std::begin(kWords), std::end(kWords), word) != std::end(kWords);
+}
+
+bool IsUnderline(std::string_view word) {
+  return word.size() >= 2 && word.substr(0, 2) == "ul" && word != "ulc";
+}
+
+// What the characters of one group look like: a value for each kind of format.
+struct CharacterState {
+  std::map<std::string, std::string, std::less<>> values;
+  long skipAfterUnicode = 1;
+};
+
+class Reader {
+ public:
+  explicit Reader(std::string_view rtf) : lexer_(rtf) {}
+
+  std::optional<Runs> Run() {
+    std::vector<Frame> stack;
+    for (;;) {
+      const Token token = lexer_.Next();
+      switch (token.kind) {
+        case Token::End:
+          return std::nullopt;  // never closed
+        case Token::Ignore:
+          break;
+        case Token::Open: {
+          Frame frame = stack.empty() ? Frame{} : stack.back();
+          frame.fresh = true;
+          if (frame.destination == Destination::FontTable) {
+            frame.destination = Destination::FontEntry;
+            font_ = {};
+          }
+          stack.push_back(std::move(frame));
+          break;
+        }
+        case Token::Close:
+          if (stack.empty()) return std::nullopt;
+          if (stack.back().destination == Destination::FontEntry) FinishFont();
+          stack.pop_back();
+          if (stack.empty()) return std::move(runs_);
+          break;
+        case Token::Symbol:
+        case Token::Text:
+        case Token::Word:
+          if (stack.empty()) return std::nullopt;
+          if (!Take(token, stack.back())) return std::nullopt;
+          break;
+      }
+    }
+  }
+
+ private:
+  enum class Destination { Text, Skipped, FontTable, FontEntry, ColorTable };
+  struct Frame {
+    Destination destination = Destination::Text;
+    CharacterState character;
+    bool fresh = true;  // nothing has been read in the group yet
+  };
+  struct Font {
+    long index = -1;
+    long charset = -1;
+    std::string name;
+    bool named = false;
+  };
+
+  bool Take(const Token& token, Frame& frame) {
+    const bool first = frame.fresh;
+    frame.fresh = false;
+    if (frame.destination == Destination::Skipped) return true;
+    if (token.kind == Token::Symbol && token.symbol == '*' && first) {
+      frame.destination = Destination::Skipped;
+      return true;
+    }
+    if (frame.destination == Destination::FontEntry) return TakeFont(token);
+    if (frame.destination == Destination::ColorTable) return TakeColor(token);
+    if (frame.destination == Destination::FontTable) {
+      // The table's entries may also stand without groups of their own.
+      return TakeFont(token);
+    }
+    if (token.kind == Token::Word) {
+      if (first && IsSkippedDestination(token.word)) {
+        frame.destination = Destination::Skipped;
+        return true;
+      }
+      if (token.word == "fonttbl") {
+        frame.destination = Destination::FontTable;
+        font_ = {};
+        return true;
+      }
+      if (token.word == "colortbl") {
+        frame.destination = Destination::ColorTable;
+        color_ = {};
+        colorNamed_ = false;
+        return true;
+      }
+      return TakeWord(token, frame);
+    }
+    if (token.kind == Token::Symbol) {
+      if (token.word == "'") return Put(std::string(1, token.symbol), frame);
+      switch (token.symbol) {
+        case '\\':
+        case '{':
+        case '}':
+          return Put(std::string(1, token.symbol), frame);
+        case '~':
+          return Put("\xA0", frame);
+        case '-':
+          return Put("\xAD", frame);
+        case '_':
+          return Put("-", frame);
+        case '\r':
+        case '\n':
+          // A line break written as a backslash before it is a paragraph mark.
+          return Put("\r\n", frame);
+        default:
+          return true;
+      }
+    }
+    return Put(std::string(1, token.symbol), frame);
+  }
+
+  bool TakeWord(const Token& token, Frame& frame) {
+    const std::string_view word = token.word;
+    if (word == "par") return Put("\r\n", frame);
+    if (word == "tab") return Put("\t", frame);
+    static const std::pair<std::string_view, const char*> kSymbols[] = {
+        {"emdash", "\x97"}, {"endash", "\x96"},   {"bullet", "\x95"},    {"lquote", "\x91"},
+        {"rquote", "\x92"}, {"ldblquote", "\x93"}, {"rdblquote", "\x94"}, {"emspace", " "},
+        {"enspace", " "}};
+    for (const auto& [name, text] : kSymbols)
+      if (word == name) return Put(text, frame);
+    if (word == "u") {
+      pendingSkip_ = frame.character.skipAfterUnicode;
+      return Put("?", frame, true);
+    }
+    if (word == "uc") {
+      frame.character.skipAfterUnicode = token.hasParameter ? token.parameter : 1;
+      return true;
+    }
+    // What the reader here does not follow.
+    if (word == "pict" || word == "object" || word == "field" || word == "line" ||
+        word == "cell" || word == "row" || word == "page" || word == "sect" || word == "bin" ||
+        word == "shppict" || word == "result")
+      return false;
+    if (word == "pard") {
+      paragraph_.clear();
+      return true;
+    }
+    if (word == "plain") {
+      frame.character.values.clear();
+      return true;
+    }
+    if (IsDocumentWord(word)) return true;
+    if (IsParagraphWord(word)) {
+      // One line's spacing is every paragraph's spacing unless it says otherwise: the writer
+      // writes it at the start of every paragraph, but not at a piece's start within one.
+      if (word == "slmult" && token.parameter == 1) {
+        for (const std::string_view single : {"\\sl-240", "\\sl240"}) {
+          if (paragraph_.size() >= single.size() &&
+              paragraph_.compare(paragraph_.size() - single.size(), single.size(), single) == 0) {
+            paragraph_.resize(paragraph_.size() - single.size());
+            return true;
+          }
+        }
+      }
+      paragraph_ += '\\';
+      paragraph_ += word;
+      if (token.hasParameter) paragraph_ += std::to_string(token.parameter);
+      return true;
+    }
+    SetCharacterWord(token, frame.character);
+    return true;
+  }
+
+  void SetCharacterWord(const Token& token, CharacterState& state) {
+    const std::string_view word = token.word;
+    auto& values = state.values;
+    const auto set = [&](const std::string& slot, const std::string& value) {
+      if (value.empty()) values.erase(slot);
+      else values[slot] = value;
+    };
+    if (IsToggle(word)) {
+      set(std::string(word), token.hasParameter && token.parameter == 0 ? "" : "on");
+    } else if (IsUnderline(word)) {
+      const bool off = word == "ulnone" || (word == "ul" && token.hasParameter && token.parameter == 0);
+      set("ul", off ? "" : std::string(word));
+    } else if (word == "super" || word == "sub") {
+      set("script", std::string(word));
+    } else if (word == "nosupersub") {
+      set("script", "");
+    } else if (word == "up" || word == "dn") {
+      const long amount = token.hasParameter ? token.parameter : 6;
+      set("offset", amount == 0 ? "" : std::to_string(word == "up" ? amount : -amount));
+    } else if (word == "cf") {
+      set("color", ColorName(token.parameter));
+    } else if (word == "highlight" || word == "cb") {
+      set("back", ColorName(token.parameter));
+    } else if (word == "f") {
+      const auto font = fonts_.find(token.parameter);
+      set("font", font == fonts_.end() ? "#" + std::to_string(token.parameter) : font->second);
+    } else if (word == "fs") {
+      set("size", std::to_string(token.hasParameter ? token.parameter : 24));
+    } else {
+      set(std::string(word), token.hasParameter ? std::to_string(token.parameter) : "on");
+    }
+  }
+
+  // Automatic colour (entry 0, or one without components) is no colour of its own.
+  std::string ColorName(long index) const {
+    if (index <= 0) return "";
+    if (static_cast<size_t>(index) >= colors_.size()) return "#" + std::to_string(index);
+    return colors_[static_cast<size_t>(index)];
+  }
+
+  bool TakeFont(const Token& token) {
+    if (token.kind == Token::Word) {
+      if (token.word == "f") {
+        if (font_.index >= 0 && font_.named) FinishFont();
+        font_ = {};
+        font_.index = token.parameter;
+      } else if (token.word == "fcharset") {
+        font_.charset = token.parameter;
+      }
+      return true;
+    }
+    if (token.kind == Token::Text || token.kind == Token::Symbol) {
+      if (token.kind == Token::Text && token.symbol == ';') {
+        FinishFont();
+        return true;
+      }
+      font_.name += token.symbol;
+    }
+    return true;
+  }
+
+  void FinishFont() {
+    if (font_.index < 0) return;
+    std::string name = font_.name;
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    fonts_[font_.index] = name + "|" + std::to_string(font_.charset);
+    font_ = {};
+  }
+
+  bool TakeColor(const Token& token) {
+    if (token.kind == Token::Word) {
+      const long value = token.hasParameter ? token.parameter : 0;
+      if (token.word == "red") color_[0] = value;
+      else if (token.word == "green") color_[1] = value;
+      else if (token.word == "blue") color_[2] = value;
+      else return true;
+      colorNamed_ = true;
+      return true;
+    }
+    if (token.kind == Token::Text && token.symbol == ';') {
+      colors_.push_back(colorNamed_ ? std::to_string(color_[0]) + "," + std::to_string(color_[1]) +
+                                          "," + std::to_string(color_[2])
+                                    : std::string());
+      color_ = {};
+      colorNamed_ = false;
+    }
+    return true;
+  }
+
+  // Characters of the text in the present formats. After "\u", the characters that
+  // stand in for it in readers without Unicode are not the text's.
+  bool Put(std::string_view text, Frame& frame, bool unicode = false) {
+    if (!unicode && pendingSkip_ > 0) {
+      --pendingSkip_;
+      return true;
+    }
+    std::string character;
+    for (const auto& [slot, value] : frame.character.values) {
+      character += slot;
+      character += '=';
+      character += value;
+      character += ';';
+    }
+    runs_.Append(text, character, paragraph_, text == "\r\n");
+    return true;
+  }
+
+  Lexer lexer_;
+  Runs runs_;
+  std::string paragraph_;
+  std::map<long, std::string> fonts_;
+  Font font_;
+  std::vector<std::string> colors_;
+  std::array<long, 3> color_{};
+  bool colorNamed_ = false;
+  long pendingSkip_ = 0;
+};
+
+}  // namespace
+
+std::optional<Runs> Read(std::string_view rtf) { return Reader(rtf).Run(); }
+
+std::string MendIndents(std::string_view rtf) {
+  std::string out;
+  out.reserve(rtf.size() + 64);
+  Lexer lexer(rtf);
+  size_t copied = 0;
+  for (Token token = lexer.Next(); token.kind != Token::End; token = lexer.Next()) {
+    if (token.kind != Token::Word || token.word != "pard") continue;
+    out.append(rtf, copied, token.end - copied);
+    copied = token.end;
+    // The paragraph's words follow "\pard" without a blank; a blank ends them.
+    if (rtf[token.end - 1] == ' ') continue;
+    long left = 0, first = 0;
+    bool indents = false, blank = false;
+    for (;;) {
+      const Lexer before = lexer;
+      const Token word = lexer.Next();
+      if (word.kind != Token::Word || !IsParagraphWord(word.word)) {
+        lexer = before;
+        break;
+      }
+      if (word.word == "li" || word.word == "fi") {
+        (word.word == "li" ? left : first) = word.parameter;
+        indents = true;
+      } else {
+        out.append(rtf, word.begin, word.end - word.begin);
+        if (out.back() == ' ') out.pop_back();
+      }
+      copied = word.end;
+      if (rtf[word.end - 1] == ' ') {
+        blank = true;
+        break;
+      }
+    }
+    // Written: "\li" the offset of the lines after the first, "\fi" the first line's indent.
+    if (indents) {
+      if (first + left != 0) out += "\\li" + std::to_string(first + left);
+      if (left != 0) out += "\\fi" + std::to_string(-left);
+    }
+    if (blank) out += ' ';
+  }
+  out.append(rtf, copied, std::string_view::npos);
+  return out;
+}
+
+}  // namespace rtf_formats

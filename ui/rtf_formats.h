@@ -1,0 +1,66 @@
+// The formats of a rich text as the rich-edit control writes it: what every character looks like,
+// read from the bytes, so that two texts can be compared character by character without a window.
+#pragma once
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rtf_formats {
+
+// A stretch of characters that share one character format and one paragraph format. A format is
+// a canonical text: two stretches look alike exactly when their texts are equal.
+struct Run {
+  size_t length = 0;
+  std::string character;
+  std::string paragraph;
+  bool operator==(const Run&) const = default;
+};
+
+// The characters of a text and their formats, stretch by stretch; neighbours that look alike are
+// one stretch.
+class Runs {
+ public:
+  // Characters in these formats; `paragraphMark`: they end a paragraph.
+  void Append(std::string_view text, const std::string& character, const std::string& paragraph,
+              bool paragraphMark = false);
+  // The stretch of `other` from position `from` to `to`.
+  void AppendSlice(const Runs& other, size_t from, size_t to);
+  // The formats of the character at `position`; nothing past the end.
+  const Run* At(size_t position) const;
+  size_t Length() const { return text_.size(); }
+  const std::string& Text() const { return text_; }
+  const std::vector<Run>& All() const { return runs_; }
+  // Where the paragraph that holds `position` begins.
+  size_t ParagraphStart(size_t position) const;
+  // Gives every character from `from` to `to` this paragraph format.
+  void SetParagraph(size_t from, size_t to, const std::string& paragraph);
+  // Gives every character from `from` to `to` the paragraph format that `other` has there.
+  void CopyParagraphs(const Runs& other, size_t from, size_t to);
+  // The first position at which the two differ in a character or a format; npos when they are
+  // alike.
+  size_t FirstDifference(const Runs& other) const;
+  bool operator==(const Runs& other) const { return FirstDifference(other) == std::string::npos; }
+
+ private:
+  std::vector<Run> runs_;
+  std::string text_;
+  std::vector<size_t> marks_;  // where each paragraph mark ends
+};
+
+// The formats of every character of a rich text that the control wrote (a whole text or a
+// selection, EM_STREAMOUT), a paragraph mark counting as the two characters CR LF. What only
+// changes how a character is stored and not how it looks does not count (the kind of underline
+// of text that is not underlined, the colour value behind automatic colour). Nothing for what
+// the reader does not follow (a picture, an object, unbalanced groups).
+std::optional<Runs> Read(std::string_view rtf);
+
+// The control writes a paragraph's indents wrongly: "\li" with the offset of the lines after
+// the first and "\fi" with the first line's indent, where the reader, rightly, takes "\li" for
+// the indent of the lines after the first and "\fi" for the first line's indent relative to
+// it. Every pass through its writer and reader would shift the indents; this rewrites the
+// writer's pair so that the reader gets back the indents that were written.
+std::string MendIndents(std::string_view rtf);
+
+}  // namespace rtf_formats
