@@ -77,6 +77,29 @@ class UndoStepsOff {
   HWND window_;
 };
 
+// Drawing off for a scope, where it was on: a control that draws repaints its selection at
+// every move of it (a megabyte of rich text read piece by piece: 0.6 s more), and takes each
+// piece put in at a cost that grows with its text (5 MB back in place: three times a fill). A
+// window that took the control's place meanwhile is drawn afresh at the end.
+class DrawingOff {
+ public:
+  // `on`: whether drawing is on now.
+  DrawingOff(Control& control, bool on) : control_(control), was_(on) {
+    if (was_) control_.SetRedraw(false);
+  }
+  ~DrawingOff() {
+    if (!was_) return;
+    control_.SetRedraw(true);
+    control_.Invalidate(true);
+  }
+  DrawingOff(const DrawingOff&) = delete;
+  DrawingOff& operator=(const DrawingOff&) = delete;
+
+ private:
+  Control& control_;
+  bool was_;
+};
+
 struct StreamBuffer {
   const std::string* in = nullptr;
   size_t pos = 0;
@@ -476,6 +499,7 @@ void RichEdit::ReplaceAround(Range range, std::string selected, const std::strin
                              bool middleRtf, bool undoable, bool typing) {
   const int length = TextLength();
   const DWORD mask = SetEventMask(0);
+  std::optional<DrawingOff> drawingOff(std::in_place, *this, RedrawOn());
   bool renewed = true;
   std::optional<BulkChange> change;
   if (undoable) {
@@ -524,6 +548,7 @@ void RichEdit::ReplaceAround(Range range, std::string selected, const std::strin
     change->lengthAfter = TextLength();
     bulk_change_ = std::move(change);
   }
+  drawingOff.reset();
   FinishBulkChange(caret, mask);
 }
 
@@ -550,6 +575,7 @@ bool RichEdit::UndoBulkChange() {
       GetRange(inserted.start, inserted.end) != change.inserted)
     return true;
   const DWORD mask = SetEventMask(0);
+  std::optional<DrawingOff> drawingOff(std::in_place, *this, RedrawOn());
   try {
     const int length = TextLength();
     if (!change.removedRtf) {
@@ -559,16 +585,8 @@ bool RichEdit::UndoBulkChange() {
         whole += GetRange(inserted.end, length);
         TakePlainText(whole);
       } else {
-        // Drawing is off meanwhile: a control that draws takes each piece at a cost that grows
-        // with the text it holds (5 MB back in place: three times a fill).
-        const bool redraw = RedrawOn();
-        if (redraw) SetRedraw(false);
         Select(inserted.start, inserted.end);
         PutInPieces(change.removed.front(), false);
-        if (redraw) {
-          SetRedraw(true);
-          Invalidate(true);
-        }
       }
     } else {
       RichMiddle removed;
@@ -591,6 +609,7 @@ bool RichEdit::UndoBulkChange() {
   // Nothing is left to undo: the control's own history went with the text it held.
   SendMessageA(Handle(), EM_EMPTYUNDOBUFFER, 0, 0);
   bulk_change_.reset();
+  drawingOff.reset();
   FinishBulkChange(change.start + change.removedLength, mask);
   return true;
 }

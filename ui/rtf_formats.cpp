@@ -276,7 +276,11 @@ class Reader {
           if (stack.empty()) return std::nullopt;
           if (stack.back().destination == Destination::FontEntry) FinishFont();
           stack.pop_back();
-          if (stack.empty()) return std::move(runs_);
+          ++version_;
+          if (stack.empty()) {
+            Flush();
+            return std::move(runs_);
+          }
           break;
         case Token::Symbol:
         case Token::Text:
@@ -335,12 +339,12 @@ class Reader {
       return TakeWord(token, frame);
     }
     if (token.kind == Token::Symbol) {
-      if (token.word == "'") return Put(std::string(1, token.symbol), frame);
+      if (token.word == "'") return Put(std::string_view(&token.symbol, 1), frame);
       switch (token.symbol) {
         case '\\':
         case '{':
         case '}':
-          return Put(std::string(1, token.symbol), frame);
+          return Put(std::string_view(&token.symbol, 1), frame);
         case '~':
           return Put("\xA0", frame);
         case '-':
@@ -355,7 +359,7 @@ class Reader {
           return true;
       }
     }
-    return Put(std::string(1, token.symbol), frame);
+    return Put(std::string_view(&token.symbol, 1), frame);
   }
 
   bool TakeWord(const Token& token, Frame& frame) {
@@ -381,6 +385,7 @@ class Reader {
         word == "cell" || word == "row" || word == "page" || word == "sect" || word == "bin" ||
         word == "shppict" || word == "result")
       return false;
+    ++version_;
     if (word == "pard") {
       paragraph_.clear();
       return true;
@@ -507,15 +512,32 @@ class Reader {
       --pendingSkip_;
       return true;
     }
-    std::string character;
-    for (const auto& [slot, value] : frame.character.values) {
-      character += slot;
-      character += '=';
-      character += value;
-      character += ';';
+    // The formats are written out again only after something changed them.
+    if (keyVersion_ != version_) {
+      Flush();
+      key_.clear();
+      for (const auto& [slot, value] : frame.character.values) {
+        key_ += slot;
+        key_ += '=';
+        key_ += value;
+        key_ += ';';
+      }
+      keyParagraph_ = paragraph_;
+      keyVersion_ = version_;
     }
-    runs_.Append(text, character, paragraph_, text == "\r\n");
+    if (text == "\r\n") {
+      Flush();
+      runs_.Append(text, key_, keyParagraph_, true);
+      return true;
+    }
+    pending_ += text;
     return true;
+  }
+
+  void Flush() {
+    if (pending_.empty()) return;
+    runs_.Append(pending_, key_, keyParagraph_);
+    pending_.clear();
   }
 
   Lexer lexer_;
@@ -527,6 +549,9 @@ class Reader {
   std::array<long, 3> color_{};
   bool colorNamed_ = false;
   long pendingSkip_ = 0;
+  // Counts every change of a format; the text read since the last one waits in `pending_`.
+  unsigned long long version_ = 1, keyVersion_ = 0;
+  std::string key_, keyParagraph_, pending_;
 };
 
 }  // namespace

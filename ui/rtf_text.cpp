@@ -46,7 +46,8 @@ int HexValue(char c) {
 // A character of the plain text and the bytes of the rich text that make it.
 struct Unit {
   size_t begin = 0, end = 0;  // its bytes in the rich text
-  std::string text;           // what it shows: one byte, or CR LF for a paragraph mark
+  char byte = 0;              // what it shows: one byte,
+  bool mark = false;          // or CR LF for a paragraph mark
   bool afterWord = false;     // it follows a control word that ended without a blank
 };
 
@@ -109,14 +110,14 @@ std::optional<Read> Units(std::string_view rtf) {
       continue;
     }
     if (c != '\\') {
-      if (!skipFrom) units.push_back({i, i + 1, std::string(1, c), lastWordEnd == i});
+      if (!skipFrom) units.push_back({i, i + 1, c, false, lastWordEnd == i});
       ++i;
       continue;
     }
     if (i + 1 >= rtf.size()) return std::nullopt;
     const char next = rtf[i + 1];
     if (next == '\\' || next == '{' || next == '}') {
-      if (!skipFrom) units.push_back({i, i + 2, std::string(1, next), lastWordEnd == i});
+      if (!skipFrom) units.push_back({i, i + 2, next, false, lastWordEnd == i});
       i += 2;
       continue;
     }
@@ -125,7 +126,7 @@ std::optional<Read> Units(std::string_view rtf) {
       const int high = HexValue(rtf[i + 2]), low = HexValue(rtf[i + 3]);
       if (high < 0 || low < 0) return std::nullopt;
       if (!skipFrom)
-        units.push_back({i, i + 4, std::string(1, static_cast<char>(high * 16 + low)),
+        units.push_back({i, i + 4, static_cast<char>(high * 16 + low), false,
                          lastWordEnd == i});
       i += 4;
       continue;
@@ -148,9 +149,9 @@ std::optional<Read> Units(std::string_view rtf) {
     if (!skipFrom) {
       const bool after = lastWordEnd == i;
       if (word == "par") {
-        units.push_back({i, end, "\r\n", after});
+        units.push_back({i, end, '\r', true, after});
       } else if (word == "tab") {
-        units.push_back({i, end, "\t", after});
+        units.push_back({i, end, '\t', false, after});
       } else if (word == "bin" || word == "u" || word == "line" || word == "cell" ||
                  word == "row" || word == "page" || word == "sect" || word == "emdash" ||
                  word == "endash" || word == "bullet" || word == "lquote" || word == "rquote" ||
@@ -170,7 +171,11 @@ std::optional<Read> Units(std::string_view rtf) {
 
 std::string Joined(const std::vector<Unit>& units) {
   std::string text;
-  for (const Unit& unit : units) text += unit.text;
+  text.reserve(units.size());
+  for (const Unit& unit : units) {
+    text += unit.byte;
+    if (unit.mark) text += '\n';
+  }
   return text;
 }
 
@@ -219,7 +224,7 @@ std::optional<std::string> ChangeText(std::string_view rtf, const std::vector<Te
   size_t position = 0;
   for (const Unit& unit : units) {
     starts.push_back(position);
-    position += unit.text.size();
+    position += unit.mark ? 2 : 1;
   }
   starts.push_back(position);
   const auto unitAt = [&](size_t at) -> std::optional<size_t> {
@@ -227,38 +232,54 @@ std::optional<std::string> ChangeText(std::string_view rtf, const std::vector<Te
     if (found == starts.end() || *found != at) return std::nullopt;
     return static_cast<size_t>(found - starts.begin());
   };
-  std::string out(rtf);
-  std::string plain = Joined(units);
-  for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
-    const std::optional<size_t> first = unitAt(change->start);
-    const std::optional<size_t> last = unitAt(change->start + change->length);
-    if (!first || !last) return std::nullopt;
-    std::optional<std::string> inserted = Escaped(change->text);
+  // The bytes that change, in the order of the text: each takes the place of [begin, end).
+  struct Edit {
+    size_t begin, end;
+    std::string bytes;
+  };
+  std::vector<Edit> edits;
+  std::string plain;
+  size_t copiedPlain = 0;
+  const std::string original = Joined(units);
+  for (const TextChange& change : changes) {
+    const std::optional<size_t> first = unitAt(change.start);
+    const std::optional<size_t> last = unitAt(change.start + change.length);
+    if (!first || !last || change.start < copiedPlain) return std::nullopt;
+    std::optional<std::string> inserted = Escaped(change.text);
     if (!inserted) return std::nullopt;
-    // The characters go from the last to the first, the control words between them stay. A
-    // character right after a control word that ended without a blank leaves a blank behind, so
-    // that what follows does not run into the word.
-    for (size_t u = *last; u > *first; --u) {
-      const Unit& unit = units[u - 1];
-      out.replace(unit.begin, unit.end - unit.begin, unit.afterWord ? " " : "");
-    }
-    // The new text stands where the first character stood, or, for an insertion, before the
-    // character at the place (before the closing brace at the very end).
-    size_t at;
-    bool afterWord;
-    if (*first < units.size()) {
-      at = units[*first].begin;
-      afterWord = units[*first].afterWord;
-      if (*last > *first && afterWord) ++at;  // after the blank left behind
-      if (*last > *first) afterWord = false;
+    if (*last > *first) {
+      // The characters go, the control words between them stay; the new text stands where the
+      // first character stood. A character right after a control word that ended without a blank
+      // leaves a blank behind, so that what follows does not run into the word.
+      for (size_t u = *first; u < *last; ++u) {
+        const Unit& unit = units[u];
+        std::string bytes = unit.afterWord ? " " : "";
+        if (u == *first) bytes += *inserted;
+        edits.push_back({unit.begin, unit.end, std::move(bytes)});
+      }
     } else {
-      at = read->closing;
-      afterWord = read->closingAfterWord;
+      // An insertion goes before the character at the place (before the closing brace at the
+      // very end).
+      const bool atEnd = *first >= units.size();
+      const size_t at = atEnd ? read->closing : units[*first].begin;
+      const bool afterWord = atEnd ? read->closingAfterWord : units[*first].afterWord;
+      if (!inserted->empty() && afterWord) inserted->insert(0, " ");
+      edits.push_back({at, at, std::move(*inserted)});
     }
-    if (!inserted->empty() && afterWord) inserted->insert(0, " ");
-    out.insert(at, *inserted);
-    plain.replace(change->start, change->length, change->text);
+    plain.append(original, copiedPlain, change.start - copiedPlain);
+    plain += change.text;
+    copiedPlain = change.start + change.length;
   }
+  plain.append(original, copiedPlain, std::string::npos);
+  std::string out;
+  out.reserve(rtf.size() + rtf.size() / 8);
+  size_t copied = 0;
+  for (const Edit& edit : edits) {
+    out.append(rtf, copied, edit.begin - copied);
+    out += edit.bytes;
+    copied = edit.end;
+  }
+  out.append(rtf, copied, std::string_view::npos);
   // What the control will read must be the changed text, or nothing is changed here.
   const std::optional<std::string> check = PlainText(out);
   if (!check || *check != plain) return std::nullopt;
