@@ -436,7 +436,9 @@ bool RichEdit::RenewRich(Range range, const RichMiddle& middle) {
     character = firstRuns->All().front().character;
   }
   // The control's own road gives the paragraph where the range ends to the paragraph that the
-  // change leaves there, and to every line that the new text begins.
+  // change leaves there, and to every line that the new text begins; where the range is the
+  // whole text, every paragraph starts anew in the plain paragraph format.
+  const bool wholeText = range.start == 0 && range.end == TextLength();
   const PARAFORMAT2 endParagraph = ParagraphFormatAt(old, range.end);
   const TextEnd end = TextEnd::Of(old);
   const auto fill = [&](HWND fresh) {
@@ -445,14 +447,15 @@ bool RichEdit::RenewRich(Range range, const RichMiddle& middle) {
     if (middle.kind == RichMiddle::Kind::Pieces) {
       AppendRtfPieces(fresh, middle.pieces);
     } else {
-      SetParagraphFormatAt(fresh, GetWindowTextLengthA(fresh), endParagraph);
+      if (!wholeText) SetParagraphFormatAt(fresh, GetWindowTextLengthA(fresh), endParagraph);
       SendMessageA(fresh, EM_SETSEL, static_cast<WPARAM>(-1), -1);
       SendMessageA(fresh, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
       if (middle.kind == RichMiddle::Kind::Rtf) StreamInto(fresh, middle.text, SF_RTF | SFF_SELECTION);
       else AppendPieces(fresh, middle.text, false);
     }
     AppendRtfPieces(fresh, after);
-    end.PutParagraph(fresh);
+    if (middle.lastParagraph) SetParagraphFormatAt(fresh, GetWindowTextLengthA(fresh), *middle.lastParagraph);
+    else if (!wholeText || middle.kind == RichMiddle::Kind::Pieces) end.PutParagraph(fresh);
   };
   const auto holds = [&](HWND fresh) {
     const std::optional<rtf_formats::Runs> held = HeldRuns(fresh);
@@ -482,6 +485,8 @@ bool RichEdit::RenewRich(Range range, const RichMiddle& middle) {
       // The line that the old text comes back into has its own format back.
       if (const rtf_formats::Run* first = middleRuns->At(0))
         expected.SetParagraph(lineStart, start, first->paragraph);
+    } else if (middle.kind == RichMiddle::Kind::Plain && wholeText) {
+      expected.SetParagraph(0, expected.Length(), {});
     } else if (middle.kind == RichMiddle::Kind::Plain && !afterRuns->All().empty()) {
       expected.SetParagraph(lineStart, middleEnd, afterRuns->All().front().paragraph);
     } else {
@@ -510,6 +515,7 @@ void RichEdit::ReplaceAround(Range range, std::string selected, const std::strin
     if (PlainText) change->removed.push_back(std::move(selected));
     else change->removed = RtfPieces(range);
     change->typing = typing;
+    if (!PlainText && range.end == length) change->lastParagraph = ParagraphFormatAt(Handle(), length);
   }
   try {
     if (PlainText) {
@@ -592,6 +598,7 @@ bool RichEdit::UndoBulkChange() {
       RichMiddle removed;
       removed.kind = RichMiddle::Kind::Pieces;
       removed.pieces = change.removed;
+      removed.lastParagraph = change.lastParagraph;
       if (!RenewRich(inserted, removed)) {
         // In place, where a fresh window would not hold the old text as it was.
         Select(inserted.start, inserted.end);

@@ -194,6 +194,8 @@ class RichEdit : public Control {
     int removedLength = 0;               // the characters it took out
     int lengthAfter = 0;                 // the text's length right after it
     bool typing = false;
+    // The format of the text's last paragraph, where a rich text's change reached the text's end.
+    std::optional<PARAFORMAT2> lastParagraph;
   };
   // Puts the text before `range`, the middle and the text after it into a fresh window; the
   // middle is plain characters or, with `middleRtf`, rich text.
@@ -215,6 +217,8 @@ class RichEdit : public Control {
     } kind = Kind::Plain;
     std::string text;
     std::vector<std::string> pieces;
+    // Pieces that end the text: the format their last paragraph had.
+    std::optional<PARAFORMAT2> lastParagraph;
   };
   // Puts a fresh window in place of the present one, filled with the rich text before `range`,
   // the middle and the rich text after `range`, when it holds what the control's own road gives:

@@ -1,0 +1,30 @@
+// Feeds arbitrary bytes to the format reader and the indent mender: both must stay in bounds, the
+// reader's stretches must cover its text exactly, and mending must change no character of the
+// text, only how paragraphs are indented.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "ui/rtf_formats.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view rtf(reinterpret_cast<const char*>(data), size);
+  const std::optional<rtf_formats::Runs> runs = rtf_formats::Read(rtf);
+  if (runs) {
+    size_t covered = 0;
+    for (const rtf_formats::Run& run : runs->All()) covered += run.length;
+    if (covered != runs->Length()) std::abort();
+    if (runs->ParagraphStart(runs->Length()) > runs->Length()) std::abort();
+    rtf_formats::Runs copy;
+    copy.AppendSlice(*runs, 0, runs->Length() / 2);
+    copy.AppendSlice(*runs, runs->Length() / 2, runs->Length());
+    if (!(copy == *runs)) std::abort();
+  }
+  const std::string mended = rtf_formats::MendIndents(rtf);
+  const std::optional<rtf_formats::Runs> mendedRuns = rtf_formats::Read(mended);
+  if (runs.has_value() != mendedRuns.has_value()) std::abort();
+  if (runs && runs->Text() != mendedRuns->Text()) std::abort();
+  return 0;
+}
