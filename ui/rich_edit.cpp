@@ -125,11 +125,41 @@ DWORD CALLBACK StreamOutCallback(DWORD_PTR cookie, LPBYTE buffer, LONG size, LON
   return 0;
 }
 
+// The paragraph format at a position.
+PARAFORMAT2 ParagraphFormatAt(HWND window, int position) {
+  CHARRANGE range{position, position};
+  SendMessageA(window, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+  PARAFORMAT2 format{};
+  format.cbSize = sizeof(format);
+  SendMessageA(window, EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format));
+  return format;
+}
+
+// The format of the last paragraph, the one that the text's end stands in.
+void SetLastParagraphFormat(HWND window, PARAFORMAT2 format) {
+  SendMessageA(window, EM_SETSEL, static_cast<WPARAM>(-1), -1);
+  SendMessageA(window, EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format));
+}
+
+// The paragraph format of a fresh control's empty text.
+const PARAFORMAT2& PlainParagraph() {
+  static const PARAFORMAT2 format = [] {
+    HWND window = CreateWindowExA(0, "RICHEDIT", "", WS_POPUP | ES_MULTILINE, 0, 0, 10, 10, nullptr,
+                                  nullptr, GetModuleHandleA(nullptr), nullptr);
+    const PARAFORMAT2 plain = ParagraphFormatAt(window, 0);
+    DestroyWindow(window);
+    return plain;
+  }();
+  return format;
+}
+
 // The control's writer writes a piece of rich text as changes from plain text in automatic
-// colours (no "\\b0" before plain text), and its reader starts a piece read at a selection from
-// the format there: a piece that begins with plain text, read after bold red text, would come out
-// bold red. Before such a piece goes in, the format at the (empty) selection becomes the one the
-// writer started from; the face, the size and the language are written at every piece's start.
+// colours in a plain paragraph (no "\\b0" before plain text, no "\\pard" where a piece begins
+// inside a plain paragraph), and its reader starts a piece read at a selection from the formats
+// there: a piece that begins with plain text, read after bold red text, would come out bold red,
+// and a plain paragraph would take the tab stops of the one before it. Before such a piece goes in
+// at the (empty) selection, the formats there become the ones the writer started from; the face,
+// the size and the language are written at every piece's start.
 void StartAsWritten(HWND target) {
   CHARFORMAT2A format{};
   format.cbSize = sizeof(format);
@@ -144,22 +174,8 @@ void StartAsWritten(HWND target) {
   format.wKerning = 0;
   format.bAnimation = 0;
   SendMessageA(target, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
-}
-
-// The paragraph format at a position.
-PARAFORMAT2 ParagraphFormatAt(HWND window, int position) {
-  CHARRANGE range{position, position};
-  SendMessageA(window, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
-  PARAFORMAT2 format{};
-  format.cbSize = sizeof(format);
-  SendMessageA(window, EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format));
-  return format;
-}
-
-void SetParagraphFormatAt(HWND window, int position, PARAFORMAT2 format) {
-  CHARRANGE range{position, position};
-  SendMessageA(window, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
-  SendMessageA(window, EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format));
+  PARAFORMAT2 paragraph = PlainParagraph();
+  SendMessageA(target, EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&paragraph));
 }
 
 // What stands after the last character and goes with no piece of the text: the format of the
@@ -190,9 +206,7 @@ struct TextEnd {
     SendMessageA(window, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
   }
   // Once the window is filled.
-  void PutParagraph(HWND window) const {
-    SetParagraphFormatAt(window, GetWindowTextLengthA(window), paragraph);
-  }
+  void PutParagraph(HWND window) const { SetLastParagraphFormat(window, paragraph); }
 };
 
 // The characters and formats of rich-text pieces that the control wrote, one after the other;
@@ -446,16 +460,32 @@ bool RichEdit::RenewRich(Range range, const RichMiddle& middle) {
     AppendRtfPieces(fresh, before);
     if (middle.kind == RichMiddle::Kind::Pieces) {
       AppendRtfPieces(fresh, middle.pieces);
-    } else {
-      if (!wholeText) SetParagraphFormatAt(fresh, GetWindowTextLengthA(fresh), endParagraph);
+    } else if (middle.kind == RichMiddle::Kind::Plain) {
+      if (!wholeText) SetLastParagraphFormat(fresh, endParagraph);
       SendMessageA(fresh, EM_SETSEL, static_cast<WPARAM>(-1), -1);
       SendMessageA(fresh, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
-      if (middle.kind == RichMiddle::Kind::Rtf) StreamInto(fresh, middle.text, SF_RTF | SFF_SELECTION);
-      else AppendPieces(fresh, middle.text, false);
+      AppendPieces(fresh, middle.text, false);
     }
     AppendRtfPieces(fresh, after);
-    if (middle.lastParagraph) SetParagraphFormatAt(fresh, GetWindowTextLengthA(fresh), *middle.lastParagraph);
+    if (middle.lastParagraph) SetLastParagraphFormat(fresh, *middle.lastParagraph);
     else if (!wholeText || middle.kind == RichMiddle::Kind::Pieces) end.PutParagraph(fresh);
+    if (middle.endParagraph) {
+      // The paragraph that the pieces stop in has its own format back, whatever the change
+      // gave it.
+      const int stop = GetWindowTextLengthA(fresh) - static_cast<int>(afterRuns->Length());
+      CHARRANGE at{stop, stop};
+      SendMessageA(fresh, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&at));
+      PARAFORMAT2 paragraph = *middle.endParagraph;
+      SendMessageA(fresh, EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&paragraph));
+    }
+    if (middle.kind == RichMiddle::Kind::Rtf) {
+      // Read where the text before and after meet, as the control reads a rich text pasted
+      // there: its last paragraph's format goes to the paragraph it ends in.
+      CHARRANGE at{range.start, range.start};
+      SendMessageA(fresh, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&at));
+      SendMessageA(fresh, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+      StreamInto(fresh, middle.text, SF_RTF | SFF_SELECTION);
+    }
   };
   const auto holds = [&](HWND fresh) {
     const std::optional<rtf_formats::Runs> held = HeldRuns(fresh);
@@ -482,17 +512,22 @@ bool RichEdit::RenewRich(Range range, const RichMiddle& middle) {
     expected.AppendSlice(*afterRuns, 0, afterRuns->Length());
     const size_t lineStart = expected.ParagraphStart(start);
     if (middle.kind == RichMiddle::Kind::Pieces) {
-      // The line that the old text comes back into has its own format back.
+      // The lines that the old text comes back into have their own formats back.
       if (const rtf_formats::Run* first = middleRuns->At(0))
         expected.SetParagraph(lineStart, start, first->paragraph);
+      const size_t length = middleRuns->Length();
+      if (length > 0 && middleRuns->Text().back() != '\n')
+        expected.SetParagraph(middleEnd, expected.ParagraphEnd(middleEnd),
+                              middleRuns->At(length - 1)->paragraph);
     } else if (middle.kind == RichMiddle::Kind::Plain && wholeText) {
       expected.SetParagraph(0, expected.Length(), {});
     } else if (middle.kind == RichMiddle::Kind::Plain && !afterRuns->All().empty()) {
       expected.SetParagraph(lineStart, middleEnd, afterRuns->All().front().paragraph);
     } else {
-      // The last paragraph's format, or the paragraphs of a rich text from elsewhere, as the
-      // control gives them.
-      const size_t to = middle.kind == RichMiddle::Kind::Plain ? held->Length() : middleEnd;
+      // The last paragraph's format, or the paragraphs of a rich text from elsewhere up to the
+      // end of the one it ends in, as the control gives them.
+      const size_t to =
+          middle.kind == RichMiddle::Kind::Plain ? held->Length() : held->ParagraphEnd(middleEnd);
       expected.CopyParagraphs(*held, lineStart, to);
     }
     return *held == expected;
@@ -515,7 +550,10 @@ void RichEdit::ReplaceAround(Range range, std::string selected, const std::strin
     if (PlainText) change->removed.push_back(std::move(selected));
     else change->removed = RtfPieces(range);
     change->typing = typing;
-    if (!PlainText && range.end == length) change->lastParagraph = ParagraphFormatAt(Handle(), length);
+    if (!PlainText) {
+      (range.end == length ? change->lastParagraph : change->endParagraph) =
+          ParagraphFormatAt(Handle(), range.end);
+    }
   }
   try {
     if (PlainText) {
@@ -598,6 +636,7 @@ bool RichEdit::UndoBulkChange() {
       RichMiddle removed;
       removed.kind = RichMiddle::Kind::Pieces;
       removed.pieces = change.removed;
+      removed.endParagraph = change.endParagraph;
       removed.lastParagraph = change.lastParagraph;
       if (!RenewRich(inserted, removed)) {
         // In place, where a fresh window would not hold the old text as it was.

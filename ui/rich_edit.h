@@ -194,7 +194,9 @@ class RichEdit : public Control {
     int removedLength = 0;               // the characters it took out
     int lengthAfter = 0;                 // the text's length right after it
     bool typing = false;
-    // The format of the text's last paragraph, where a rich text's change reached the text's end.
+    // A rich text's paragraph formats before the change: of the paragraph where it ended, or,
+    // where it reached the text's end, of the text's last paragraph.
+    std::optional<PARAFORMAT2> endParagraph;
     std::optional<PARAFORMAT2> lastParagraph;
   };
   // Puts the text before `range`, the middle and the text after it into a fresh window; the
@@ -217,7 +219,9 @@ class RichEdit : public Control {
     } kind = Kind::Plain;
     std::string text;
     std::vector<std::string> pieces;
-    // Pieces that end the text: the format their last paragraph had.
+    // Pieces that stop inside a paragraph: the format that paragraph had; pieces that end the
+    // text: the format their last paragraph had.
+    std::optional<PARAFORMAT2> endParagraph;
     std::optional<PARAFORMAT2> lastParagraph;
   };
   // Puts a fresh window in place of the present one, filled with the rich text before `range`,

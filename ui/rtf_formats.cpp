@@ -50,6 +50,11 @@ size_t Runs::ParagraphStart(size_t position) const {
   return after == marks_.begin() ? 0 : *(after - 1);
 }
 
+size_t Runs::ParagraphEnd(size_t position) const {
+  const auto after = std::upper_bound(marks_.begin(), marks_.end(), position);
+  return after == marks_.end() ? Length() : *after;
+}
+
 void Runs::SetParagraph(size_t from, size_t to, const std::string& paragraph) {
   Runs changed;
   size_t at = 0;

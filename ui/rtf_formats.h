@@ -32,8 +32,9 @@ class Runs {
   size_t Length() const { return text_.size(); }
   const std::string& Text() const { return text_; }
   const std::vector<Run>& All() const { return runs_; }
-  // Where the paragraph that holds `position` begins.
+  // Where the paragraph that holds `position` begins, and where it ends (after its mark).
   size_t ParagraphStart(size_t position) const;
+  size_t ParagraphEnd(size_t position) const;
   // Gives every character from `from` to `to` this paragraph format.
   void SetParagraph(size_t from, size_t to, const std::string& paragraph);
   // Gives every character from `from` to `to` the paragraph format that `other` has there.

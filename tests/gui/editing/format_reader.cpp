@@ -387,6 +387,22 @@ std::string DescribeParagraph(const PARAFORMAT2& format) {
 
 ShownFormats ReadShownFormats(HWND control) { return Reader(control).Read(); }
 
+ShownFormats TabsAsWritten(ShownFormats formats) {
+  std::vector<std::string> each;
+  each.reserve(formats.text.size());
+  for (const FormatRun& run : formats.characters)
+    for (int at = run.start; at < run.end; ++at) each.push_back(run.format);
+  for (size_t at = 1; at < each.size() && at < formats.text.size(); ++at)
+    if (formats.text[at] == '\t') each[at] = each[at - 1];
+  std::vector<FormatRun> runs;
+  for (size_t at = 0; at < each.size(); ++at) {
+    if (!runs.empty() && runs.back().format == each[at]) ++runs.back().end;
+    else runs.push_back({static_cast<int>(at), static_cast<int>(at) + 1, each[at]});
+  }
+  formats.characters = std::move(runs);
+  return formats;
+}
+
 testing::AssertionResult SameFormats(const ShownFormats& actual, const ShownFormats& expected) {
   std::ostringstream report;
   const std::string& text = expected.text;

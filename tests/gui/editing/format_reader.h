@@ -43,6 +43,12 @@ std::string DescribeParagraph(const PARAFORMAT2& format);
 // and the selection is shown (EM_HIDESELECTION FALSE), as in the editor.
 ShownFormats ReadShownFormats(HWND control);
 
+// The control's rich-text writer writes no format of a tab's own: a tab is written, and read back,
+// in the format of the character before it (RtfWriter.TabTakesTheFormatBeforeIt). Every save
+// of a rich text does that, as does every road that copies a rich text through that writer; the
+// formats are compared with each tab in the format of the character before it.
+ShownFormats TabsAsWritten(ShownFormats formats);
+
 // Passes when both show the same text with the same formats; else reports where the texts first
 // differ, and the stretches of characters and the paragraphs whose formats differ before that,
 // grouped by the pair of formats (the first of each with its line and that line's text, then how

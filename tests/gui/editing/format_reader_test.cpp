@@ -20,6 +20,7 @@ using testing_support::FormatRun;
 using testing_support::ReadRtfAsOpened;
 using testing_support::ReadShownFormats;
 using testing_support::SameFormats;
+using testing_support::TabsAsWritten;
 using testing_support::ShownFormats;
 
 namespace {
@@ -275,6 +276,19 @@ TEST(FormatReader, ReportsADifferenceWithItsLineTheLinesTextAndBothFormats) {
       SameFormats(ReadShownFormats(changed.Handle()), expected).message();
   EXPECT_TRUE(Contains(textReport, "the text differs from line 1, column 6")) << textReport;
   EXPECT_TRUE(Contains(textReport, "shown: \"plain |heavy black auto\\r\\nlast bold\"")) << textReport;
+}
+
+// Why tabs are compared in the format before them: the control's writer writes a tab without a
+// format of its own, so a tab that differs from the character before it comes back in that
+// character's format from any save.
+TEST(RtfWriter, TabTakesTheFormatBeforeIt) {
+  BareRichEdit control(PlainFormat());
+  control.LoadRtf("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 a\\strike b\\strike0\\tab c}");
+  ASSERT_EQ(control.Text(), "ab\tc");
+  const ShownFormats held = ReadShownFormats(control.Handle());
+  const ShownFormats reopened = ReadRtfAsOpened(control.SaveRtf(), PlainFormat());
+  EXPECT_TRUE(SameFormats(TabsAsWritten(held), reopened));
+  EXPECT_FALSE(SameFormats(held, reopened)) << "the writer wrote the tab's own format";
 }
 
 }  // namespace

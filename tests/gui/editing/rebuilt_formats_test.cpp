@@ -38,6 +38,7 @@ using testing_support::ReadFile;
 using testing_support::ReadRtfAsOpened;
 using testing_support::ReadShownFormats;
 using testing_support::SameFormats;
+using testing_support::TabsAsWritten;
 using testing_support::ShownFormats;
 using testing_support::TypeText;
 
@@ -168,13 +169,6 @@ constexpr char kPastedRtf[] =
 constexpr char kPastedText[] = "pasted green text\r\nsecond line\r\n";
 constexpr char kPlainClipboard[] = "plain paste\r\nof two lines";
 
-// What the document shows as opened, in the editor and through a save, the same for every case
-// of a document: read once.
-struct Original {
-  ShownFormats shown;
-  ShownFormats saved;
-};
-
 class RebuiltFormats : public testing_support::EditingTest {
  public:
   // Replace All from the dialog that Ctrl+R opens, typed into as a user types, and the report of
@@ -217,34 +211,30 @@ class RebuiltFormats : public testing_support::EditingTest {
     EXPECT_FALSE(editor->Modified()) << "Ctrl+S saved the document";
     return ReadRtfAsOpened(ReadFile(editor->FileName), defaults_);
   }
-  ShownFormats Reopened(const BareRichEdit& reference) const {
-    return ReadRtfAsOpened(reference.SaveRtf(), defaults_);
-  }
-  const Original& OriginalOf(RichDocument document) {
-    static std::map<std::pair<RichDocument, std::string>, Original> originals;
+  // What the document shows as opened: read once for every case of a document.
+  const ShownFormats& OriginalOf(RichDocument document) {
+    static std::map<std::pair<RichDocument, std::string>, ShownFormats> originals;
     const auto key = std::make_pair(document, testing_support::DescribeCharacters(defaults_));
     auto found = originals.find(key);
-    if (found == originals.end()) {
-      const std::unique_ptr<BareRichEdit> reference = Reference(document);
-      found = originals
-                  .emplace(key, Original{ReadShownFormats(reference->Handle()), Reopened(*reference)})
-                  .first;
-    }
+    if (found == originals.end())
+      found = originals.emplace(key, ReadShownFormats(Reference(document)->Handle())).first;
     return found->second;
   }
-  // Compares the editor with the reference in memory and through a save of each.
-  void ExpectAlike(TmyR* editor, const BareRichEdit& reference) {
-    EXPECT_TRUE(SameFormats(ReadShownFormats(editor->Handle()), ReadShownFormats(reference.Handle())))
-        << "in the editor";
-    EXPECT_TRUE(SameFormats(SaveAndReopen(editor), Reopened(reference))) << "in the saved file";
+  // The editor against what the control itself holds, in memory and through a save: a save and
+  // a new opening must give back every format the control held.
+  void ExpectShows(TmyR* editor, const ShownFormats& expected, const std::string& after) {
+    EXPECT_TRUE(SameFormats(TabsAsWritten(ReadShownFormats(editor->Handle())), TabsAsWritten(expected)))
+        << "in the editor" << after;
+    EXPECT_TRUE(SameFormats(TabsAsWritten(SaveAndReopen(editor)), TabsAsWritten(expected)))
+        << "in the saved file" << after;
   }
-  // Compares the editor with the document as opened, in memory and through a save.
+  // Compares the editor with the reference's own change.
+  void ExpectAlike(TmyR* editor, const BareRichEdit& reference) {
+    ExpectShows(editor, ReadShownFormats(reference.Handle()), "");
+  }
+  // Compares the editor with the document as opened.
   void ExpectAsOpened(TmyR* editor, RichDocument document, const char* after) {
-    const Original& original = OriginalOf(document);
-    EXPECT_TRUE(SameFormats(ReadShownFormats(editor->Handle()), original.shown))
-        << "in the editor after " << after;
-    EXPECT_TRUE(SameFormats(SaveAndReopen(editor), original.saved))
-        << "in the saved file after " << after;
+    ExpectShows(editor, OriginalOf(document), std::string(" after ") + after);
   }
 
   CHARFORMAT2A defaults_{};
@@ -257,17 +247,16 @@ class OpenedRichDocument : public RebuiltFormats, public testing::WithParamInter
 TEST_P(OpenedRichDocument, ShowsWhatTheControlReadsFromTheSameBytes) {
   TmyR* editor = OpenRtf(GetParam());
   ASSERT_FALSE(editor->PlainText);
-  const Original& original = OriginalOf(GetParam());
-  EXPECT_TRUE(SameFormats(ReadShownFormats(editor->Handle()), original.shown));
+  EXPECT_TRUE(SameFormats(ReadShownFormats(editor->Handle()), OriginalOf(GetParam())));
   if (GetParam() == RichDocument::LongLine) {
-    EXPECT_EQ(original.shown.text.find("\r\n"), static_cast<size_t>(kLongLine));
+    EXPECT_EQ(OriginalOf(GetParam()).text.find("\r\n"), static_cast<size_t>(kLongLine));
   }
 }
 
 // Saved as it is, it opens again as it was.
 TEST_P(OpenedRichDocument, SavedUnchangedOpensAgainAsItWas) {
   TmyR* editor = OpenRtf(GetParam());
-  EXPECT_TRUE(SameFormats(SaveAndReopen(editor), OriginalOf(GetParam()).shown));
+  EXPECT_TRUE(SameFormats(TabsAsWritten(SaveAndReopen(editor)), TabsAsWritten(OriginalOf(GetParam()))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, OpenedRichDocument,
@@ -344,7 +333,9 @@ TEST_P(LargeRichSelection, GivesWayAsInTheControlItselfAndCtrlZBringsBackEveryFo
   ASSERT_NE(editor_->Handle(), before_) << "the control took the selection out itself";
   ExpectAlike(editor_, *reference_);
 
+  const HWND changed = editor_->Handle();
   PressKey('Z', kCtrl);
+  ASSERT_NE(editor_->Handle(), changed) << "Ctrl+Z put the old text back in place";
   ExpectAsOpened(editor_, GetParam().document, "Ctrl+Z");
 }
 
@@ -483,7 +474,9 @@ TEST_P(ClearAllUndo, CtrlZBringsBackTheTextWithEveryFormat) {
   ASSERT_FALSE(editor->PlainText);
   PressKey('E', kCtrl);
   ASSERT_EQ(Text(editor), "");
+  const HWND cleared = editor->Handle();
   PressKey('Z', kCtrl);
+  ASSERT_NE(editor->Handle(), cleared) << "Ctrl+Z put the old text back in place";
   ExpectAsOpened(editor, GetParam(), "Clear All and Ctrl+Z");
 }
 
