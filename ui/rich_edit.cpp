@@ -271,9 +271,15 @@ void RichEditLines::LoadFromFile(const std::string& path) {
 }
 
 void RichEditLines::SaveToFile(const std::string& path) const {
-  // The control's writer gets paragraph indents wrong: mended, they read back as they are.
-  WriteWholeFile(path, edit_.PlainText ? edit_.GetRange(0, edit_.TextLength())
-                                       : rtf_formats::MendIndents(edit_.StreamOut(SF_RTF)));
+  if (edit_.PlainText) {
+    WriteWholeFile(path, edit_.GetRange(0, edit_.TextLength()));
+    return;
+  }
+  // The control's writer gets paragraph indents wrong: mended, they read back as they are. It
+  // also ends what it writes with a byte 0, which is no part of the file.
+  std::string rtf = rtf_formats::MendIndents(edit_.StreamOut(SF_RTF));
+  while (!rtf.empty() && rtf.back() == '\0') rtf.pop_back();
+  WriteWholeFile(path, rtf);
 }
 
 void RichEdit::ReplaceInPieces(std::string_view text, bool undoable) {

@@ -209,7 +209,9 @@ class RebuiltFormats : public testing_support::EditingTest {
     prompts->ExpectMessage(kRtfWarning, "Save - Quillory", IDYES);
     PressKey('S', kCtrl);
     EXPECT_FALSE(editor->Modified()) << "Ctrl+S saved the document";
-    return ReadRtfAsOpened(ReadFile(editor->FileName), defaults_);
+    const std::string saved = ReadFile(editor->FileName);
+    EXPECT_EQ(saved.find('\0'), std::string::npos) << "a byte 0 in the saved file";
+    return ReadRtfAsOpened(saved, defaults_);
   }
   // What the document shows as opened: read once for every case of a document.
   const ShownFormats& OriginalOf(RichDocument document) {
