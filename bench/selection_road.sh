@@ -4,7 +4,8 @@
 # from the key until the editor has finished (bench/key_road_timer.cpp), against opening the file
 # from the start of the process, in the same run. Run scripts/run-editor.sh once first (it builds
 # the editor and makes the display prefix).
-#   bench/selection_road.sh FILE [ROUNDS]
+#   bench/selection_road.sh FILE [ROUNDS [LENGTH]]
+# LENGTH: the characters of the document, where they are not its bytes (a rich text).
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 file=$(realpath "$1") rounds=${2:-3}
@@ -12,7 +13,7 @@ source "$top/scripts/wine-env.sh"
 export WINEPREFIX="$top/build/wineprefix-x11" DISPLAY=:${QUILLORY_DISPLAY:-88}
 "$top/scripts/build.sh" i686 key_road_timer >/dev/null
 timer="$top/build/i686/bin/key_road_timer.exe"
-size=$(stat -c %s "$file")
+size=${3:-$(stat -c %s "$file")}
 Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'wineserver -k 2>/dev/null || true; kill $xvfb 2>/dev/null || true' EXIT
@@ -44,5 +45,8 @@ for round in $(seq "$rounds"); do
   select_middle; road q below 1000 "typed q, line 2 to the end"
   road ctrl+z above $((size - 1)) "Ctrl+Z"
   select_middle; road ctrl+x below 1000 "Ctrl+X, line 2 to the end"
+  road ctrl+z above $((size - 1)) "Ctrl+Z"
+  road ctrl+e below 1 "Clear All (Ctrl+E)"
+  road ctrl+z above $((size - 1)) "Ctrl+Z"
   wineserver -k; sleep 2; wineserver -p
 done
