@@ -115,6 +115,11 @@ class RichEdit : public Control {
   // and do not overlap. The undo history goes.
   void ChangeStretches(const std::vector<Change>& changes);
 
+  // Streams rich text or plain text (EM_STREAMIN / EM_STREAMOUT with `format`) into or out of
+  // any window of the control's class.
+  static void StreamInto(HWND target, const std::string& data, UINT format);
+  static std::string StreamOutOf(HWND source, UINT format);
+
   // Whether the process has the memory for the control to hold this many characters.
   static bool CanHold(uint64_t characters);
 
@@ -171,9 +176,7 @@ class RichEdit : public Control {
   // Whether the control would take this stretch out slowly.
   bool SlowToReplace(Range range, std::string_view bytes) const;
   void StreamIn(const std::string& data, UINT format);
-  static void StreamInto(HWND target, const std::string& data, UINT format);
   std::string StreamOut(UINT format) const;
-  static std::string StreamOutOf(HWND source, UINT format);
   // The stretch as rich text, in pieces of a few kilobytes cut after line feeds: the control
   // takes a large rich text in one piece in far more than linear time (a megabyte: over a
   // minute), and a piece at a time in linear time.

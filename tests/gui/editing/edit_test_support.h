@@ -3,6 +3,8 @@
 #pragma once
 #include <windows.h>
 
+#include <commdlg.h>
+#include <dlgs.h>
 #include <richedit.h>
 
 #include <string>
@@ -26,6 +28,28 @@ class EditingTest : public MainWindowTest {
     SendMessageA(form->Handle(), WM_COMMAND, item->CommandId(), 0);
     Pump();
   }
+  // Public: the cases of parameterised tests drive it too.
+ public:
+  // The replace dialog that Ctrl+R opens, typed into as a user types; `button` is psh1 for
+  // Replace, psh2 for Replace All.
+  void PressInReplaceDialog(int button, const std::string& what, const std::string& with) {
+    PressKey('R', kCtrl);
+    HWND dialog = form->ReplaceDialog1.Handle();
+    ASSERT_TRUE(dialog && IsWindowVisible(dialog));
+    SetDlgItemTextA(dialog, edt1, what.c_str());
+    SetDlgItemTextA(dialog, edt2, with.c_str());
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, button)));
+    Pump();
+  }
+  // Replace All from that dialog, and the report of its count acknowledged.
+  void ReplaceAll(const std::string& what, const std::string& with, int count) {
+    prompts->ExpectMessage("Finished " + std::to_string(count) + " replacements.",
+                           "Replace - Quillory", IDOK);
+    PressInReplaceDialog(psh2, what, with);
+  }
+
+ protected:
   static bool CanUndo(TmyR* editor) {
     return SendMessageA(editor->Handle(), EM_CANUNDO, 0, 0) != 0;
   }

@@ -1,5 +1,7 @@
 #include "tests/gui/editing/format_reader.h"
 
+#include "ui/rich_edit.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -483,35 +485,6 @@ CHARFORMAT2A DefaultCharFormat(HWND control) {
   return format;
 }
 
-namespace {
-
-struct StreamBuffer {
-  const std::string* in = nullptr;
-  size_t pos = 0;
-  std::string* out = nullptr;
-};
-
-DWORD CALLBACK StreamInCallback(DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* done) {
-  auto* stream = reinterpret_cast<StreamBuffer*>(cookie);
-  size_t n = std::min(static_cast<size_t>(size), stream->in->size() - stream->pos);
-  // A chunk that ends between CR and LF makes the control count an extra line.
-  if (n > 1 && stream->pos + n < stream->in->size() && (*stream->in)[stream->pos + n - 1] == '\r')
-    --n;
-  std::copy_n(stream->in->data() + stream->pos, n, buffer);
-  stream->pos += n;
-  *done = static_cast<LONG>(n);
-  return 0;
-}
-
-DWORD CALLBACK StreamOutCallback(DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* done) {
-  auto* stream = reinterpret_cast<StreamBuffer*>(cookie);
-  stream->out->append(reinterpret_cast<const char*>(buffer), static_cast<size_t>(size));
-  *done = size;
-  return 0;
-}
-
-}  // namespace
-
 BareRichEdit::BareRichEdit(const CHARFORMAT2A& defaults) {
   // The window class exists once the library is loaded.
   static HMODULE library = LoadLibraryA("RICHED32.DLL");
@@ -532,21 +505,9 @@ BareRichEdit::BareRichEdit(const CHARFORMAT2A& defaults) {
 
 BareRichEdit::~BareRichEdit() { DestroyWindow(window_); }
 
-void BareRichEdit::LoadRtf(const std::string& rtf) {
-  StreamBuffer buffer;
-  buffer.in = &rtf;
-  EDITSTREAM stream{reinterpret_cast<DWORD_PTR>(&buffer), 0, StreamInCallback};
-  SendMessageA(window_, EM_STREAMIN, SF_RTF, reinterpret_cast<LPARAM>(&stream));
-}
+void BareRichEdit::LoadRtf(const std::string& rtf) { ui::RichEdit::StreamInto(window_, rtf, SF_RTF); }
 
-std::string BareRichEdit::SaveRtf() const {
-  std::string out;
-  StreamBuffer buffer;
-  buffer.out = &out;
-  EDITSTREAM stream{reinterpret_cast<DWORD_PTR>(&buffer), 0, StreamOutCallback};
-  SendMessageA(window_, EM_STREAMOUT, SF_RTF, reinterpret_cast<LPARAM>(&stream));
-  return out;
-}
+std::string BareRichEdit::SaveRtf() const { return ui::RichEdit::StreamOutOf(window_, SF_RTF); }
 
 std::string BareRichEdit::Text() const {
   const int length = GetWindowTextLengthA(window_);

@@ -171,20 +171,6 @@ constexpr char kPlainClipboard[] = "plain paste\r\nof two lines";
 
 class RebuiltFormats : public testing_support::EditingTest {
  public:
-  // Replace All from the dialog that Ctrl+R opens, typed into as a user types, and the report of
-  // its count acknowledged.
-  void ReplaceAll(const std::string& what, const std::string& with, int count) {
-    prompts->ExpectMessage("Finished " + std::to_string(count) + " replacements.",
-                           "Replace - Quillory", IDOK);
-    PressKey('R', kCtrl);
-    HWND dialog = form->ReplaceDialog1.Handle();
-    ASSERT_TRUE(dialog && IsWindowVisible(dialog));
-    SetDlgItemTextA(dialog, edt1, what.c_str());
-    SetDlgItemTextA(dialog, edt2, with.c_str());
-    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(psh2, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, psh2)));
-    Pump();
-  }
   void ExpectTrimQuestion() {
     prompts->ExpectMessage("All lines in the current RTF document will be trimmed. Continue?",
                            "Trim Trailing Spaces - Quillory", IDYES);

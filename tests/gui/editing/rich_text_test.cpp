@@ -18,6 +18,7 @@
 #include "app/documents/messages.h"
 #include "app/documents/myr.h"
 #include "tests/case_name.h"
+#include "tests/gui/editing/edit_test_support.h"
 #include "tests/gui/editing/rtf_content.h"
 #include "tests/gui/harness.h"
 
@@ -65,26 +66,9 @@ std::string Replaced(std::string text, const std::string& what, const std::strin
   return text;
 }
 
-class RichText : public MainWindowTest {
+class RichText : public testing_support::EditingTest {
  public:
   TForm1* Form() const { return form; }
-  // The replace dialog that Ctrl+R opens, typed into as a user types; `button` is psh1 for
-  // Replace, psh2 for Replace All.
-  void PressInReplaceDialog(int button, const std::string& what, const std::string& with) {
-    PressKey('R', kCtrl);
-    HWND dialog = form->ReplaceDialog1.Handle();
-    ASSERT_TRUE(dialog && IsWindowVisible(dialog));
-    SetDlgItemTextA(dialog, edt1, what.c_str());
-    SetDlgItemTextA(dialog, edt2, with.c_str());
-    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, button)));
-    Pump();
-  }
-  void ReplaceAll(const std::string& what, const std::string& with, int count) {
-    prompts->ExpectMessage("Finished " + std::to_string(count) + " replacements.",
-                           "Replace - Quillory", IDOK);
-    PressInReplaceDialog(psh2, what, with);
-  }
   void AnswerTrim(int answer) {
     prompts->ExpectMessage("All lines in the current RTF document will be trimmed. Continue?",
                            "Trim Trailing Spaces - Quillory", answer);
