@@ -661,24 +661,38 @@ void RunSteps(Context& c, const std::string& sizeName, std::vector<std::string> 
     SetWindowPos(editor->Handle(), nullptr, 0, 0, bounds.right - bounds.left,
                  bounds.bottom - bounds.top - less, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
   };
-  int answer = 0;
   for (const std::string& name : order) {
     std::function<void()> run;
+    std::string found;  // what the step found out, shown after its time
     if (name == "read") run = [&] { text = editor->GetRange(0, editor->TextLength()); };
     else if (name == "renew") run = [&] { editor->SetWholeText(text); };
     else if (name == "empty") run = [&] { editor->SetWholeText(""); };
-    else if (name == "fill") run = [&] { EditorFreeze freeze(editor); editor->SetWholeText(text); };
-    else if (name == "lastline") run = [&] { answer = editor->LineFromChar(0x7FFFFFF0); };
+    else if (name == "fill")
+      run = [&] {
+        EditorFreeze freeze(editor);
+        editor->SetWholeText(text);
+      };
+    else if (name == "lastline")
+      run = [&] { found = "; last line " + std::to_string(editor->LineFromChar(0x7FFFFFF0)); };
     else if (name == "lineindex")
       run = [&] {
         const int rows = Rows(editor);
-        for (int row = 0; row < rows; ++row) answer += editor->LineIndex(row);
+        int last = 0;
+        for (int row = 0; row < rows; ++row) last = editor->LineIndex(row);
+        found = "; the last row starts at " + std::to_string(last);
       };
     else if (name == "wrapon" || name == "wrapoff")
-      run = [&, on = name == "wrapon"] { EditorFreeze freeze(editor); editor->SetWordWrap(on); };
+      run = [&, on = name == "wrapon"] {
+        EditorFreeze freeze(editor);
+        editor->SetWordWrap(on);
+      };
     else if (name == "wrapon-renew" || name == "wrapoff-renew")
       run = [&, on = name == "wrapon-renew"] { viaEmpty([&] { editor->SetWordWrap(on); }); };
-    else if (name == "colour") run = [&] { EditorFreeze freeze(editor); recolour(); };
+    else if (name == "colour")
+      run = [&] {
+        EditorFreeze freeze(editor);
+        recolour();
+      };
     else if (name == "colour-renew") run = [&] { viaEmpty(recolour); };
     else if (name == "colour-default" || name == "colour-all")
       run = [&, which = name == "colour-default" ? SCF_DEFAULT : SCF_ALL] {
@@ -688,15 +702,19 @@ void RunSteps(Context& c, const std::string& sizeName, std::vector<std::string> 
         format.dwMask = CFM_COLOR;
         format.crTextColor = static_cast<COLORREF>(colours[colourRound++ % 3]);
         SendMessageA(editor->Handle(), EM_SETCHARFORMAT, which, reinterpret_cast<LPARAM>(&format));
-        // The colour that the text shows now.
+        // Whether the text shows the colour now.
+        const COLORREF asked = format.crTextColor;
         editor->Select(100, 101);
-        format.dwMask = CFM_COLOR;
         SendMessageA(editor->Handle(), EM_GETCHARFORMAT, SCF_SELECTION,
                      reinterpret_cast<LPARAM>(&format));
-        std::printf("  (text colour now %06lx, asked %06lx)\n", format.crTextColor,
-                    static_cast<unsigned long>(colours[(colourRound - 1) % 3]));
+        found = format.crTextColor == asked ? "; the text took the colour"
+                                            : "; the text kept its colour";
       };
-    else if (name == "font") run = [&] { EditorFreeze freeze(editor); refont(); };
+    else if (name == "font")
+      run = [&] {
+        EditorFreeze freeze(editor);
+        refont();
+      };
     else if (name == "font-renew") run = [&] { viaEmpty(refont); };
     else if (name == "back")
       run = [&] {
@@ -712,10 +730,9 @@ void RunSteps(Context& c, const std::string& sizeName, std::vector<std::string> 
       continue;
     }
     const double seconds = Time(run);
-    std::printf("  %-14s %8.2f s %7.2fx  %d rows, %s\n", name.c_str(), seconds, seconds / open,
-                Rows(editor), editor->WordWrap() ? "wrap" : "no wrap");
+    std::printf("  %-14s %8.2f s %7.2fx  %d rows, %s%s\n", name.c_str(), seconds, seconds / open,
+                Rows(editor), editor->WordWrap() ? "wrap" : "no wrap", found.c_str());
   }
-  std::printf("  (%d)\n", answer & 1);
   editor->SetModified(false);
   ClosePage(c.form);
 }
