@@ -8,12 +8,15 @@
 # then starting the program with a 5 and a 20 MB file against a program that loads them into an EDIT
 # control, and typing at the end of a 5 MB document against a bare rich-edit control; then real
 # files of other software, taken out of their Debian packages for the run (downloaded and unpacked
-# under build/, never installed), against copies of them with blanks for tabs.
+# under build/, never installed), against copies of them with blanks for tabs; last, every command
+# that touches a whole large document, twice in a row, against opening it (bench/whole_text.sh; a
+# command still running after QUILLORY_BENCH_LIMIT seconds, 600 here unless set, is stopped).
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$top/scripts/setup.sh"
 "$top/scripts/build.sh" i686 load_bench
 "$top/scripts/build.sh" i686 line_commands_bench
+"$top/scripts/build.sh" i686 whole_text_bench
 "$top/scripts/build.sh" i686 replace_all_bench
 "$top/scripts/build.sh" i686 reload_bench
 "$top/scripts/build.sh" i686 clip_box_bench
@@ -87,3 +90,5 @@ if [ -n "$html" ]; then
   wine "$top/build/i686/bin/relayout_probe.exe" --strip-tags "$(winepath -w "$html" 2>/dev/null)" 256 512 1024 2048
 fi
 rm -rf "$real"
+echo "Commands on a whole large document, each twice in a row, against opening it:"
+QUILLORY_BENCH_LIMIT=${QUILLORY_BENCH_LIMIT:-600} "$top/bench/whole_text.sh"
