@@ -319,48 +319,53 @@ void TForm1::TrimBeforeSave(TmyR* editor) {
 void TForm1::TrimTrailingSpaces(TmyR* editor) {
   std::unique_ptr<ui::WaitBox> box = ui::ShowWaitBox("Preparing for trimming...");
   if (!box) return;
+  const std::string text = WholeText(editor);
+  // Only the lines that end in a blank change; the rest of the text stays as it is. A line is
+  // what a line break ends, whatever word wrap shows: the cuts come from the text itself, so word
+  // wrap stays as it is (switched off and on again, the control would lay out all of its text
+  // twice, which takes minutes for a few megabytes under Wine).
+  std::vector<std::pair<size_t, size_t>> cuts;  // where a line's blanks begin, and how many
+  std::string trimmed;
+  size_t copied = 0;
+  for (const std::string_view line : line_text::SplitLines(text)) {
+    size_t end = line.size();
+    while (end > 0 && static_cast<unsigned char>(line[end - 1]) < 0x80 &&
+           line_text::IsTrailingBlank(static_cast<unsigned char>(line[end - 1])))
+      --end;
+    if (end == line.size()) continue;
+    if (cuts.empty()) trimmed.reserve(text.size());
+    const size_t at = static_cast<size_t>(line.data() - text.data());
+    cuts.emplace_back(at + end, line.size() - end);
+    trimmed.append(text, copied, at + end - copied);
+    copied = at + line.size();
+  }
+  // Nothing to trim leaves the document as it is: its text, its undo history, its modified flag,
+  // its selection and what is in view.
+  if (cuts.empty()) {
+    box.reset();
+    editor->SetFocus();
+    return;
+  }
   const int firstVisible = editor->FirstVisibleLine();
   const int selStart = editor->SelStart();
   const int selLength = editor->SelLength();
   {
     EditorFreeze freeze(editor);
-    const bool wrapped = editor->WordWrap();
-    if (wrapped) editor->SetWordWrap(false);
     box->SetCaption("Now, trimming trailing spaces...");
-    const std::string text = WholeText(editor);
-    // Only the lines that end in a blank change; the rest of the text stays as it is.
-    std::vector<std::pair<size_t, size_t>> cuts;  // where a line's blanks begin, and how many
-    std::string trimmed;
-    trimmed.reserve(text.size());
-    size_t copied = 0;
-    for (const std::string_view line : line_text::SplitLines(text)) {
-      size_t end = line.size();
-      while (end > 0 && static_cast<unsigned char>(line[end - 1]) < 0x80 &&
-             line_text::IsTrailingBlank(static_cast<unsigned char>(line[end - 1])))
-        --end;
-      if (end == line.size()) continue;
-      const size_t at = static_cast<size_t>(line.data() - text.data());
-      cuts.emplace_back(at + end, line.size() - end);
-      trimmed.append(text, copied, at + end - copied);
-      copied = at + line.size();
-    }
-    if (!cuts.empty()) {
-      trimmed.append(text, copied, std::string::npos);
-      // A few lines of a plain text, and every line of a rich text (whose other characters keep
-      // their formats), are cut where they stand; many lines of a plain text at once by taking
-      // the whole new text.
-      if (cuts.size() <= 64 || !editor->PlainText) {
-        std::vector<edit_text::TextChange> changes;
-        changes.reserve(cuts.size());
-        for (const auto& [at, count] : cuts) changes.push_back({at, count, {}});
-        editor->ChangeInPlace(changes);
-        SendMessageA(editor->Handle(), EM_EMPTYUNDOBUFFER, 0, 0);
-      } else {
-        ReplaceWholeText(editor, trimmed);
-      }
+    trimmed.append(text, copied, std::string::npos);
+    // A few lines of a plain text, and every line of a rich text (whose other characters keep
+    // their formats), are cut where they stand; many lines of a plain text at once by taking
+    // the whole new text.
+    if (cuts.size() <= 64 || !editor->PlainText) {
+      std::vector<edit_text::TextChange> changes;
+      changes.reserve(cuts.size());
+      for (const auto& [at, count] : cuts) changes.push_back({at, count, {}});
+      editor->ChangeInPlace(changes);
+      SendMessageA(editor->Handle(), EM_EMPTYUNDOBUFFER, 0, 0);
+    } else {
+      ReplaceWholeText(editor, trimmed);
     }
     box->SetCaption("Finishing...");
-    if (wrapped) editor->SetWordWrap(true);
     box->SetCaption("All Done!");
     const int length = editor->TextLength();
     const int start = std::min(selStart, length);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/documents/myr.h"
 #include "app/shell/plix_binding.h"
@@ -334,5 +335,120 @@ TEST_F(LineCommands, WholeTextCommandsKeepTheFirstLineInView) {
     run();
     EXPECT_EQ(editor->FirstVisibleLine(), 200);
     form->pc1->DeletePage(form->pc1->ActivePage());
+  }
+}
+
+namespace {
+
+// Lines long enough to wrap into several rows in the editor's window.
+std::string WrappingLines(int count, const std::string& end) {
+  std::string text;
+  for (int i = 0; i < count; ++i) {
+    text += "line " + std::to_string(i);
+    for (int word = 0; word < 24; ++word) text += " word" + std::to_string(word);
+    text += end;
+  }
+  return text;
+}
+
+POINT ScrollPosition(TmyR* editor) {
+  POINT at{};
+  SendMessageA(editor->Handle(), EM_GETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&at));
+  return at;
+}
+
+// The start of every row the control shows.
+std::vector<int> RowStarts(TmyR* editor) {
+  std::vector<int> starts;
+  const auto rows = static_cast<int>(SendMessageA(editor->Handle(), EM_GETLINECOUNT, 0, 0));
+  for (int row = 0; row < rows; ++row) starts.push_back(editor->LineIndex(row));
+  return starts;
+}
+
+}  // namespace
+
+// Trimming on save finds nothing to cut: the save leaves the document as the user left it, with
+// what was typed still to be undone and the view not moved, with word wrap on or off.
+TEST_F(LineCommands, SaveWithNothingToTrimLeavesTheDocumentAndItsViewAsTheyWere) {
+  for (const bool wrap : {true, false}) {
+    SCOPED_TRACE(wrap ? "word wrap on" : "word wrap off");
+    const std::string text = WrappingLines(300, "\r\n");
+    TmyR* editor = OpenNew(wrap ? "wrapped.txt" : "unwrapped.txt", text);
+    if (editor->WordWrap() != wrap) Choose(form->mnuWordWrap);
+    ASSERT_EQ(editor->WordWrap(), wrap);
+    editor->SetFocus();
+    const int typedAt = static_cast<int>(text.find("line 150 "));
+    editor->Select(typedAt, typedAt);
+    TypeText("new ");
+    // Three notches of the wheel: Wine scrolls by its default font's rows, so the top row of the
+    // document's font stands partly above the window.
+    for (int notch = 0; notch < 3; ++notch)
+      SendMessageA(editor->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+    testing_support::Pump();
+    const POINT view = ScrollPosition(editor);
+    ASSERT_GT(view.y, 0);
+    const HWND window = editor->Handle();
+    form->OptionFlags.TrimTrailingOnSave = 1;
+    PressKey('S', kCtrl);
+    form->OptionFlags.TrimTrailingOnSave = 0;
+    const std::string typed = text.substr(0, typedAt) + "new " + text.substr(typedAt);
+    EXPECT_EQ(ReadFile(editor->FileName), typed);
+    EXPECT_FALSE(editor->Modified());
+    EXPECT_EQ(editor->Handle(), window) << "the editor's window was made anew";
+    EXPECT_EQ(editor->SelStart(), typedAt + 4);
+    EXPECT_EQ(ScrollPosition(editor).y, view.y) << "the view moved";
+    EXPECT_TRUE(form->btnUndo->Enabled());
+    PressKey('Z', kCtrl);
+    EXPECT_EQ(Text(editor), text) << "Ctrl+Z takes back what was typed";
+    editor->SetModified(false);
+    form->pc1->DeletePage(form->pc1->ActivePage());
+  }
+}
+
+// Trimming on save with word wrap on leaves what the same save leaves with word wrap off and word
+// wrap then switched on: the same text and file, selection and rows, whether a few lines are cut
+// where they stand or many by a whole new text.
+TEST_F(LineCommands, TrimOnSaveWithWordWrapLeavesWhatItLeavesWithoutItAndWordWrapAfter) {
+  struct Case {
+    const char* name;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"a few lines", WrappingLines(10, "  \r\n") + WrappingLines(290, "\r\n")},
+      {"every line", WrappingLines(300, " \t\r\n")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    struct Result {
+      std::string text, file;
+      int selStart = 0, selLength = 0;
+      std::vector<int> rows;
+    };
+    const auto save = [&](bool wrap) {
+      TmyR* editor = OpenNew(std::string(c.name) + (wrap ? " wrapped.txt" : " unwrapped.txt"), c.text);
+      if (editor->WordWrap() != wrap) Choose(form->mnuWordWrap);
+      EXPECT_EQ(editor->WordWrap(), wrap);
+      editor->Select(3000, 3400);
+      editor->SetModified(true);
+      form->OptionFlags.TrimTrailingOnSave = 1;
+      PressKey('S', kCtrl);
+      form->OptionFlags.TrimTrailingOnSave = 0;
+      if (!wrap) Choose(form->mnuWordWrap);
+      Result result{Text(editor), ReadFile(editor->FileName), editor->SelStart(),
+                    editor->SelLength(), RowStarts(editor)};
+      EXPECT_FALSE(editor->Modified());
+      form->pc1->DeletePage(form->pc1->ActivePage());
+      return result;
+    };
+    const Result unwrapped = save(false);
+    const Result wrapped = save(true);
+    EXPECT_EQ(unwrapped.file, unwrapped.text);
+    EXPECT_NE(unwrapped.text, c.text);
+    EXPECT_EQ(wrapped.text, unwrapped.text);
+    EXPECT_EQ(wrapped.file, unwrapped.file);
+    EXPECT_EQ(wrapped.selStart, unwrapped.selStart);
+    EXPECT_EQ(wrapped.selLength, unwrapped.selLength);
+    EXPECT_GT(wrapped.rows.size(), 600u) << "the lines wrap";
+    EXPECT_EQ(wrapped.rows, unwrapped.rows);
   }
 }

@@ -175,6 +175,9 @@ class RebuiltFormats : public testing_support::EditingTest {
     prompts->ExpectMessage("All lines in the current RTF document will be trimmed. Continue?",
                            "Trim Trailing Spaces - Quillory", IDYES);
   }
+  using testing_support::EditingTest::Choose;
+  void ExpectRtfSave() { prompts->ExpectMessage(kRtfWarning, "Save - Quillory", IDYES); }
+  TForm1* Form() const { return form; }
 
  protected:
   TmyR* OpenRtf(RichDocument document) {
@@ -192,7 +195,7 @@ class RebuiltFormats : public testing_support::EditingTest {
   // Ctrl+S, with the warning before an RTF file is written answered Yes; the saved file as it
   // opens again.
   ShownFormats SaveAndReopen(TmyR* editor) {
-    prompts->ExpectMessage(kRtfWarning, "Save - Quillory", IDYES);
+    ExpectRtfSave();
     PressKey('S', kCtrl);
     EXPECT_FALSE(editor->Modified()) << "Ctrl+S saved the document";
     const std::string saved = ReadFile(editor->FileName);
@@ -437,6 +440,13 @@ void TrimTrailing(RebuiltFormats& test, const std::string&) {
   test.ExpectTrimQuestion();
   PressKey('T', kCtrl);
 }
+// Ctrl+S with trimming on save, word wrap on: the control's own road cuts each line's blanks.
+void TrimOnSaveWrapped(RebuiltFormats& test, const std::string&) {
+  test.Choose(test.Form()->mnuWordWrap);
+  test.Form()->OptionFlags.TrimTrailingOnSave = 1;
+  test.ExpectRtfSave();
+  PressKey('S', kCtrl);
+}
 void IndentAllLines(RebuiltFormats&, const std::string&) {
   PressKey('A', kCtrl);
   PressKey('L', kCtrl | kShift);
@@ -446,9 +456,11 @@ const StretchCase kStretchCases[] = {
     // "fox" stands in plain text, in bold, italic, blue and explicit black, and in another font.
     {"ReplaceAll", RichDocument::Varied, ReplaceFoxes, Foxes},
     {"TrimTrailing", RichDocument::Varied, TrimTrailing, TrailingBlanks},
+    {"TrimOnSaveWrapped", RichDocument::Varied, TrimOnSaveWrapped, TrailingBlanks},
     {"IndentLines", RichDocument::Varied, IndentAllLines, LineStartBlanks},
     {"LongLineReplaceAll", RichDocument::LongLine, ReplaceFoxes, Foxes},
     {"LongLineTrimTrailing", RichDocument::LongLine, TrimTrailing, TrailingBlanks},
+    {"LongLineTrimOnSaveWrapped", RichDocument::LongLine, TrimOnSaveWrapped, TrailingBlanks},
     {"LongLineIndentLines", RichDocument::LongLine, IndentAllLines, LineStartBlanks},
 };
 INSTANTIATE_TEST_SUITE_P(Commands, ManyRichStretches, testing::ValuesIn(kStretchCases),
