@@ -107,52 +107,64 @@ void TForm1::Trim(Component* sender) {
   if (sender == mnuBoth || sender == mnpBoth) side = TrimSide::Both;
   const bool selection = editor->SelLength() > 0;
   const int start = editor->SelStart();
-  const size_t line = selection ? 0 : LineOfCaret(editor);
-  int32_t trimmedLength = 0;
-  if (editor->PlainText) {
-    std::string source;
-    std::string target;
-    try {
-      source = selection ? editor->SelText() : WholeText(editor);
-      target.assign(source.size() + 1, '\0');
-    } catch (const std::bad_alloc&) {
-      ui::CenterMousePointer();
-      ui::ShowMessageBox("Error!\n\nNot Enough Memory!", "Trim - Quillory", MB_OK | MB_ICONERROR);
-      return;
-    }
-    const char* name = side == TrimSide::Leading ? "vokTrimLeadText"
-                       : side == TrimSide::Both  ? "vokTrimBothText"
-                                                 : "vokTrimTrailText";
-    PlixRoutine routine(name);
-    if (!routine) {
-      ReportMissingPlix("Trim - Quillory");
-      return;
-    }
-    {
-      EditorFreeze freeze(editor);
-      trimmedLength = static_cast<int32_t>(source.size());
-      if (routine.As<decltype(&vokTrimTrailText)>()(source.c_str(),
-                                                    static_cast<uint32_t>(source.size()),
-                                                    target.data(), &trimmedLength)) {
-        target.resize(static_cast<size_t>(trimmedLength));
-        if (selection) editor->SetSelText(target);
-        else ReplaceWholeText(editor, target);
-      }
-    }
-  } else {
+  if (!editor->PlainText) {
+    const size_t line = selection ? 0 : LineOfCaret(editor);
     ui::CenterMousePointer();
     if (ui::ShowMessageBox("All lines in the current RTF document will be trimmed. Continue?",
                            "Trim Trailing Spaces - Quillory", MB_YESNO | MB_ICONQUESTION) == IDYES) {
-      EditorFreeze freeze(editor);
       // Only the blanks go, each run where it stands: the rest of every line keeps its format.
-      editor->ChangeInPlace(line_text::LineBlankCuts(WholeText(editor), side != TrimSide::Trailing,
-                                                     side != TrimSide::Leading));
-      // A rewrite of all lines is not undone piece by piece.
-      SendMessageA(editor->Handle(), EM_EMPTYUNDOBUFFER, 0, 0);
+      const std::vector<edit_text::TextChange> cuts = line_text::LineBlankCuts(
+          WholeText(editor), side != TrimSide::Trailing, side != TrimSide::Leading);
+      // Nothing to cut leaves the text, its undo history and its modified flag as they are.
+      if (!cuts.empty()) {
+        EditorFreeze freeze(editor);
+        editor->ChangeInPlace(cuts);
+        // A rewrite of all lines is not undone piece by piece.
+        SendMessageA(editor->Handle(), EM_EMPTYUNDOBUFFER, 0, 0);
+      }
     }
+    if (selection) editor->Select(start, start);
+    else CaretToLine(editor, line);
+    AfterBulkEdit(editor);
+    return;
   }
-  if (selection) editor->Select(start, start + (editor->PlainText ? trimmedLength : 0));
-  else CaretToLine(editor, line);
+  std::string source;
+  std::string target;
+  try {
+    source = selection ? editor->SelText() : WholeText(editor);
+    target.assign(source.size() + 1, '\0');
+  } catch (const std::bad_alloc&) {
+    ui::CenterMousePointer();
+    ui::ShowMessageBox("Error!\n\nNot Enough Memory!", "Trim - Quillory", MB_OK | MB_ICONERROR);
+    return;
+  }
+  const char* name = side == TrimSide::Leading ? "vokTrimLeadText"
+                     : side == TrimSide::Both  ? "vokTrimBothText"
+                                               : "vokTrimTrailText";
+  PlixRoutine routine(name);
+  if (!routine) {
+    ReportMissingPlix("Trim - Quillory");
+    return;
+  }
+  // The caret's line, counted in the text just read rather than in a second reading.
+  const size_t line = selection ? 0 : line_text::LineNumber(source, static_cast<size_t>(start));
+  int32_t trimmedLength = static_cast<int32_t>(source.size());
+  const bool trimmed = routine.As<decltype(&vokTrimTrailText)>()(
+      source.c_str(), static_cast<uint32_t>(source.size()), target.data(), &trimmedLength);
+  if (trimmed) target.resize(static_cast<size_t>(trimmedLength));
+  // A text with nothing to trim stays as it is, with its undo history and its modified flag: only
+  // the caret goes where the trim puts it.
+  if (trimmed && target != source) {
+    EditorFreeze freeze(editor);
+    if (selection) editor->SetSelText(target);
+    else ReplaceWholeText(editor, target);
+  }
+  if (selection) {
+    editor->Select(start, start + trimmedLength);
+  } else {
+    const auto at = static_cast<int>(line_text::StartOfLine(trimmed ? target : source, line));
+    editor->Select(at, at);
+  }
   AfterBulkEdit(editor);
 }
 
@@ -171,8 +183,10 @@ void TForm1::CaseClicks(Component* sender) {
   }
   CurEditor = editor;
   std::string buffer;
+  std::string original;
   try {
     buffer = editor->SelText();
+    original = buffer;
   } catch (const std::bad_alloc&) {
     ui::CenterMousePointer();
     ui::ShowMessageBox("Error!\n\nNot Enough Memory!", "Case Manipulation - Quillory",
@@ -184,8 +198,12 @@ void TForm1::CaseClicks(Component* sender) {
   {
     EditorFreeze freeze(editor);
     routine.As<decltype(&vokUpperCase)>()(buffer.data(), static_cast<uint32_t>(buffer.size()));
-    if (length == editor->TextLength()) ReplaceWholeText(editor, buffer);
-    else editor->SetSelText(buffer);
+    // A selection already in that case stays as it is, with the undo history and the modified
+    // flag.
+    if (buffer != original) {
+      if (length == editor->TextLength()) ReplaceWholeText(editor, buffer);
+      else editor->SetSelText(buffer);
+    }
     editor->Select(start, start + length);
   }
   AfterBulkEdit(editor);
@@ -243,8 +261,8 @@ void TForm1::AffixLines(bool prefix, bool blankLinesToo) {
         else to = static_cast<int>(line_text::LineEnd(all, static_cast<size_t>(to)));
         text = all.substr(static_cast<size_t>(from), static_cast<size_t>(to - from));
       } else {
-        line = LineOfCaret(editor);
         text = WholeText(editor);
+        line = line_text::LineNumber(text, static_cast<size_t>(selStart));
       }
     } catch (const std::bad_alloc&) {
       ui::ShowMessageBox("Error!\n\nNot enough Memory!", title, MB_OK | MB_ICONERROR);
@@ -262,15 +280,21 @@ void TForm1::AffixLines(bool prefix, bool blankLinesToo) {
       editor->SetFocus();
       return;
     }
+    // An empty prefix or suffix changes nothing: the text stays, with its undo history and its
+    // modified flag, and only the selection goes where the command puts it.
+    const bool changed = *result != text;
     if (selLength > 0) {
       editor->Select(from, to);
-      if (from == 0 && to == editor->TextLength()) ReplaceWholeText(editor, *result);
-      else editor->SetSelText(*result);
+      if (changed) {
+        if (from == 0 && to == editor->TextLength()) ReplaceWholeText(editor, *result);
+        else editor->SetSelText(*result);
+      }
       const int begin = prefix ? from : selStart;
       editor->Select(begin, begin + static_cast<int>(result->size()));
     } else {
-      ReplaceWholeText(editor, *result);
-      CaretToLine(editor, line);
+      if (changed) ReplaceWholeText(editor, *result);
+      const auto start = static_cast<int>(line_text::StartOfLine(*result, line));
+      editor->Select(start, start);
       editor->ScrollToLine(firstVisible);
     }
   }
@@ -285,8 +309,12 @@ void TForm1::mnuSortLinesClick(Component*) {
   CurEditor = editor;
   {
     EditorFreeze freeze(editor);
-    const std::string sorted = SortedLines(WholeText(editor));
-    ReplaceWholeText(editor, sorted);
+    const std::string text = WholeText(editor);
+    const std::string sorted = SortedLines(text);
+    // Lines already in order stay as they are, with the undo history and the modified flag; the
+    // caret goes to the end, as after a new text.
+    if (sorted != text) ReplaceWholeText(editor, sorted);
+    else editor->Select(editor->TextLength(), editor->TextLength());
   }
   AfterBulkEdit(editor);
   UpdateCommandStates();

@@ -2,6 +2,10 @@
 // Strip HTML Tags, driven by their shortcuts and menu items in the running window.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <commdlg.h>
+#include <dlgs.h>
 #include <richedit.h>
 
 #include <functional>
@@ -452,3 +456,106 @@ TEST_F(LineCommands, TrimOnSaveWithWordWrapLeavesWhatItLeavesWithoutItAndWordWra
     EXPECT_EQ(wrapped.rows, unwrapped.rows);
   }
 }
+
+namespace {
+
+class NothingToChange;
+
+// A command run on a document that it finds nothing to change in, and the selection it leaves
+// (-1: the end of the text), as it leaves it where it changes the text.
+struct NoChangeCase {
+  const char* name;
+  std::function<void(NothingToChange&)> run;
+  int selStart = 0, selEnd = 0;
+};
+
+class NothingToChange : public LineCommands, public testing::WithParamInterface<NoChangeCase> {
+ public:
+  using LineCommands::Choose;
+  using LineCommands::ExpectInput;
+  TForm1* Form() const { return form; }
+  TmyR* Editor() const { return Active(); }
+  testing_support::ScriptedPrompts& Prompts() { return *prompts; }
+};
+
+// Sorted lines in capitals without blanks at their ends, markup or entities: more than the
+// control deletes quickly, so that a new text would come in a new window.
+std::string SettledText() {
+  std::string text;
+  for (int i = 0; i < 2000; ++i) {
+    const std::string n = std::to_string(10000 + i);
+    text += "LINE " + n + " SORTED TEXT IN CAPITALS\r\n";
+  }
+  return text;
+}
+
+// The document stays as the user left it: its text, its window, its modified flag, and the edit
+// typed before, which Ctrl+Z still takes back.
+TEST_P(NothingToChange, LeavesTheTextTheUndoHistoryAndTheModifiedFlag) {
+  const std::string text = SettledText();
+  TmyR* editor = Document(text);
+  editor->SetFocus();
+  const int lineEnd = static_cast<int>(text.find('\r'));
+  editor->Select(lineEnd, lineEnd);
+  TypeText("Z");
+  const std::string typed = text.substr(0, lineEnd) + "Z" + text.substr(lineEnd);
+  PressKey('S', kCtrl);
+  ASSERT_FALSE(editor->Modified());
+  ASSERT_EQ(ReadFile(editor->FileName), typed);
+  const HWND window = editor->Handle();
+  GetParam().run(*this);
+  EXPECT_TRUE(Text(editor) == typed) << "the text changed";
+  const auto at = [&](int position) { return position < 0 ? editor->TextLength() : position; };
+  EXPECT_EQ(editor->SelStart(), at(GetParam().selStart));
+  EXPECT_EQ(editor->SelStart() + editor->SelLength(), at(GetParam().selEnd));
+  EXPECT_FALSE(editor->Modified());
+  EXPECT_FALSE(form->btnSave->Enabled());
+  EXPECT_EQ(editor->Handle(), window) << "the editor's window was made anew";
+  EXPECT_TRUE(form->btnUndo->Enabled());
+  editor->SetFocus();
+  PressKey('Z', kCtrl);
+  EXPECT_TRUE(Text(editor) == text) << "Ctrl+Z does not take back what was typed before";
+}
+
+const NoChangeCase kNoChange[] = {
+    {"TrimTrailing", [](NothingToChange&) { PressKey('T', kCtrl); }},
+    {"TrimLeading", [](NothingToChange&) { PressKey('G', kCtrl); }},
+    {"TrimBoth", [](NothingToChange&) { PressKey('B', kCtrl); }},
+    {"TrimSelection",
+     [](NothingToChange& t) {
+       // From the start of the fourth line to the start of the eightieth.
+       t.Editor()->Select(37 + 2 * 36, 37 + 78 * 36);
+       PressKey('T', kCtrl);
+     },
+     37 + 2 * 36, 37 + 78 * 36},
+    {"UpperCaseOfAll",
+     [](NothingToChange& t) {
+       PressKey('A', kCtrl);
+       t.Choose(t.Form()->mnuToUpper);
+     },
+     0, -1},
+    {"SortLines", [](NothingToChange& t) { t.Choose(t.Form()->mnuSortLines); }, -1, -1},
+    {"StripTags", [](NothingToChange& t) { t.Choose(t.Form()->mnuStripTags); }},
+    {"EmptyPrefix",
+     [](NothingToChange& t) {
+       t.ExpectInput("+Prefix - Quillory", "Input a prefix string or character :", ">", "");
+       PressKey('P', kCtrl | kShift);
+     }},
+    {"ReplaceAllBySameWord",
+     [](NothingToChange& t) {
+       t.Editor()->Select(0, 0);
+       t.Prompts().ExpectMessage("Finished 2000 replacements.", "Replace - Quillory", IDOK);
+       PressKey('R', kCtrl);
+       HWND dialog = t.Form()->ReplaceDialog1.Handle();
+       ASSERT_TRUE(dialog);
+       SetDlgItemTextA(dialog, edt1, "sorted");
+       SetDlgItemTextA(dialog, edt2, "SORTED");
+       SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(psh2, BN_CLICKED),
+                    reinterpret_cast<LPARAM>(GetDlgItem(dialog, psh2)));
+       testing_support::Pump();
+     }},
+};
+INSTANTIATE_TEST_SUITE_P(Commands, NothingToChange, testing::ValuesIn(kNoChange),
+                         CaseName<NoChangeCase>);
+
+}  // namespace
