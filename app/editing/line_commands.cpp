@@ -369,15 +369,10 @@ void TForm1::TrimTrailingSpaces(TmyR* editor) {
   }
   // Nothing to trim leaves the document as it is: its text, its undo history, its modified flag,
   // its selection and what is in view.
-  if (cuts.empty()) {
-    box.reset();
-    editor->SetFocus();
-    return;
-  }
-  const int firstVisible = editor->FirstVisibleLine();
-  const int selStart = editor->SelStart();
-  const int selLength = editor->SelLength();
-  {
+  if (!cuts.empty()) {
+    const int firstVisible = editor->FirstVisibleLine();
+    const int selStart = editor->SelStart();
+    const int selLength = editor->SelLength();
     EditorFreeze freeze(editor);
     box->SetCaption("Now, trimming trailing spaces...");
     trimmed.append(text, copied, std::string::npos);
