@@ -28,19 +28,6 @@ enum class TrimSide { Trailing, Leading, Both };
 // The whole text of an editor.
 std::string WholeText(TmyR* editor) { return editor->GetRange(0, editor->TextLength()); }
 
-// Where the caret goes after a whole-text rewrite: the start of the line with the same number,
-// or of the last line when there are fewer lines now.
-void CaretToLine(TmyR* editor, size_t line) {
-  const std::string text = WholeText(editor);
-  const auto start = static_cast<int>(line_text::StartOfLine(text, line));
-  editor->Select(start, start);
-}
-
-// The line of the caret, counted by line breaks (not by the rows of wrapped text).
-size_t LineOfCaret(TmyR* editor) {
-  return line_text::LineNumber(editor->GetRange(0, editor->SelStart()), SIZE_MAX);
-}
-
 // The progress bar in the status bar for one long prefix or suffix run.
 class StatusProgress {
  public:
@@ -108,23 +95,28 @@ void TForm1::Trim(Component* sender) {
   const bool selection = editor->SelLength() > 0;
   const int start = editor->SelStart();
   if (!editor->PlainText) {
-    const size_t line = selection ? 0 : LineOfCaret(editor);
     ui::CenterMousePointer();
-    if (ui::ShowMessageBox("All lines in the current RTF document will be trimmed. Continue?",
-                           "Trim Trailing Spaces - Quillory", MB_YESNO | MB_ICONQUESTION) == IDYES) {
+    const bool yes =
+        ui::ShowMessageBox("All lines in the current RTF document will be trimmed. Continue?",
+                           "Trim Trailing Spaces - Quillory", MB_YESNO | MB_ICONQUESTION) == IDYES;
+    std::string text = WholeText(editor);
+    const size_t line = selection ? 0 : line_text::LineNumber(text, static_cast<size_t>(start));
+    if (yes) {
       // Only the blanks go, each run where it stands: the rest of every line keeps its format.
-      const std::vector<edit_text::TextChange> cuts = line_text::LineBlankCuts(
-          WholeText(editor), side != TrimSide::Trailing, side != TrimSide::Leading);
+      const std::vector<edit_text::TextChange> cuts =
+          line_text::LineBlankCuts(text, side != TrimSide::Trailing, side != TrimSide::Leading);
       // Nothing to cut leaves the text, its undo history and its modified flag as they are.
       if (!cuts.empty()) {
         EditorFreeze freeze(editor);
         editor->ChangeInPlace(cuts);
         // A rewrite of all lines is not undone piece by piece.
         SendMessageA(editor->Handle(), EM_EMPTYUNDOBUFFER, 0, 0);
+        // The text as it is now, without a second reading.
+        for (auto cut = cuts.rbegin(); cut != cuts.rend(); ++cut) text.erase(cut->start, cut->length);
       }
     }
-    if (selection) editor->Select(start, start);
-    else CaretToLine(editor, line);
+    const auto at = selection ? start : static_cast<int>(line_text::StartOfLine(text, line));
+    editor->Select(at, at);
     AfterBulkEdit(editor);
     return;
   }
