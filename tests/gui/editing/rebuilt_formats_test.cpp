@@ -325,6 +325,8 @@ class RebuiltFormats : public testing_support::EditingTest {
   TmyR* ActiveEditor() { return form->ActiveEditor(); }
   using EditingTest::Choose;
   using EditingTest::form;
+  void ExpectRtfSave() { prompts->ExpectMessage(kRtfWarning, "Save - Quillory", IDYES); }
+  TForm1* Form() const { return form; }
 
  protected:
   TmyR* OpenRtf(RichDocument document) {
@@ -342,7 +344,7 @@ class RebuiltFormats : public testing_support::EditingTest {
   // Ctrl+S, with the warning before an RTF file is written answered Yes; the saved file as it
   // opens again.
   ShownFormats SaveAndReopen(TmyR* editor) {
-    prompts->ExpectMessage(kRtfWarning, "Save - Quillory", IDYES);
+    ExpectRtfSave();
     PressKey('S', kCtrl);
     EXPECT_FALSE(editor->Modified()) << "Ctrl+S saved the document";
     const std::string saved = ReadFile(editor->FileName);
@@ -758,6 +760,13 @@ void TrimBoth(RebuiltFormats& test, const std::string&) {
   test.ExpectTrimQuestion();
   PressKey('B', kCtrl);
 }
+// Ctrl+S with trimming on save, word wrap on: the control's own road cuts each line's blanks.
+void TrimOnSaveWrapped(RebuiltFormats& test, const std::string&) {
+  test.Choose(test.Form()->mnuWordWrap);
+  test.Form()->OptionFlags.TrimTrailingOnSave = 1;
+  test.ExpectRtfSave();
+  PressKey('S', kCtrl);
+}
 void IndentAllLines(RebuiltFormats&, const std::string&) {
   PressKey('A', kCtrl);
   PressKey('L', kCtrl | kShift);
@@ -794,9 +803,11 @@ const StretchCase kStretchCases[] = {
     // "fox" stands in plain text, in bold, italic, blue and explicit black, and in another font.
     {"ReplaceAll", RichDocument::Varied, ReplaceFoxes, Foxes},
     {"TrimTrailing", RichDocument::Varied, TrimTrailing, TrailingBlanks},
+    {"TrimOnSaveWrapped", RichDocument::Varied, TrimOnSaveWrapped, TrailingBlanks},
     {"IndentLines", RichDocument::Varied, IndentAllLines, LineStartBlanks},
     {"LongLineReplaceAll", RichDocument::LongLine, ReplaceFoxes, Foxes},
     {"LongLineTrimTrailing", RichDocument::LongLine, TrimTrailing, TrailingBlanks},
+    {"LongLineTrimOnSaveWrapped", RichDocument::LongLine, TrimOnSaveWrapped, TrailingBlanks},
     {"LongLineIndentLines", RichDocument::LongLine, IndentAllLines, LineStartBlanks},
     {"VariedTrimBoth", RichDocument::Varied, TrimBoth, BothBlanks},
     {"ScriptsReplaceAll", RichDocument::Scripts, ReplaceFoxes, Foxes},
