@@ -30,4 +30,10 @@ bool FreshWindowIsCheaper(const Stretch& stretch, size_t textLength, bool rich);
 // three times (the selection's two ends and the replacement).
 bool RebuildIsCheaper(size_t changes, size_t textLength, size_t lineFeeds);
 
+// The memory (bytes) that the control takes to hold a plain text, measured under Wine 8 with a
+// margin: it grows with the characters, the lines and the tabs, and far more with punctuation
+// between words, which the control keeps in pieces of its own ("<b>x</b>" lines: about 660 bytes
+// a character; letters and blanks: about 55; HTML of 84-character lines: about 200).
+unsigned long long ControlMemory(std::string_view text);
+
 }  // namespace edit_cost
