@@ -286,7 +286,9 @@ void RichEditLines::LoadFromFile(const std::string& path) {
   // The control's need depends on what the text holds (punctuation between words takes many
   // times what letters take), and the document must leave room for the commands that keep its
   // whole text as bytes.
-  const unsigned long long needed = edit_cost::ControlMemory(data);
+  // A file of more than about 25 MB stays refused whatever it holds (see kMemoryPerChar).
+  const unsigned long long needed =
+      std::max(edit_cost::ControlMemory(data), data.size() * kMemoryPerChar);
   const unsigned long long freed = static_cast<unsigned long long>(edit_.TextLength()) * kMemoryFreedPerChar;
   const std::string refusal = "Not enough memory to load \"" + path + "\"";
   if (!AddressSpaceAvailable((needed > freed ? needed - freed : 0) + RichEdit::KeptFree(data.size())))
