@@ -59,6 +59,32 @@ size_t RelaidCharacters(std::string_view text, const size_t* starts, size_t coun
   return relaid;
 }
 
+unsigned long long ControlMemory(std::string_view text) {
+  // Measured (committed memory after appending a text in 16 KB pieces, word wrap on or off alike):
+  // about 35 bytes a character, 2 KB a line, 3 KB a tab, 300 bytes a punctuation character and
+  // 1.1 KB more where punctuation begins after a letter, a digit or a blank.
+  constexpr unsigned long long kPerChar = 40, kPerLine = 2500, kPerTab = 3000;
+  constexpr unsigned long long kPerPunctuation = 300, kPerPunctuationRun = 1100;
+  unsigned long long lines = 0, tabs = 0, punctuation = 0, runs = 0;
+  bool inPunctuation = false;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool mark = byte > ' ' && byte < 0x7F && !(byte >= '0' && byte <= '9') &&
+                      !((byte | 0x20) >= 'a' && (byte | 0x20) <= 'z');
+    if (mark) {
+      ++punctuation;
+      if (!inPunctuation) ++runs;
+    } else if (byte == '\n') {
+      ++lines;
+    } else if (byte == '\t') {
+      ++tabs;
+    }
+    inPunctuation = mark;
+  }
+  return text.size() * kPerChar + lines * kPerLine + tabs * kPerTab + punctuation * kPerPunctuation +
+         runs * kPerPunctuationRun;
+}
+
 bool RebuildIsCheaper(size_t changes, size_t textLength, size_t lineFeeds, size_t relaid) {
   // On average a change stands in the middle of the text.
   const double inPlace = static_cast<double>(changes) * 3 * (static_cast<double>(lineFeeds) / 2 + 1) *

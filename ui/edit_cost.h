@@ -35,4 +35,10 @@ bool RebuildIsCheaper(size_t changes, size_t textLength, size_t lineFeeds, size_
 // change, the length of the paragraph (line) of `text` it stands in. `starts` in order.
 size_t RelaidCharacters(std::string_view text, const size_t* starts, size_t count);
 
+// The memory (bytes) that the control takes to hold a plain text, measured under Wine 8 with a
+// margin: it grows with the characters, the lines and the tabs, and far more with punctuation
+// between words, which the control keeps in pieces of its own ("<b>x</b>" lines: about 660 bytes
+// a character; letters and blanks: about 55; HTML of 84-character lines: about 200).
+unsigned long long ControlMemory(std::string_view text);
+
 }  // namespace edit_cost

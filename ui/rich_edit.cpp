@@ -26,24 +26,50 @@ namespace {
 // first load, which is no slower in small pieces (5 MB: 1.8 s). The face matters too: Fixedsys,
 // Tahoma and Courier New show the slow-down, System, MS Sans Serif and Courier hardly do.
 constexpr size_t kLoadPiece = 16 << 10;
-// What the control takes for each character it holds, measured under Wine (about 120 bytes), with
-// a margin. A 32-bit process that runs out of address space inside the control crashes.
+// What the control takes for each character it holds at the least, measured under Wine (about 120
+// bytes for short lines of letters), with a margin: for the commands that know only a count of
+// characters. A text's own need is edit_cost::ControlMemory. A 32-bit process that runs out of
+// address space inside the control crashes: the control writes through the null pointer that an
+// allocation gave back.
 constexpr unsigned long long kMemoryPerChar = 140;
-// A text of short lines takes much more: about 2.5 KB for each line and 3 KB for each tab (a run
-// of its own), measured under Wine (a 4.4 MB header of 430,000 lines with a tab on most took
-// 2.5 GB).
-constexpr unsigned long long kMemoryPerLine = 2500;
-constexpr unsigned long long kMemoryPerTab = 3000;
-// What the control gives back per character when its text goes, on the safe side.
+// What the control gives back per character when its text goes, for the text that takes its
+// place (a 20 MB document of short lines reloads with this).
 constexpr unsigned long long kMemoryFreedPerChar = 100;
 // Up to this length the text is deleted in place (a few milliseconds); above it a fresh window
 // is quicker, since deleting costs the control quadratic time (a megabyte takes most of a minute).
 constexpr int kDeleteInPlace = 16 << 10;
 constexpr unsigned long long kMemoryReserve = 64ull << 20;
+// What a document must leave free beside its control, per byte of its text: the commands that
+// take a whole text out keep it as bytes for Undo and read it once more meanwhile, and Cut puts
+// it on the clipboard too.
+constexpr unsigned long long kCopiesKept = 3;
+
+// The address space the process has taken (reserved or committed).
+unsigned long long AddressSpaceTaken() {
+  unsigned long long committed = 0;
+  MEMORY_BASIC_INFORMATION info;
+  const char* at = nullptr;
+  while (VirtualQuery(at, &info, sizeof info) == sizeof info) {
+    if (info.State != MEM_FREE) committed += info.RegionSize;
+    const char* next = static_cast<const char*>(info.BaseAddress) + info.RegionSize;
+    if (next <= at) break;
+    at = next;
+  }
+  return committed;
+}
+
+// A test's limit: the address space that the process may take beyond what it had when the limit
+// was set (0: none).
+unsigned long long test_limit = 0;
+unsigned long long committed_at_limit = 0;
 
 // Whether this much address space can still be had: reserved in pieces, then given back. (What
 // the system reports as free leaves out areas that Wine hands out on demand.)
 bool AddressSpaceAvailable(unsigned long long bytes) {
+  if (test_limit) {
+    const unsigned long long used = AddressSpaceTaken() - std::min(AddressSpaceTaken(), committed_at_limit);
+    if (used + bytes > test_limit) return false;
+  }
   std::vector<void*> pieces;
   unsigned long long total = 0;
   SIZE_T piece = 64u << 20;
@@ -288,6 +314,17 @@ bool RichEdit::CanHold(uint64_t characters) {
   return AddressSpaceAvailable(characters * kMemoryPerChar + kMemoryReserve);
 }
 
+bool RichEdit::CanHoldText(std::string_view text) {
+  return AddressSpaceAvailable(edit_cost::ControlMemory(text) + KeptFree(text.size()));
+}
+
+unsigned long long RichEdit::KeptFree(size_t bytes) { return kMemoryReserve + kCopiesKept * bytes; }
+
+void RichEdit::LimitAddressSpaceForTesting(unsigned long long bytes) {
+  test_limit = bytes;
+  committed_at_limit = AddressSpaceTaken();
+}
+
 int RichEditLines::Count() const {
   HWND h = edit_.Handle();
   int count = static_cast<int>(SendMessageA(h, EM_GETLINECOUNT, 0, 0));
@@ -308,24 +345,37 @@ void RichEditLines::LoadFromFile(const std::string& path) {
   const std::string data = ReadWholeFile(path);
   // The text held now is freed before the new one goes in: a reload needs no more room than the
   // first load did.
-  const unsigned long long lines = static_cast<unsigned long long>(std::count(data.begin(), data.end(), '\n'));
-  const unsigned long long tabs = static_cast<unsigned long long>(std::count(data.begin(), data.end(), '\t'));
+  // The control's need depends on what the text holds (punctuation between words takes many
+  // times what letters take), and the document must leave room for the commands that keep its
+  // whole text as bytes.
+  // A file of more than about 25 MB stays refused whatever it holds (see kMemoryPerChar).
   const unsigned long long needed =
-      std::max(data.size() * kMemoryPerChar, lines * kMemoryPerLine + tabs * kMemoryPerTab);
+      std::max(edit_cost::ControlMemory(data), data.size() * kMemoryPerChar);
   const unsigned long long freed = static_cast<unsigned long long>(edit_.TextLength()) * kMemoryFreedPerChar;
-  if (!AddressSpaceAvailable((needed > freed ? needed - freed : 0) + kMemoryReserve))
-    throw Error("Not enough memory to load \"" + path + "\"");
+  const std::string refusal = "Not enough memory to load \"" + path + "\"";
+  if (!AddressSpaceAvailable((needed > freed ? needed - freed : 0) + RichEdit::KeptFree(data.size())))
+    throw Error(refusal);
+  const HWND window = edit_.Handle();
+  const int length = edit_.TextLength();
   const DWORD mask = edit_.SetEventMask(0);
   try {
     if (edit_.PlainText) {
-      edit_.TakePlainText(data);
+      try {
+        edit_.TakePlainText(data, RichEdit::KeptFree(data.size()));
+      } catch (const RichEdit::OutOfRoom&) {
+        // The estimate fell short and the process ran low while the text went in: refused all
+        // the same, before the control runs out of memory.
+        throw Error(refusal);
+      }
     } else {
       edit_.ClearForWholeText();
       edit_.StreamIn(data, SF_RTF);
     }
-  } catch (...) {
+  } catch (const std::exception& failure) {
     edit_.SetEventMask(mask);
-    throw;
+    // A fresh window that failed goes, and the old one stays with its text.
+    if (edit_.Handle() == window && edit_.TextLength() == length) throw;
+    throw RichEdit::TextLost(failure.what());
   }
   edit_.Select(0, 0);
   edit_.SetEventMask(mask);
@@ -364,7 +414,8 @@ void RichEdit::PutInPieces(std::string_view text, bool undoable) {
       if (lineFeed != std::string_view::npos) length = lineFeed + 1 - at;
     }
     // Each piece replaces the selection, which after the first one is the caret behind the text
-    // put in so far.
+    // put in so far; a piece goes in only while the process keeps room (see AppendPieces).
+    if (at > 0 && !AddressSpaceAvailable(kMemoryReserve)) throw OutOfRoom();
     const std::string piece(text.substr(at, length));
     SendMessageA(Handle(), EM_REPLACESEL, undoable ? TRUE : FALSE,
                  reinterpret_cast<LPARAM>(piece.c_str()));
@@ -711,7 +762,7 @@ bool RichEdit::BulkChangeStands() const {
 
 bool RichEdit::UndoBulkChange() {
   if (!bulk_change_) return false;
-  const BulkChange change = std::move(*bulk_change_);
+  BulkChange change = std::move(*bulk_change_);
   bulk_change_.reset();
   const Range inserted{change.start, change.start + static_cast<int>(change.inserted.size())};
   // Anything changed since, that the control cannot take back itself, leaves nothing to undo.
@@ -723,14 +774,44 @@ bool RichEdit::UndoBulkChange() {
   try {
     const int length = TextLength();
     if (!change.removedRtf) {
+      const std::string& removed = change.removed.front();
+      // Where the process has no room for the old text now, the text the change left comes back
+      // (it held that a moment ago) and the change stays, to be undone once there is room.
+      std::string before, after;
+      const auto restore = [&] {
+        TakePlainText(before + change.inserted + after);
+        bulk_change_ = std::move(change);
+        throw Error("Not enough memory to undo: close other documents and try again");
+      };
       if (SlowToReplace(inserted, change.inserted)) {
-        std::string whole = GetRange(0, inserted.start);
-        whole += change.removed.front();
-        whole += GetRange(inserted.end, length);
-        TakePlainText(whole);
+        before = GetRange(0, inserted.start);
+        after = GetRange(inserted.end, length);
+        try {
+          TakePlainText(before + removed + after);
+        } catch (const OutOfRoom&) {
+          restore();
+        }
+      } else if (removed.size() > static_cast<size_t>(kDeleteInPlace) && length <= kDeleteInPlace) {
+        // A large text back into a window that holds little (the whole text taken out): a fresh
+        // window filled hidden, once the one that is left has gone. Filled while shown, even with
+        // drawing off, it took 2.5 times a load after a second renewal in a row (15 MB).
+        before = GetRange(0, inserted.start);
+        after = GetRange(inserted.end, length);
+        try {
+          FillAfterOldWindow(before + removed + after, 0);
+        } catch (const OutOfRoom&) {
+          restore();
+        }
       } else {
         Select(inserted.start, inserted.end);
-        PutInPieces(change.removed.front(), false);
+        try {
+          PutInPieces(removed, false);
+        } catch (const OutOfRoom&) {
+          const int put = TextLength() - (length - (inserted.end - inserted.start));
+          before = GetRange(0, inserted.start);
+          after = GetRange(inserted.start + put, TextLength());
+          restore();
+        }
       }
     } else {
       RichMiddle removed;
@@ -779,10 +860,26 @@ int RichEdit::TextLength() const { return GetWindowTextLengthA(Handle()); }
 
 std::string RichEdit::GetRange(int start, int end) const {
   if (end <= start) return {};
+  // Read in pieces: the control copies a long range through a buffer of its own, and where it
+  // cannot have one it copies nothing (18 MB in a process that the control had nearly filled:
+  // nothing at once, all of it in pieces of a megabyte).
+  constexpr int kReadPiece = 1 << 20;
   std::string text(static_cast<size_t>(end - start) + 1, '\0');
-  TEXTRANGEA range{{start, end}, text.data()};
-  const LRESULT copied = SendMessageA(Handle(), EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range));
-  text.resize(static_cast<size_t>(std::max<LRESULT>(copied, 0)));
+  size_t filled = 0;
+  for (int at = start; at < end;) {
+    const int to = std::min(end, at + kReadPiece);
+    TEXTRANGEA range{{at, to}, text.data() + filled};
+    const LRESULT copied = SendMessageA(Handle(), EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range));
+    if (copied <= 0) {
+      // Past the end of the text there is nothing to copy; anywhere else the control failed.
+      if (at < TextLength()) throw OutOfRoom();
+      break;
+    }
+    filled += static_cast<size_t>(copied);
+    at = to;
+    if (filled + 1 > text.size()) break;
+  }
+  text.resize(filled);
   return text;
 }
 
@@ -891,30 +988,48 @@ HWND RichEdit::MakeFreshWindow(bool visible) {
   return fresh;
 }
 
-void RichEdit::TakePlainText(const std::string& text) {
+void RichEdit::TakePlainText(const std::string& text, unsigned long long keepFree) {
   bulk_change_.reset();
+  if (keepFree == 0) keepFree = kMemoryReserve;
   const int held = TextLength();
   if (held <= kDeleteInPlace) {
     Clear();
-    AppendPieces(Handle(), text);
+    try {
+      AppendPieces(Handle(), text, true, keepFree);
+    } catch (const OutOfRoom&) {
+      Clear();
+      throw;
+    }
     return;
   }
   // The control fills far more slowly into the memory that a large control has just given back
   // (Wine's heap): where the process has room for both, the fresh window is filled first and the
   // old one goes after.
-  const bool visible = (GetWindowLongA(Handle(), GWL_STYLE) & WS_VISIBLE) != 0;
-  if (!CanHold(static_cast<uint64_t>(held) + text.size())) {
-    // The old window goes first, and the fresh one is filled hidden: a shown control takes each
-    // piece at a cost that grows with the text it holds (20 MB: over a minute instead of 9 s).
-    const bool focused = GetFocus() == Handle();
-    HWND fresh = MakeFreshWindow(false);
-    AdoptWindow(fresh);
-    AppendPieces(fresh, text);
-    if (visible) ShowWindow(fresh, SW_SHOWNA);
-    if (focused && GetFocus() != fresh) ::SetFocus(fresh);
+  if (!AddressSpaceAvailable(edit_cost::ControlMemory(text) + keepFree)) {
+    FillAfterOldWindow(text, keepFree);
     return;
   }
-  RenewWith([&](HWND fresh) { AppendPieces(fresh, text); });
+  RenewWith([&](HWND fresh) { AppendPieces(fresh, text, true, keepFree); });
+}
+
+void RichEdit::FillAfterOldWindow(const std::string& text, unsigned long long keepFree) {
+  if (keepFree == 0) keepFree = kMemoryReserve;
+  // The old window goes first, and the fresh one is filled hidden: a shown control takes each
+  // piece at a cost that grows with the text it holds (20 MB: over a minute instead of 9 s).
+  const bool visible = (GetWindowLongA(Handle(), GWL_STYLE) & WS_VISIBLE) != 0;
+  const bool focused = GetFocus() == Handle();
+  HWND fresh = MakeFreshWindow(false);
+  AdoptWindow(fresh);
+  try {
+    AppendPieces(fresh, text, true, keepFree);
+  } catch (const OutOfRoom&) {
+    // What went in goes again, by a window of its own: the process is short of memory.
+    RenewWindow();
+    if (!visible) ShowWindow(Handle(), SW_HIDE);
+    throw;
+  }
+  if (visible) ShowWindow(fresh, SW_SHOWNA);
+  if (focused && GetFocus() != fresh) ::SetFocus(fresh);
 }
 
 bool RichEdit::RenewWith(const std::function<void(HWND)>& fill,
@@ -941,12 +1056,17 @@ bool RichEdit::RenewWith(const std::function<void(HWND)>& fill,
   return true;
 }
 
-void RichEdit::AppendPieces(HWND target, const std::string& text, bool selectEnd) {
+void RichEdit::AppendPieces(HWND target, const std::string& text, bool selectEnd,
+                            unsigned long long keepFree) {
   // Pieces cut after a line feed, appended at the end: one replacement of several megabytes takes
   // the control minutes. Each replacement without undo empties the history: no step is noted.
   const UndoStepsOff noSteps(target);
+  if (keepFree == 0) keepFree = kMemoryReserve;
   size_t pos = 0;
   while (pos < text.size()) {
+    // The control crashes the process where its memory runs out: a piece goes in only while the
+    // process keeps the room asked for (a piece takes at most about 12 MB).
+    if (!AddressSpaceAvailable(keepFree)) throw OutOfRoom();
     size_t end = std::min(pos + kLoadPiece, text.size());
     if (end < text.size()) {
       const size_t lf = text.rfind('\n', end - 1);

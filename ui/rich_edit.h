@@ -120,8 +120,26 @@ class RichEdit : public Control {
   static void StreamInto(HWND target, const std::string& data, UINT format);
   static std::string StreamOutOf(HWND source, UINT format);
 
-  // Whether the process has the memory for the control to hold this many characters.
+  // Whether the process has the memory for the control to hold this many characters (of the
+  // kind that takes the least), and to hold this text with room left for the commands that keep
+  // the whole of it as bytes.
   static bool CanHold(uint64_t characters);
+  static bool CanHoldText(std::string_view text);
+  // The address space that a document of this many bytes must leave free.
+  static unsigned long long KeptFree(size_t bytes);
+  // For tests: from now on the process is taken to have room for no more than this many bytes
+  // of memory beyond what it has committed now (0: the room the system gives).
+  static void LimitAddressSpaceForTesting(unsigned long long bytes);
+  // Thrown where the process ran short of memory while a text went into the control, before the
+  // control itself ran out (which crashes the process).
+  struct OutOfRoom : Error {
+    OutOfRoom() : Error("Not enough memory") {}
+  };
+  // Thrown where a load failed after the text held before had already gone: what the control
+  // holds now is neither that text nor the file's.
+  struct TextLost : Error {
+    using Error::Error;
+  };
 
   void SetDefaultFontName(const std::string& name);
   Color BackColor() const { return back_color_; }
@@ -165,11 +183,18 @@ class RichEdit : public Control {
   // place; hidden unless `visible`.
   HWND MakeFreshWindow(bool visible);
   // Replaces the whole text with plain text, in the fastest way the process has room for.
-  void TakePlainText(const std::string& text);
+  // `keepFree`: the address space that must stay free meanwhile (0: the least margin); where
+  // it does not, OutOfRoom, with the text emptied.
+  void TakePlainText(const std::string& text, unsigned long long keepFree = 0);
+  // Puts a fresh window in the place of the present one, which goes first, and fills it hidden.
+  void FillAfterOldWindow(const std::string& text, unsigned long long keepFree);
   // Appends plain text at the end in pieces, which the control takes in linear time.
   // `selectEnd`: the end is selected before each piece; without it the first piece goes in at
   // the selection as it is, in the format set there.
-  static void AppendPieces(HWND target, const std::string& text, bool selectEnd = true);
+  // Throws OutOfRoom before a piece where the process does not keep `keepFree` bytes of address
+  // space (0: the least margin).
+  static void AppendPieces(HWND target, const std::string& text, bool selectEnd = true,
+                           unsigned long long keepFree = 0);
   void ReplaceInPieces(std::string_view text, bool undoable);
   // ReplaceInPieces for a selection that the control takes out quickly.
   void PutInPieces(std::string_view text, bool undoable);

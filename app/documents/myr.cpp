@@ -48,8 +48,18 @@ void TmyR::CreateWnd() {
 
 void TmyR::LoadFromFile(const std::string& path) {
   // The name is taken only once the text is in: an editor never claims a file it did not read,
-  // so a later Save cannot overwrite that file with an empty page.
-  Lines().LoadFromFile(path);
+  // so a later Save cannot overwrite that file with an empty page. A reload that failed after the
+  // old text had gone lets go of the name too, and the page counts as changed: saving it asks
+  // for a name, and closing it asks first.
+  try {
+    Lines().LoadFromFile(path);
+  } catch (const ui::RichEdit::TextLost&) {
+    FileName.clear();
+    DiskFileSize = 0;
+    DiskFileAge = -1;
+    SetModified(true);
+    throw;
+  }
   FileName = path;
   DiskFileSize = GetDiskFileSize();
   DiskFileAge = FileAge(path);

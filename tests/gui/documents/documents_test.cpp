@@ -406,6 +406,14 @@ const TooLargeCase kTooLarge[] = {
        while (lines.size() < (8u << 20)) lines += "\t0,\n";
        return lines;
      }},
+    // Punctuation between words takes the control many times what letters take (6 MB of these
+    // lines: more than 4 GB), which a count of characters and lines does not see.
+    {"TagDenseLines", "tags.html",
+     [] {
+       std::string lines;
+       while (lines.size() < (6u << 20)) lines += "<b>x</b><i>y</i>\r\n";
+       return lines;
+     }},
 };
 
 class TooLargeFile : public MainWindowTest, public testing::WithParamInterface<TooLargeCase> {};

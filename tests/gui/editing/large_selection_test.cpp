@@ -16,6 +16,8 @@
 
 #include "app/documents/messages.h"
 #include "app/documents/myr.h"
+#include "ui/edit_cost.h"
+#include "ui/rich_edit.h"
 #include "tests/case_name.h"
 #include "tests/gui/editing/edit_test_support.h"
 #include "tests/gui/editing/rtf_content.h"
@@ -227,5 +229,109 @@ TEST_P(UndoOffer, FollowsWhatCtrlZDoesAfterALargeUpperCase) {
 const UndoOfferCase kUndoOffers[] = {{"WholeText", true}, {"LargePart", false}};
 INSTANTIATE_TEST_SUITE_P(UpperCase, UndoOffer, testing::ValuesIn(kUndoOffers),
                          CaseName<UndoOfferCase>);
+
+}  // namespace
+
+namespace {
+
+// A document that the process has no room to hold twice: the whole text taken out by the user's
+// keys and commands goes as one change, kept as bytes, and Ctrl+Z brings it back whole into the
+// window that is left. The room is lowered through the editor's own memory check, so that a small
+// document stands for one near the largest the editor opens.
+struct WholeTextCase {
+  const char* name;
+  std::function<void(TForm1*)> keys;
+  std::string inserted;
+};
+
+const WholeTextCase kWholeTextRoads[] = {
+    {"CtrlADelete",
+     [](TForm1*) {
+       PressKey('A', kCtrl);
+       PressKey(VK_DELETE);
+     },
+     ""},
+    {"ClearAll", [](TForm1*) { PressKey('E', kCtrl); }, ""},
+    {"ClearAllFromTheMenu", [](TForm1* form) { form->mnuClearAll->Click(); }, ""},
+    {"CtrlATypedCharacter",
+     [](TForm1*) {
+       PressKey('A', kCtrl);
+       TypeText("q");
+     },
+     "q"},
+    {"CtrlACut",
+     [](TForm1*) {
+       PressKey('A', kCtrl);
+       PressKey('X', kCtrl);
+     },
+     ""},
+};
+
+// The room the memory check believes in, for one test.
+class RoomLimit {
+ public:
+  explicit RoomLimit(unsigned long long bytes) { ui::RichEdit::LimitAddressSpaceForTesting(bytes); }
+  ~RoomLimit() { ui::RichEdit::LimitAddressSpaceForTesting(0); }
+};
+
+class NoRoomForTwoWindows : public testing_support::EditingTest,
+                            public testing::WithParamInterface<WholeTextCase> {
+ protected:
+  // Room for the document's margin and all but a byte of a second control for its text.
+  static unsigned long long RoomForOne(const std::string& text) {
+    return ui::RichEdit::KeptFree(text.size()) + edit_cost::ControlMemory(text) - 1;
+  }
+};
+
+TEST_P(NoRoomForTwoWindows, TheWholeTextGoesAsOneChangeAndCtrlZBringsItBack) {
+  const WholeTextCase& c = GetParam();
+  const std::string text = PlainDocument();
+  TmyR* editor = Document(text);
+  editor->SetFocus();
+  const RoomLimit limit(RoomForOne(text));
+  ASSERT_FALSE(ui::RichEdit::CanHoldText(text)) << "the check must see no room for a second text";
+  c.keys(form);
+  EXPECT_EQ(Text(editor), c.inserted);
+  EXPECT_EQ(editor->SelStart(), static_cast<int>(c.inserted.size()));
+  EXPECT_TRUE(editor->Modified());
+  EXPECT_TRUE(form->btnUndo->Enabled());
+
+  PressKey('Z', kCtrl);
+  EXPECT_TRUE(SameText(Text(editor), text));
+  EXPECT_EQ(editor->SelStart(), static_cast<int>(text.size()));
+  EXPECT_EQ(editor->SelLength(), 0);
+  EXPECT_TRUE(editor->Modified());
+  EXPECT_FALSE(form->btnUndo->Enabled()) << "nothing more to undo";
+  EXPECT_EQ(GetFocus(), editor->Handle());
+  EXPECT_EQ(form->LastLine, editor->LineFromChar(editor->TextLength()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, NoRoomForTwoWindows, testing::ValuesIn(kWholeTextRoads),
+                         CaseName<WholeTextCase>);
+
+using NoRoomForTheText = testing_support::EditingTest;
+
+// Where the process has no room left even for the text it held (other documents took it
+// meanwhile), Ctrl+Z says so instead of running the control out of memory, and the text stays
+// kept: once there is room again, Ctrl+Z brings it back.
+TEST_F(NoRoomForTheText, CtrlZSaysSoAndKeepsTheChangeForLater) {
+  const std::string text = PlainDocument();
+  TmyR* editor = Document(text);
+  editor->SetFocus();
+  PressKey('A', kCtrl);
+  PressKey(VK_DELETE);
+  ASSERT_EQ(Text(editor), "");
+  {
+    const RoomLimit limit(1);
+    prompts->ExpectMessage("Not enough memory to undo: close other documents and try again.",
+                           "Quillory", IDOK);
+    PressKey('Z', kCtrl);
+    EXPECT_EQ(Text(editor), "");
+    EXPECT_TRUE(form->btnUndo->Enabled()) << "the change is still there to undo";
+  }
+  PressKey('Z', kCtrl);
+  EXPECT_TRUE(SameText(Text(editor), text));
+  EXPECT_FALSE(form->btnUndo->Enabled());
+}
 
 }  // namespace
