@@ -14,6 +14,10 @@ constexpr double kFillPerByte = 0.4e-6;
 constexpr double kRichFillPerByte = 1.5e-6;
 // Runs per paragraph beyond the plain text's one (the paragraph's end is a run of its own).
 constexpr double kRichRunsPerParagraph = 4;
+// Below this a layout in place takes a few tens of milliseconds even after many rounds, and the
+// control keeps its own undo history, which a fresh window has to take over step by step.
+constexpr size_t kSettingRenewalFrom = 256 << 10;
+size_t setting_renewal_from = kSettingRenewalFrom;
 }  // namespace
 
 Stretch Measure(size_t start, std::string_view bytes) {
@@ -47,6 +51,12 @@ bool RebuildIsCheaper(size_t changes, size_t textLength, size_t lineFeeds) {
   // Every piece is streamed out, changed in a small window, streamed out again and in.
   const double rebuild = static_cast<double>(textLength) * 2 * kRichFillPerByte;
   return rebuild < inPlace;
+}
+
+bool SettingIsCheaperRenewed(size_t textLength) { return textLength >= setting_renewal_from; }
+
+void SetSettingRenewalFrom(size_t length) {
+  setting_renewal_from = length ? length : kSettingRenewalFrom;
 }
 
 }  // namespace edit_cost

@@ -30,4 +30,14 @@ bool FreshWindowIsCheaper(const Stretch& stretch, size_t textLength, bool rich);
 // three times (the selection's two ends and the replacement).
 bool RebuildIsCheaper(size_t changes, size_t textLength, size_t lineFeeds);
 
+// Whether a setting of the whole text (word wrap, the default character format, the font) costs
+// less given to a fresh window that is then filled with the text than changed in place, where the
+// control lays out all of its text again. Under Wine each such layout in place is slower than the
+// last (the heap's list of free blocks grows with every one: 2 MB wrapped off and on twice took
+// 1, 12, 133 and 378 s), while a fill costs what opening does, every time.
+bool SettingIsCheaperRenewed(size_t textLength);
+// The text length from which that is so; `length` 0 puts the measured one back. Tests lower it
+// to take the fresh window's road with a small text.
+void SetSettingRenewalFrom(size_t length);
+
 }  // namespace edit_cost
