@@ -730,11 +730,11 @@ bool RichEdit::TakeOverHistory(const std::string& text, std::vector<BulkChange>&
   constexpr size_t kMostRead = 32u << 20;
   const size_t mostSteps = std::max<size_t>(8, kMostRead / std::max<size_t>(text.size(), 1));
   undone = 0;
-  // A rich text's steps may change formats alone, which its characters do not show.
-  bool whole = PlainText;
+  bool whole = true;
   std::string after = text;
   while (whole && DefaultProc(EM_CANUNDO, 0, 0)) {
-    if (static_cast<size_t>(undone) == mostSteps) {
+    // A rich text's steps may change formats alone, which its characters do not show.
+    if (!PlainText || static_cast<size_t>(undone) == mostSteps) {
       whole = false;
       break;
     }
@@ -772,7 +772,20 @@ bool RichEdit::TakeOverHistory(const std::string& text, std::vector<BulkChange>&
 bool RichEdit::RenewWithSetting(const Setting& change) {
   const int length = TextLength();
   const Range selection = Selection();
-  const int firstVisible = FirstVisibleLine();
+  // The control's own road keeps the view where it was in pixels (a larger font shows an earlier
+  // row on top): the text's origin as it stands now.
+  const auto scrolled = [this] {
+    POINTL origin{};
+    SendMessageA(Handle(), EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&origin), 0);
+    RECT area{};
+    SendMessageA(Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
+    return POINT{area.left - origin.x, area.top - origin.y};
+  };
+  POINT view = scrolled();
+  const auto restoreView = [&] {
+    Select(selection.start, selection.end);
+    SendMessageA(Handle(), EM_SETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&view));
+  };
   const bool modified = Modified();
   const bool plain = PlainText;
   // A rich text is copied in pieces and must come back with every format; both windows are held
@@ -817,16 +830,14 @@ bool RichEdit::RenewWithSetting(const Setting& change) {
   }
   if (!renewed) {
     for (; undone > 0; --undone) DefaultProc(EM_REDO, 0, 0);
-    Select(selection.start, selection.end);
-    ScrollToLine(firstVisible);
+    restoreView();
     bulk_changes_ = std::move(changes);
     SetEventMask(mask);
     return false;
   }
   bulk_changes_ = std::move(changes);
   for (BulkChange& step : steps) bulk_changes_.push_back(std::move(step));
-  Select(selection.start, selection.end);
-  ScrollToLine(firstVisible);
+  restoreView();
   SetModified(modified);
   drawingOff.reset();
   SetEventMask(mask);
@@ -909,6 +920,16 @@ HWND RichEdit::MakeFreshWindow(bool visible, const Setting& setting) {
                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(GetDlgCtrlID(old))),
                                GetModuleHandleA(nullptr), nullptr);
   if (!fresh) throw Error("Could not create a window of class RICHEDIT");
+  // Wine's control takes the rectangle of its text at creation from the whole window, the edge
+  // and the scroll bars included (here 21 pixels wider and higher than its client area), and
+  // wraps the text it is filled with at that width until the window's size changes: a wrapped
+  // text came out in fewer rows than in the window it replaced (2 MB: 26,256 rows instead of
+  // 49,882), longer rows than the user sees. A change of size and back, while the window is still
+  // empty, puts the rectangle on the client area.
+  SetWindowPos(fresh, nullptr, 0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top + 1,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(fresh, nullptr, 0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   if (!RedrawOn()) SendMessageA(fresh, WM_SETREDRAW, FALSE, 0);
   // No WM_SETFONT (the editor never had one): the control gives that font to the text it holds
   // as formats of their own, which the default format set afterwards does not reach, so the text
