@@ -323,9 +323,10 @@ void TForm1::TrimTrailingSpaces(TmyR* editor) {
   const int selStart = editor->SelStart();
   const int selLength = editor->SelLength();
   {
+    // Word wrap stays as it is: the blanks are found in the text and cut by their positions,
+    // which wrapping does not move, and every switch of it lays out the whole text again (or,
+    // for a long text, fills a fresh window).
     EditorFreeze freeze(editor);
-    const bool wrapped = editor->WordWrap();
-    if (wrapped) editor->SetWordWrap(false);
     box->SetCaption("Now, trimming trailing spaces...");
     const std::string text = WholeText(editor);
     // Only the lines that end in a blank change; the rest of the text stays as it is.
@@ -360,7 +361,6 @@ void TForm1::TrimTrailingSpaces(TmyR* editor) {
       }
     }
     box->SetCaption("Finishing...");
-    if (wrapped) editor->SetWordWrap(true);
     box->SetCaption("All Done!");
     const int length = editor->TextLength();
     const int start = std::min(selStart, length);
