@@ -626,15 +626,19 @@ void RunAllDocuments(Context& c, bool configuration, bool wrap, const std::vecto
     chosen.Name = "Tahoma";
     const double font2 = Time([&] { Choose(c.form, c.form->mnuSetFont); });
     PrintRun("Set Font", 2, font2, open);
-    // The control fills a window more slowly in these faces than in Fixedsys: opening the
-    // larger document again, now in Tahoma, is the cost of a fill in the font chosen.
-    const double openAgain = Open(c.form, large);
-    std::printf("  opening %ld KB again in Tahoma: %.2f s\n", sizes[1], openAgain);
+    // The control fills a window more slowly in these faces than in Fixedsys: a copy of the
+    // larger document opened now, in Tahoma, costs what a fill in the font chosen costs.
+    const std::string rows = bothRows();
+    const std::string copy = bench::TempFolder() + "whole_third.txt";
+    WriteFile(copy, ReadFile(large));
+    const double openAgain = Open(c.form, copy);
     ClosePage(c.form);
+    DeleteFileA(copy.c_str());
+    char again[96];
+    std::snprintf(again, sizeof(again), "; opening %ld KB in Tahoma %.2f s (%.2fx)", sizes[1],
+                  openAgain, openAgain / openLarge);
     PrintRow("Set Font (all docs)", sizeName, open, font1, font2,
-             wrapNote + "Courier New, then Tahoma; " + bothRows() + "; opening " +
-                 std::to_string(sizes[1]) + " KB in Tahoma " + std::to_string(openAgain).substr(0, 4) +
-                 " s");
+             wrapNote + "Courier New, then Tahoma; " + rows + again);
     const double default1 = Time([&] { Choose(c.form, c.form->mnuUseDefault); });
     PrintRun("Use Default font", 1, default1, open);
     chosen.Name = "Courier New";
