@@ -86,6 +86,7 @@ struct Seen {
   int rows = 0;
   bool modified = false;
   bool canUndo = false;
+  std::string caretPanel;  // read where a test moves the caret
 };
 
 Seen Look(TmyR* editor) {
@@ -115,6 +116,7 @@ void ExpectSame(const Seen& renewed, const Seen& inPlace) {
   EXPECT_EQ(renewed.rows, inPlace.rows);
   EXPECT_EQ(renewed.modified, inPlace.modified);
   EXPECT_EQ(renewed.canUndo, inPlace.canUndo);
+  EXPECT_EQ(renewed.caretPanel, inPlace.caretPanel);
 }
 
 class WholeSettings : public testing_support::EditingTest {
@@ -278,7 +280,10 @@ class SettingOfALongText : public WholeSettings, public testing::WithParamInterf
     EXPECT_EQ(editor->Handle() != before, fresh)
         << (fresh ? "the control changed in place" : "the editor made a fresh window");
     FreshWindowsFromAnyLength(false);
-    const Seen seen = Look(editor);
+    Seen seen = Look(editor);
+    // The caret's line and column in the status bar, in rows, once the caret moves.
+    PressKey(VK_RIGHT);
+    seen.caretPanel = form->StatusBar1->PanelText(2);
     CloseDocument();
     SchemeBack();
     return seen;
@@ -346,6 +351,37 @@ TEST_P(EditsBeforeASetting, AreTakenBackOneByOneAndTheSettingStays) {
     EXPECT_EQ(now.characters.front().format, format) << "Ctrl+Z took the setting back";
   }
   EXPECT_FALSE(SendMessageA(editor->Handle(), EM_CANUNDO, 0, 0));
+  PressKey('Z', kCtrl);
+  EXPECT_EQ(Text(editor), opened);
+}
+
+// A large stretch deleted (which the editor takes out in a fresh window, as a step of its own),
+// then a word typed: both are taken back after the setting, the word first.
+TEST_P(EditsBeforeASetting, ALargeDeletionIsTakenBackAfterTheWordTypedSince) {
+  const SettingCase& c = GetParam();
+  c.before(*this);
+  // The usual document, then thousands of short lines, which the control would take long to
+  // delete: what stays is still more than the editor empties in place.
+  std::string text = PlainDocument() + "\r\n";
+  const int shortLines = static_cast<int>(text.size());
+  for (int line = 0; line < 4000; ++line) text += "short " + std::to_string(line) + "\r\n";
+  TmyR* editor = Document(text + "end");
+  editor->SetFocus();
+  const std::string opened = Text(editor);
+  editor->Select(shortLines, editor->TextLength() - 100);
+  const HWND whole = editor->Handle();
+  PressKey(VK_DELETE);
+  ASSERT_NE(editor->Handle(), whole) << "the control deleted the stretch itself";
+  const std::string deleted = Text(editor);
+  TypeText("typed");
+  const std::string typed = Text(editor);
+  FreshWindowsFromAnyLength(true);
+  const HWND before = editor->Handle();
+  c.command(*this);
+  EXPECT_NE(editor->Handle(), before) << "the control changed in place";
+  EXPECT_EQ(Text(editor), typed);
+  PressKey('Z', kCtrl);
+  EXPECT_EQ(Text(editor), deleted);
   PressKey('Z', kCtrl);
   EXPECT_EQ(Text(editor), opened);
 }
