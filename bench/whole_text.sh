@@ -37,7 +37,8 @@ for kb in "${sizes[@]}"; do
     run "$kb" --no-wrap "$command"
   done
 done
-for command in trim-trailing replace-all block-indent select-all-delete clear-all word-wrap; do
+for command in trim-trailing replace-all block-indent select-all-delete clear-all word-wrap \
+               word-wrap-edited; do
   run 1024 rtf "$command"
 done
 for wrap in "" --no-wrap; do

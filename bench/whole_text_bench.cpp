@@ -839,7 +839,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (chosen("word-wrap", "edit")) RunWordWrap(c, sizeName, false);
-  if (!rich && chosen("word-wrap-edited", "edit")) RunWordWrap(c, sizeName, true);
+  if (chosen("word-wrap-edited", "edit")) RunWordWrap(c, sizeName, true);
   // OK of the configuration dialog: with new colours, with nothing changed, moving the tabs.
   std::set<std::string> okVariants;
   for (const char* variant : {"colours", "unchanged", "tabs"})

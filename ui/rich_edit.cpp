@@ -733,17 +733,21 @@ bool RichEdit::TakeOverHistory(const std::string& text, std::vector<BulkChange>&
   bool whole = true;
   std::string after = text;
   while (whole && DefaultProc(EM_CANUNDO, 0, 0)) {
-    // A rich text's steps may change formats alone, which its characters do not show.
-    if (!PlainText || static_cast<size_t>(undone) == mostSteps) {
+    if (static_cast<size_t>(undone) == mostSteps) {
       whole = false;
       break;
     }
     DefaultProc(EM_UNDO, 0, 0);
     ++undone;
     std::string before = GetRange(0, TextLength());
-    // A step that changed no character gave all of a plain text a format: a setting made in
-    // place, no edit of the user's, and not taken over.
-    if (before == after) continue;
+    if (before == after) {
+      // A step that changed no character of a plain text gave all of it a format: a setting
+      // made in place, no edit of the user's, and not taken over. In a rich text it may be the
+      // user's formatting, which the characters do not show: left to the control.
+      if (PlainText) continue;
+      whole = false;
+      break;
+    }
     const size_t shorter = std::min(before.size(), after.size());
     size_t head = 0;
     while (head < shorter && before[head] == after[head]) ++head;
@@ -754,9 +758,20 @@ bool RichEdit::TakeOverHistory(const std::string& text, std::vector<BulkChange>&
     BulkChange step;
     step.start = static_cast<int>(head);
     step.inserted = after.substr(head, after.size() - head - tail);
-    step.removed.push_back(before.substr(head, before.size() - head - tail));
-    step.removedLength = static_cast<int>(step.removed.front().size());
+    step.removedLength = static_cast<int>(before.size() - head - tail);
     step.lengthAfter = static_cast<int>(after.size());
+    if (PlainText) {
+      step.removed.push_back(before.substr(head, before.size() - head - tail));
+    } else {
+      // What the step took out, with its formats, as a replacement in a fresh window keeps it
+      // (ReplaceAround): this window holds the text from before the step now.
+      const Range removed{step.start, step.start + step.removedLength};
+      step.removedRtf = true;
+      step.removed = RtfPieces(removed);
+      (static_cast<size_t>(removed.end) == before.size() ? step.lastParagraph
+                                                         : step.endParagraph) =
+          ParagraphFormatAt(Handle(), removed.end);
+    }
     steps.push_back(std::move(step));
     after = std::move(before);
   }
@@ -801,24 +816,30 @@ bool RichEdit::RenewWithSetting(const Setting& change) {
   bool renewed = false;
   try {
     const std::string text = GetRange(0, length);
-    if (TakeOverHistory(text, steps, undone)) {
+    // A rich text is read as it stands, before its steps are undone to be taken over.
+    std::vector<std::string> pieces;
+    std::optional<rtf_formats::Runs> expected;
+    std::optional<TextEnd> end;
+    if (!plain) {
+      pieces = RtfPieces({0, length});
+      expected = ReadPieces(pieces);
+      end = TextEnd::Of(Handle());
+    }
+    if ((plain || expected) && TakeOverHistory(text, steps, undone)) {
       if (plain) {
         TakePlainText(text, change);
         renewed = true;
       } else {
-        const std::vector<std::string> pieces = RtfPieces({0, length});
-        const std::optional<rtf_formats::Runs> expected = ReadPieces(pieces);
-        const TextEnd end = TextEnd::Of(Handle());
         const auto fill = [&](HWND fresh) {
-          end.PutMark(fresh);
+          end->PutMark(fresh);
           AppendRtfPieces(fresh, pieces);
-          end.PutParagraph(fresh);
+          end->PutParagraph(fresh);
         };
         const auto holds = [&](HWND fresh) {
           const std::optional<rtf_formats::Runs> held = HeldRuns(fresh);
           return expected && held && *held == *expected;
         };
-        renewed = expected && RenewWith(fill, holds, change);
+        renewed = RenewWith(fill, holds, change);
       }
     }
   } catch (...) {

@@ -94,10 +94,10 @@ class RichEdit : public Control {
   // is slower than the one before (the heap's list of free blocks grows: 2 MB wrapped off, on,
   // off, on: 1, 12, 133, 378 s), so a text of some length (edit_cost::SettingIsCheaperRenewed)
   // gets a fresh window with the new setting instead, filled as a document is opened. It keeps
-  // what the control's own road keeps: the text and every format, the selection, the first row
-  // in view, the modified flag, and what Undo takes back (the control's own steps become steps
-  // of the editor's; where they cannot, or a rich text's fresh window would not hold its formats,
-  // the control changes in place).
+  // what the control's own road keeps: the text and every format, the selection, the view, the
+  // modified flag, and what Undo takes back (the control's own steps become steps of the
+  // editor's; where they cannot, as a rich text's step that changed formats alone, or a rich
+  // text's fresh window would not hold its formats, the control changes in place).
   void SetWordWrap(bool wrap);
   void Clear();
   // Replaces the whole text as one edit, at about the cost of loading that text; the way for
@@ -277,8 +277,10 @@ class RichEdit : public Control {
   // Gives the text's default format (and a plain text's characters) these fields.
   void SetDefaultFormat(const CHARFORMATA& format);
   // The control's own undo steps, the oldest first, as bulk changes that the editor can take back
-  // in a fresh window; each is found by undoing it here and comparing the texts before and after.
-  // `text` is the text now. False, with every step done again, where they cannot all be had.
+  // in a fresh window; each is found by undoing it here and comparing the texts before and after
+  // (for a rich text, with what the step took out as RTF). `text` is the text now. False, with
+  // every step done again, where they cannot all be had: more than a few readings of a long
+  // text, or a step of a rich text that changed no character.
   // `undone` counts the steps undone here, which EM_REDO does again if the renewal fails.
   bool TakeOverHistory(const std::string& text, std::vector<BulkChange>& steps, int& undone);
   // The replacements made in fresh windows (and the control's own steps taken over by a

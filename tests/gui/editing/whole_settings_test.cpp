@@ -395,6 +395,64 @@ const SettingCase kEditCases[] = {
 INSTANTIATE_TEST_SUITE_P(Commands, EditsBeforeASetting, testing::ValuesIn(kEditCases),
                          CaseName<SettingCase>);
 
+// On a rich text too, the user's edits before a setting are taken back by Ctrl+Z one by one,
+// every format coming back as the control's own undo brings it back after its own change.
+class RichEditsBeforeASetting : public WholeSettings,
+                                public testing::WithParamInterface<SettingCase> {
+ protected:
+  // Opens the document, types a word, pastes a line, runs the command by one road, then presses
+  // Ctrl+Z twice: what the user sees after the command and after each Ctrl+Z.
+  std::vector<Seen> Run(bool fresh, const std::string& name) {
+    const SettingCase& c = GetParam();
+    c.before(*this);
+    TmyR* editor = OpenDocument(true, name);
+    editor->Select(editor->LineIndex(10), editor->LineIndex(10));
+    TypeText("typed ");
+    testing_support::SetClipboardText("pasted line\r\n");
+    editor->Select(editor->LineIndex(20), editor->LineIndex(20));
+    PressKey('V', kCtrl);
+    SelectAndScroll(editor);
+    FreshWindowsFromAnyLength(fresh);
+    const HWND before = editor->Handle();
+    c.command(*this);
+    EXPECT_EQ(editor->Handle() != before, fresh)
+        << (fresh ? "the control changed in place" : "the editor made a fresh window");
+    FreshWindowsFromAnyLength(false);
+    std::vector<Seen> seen{Look(editor)};
+    for (int undo = 0; undo < 2; ++undo) {
+      PressKey('Z', kCtrl);
+      seen.push_back(Look(editor));
+    }
+    CloseDocument();
+    SchemeBack();
+    return seen;
+  }
+};
+
+TEST_P(RichEditsBeforeASetting, AreTakenBackWithTheirFormatsAsInTheControl) {
+  const std::vector<Seen> inPlace = Run(false, "in_place");
+  const std::vector<Seen> renewed = Run(true, "renewed");
+  ASSERT_EQ(renewed.size(), inPlace.size());
+  for (size_t i = 0; i < renewed.size(); ++i) {
+    SCOPED_TRACE(i == 0 ? "after the command" : "after Ctrl+Z " + std::to_string(i));
+    EXPECT_TRUE(SameFormats(renewed[i].formats, inPlace[i].formats));
+    EXPECT_EQ(renewed[i].defaults, inPlace[i].defaults);
+    EXPECT_EQ(renewed[i].modified, inPlace[i].modified);
+    EXPECT_EQ(renewed[i].canUndo, inPlace[i].canUndo);
+    EXPECT_EQ(renewed[i].rows, inPlace[i].rows);
+  }
+  EXPECT_EQ(renewed[0].selection.cpMin, inPlace[0].selection.cpMin);
+  EXPECT_EQ(renewed[0].firstVisible, inPlace[0].firstVisible);
+}
+
+const SettingCase kRichEditCases[] = {
+    {"WordWrapOff", true, [](WholeSettings& t) { t.NewDocumentsWrapped(true); }, kWordWrap},
+    {"ConfigurationColours", true, kNothingBefore, kConfigureColours},
+    {"ReverseColours", true, kNothingBefore, kReverseColours},
+};
+INSTANTIATE_TEST_SUITE_P(Commands, RichEditsBeforeASetting, testing::ValuesIn(kRichEditCases),
+                         CaseName<SettingCase>);
+
 // A command that sets what is set already leaves every document as it was: the same window,
 // laid out as it was, and Ctrl+Z still takes back the user's last edit.
 struct UnchangedCase {
