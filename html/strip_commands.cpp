@@ -26,8 +26,6 @@ void TForm1::mnuStripTagsClick(Component*) {
       return;
   }
   const int start = editor->SelStart();
-  const size_t line =
-      selection ? 0 : line_text::LineNumber(editor->GetRange(0, start), SIZE_MAX);
   std::string source;
   std::string target;
   try {
@@ -43,17 +41,23 @@ void TForm1::mnuStripTagsClick(Component*) {
     ReportMissingPlix(title);
     return;
   }
+  // The caret's line, counted in the text just read rather than in a second reading.
+  const size_t line = selection ? 0 : line_text::LineNumber(source, static_cast<size_t>(start));
   {
     EditorFreeze freeze(editor);
     int32_t length = static_cast<int32_t>(source.size());
     strip.As<decltype(&vokStripHTMLTags)>()(source.c_str(), static_cast<uint32_t>(source.size()),
                                             target.data(), &length);
     target.resize(static_cast<size_t>(length));
+    // A text without markup stays as it is, with its undo history; it counts as changed, as after
+    // any replacement, and the caret goes where the command puts it.
+    const bool changed = target != source;
+    if (!changed) editor->SetModified(true);
     if (selection) {
-      editor->SetSelText(target);
+      if (changed) editor->SetSelText(target);
       editor->Select(start, start + length);
     } else {
-      ReplaceWholeText(editor, target);
+      if (changed) ReplaceWholeText(editor, target);
       const auto at = static_cast<int>(line_text::StartOfLine(target, line));
       editor->Select(at, at);
     }

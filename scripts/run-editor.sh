@@ -4,6 +4,12 @@
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$top/scripts/setup.sh" packages
+# A display that is named but cannot be opened is said at once, before anything is built: Wine
+# would start the editor without a screen, show nothing and end as if all went well.
+if [ -n "${DISPLAY:-}" ] && ! xdpyinfo >/dev/null 2>&1; then
+  echo "run-editor: cannot open the display $DISPLAY (unset DISPLAY to run on a private Xvfb)" >&2
+  exit 1
+fi
 # The Wine prefix is made while the editor, the two libraries it loads and the built-in clip
 # libraries it comes with are built (the tests and benchmarks are left for their own runs).
 "$top/scripts/setup.sh" prefix &
@@ -70,10 +76,17 @@ else
   Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb_pid=$!
   # Wine must not connect before the server takes connections.
+  display_up=""
   for _ in $(seq 50); do
-    DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break
+    DISPLAY=$display xdpyinfo >/dev/null 2>&1 && { display_up=1; break; }
+    kill -0 "$xvfb_pid" 2>/dev/null || break
     sleep 0.2
   done
+  if [ -z "$display_up" ]; then
+    echo "run-editor: cannot open the private display $display (is it taken? set" \
+         "QUILLORY_DISPLAY to another number)" >&2
+    exit 1
+  fi
   echo "run-editor: the editor runs on the private display $display (take a picture with:" \
        "DISPLAY=$display import -window root shot.png)"
   DISPLAY=$display wine explorer /desktop=Quillory,1024x768 "$exe" "$@"

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "tests/case_name.h"
 
@@ -55,5 +57,49 @@ const CostCase kCases[] = {
     {"OneLongLine", 1 << 20, std::string(200 << 10, 'x'), 4 << 20, false, false},
 };
 INSTANTIATE_TEST_SUITE_P(Stretches, EditCostRoads, testing::ValuesIn(kCases), CaseName<CostCase>);
+
+// Changes at every few words of a text: their places, and the road the text takes.
+struct ManyChanges {
+  std::string text;
+  std::vector<size_t> starts;
+  bool Rebuilt() const {
+    const auto lineFeeds = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+    return edit_cost::RebuildIsCheaper(starts.size(), text.size(), lineFeeds,
+                                       edit_cost::RelaidCharacters(text, starts.data(), starts.size()));
+  }
+};
+
+// `paragraphs` lines of `length` characters, a change every `every` characters.
+ManyChanges Paragraphs(size_t paragraphs, size_t length, size_t every) {
+  ManyChanges changes;
+  for (size_t paragraph = 0; paragraph < paragraphs; ++paragraph) {
+    for (size_t at = 0; at < length; at += every) changes.starts.push_back(changes.text.size() + at);
+    changes.text += std::string(length, 'w') + "\r\n";
+  }
+  return changes;
+}
+
+// Each change in place lays out its paragraph again: 12,000 changes in two paragraphs of 70 KB
+// took the control hours. Rebuilt, the text costs about the time of an opening.
+TEST(EditCostRebuild, ManyChangesInLongParagraphsRebuildTheText) {
+  EXPECT_TRUE(Paragraphs(2, 70000, 12).Rebuilt());
+  // Even a few dozen changes in one paragraph of 16 KB lay out more than a rebuild costs.
+  EXPECT_TRUE(Paragraphs(1, 16384, 400).Rebuilt());
+}
+
+TEST(EditCostRebuild, FewChangesInShortLinesStayInPlace) {
+  ManyChanges few = Paragraphs(640, 30, 30);
+  few.starts.resize(20);
+  EXPECT_FALSE(few.Rebuilt());
+  // Every one of 640 short lines: the walk along the paragraphs is what costs.
+  EXPECT_TRUE(Paragraphs(640, 30, 30).Rebuilt());
+}
+
+TEST(EditCostRebuild, RelaidCharactersCountEachChangesWholeLine) {
+  const std::string text = "ab\r\ncdef\r\ng";
+  const size_t starts[] = {0, 1, 4, 8, 10};
+  // 4 + 4 for the first line (with its break), 6 for the second, 6 again at its CR, 1 for the last.
+  EXPECT_EQ(edit_cost::RelaidCharacters(text, starts, 5), 4u + 4u + 6u + 6u + 1u);
+}
 
 }  // namespace

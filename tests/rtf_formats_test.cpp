@@ -131,3 +131,35 @@ INSTANTIATE_TEST_SUITE_P(Texts, RtfMendIndents, testing::ValuesIn(kMendCases),
                          CaseName<MendCase>);
 
 }  // namespace
+
+namespace {
+
+// Code pages for the tests: 1252 as Latin-1, and 932 with one pair (82 A0, a hiragana "a").
+const rtf_formats::CodePages kTestPages{
+    [](int page, std::string_view bytes) {
+      if (page == 932 && bytes == "\x82\xa0") return std::u16string(1, u'\u3042');
+      if (bytes.size() != 1) return std::u16string();
+      return std::u16string(1, static_cast<char16_t>(static_cast<unsigned char>(bytes[0])));
+    },
+    [](int page, unsigned char byte) { return page == 932 && byte == 0x82; }};
+
+constexpr char kPagesHeader[] =
+    "{\\rtf1\\ansi\\ansicpg1252\\uc1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset128 Gothic;}}\r\n";
+
+// Wine's writer wrote a Greek alpha as "a" and a beta as the byte of "ß": written as themselves.
+TEST(RtfKeepCharacters, LookAlikesAreWrittenAsTheCharactersHeld) {
+  const std::string rtf = std::string(kPagesHeader) + "\\f0 x a\\'df {\\f1 \\'82\\'a0}\\par\r\n}";
+  const std::u16string held = u"x \u03b1\u03b2 \u3042\r\n";
+  EXPECT_EQ(rtf_formats::KeepCharacters(rtf, held, kTestPages),
+            std::string(kPagesHeader) + "\\f0 x \\u945?\\u946? {\\f1 \\'82\\'a0}\\par\r\n}");
+}
+
+// What does not line up with the characters held stays as it is.
+TEST(RtfKeepCharacters, TextThatDoesNotLineUpStaysAsItIs) {
+  const std::string rtf = std::string(kPagesHeader) + "\\f0 abc\\par\r\n}";
+  EXPECT_EQ(rtf_formats::KeepCharacters(rtf, u"\u03b1", kTestPages), rtf);
+  const std::string table = std::string(kPagesHeader) + "\\f0 a\\cell b\\row}";
+  EXPECT_EQ(rtf_formats::KeepCharacters(table, u"\u03b1b", kTestPages), table);
+}
+
+}  // namespace

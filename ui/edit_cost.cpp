@@ -18,6 +18,10 @@ constexpr double kRichRunsPerParagraph = 4;
 // control keeps its own undo history, which a fresh window has to take over step by step.
 constexpr size_t kSettingRenewalFrom = 256 << 10;
 size_t setting_renewal_from = kSettingRenewalFrom;
+// Each change in place lays out its whole paragraph again: measured under Wine 8, 3 to 4.5 us a
+// character of it, with or without formats (500 changes in paragraphs of 10,000 characters: 14 to
+// 23 s; 200 in paragraphs of 40,000: 25 to 38 s).
+constexpr double kLayoutPerChar = 3e-6;
 }  // namespace
 
 Stretch Measure(size_t start, std::string_view bytes) {
@@ -44,10 +48,26 @@ bool FreshWindowIsCheaper(const Stretch& stretch, size_t textLength, bool rich) 
   return fresh < inPlace;
 }
 
-bool RebuildIsCheaper(size_t changes, size_t textLength, size_t lineFeeds) {
+size_t RelaidCharacters(std::string_view text, const size_t* starts, size_t count) {
+  size_t relaid = 0, lineStart = 0, lineEnd = 0;
+  for (size_t i = 0; i < count; ++i) {
+    const size_t at = std::min(starts[i], text.size());
+    if (i == 0 || at >= lineEnd) {
+      const size_t before = at == 0 ? std::string_view::npos : text.rfind('\n', at - 1);
+      lineStart = before == std::string_view::npos ? 0 : before + 1;
+      const size_t after = text.find('\n', at);
+      lineEnd = after == std::string_view::npos ? text.size() : after + 1;
+    }
+    relaid += lineEnd - lineStart;
+  }
+  return relaid;
+}
+
+bool RebuildIsCheaper(size_t changes, size_t textLength, size_t lineFeeds, size_t relaid) {
   // On average a change stands in the middle of the text.
   const double inPlace = static_cast<double>(changes) * 3 * (static_cast<double>(lineFeeds) / 2 + 1) *
-                         kWalkStep;
+                             kWalkStep +
+                         static_cast<double>(relaid) * kLayoutPerChar;
   // Every piece is streamed out, changed in a small window, streamed out again and in.
   const double rebuild = static_cast<double>(textLength) * 2 * kRichFillPerByte;
   return rebuild < inPlace;

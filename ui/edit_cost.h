@@ -27,8 +27,13 @@ bool FreshWindowIsCheaper(const Stretch& stretch, size_t textLength, bool rich);
 
 // Whether many small changes of a rich text cost less made in a fresh window built piece by piece
 // than where they stand: each change in place walks the control's paragraphs from the first one,
-// three times (the selection's two ends and the replacement).
-bool RebuildIsCheaper(size_t changes, size_t textLength, size_t lineFeeds);
+// three times (the selection's two ends and the replacement), and lays out again the whole
+// paragraph it stands in. `relaid`: the characters of those paragraphs, added up over the changes.
+bool RebuildIsCheaper(size_t changes, size_t textLength, size_t lineFeeds, size_t relaid);
+
+// The characters that the changes at these positions make the control lay out again: for each
+// change, the length of the paragraph (line) of `text` it stands in. `starts` in order.
+size_t RelaidCharacters(std::string_view text, const size_t* starts, size_t count);
 
 // Whether a setting of the whole text (word wrap, the default character format, the font) costs
 // less given to a fresh window that is then filled with the text than changed in place, where the

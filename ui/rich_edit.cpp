@@ -221,6 +221,67 @@ std::optional<rtf_formats::Runs> ReadPieces(const std::vector<std::string>& piec
   return runs;
 }
 
+// The characters a window holds, in UTF-16. Its ANSI messages give the code page's bytes, and
+// Wine maps a character the code page lacks to a look-alike ("a" for a Greek alpha) or to "?".
+std::wstring WideText(HWND window) {
+  std::wstring wide(static_cast<size_t>(GetWindowTextLengthA(window)) + 1, L'\0');
+  GETTEXTEX asked{};
+  asked.cb = static_cast<DWORD>(wide.size() * sizeof(wchar_t));
+  asked.flags = GT_DEFAULT;
+  asked.codepage = 1200;
+  const LRESULT units = SendMessageA(window, EM_GETTEXTEX, reinterpret_cast<WPARAM>(&asked),
+                                     reinterpret_cast<LPARAM>(wide.data()));
+  wide.resize(static_cast<size_t>(std::max<LRESULT>(units, 0)));
+  return wide;
+}
+
+// A rich text that the control wrote, with every character that the writer wrote as a look-alike
+// of another written as itself (see rtf_formats::KeepCharacters); `held`: what it wrote, in UTF-16.
+std::string Kept(const std::string& rtf, std::wstring_view held) {
+  static const rtf_formats::CodePages pages{
+      [](int codePage, std::string_view bytes) {
+        std::u16string units(bytes.size(), u'\0');
+        const int count = MultiByteToWideChar(static_cast<UINT>(codePage), MB_ERR_INVALID_CHARS,
+                                              bytes.data(), static_cast<int>(bytes.size()),
+                                              reinterpret_cast<wchar_t*>(units.data()),
+                                              static_cast<int>(units.size()));
+        units.resize(static_cast<size_t>(std::max(count, 0)));
+        return units;
+      },
+      [](int codePage, unsigned char byte) {
+        return IsDBCSLeadByteEx(static_cast<UINT>(codePage), byte) != FALSE;
+      }};
+  return rtf_formats::KeepCharacters(
+      rtf, std::u16string_view(reinterpret_cast<const char16_t*>(held.data()), held.size()), pages);
+}
+
+// Plain characters of the code page as the control holds them (a byte 0 goes in as a blank).
+std::wstring Widened(std::string_view text) {
+  std::string bytes(text);
+  std::replace(bytes.begin(), bytes.end(), '\0', ' ');
+  if (bytes.empty()) return {};
+  std::wstring wide(bytes.size(), L'\0');
+  const int units = MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()),
+                                        wide.data(), static_cast<int>(wide.size()));
+  wide.resize(static_cast<size_t>(std::max(units, 0)));
+  return wide;
+}
+
+// Where a piece of plain text may end at or before `end`: not between CR and LF (the control
+// would count an extra line), not after the lead byte of a double-byte character.
+size_t SafeCut(std::string_view text, size_t from, size_t end) {
+  if (end >= text.size()) return text.size();
+  size_t boundary = from;
+  for (size_t at = from; at < end;) {
+    const size_t next = at + (IsDBCSLeadByte(static_cast<BYTE>(text[at])) && at + 1 < text.size() ? 2 : 1);
+    if (next > end) break;
+    at = next;
+    boundary = at;
+  }
+  if (boundary > from + 1 && text[boundary - 1] == '\r' && text[boundary] == '\n') --boundary;
+  return boundary > from ? boundary : end;
+}
+
 }  // namespace
 
 bool RichEdit::CanHold(uint64_t characters) {
@@ -277,7 +338,8 @@ void RichEditLines::SaveToFile(const std::string& path) const {
   }
   // The control's writer gets paragraph indents wrong: mended, they read back as they are. It
   // also ends what it writes with a byte 0, which is no part of the file.
-  std::string rtf = rtf_formats::MendIndents(edit_.StreamOut(SF_RTF));
+  std::string rtf =
+      rtf_formats::MendIndents(Kept(edit_.StreamOut(SF_RTF), WideText(edit_.Handle())));
   while (!rtf.empty() && rtf.back() == '\0') rtf.pop_back();
   WriteWholeFile(path, rtf);
 }
@@ -355,6 +417,13 @@ std::string RichEdit::SelText() const {
 void RichEdit::SetSelText(const std::string& text) { ReplaceSelection(text, true); }
 
 bool RichEdit::SlowToReplace(Range range, std::string_view bytes) const {
+  // A lone CR ends a table's row, which the control's writer writes back as a paragraph: a rich
+  // text that holds one could not be put back as it was, so the control takes it out itself and
+  // its own Undo brings it back.
+  if (!PlainText) {
+    for (size_t at = bytes.find('\r'); at != std::string_view::npos; at = bytes.find('\r', at + 1))
+      if (at + 1 >= bytes.size() || bytes[at + 1] != '\n') return false;
+  }
   return edit_cost::FreshWindowIsCheaper(
       edit_cost::Measure(static_cast<size_t>(range.start), bytes),
       static_cast<size_t>(TextLength()), !PlainText);
@@ -391,6 +460,7 @@ bool RichEdit::ReplaceSelection(std::string_view text, bool undoable, bool typin
 std::vector<std::string> RichEdit::RtfPieces(Range range) const {
   std::vector<std::string> pieces;
   HWND h = Handle();
+  const std::wstring wide = range.end > range.start ? WideText(h) : std::wstring();
   for (int at = range.start; at < range.end;) {
     int end = std::min(at + static_cast<int>(kLoadPiece), range.end);
     if (end < range.end) {
@@ -404,7 +474,9 @@ std::vector<std::string> RichEdit::RtfPieces(Range range) const {
     }
     CHARRANGE piece{at, end};
     SendMessageA(h, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&piece));
-    pieces.push_back(StreamOut(SF_RTF | SFF_SELECTION));
+    pieces.push_back(Kept(StreamOut(SF_RTF | SFF_SELECTION),
+                          std::wstring_view(wide).substr(static_cast<size_t>(at),
+                                                         static_cast<size_t>(end - at))));
     at = end;
   }
   return pieces;
@@ -415,7 +487,8 @@ void RichEdit::AppendRtfPieces(HWND target, const std::vector<std::string>& piec
 }
 
 std::optional<rtf_formats::Runs> RichEdit::HeldRuns(HWND window) {
-  const std::optional<rtf_formats::Runs> written = rtf_formats::Read(StreamOutOf(window, SF_RTF));
+  const std::optional<rtf_formats::Runs> written =
+      rtf_formats::Read(Kept(StreamOutOf(window, SF_RTF), WideText(window)));
   const auto length = static_cast<size_t>(GetWindowTextLengthA(window));
   // The whole text is written with the mark that ends it.
   if (!written || written->Length() < length) return std::nullopt;
@@ -461,6 +534,15 @@ bool RichEdit::RenewRich(Range range, const RichMiddle& middle) {
   const bool wholeText = range.start == 0 && range.end == TextLength();
   const PARAFORMAT2 endParagraph = ParagraphFormatAt(old, range.end);
   const TextEnd end = TextEnd::Of(old);
+  // Every character around the range as this window holds it: the writer writes a table's row
+  // back as a paragraph (a CR LF where the control held a lone CR), and Wine's writer writes some
+  // characters that the code page lacks as look-alikes.
+  const std::wstring oldWide = WideText(old);
+  const std::wstring wideBefore = oldWide.substr(0, static_cast<size_t>(range.start));
+  const std::wstring wideAfter = oldWide.substr(std::min(oldWide.size(), static_cast<size_t>(range.end)));
+  std::optional<std::wstring> wideMiddle;
+  if (middle.kind == RichMiddle::Kind::Plain) wideMiddle = Widened(middle.text);
+  else if (middle.kind == RichMiddle::Kind::Pieces) wideMiddle = middle.wide;
   const auto fill = [&](HWND fresh) {
     end.PutMark(fresh);
     AppendRtfPieces(fresh, before);
@@ -494,6 +576,13 @@ bool RichEdit::RenewRich(Range range, const RichMiddle& middle) {
     }
   };
   const auto holds = [&](HWND fresh) {
+    const std::wstring wide = WideText(fresh);
+    if (wide.size() < wideBefore.size() + wideAfter.size() ||
+        wide.compare(0, wideBefore.size(), wideBefore) != 0 ||
+        wide.compare(wide.size() - wideAfter.size(), wideAfter.size(), wideAfter) != 0 ||
+        (wideMiddle && wide.size() != wideBefore.size() + wideMiddle->size() + wideAfter.size()) ||
+        (wideMiddle && wide.compare(wideBefore.size(), wideMiddle->size(), *wideMiddle) != 0))
+      return false;
     const std::optional<rtf_formats::Runs> held = HeldRuns(fresh);
     if (!held) return false;
     const size_t start = static_cast<size_t>(range.start);
@@ -553,8 +642,13 @@ void RichEdit::ReplaceAround(Range range, std::string selected, const std::strin
     change->start = range.start;
     change->removedRtf = !PlainText;
     change->removedLength = range.end - range.start;
-    if (PlainText) change->removed.push_back(std::move(selected));
-    else change->removed = RtfPieces(range);
+    if (PlainText) {
+      change->removed.push_back(std::move(selected));
+    } else {
+      change->removed = RtfPieces(range);
+      change->removedWide = WideText(Handle()).substr(static_cast<size_t>(range.start),
+                                                      static_cast<size_t>(range.end - range.start));
+    }
     change->typing = typing;
     if (!PlainText) {
       (range.end == length ? change->lastParagraph : change->endParagraph) =
@@ -645,6 +739,7 @@ bool RichEdit::UndoBulkChange() {
       RichMiddle removed;
       removed.kind = RichMiddle::Kind::Pieces;
       removed.pieces = change.removed;
+      removed.wide = change.removedWide;
       removed.endParagraph = change.endParagraph;
       removed.lastParagraph = change.lastParagraph;
       if (!RenewRich(inserted, removed)) {
@@ -1032,6 +1127,7 @@ void RichEdit::AppendPieces(HWND target, const std::string& text, bool selectEnd
     if (end < text.size()) {
       const size_t lf = text.rfind('\n', end - 1);
       if (lf != std::string::npos && lf >= pos) end = lf + 1;
+      else end = SafeCut(text, pos, end);
     }
     std::string piece = text.substr(pos, end - pos);
     // The control takes NUL-terminated text: a byte 0 would end the piece early.
@@ -1216,7 +1312,12 @@ void RichEdit::ChangeStretches(const std::vector<Change>& changes) {
                                                         static_cast<size_t>(change.length)));
   });
   if (PlainText || changes.size() == 1 || breaksLines ||
-      !edit_cost::RebuildIsCheaper(changes.size(), text.size(), lineFeeds)) {
+      !edit_cost::RebuildIsCheaper(changes.size(), text.size(), lineFeeds, [&] {
+        std::vector<size_t> starts;
+        starts.reserve(changes.size());
+        for (const Change& change : changes) starts.push_back(static_cast<size_t>(change.start));
+        return edit_cost::RelaidCharacters(text, starts.data(), starts.size());
+      }())) {
     changeInPlace();
     return;
   }
@@ -1227,6 +1328,7 @@ void RichEdit::ChangeStretches(const std::vector<Change>& changes) {
   try {
     const UndoStepsOff noScratchSteps(scratch);
     const TextEnd end = TextEnd::Of(Handle());
+    const std::wstring wide = WideText(Handle());
     // What the fresh window must hold: every piece as this window holds it, changed.
     rtf_formats::Runs expected;
     bool known = true;
@@ -1247,7 +1349,9 @@ void RichEdit::ChangeStretches(const std::vector<Change>& changes) {
         while (last < changes.size() && changes[last].start < pieceEnd) ++last;
         CHARRANGE range{at, pieceEnd};
         SendMessageA(Handle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
-        const std::string rtf = StreamOut(SF_RTF | SFF_SELECTION);
+        const std::string rtf = Kept(StreamOut(SF_RTF | SFF_SELECTION),
+                                     std::wstring_view(wide).substr(static_cast<size_t>(at),
+                                                                    static_cast<size_t>(pieceEnd - at)));
         if (known) {
           const std::optional<rtf_formats::Runs> runs = rtf_formats::Read(rtf);
           known = runs && AppendChanged(expected, *runs, at, changes.data() + next, changes.data() + last);
@@ -1262,10 +1366,23 @@ void RichEdit::ChangeStretches(const std::vector<Change>& changes) {
       }
       end.PutParagraph(fresh);
     };
+    // And every character as the control would hold it: the writer writes a table's row back
+    // as a paragraph (a CR LF where the control held a lone CR), and Wine's writer writes some
+    // characters the code page lacks as look-alikes.
+    const auto expectedWide = [&] {
+      std::wstring changed;
+      size_t copied = 0;
+      for (const Change& change : changes) {
+        changed.append(wide, copied, static_cast<size_t>(change.start) - copied);
+        changed += Widened(change.text);
+        copied = static_cast<size_t>(change.start + change.length);
+      }
+      return changed.append(wide, std::min(copied, wide.size()), std::wstring::npos);
+    };
     const auto holds = [&](HWND fresh) {
       if (!known) return false;
       const std::optional<rtf_formats::Runs> held = HeldRuns(fresh);
-      return held && *held == expected;
+      return held && *held == expected && WideText(fresh) == expectedWide();
     };
     renewed = RenewWith(fill, holds);
   } catch (...) {
@@ -1388,9 +1505,15 @@ ClipboardPut RichEdit::CopySelection() {
     DefaultProc(WM_COPY, 0, 0);
     return ClipboardPut::Done;
   }
-  return PutTextOnClipboard(
-      App().Handle(), GetRange(range.start, range.end),
-      PlainText ? std::string() : rtf_formats::MendIndents(StreamOut(SF_RTF | SFF_SELECTION)));
+  std::string rtf;
+  if (!PlainText) {
+    const std::wstring wide = WideText(Handle());
+    rtf = rtf_formats::MendIndents(
+        Kept(StreamOut(SF_RTF | SFF_SELECTION),
+             std::wstring_view(wide).substr(static_cast<size_t>(range.start),
+                                            static_cast<size_t>(range.end - range.start))));
+  }
+  return PutTextOnClipboard(App().Handle(), GetRange(range.start, range.end), rtf);
 }
 
 bool RichEdit::HandleNotify(NMHDR* header, LRESULT& result) {

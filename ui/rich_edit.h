@@ -207,6 +207,7 @@ class RichEdit : public Control {
     std::string inserted;                // the plain characters it put in
     std::vector<std::string> removed;    // what it took out: plain characters, or RTF pieces
     bool removedRtf = false;
+    std::wstring removedWide;            // a rich text's characters it took out, in UTF-16
     int removedLength = 0;               // the characters it took out
     int lengthAfter = 0;                 // the text's length right after it
     bool typing = false;
@@ -235,6 +236,8 @@ class RichEdit : public Control {
     } kind = Kind::Plain;
     std::string text;
     std::vector<std::string> pieces;
+    // The characters of `pieces` as the control held them, in UTF-16.
+    std::wstring wide;
     // Pieces that stop inside a paragraph: the format that paragraph had; pieces that end the
     // text: the format their last paragraph had.
     std::optional<PARAFORMAT2> endParagraph;

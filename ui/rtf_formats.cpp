@@ -1,6 +1,7 @@
 #include "ui/rtf_formats.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <array>
 #include <map>
@@ -603,6 +604,169 @@ std::string MendIndents(std::string_view rtf) {
     }
     if (blank) out += ' ';
   }
+  out.append(rtf, copied, std::string_view::npos);
+  return out;
+}
+
+int CodePageOfCharset(long charset) {
+  switch (charset) {
+    case 0: case 1: return 0;
+    case 77: return 10000;
+    case 128: return 932;
+    case 129: return 949;
+    case 130: return 1361;
+    case 134: return 936;
+    case 136: return 950;
+    case 161: return 1253;
+    case 162: return 1254;
+    case 163: return 1258;
+    case 177: return 1255;
+    case 178: return 1256;
+    case 186: return 1257;
+    case 204: return 1251;
+    case 222: return 874;
+    case 238: return 1250;
+    case 255: return 437;
+    default: return -1;
+  }
+}
+
+std::string KeepCharacters(std::string_view rtf, std::u16string_view held, const CodePages& pages) {
+  struct Frame {
+    enum { Text, Skipped, FontTable } kind = Text;
+    int codePage = 0;  // 0: the document's
+    long skip = 1;     // \ucN
+  };
+  std::map<long, int> fontPages;
+  long fontIndex = -1;
+  int documentPage = 1252;
+  std::vector<Frame> stack;
+  std::string out;
+  size_t copied = 0, position = 0;
+  long pendingSkip = 0;
+  bool changed = false;
+  Lexer lexer(rtf);
+  // A byte of text, or the lead byte of a pair, waiting for its second byte.
+  std::string pair;
+  size_t pairBegin = 0;
+  const auto fallback = [](long count) { return std::string(static_cast<size_t>(std::max(count, 0L)), '?'); };
+  // One character of text from these bytes [begin, end) of the rich text.
+  const auto character = [&](const Frame& frame, std::string_view bytes, size_t begin, size_t end) {
+    const int page = frame.codePage == 0 ? documentPage : frame.codePage;
+    const std::u16string decoded = page < 0 ? std::u16string() : pages.decode(page, bytes);
+    if (position >= held.size()) {
+      position += std::max<size_t>(decoded.size(), 1);
+      return;
+    }
+    if (decoded.empty() || held.compare(position, decoded.size(), decoded) == 0) {
+      position += std::max<size_t>(decoded.size(), 1);
+      return;
+    }
+    // The bytes stand for another character: the one held goes in its own number.
+    out.append(rtf, copied, begin - copied);
+    out += "\\u" + std::to_string(static_cast<int16_t>(held[position])) + fallback(frame.skip);
+    copied = end;
+    changed = true;
+    ++position;
+  };
+  for (Token token = lexer.Next(); token.kind != Token::End; token = lexer.Next()) {
+    if (token.kind == Token::Open) {
+      stack.push_back(stack.empty() ? Frame{} : stack.back());
+      if (stack.back().kind == Frame::FontTable) fontIndex = -1;
+      continue;
+    }
+    if (token.kind == Token::Close) {
+      if (stack.empty()) return std::string(rtf);
+      stack.pop_back();
+      if (stack.empty()) break;
+      continue;
+    }
+    if (token.kind == Token::Ignore || stack.empty()) continue;
+    Frame& frame = stack.back();
+    if (frame.kind == Frame::Skipped) continue;
+    if (frame.kind == Frame::FontTable) {
+      if (token.kind == Token::Word && token.word == "f") fontIndex = token.parameter;
+      if (token.kind == Token::Word && token.word == "fcharset" && fontIndex >= 0)
+        fontPages[fontIndex] = CodePageOfCharset(token.parameter);
+      continue;
+    }
+    const bool isByte = token.kind == Token::Text || (token.kind == Token::Symbol && token.word == "'");
+    if (!pair.empty() && !isByte) return std::string(rtf);  // a lead byte without its second
+    if (isByte) {
+      if (pendingSkip > 0) {
+        --pendingSkip;
+        continue;
+      }
+      const int page = frame.codePage == 0 ? documentPage : frame.codePage;
+      const auto byte = static_cast<unsigned char>(token.symbol);
+      if (pair.empty() && page > 0 && byte >= 0x80 && pages.isLeadByte(page, byte)) {
+        pair = std::string(1, token.symbol);
+        pairBegin = token.begin;
+        continue;
+      }
+      if (!pair.empty()) {
+        pair += token.symbol;
+        character(frame, pair, pairBegin, token.end);
+        pair.clear();
+        continue;
+      }
+      if (byte < 0x80 && (position >= held.size() || held[position] == byte)) {
+        // Most bytes are ASCII and stand for themselves.
+        ++position;
+        continue;
+      }
+      character(frame, std::string_view(&token.symbol, 1), token.begin, token.end);
+      continue;
+    }
+    if (token.kind == Token::Symbol) {
+      if (token.symbol == '*' && frame.kind == Frame::Text) {
+        frame.kind = Frame::Skipped;
+        continue;
+      }
+      if (pendingSkip > 0) {
+        --pendingSkip;
+        continue;
+      }
+      if (token.symbol == '\\' || token.symbol == '{' || token.symbol == '}' || token.symbol == '~' ||
+          token.symbol == '-' || token.symbol == '_')
+        ++position;
+      else if (token.symbol == '\r' || token.symbol == '\n')
+        position += 2;
+      continue;
+    }
+    // A control word.
+    const std::string_view word = token.word;
+    if (IsSkippedDestination(word) || word == "colortbl") {
+      frame.kind = Frame::Skipped;
+      continue;
+    }
+    if (word == "fonttbl") {
+      frame.kind = Frame::FontTable;
+      continue;
+    }
+    if (word == "ansicpg") documentPage = static_cast<int>(token.parameter);
+    else if (word == "f") {
+      const auto found = fontPages.find(token.parameter);
+      frame.codePage = found == fontPages.end() ? 0 : found->second;
+    } else if (word == "uc") {
+      frame.skip = token.hasParameter ? token.parameter : 1;
+    } else if (word == "u") {
+      ++position;
+      pendingSkip = frame.skip;
+    } else if (word == "par") {
+      position += 2;
+    } else if (word == "tab" || word == "line" || word == "emdash" || word == "endash" ||
+               word == "bullet" || word == "lquote" || word == "rquote" || word == "ldblquote" ||
+               word == "rdblquote" || word == "emspace" || word == "enspace") {
+      ++position;
+    } else if (word == "cell" || word == "row" || word == "pict" || word == "object" ||
+               word == "bin" || word == "field" || word == "page" || word == "sect" ||
+               word == "nestcell" || word == "nestrow" || word == "shppict") {
+      return std::string(rtf);
+    }
+  }
+  // The writer ends the whole text with the mark of its last paragraph.
+  if (!changed || (position != held.size() && position != held.size() + 2)) return std::string(rtf);
   out.append(rtf, copied, std::string_view::npos);
   return out;
 }

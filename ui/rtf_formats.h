@@ -2,6 +2,7 @@
 // read from the bytes, so that two texts can be compared character by character without a window.
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,5 +64,25 @@ std::optional<Runs> Read(std::string_view rtf);
 // it. Every pass through its writer and reader would shift the indents; this rewrites the
 // writer's pair so that the reader gets back the indents that were written.
 std::string MendIndents(std::string_view rtf);
+
+// How the bytes of a code page stand for characters, for KeepCharacters: the UTF-16 units of
+// one character's bytes (empty when the code page is unknown), and whether a byte begins a
+// character of two bytes.
+struct CodePages {
+  std::function<std::u16string(int codePage, std::string_view bytes)> decode;
+  std::function<bool(int codePage, unsigned char byte)> isLeadByte;
+};
+
+// The code page that a font's character set (\fcharset) writes its text in; 0 for one without
+// a code page of its own (the document's \ansicpg then), -1 for none known (symbols).
+int CodePageOfCharset(long charset);
+
+// Wine's writer writes a character that the code page of its font lacks as a look-alike byte of
+// that code page where there is one (a Greek alpha as "a"), and only the others as "\uN". Given
+// the characters that the writer's text stands for, in UTF-16 (`held`: the whole text, or the
+// selection it wrote), this writes each character whose bytes stand for another as "\uN" with
+// the fallback that "\ucN" asks for. The rich text as it is where it does not line up with
+// `held` (a table, a picture, what the reader does not follow).
+std::string KeepCharacters(std::string_view rtf, std::u16string_view held, const CodePages& pages);
 
 }  // namespace rtf_formats

@@ -33,6 +33,21 @@ size_t TrailingBlanks(std::string_view text) {
   return n;
 }
 
+std::vector<size_t> BlockLineStarts(std::string_view block) {
+  std::vector<size_t> starts{0};
+  for (size_t at = 0; at < block.size(); ++at) {
+    if (block[at] == '\r') {
+      // CR LF and CR CR LF are one break each; a CR before anything else is one of its own.
+      if (block.substr(at + 1, 1) == "\n") ++at;
+      else if (block.substr(at + 1, 2) == "\r\n") at += 2;
+    } else if (block[at] != '\n') {
+      continue;
+    }
+    if (at + 1 < block.size()) starts.push_back(at + 1);
+  }
+  return starts;
+}
+
 BlockEdit IndentLines(std::string_view block, const std::vector<size_t>& lineStarts) {
   BlockEdit edit;
   edit.text.reserve(block.size() + lineStarts.size());

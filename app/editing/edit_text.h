@@ -46,6 +46,11 @@ struct BlockEdit {
   std::vector<size_t> changes;
 };
 
+// Where each line of a block that begins at a line's start begins, as the rich-edit control counts
+// lines without word wrap: a line ends at CR LF, at CR CR LF (one break), at a lone CR or at a lone
+// LF. A break that ends the block starts no line of it.
+std::vector<size_t> BlockLineStarts(std::string_view block);
+
 // `lineStarts`: where each line of the block begins, ascending. Indent puts one space at the start
 // of every line.
 BlockEdit IndentLines(std::string_view block, const std::vector<size_t>& lineStarts);

@@ -69,10 +69,11 @@ void TForm1::IndentSelectedLines(TmyR* editor, bool unindent) {
   const int blockStart = editor->LineIndex(first);
   const int lineCount = static_cast<int>(SendMessageA(editor->Handle(), EM_GETLINECOUNT, 0, 0));
   const int blockEnd = last + 1 < lineCount ? editor->LineIndex(last + 1) : editor->TextLength();
-  std::vector<size_t> lineStarts;
-  for (int line = first; line <= last; ++line)
-    lineStarts.push_back(static_cast<size_t>(editor->LineIndex(line) - blockStart));
+  // The lines between are found in the block's text: the control walks its paragraphs from the
+  // first one for the start of each line it is asked for (every line of 5 MB: five times its
+  // opening).
   const std::string block = editor->GetRange(blockStart, blockEnd);
+  const std::vector<size_t> lineStarts = edit_text::BlockLineStarts(block);
   const edit_text::BlockEdit edit = unindent ? edit_text::UnindentLines(block, lineStarts)
                                              : edit_text::IndentLines(block, lineStarts);
   if (edit.changes.empty()) return;

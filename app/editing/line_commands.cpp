@@ -28,19 +28,6 @@ enum class TrimSide { Trailing, Leading, Both };
 // The whole text of an editor.
 std::string WholeText(TmyR* editor) { return editor->GetRange(0, editor->TextLength()); }
 
-// Where the caret goes after a whole-text rewrite: the start of the line with the same number,
-// or of the last line when there are fewer lines now.
-void CaretToLine(TmyR* editor, size_t line) {
-  const std::string text = WholeText(editor);
-  const auto start = static_cast<int>(line_text::StartOfLine(text, line));
-  editor->Select(start, start);
-}
-
-// The line of the caret, counted by line breaks (not by the rows of wrapped text).
-size_t LineOfCaret(TmyR* editor) {
-  return line_text::LineNumber(editor->GetRange(0, editor->SelStart()), SIZE_MAX);
-}
-
 // The progress bar in the status bar for one long prefix or suffix run.
 class StatusProgress {
  public:
@@ -107,52 +94,74 @@ void TForm1::Trim(Component* sender) {
   if (sender == mnuBoth || sender == mnpBoth) side = TrimSide::Both;
   const bool selection = editor->SelLength() > 0;
   const int start = editor->SelStart();
-  const size_t line = selection ? 0 : LineOfCaret(editor);
-  int32_t trimmedLength = 0;
-  if (editor->PlainText) {
-    std::string source;
-    std::string target;
-    try {
-      source = selection ? editor->SelText() : WholeText(editor);
-      target.assign(source.size() + 1, '\0');
-    } catch (const std::bad_alloc&) {
-      ui::CenterMousePointer();
-      ui::ShowMessageBox("Error!\n\nNot Enough Memory!", "Trim - Quillory", MB_OK | MB_ICONERROR);
-      return;
-    }
-    const char* name = side == TrimSide::Leading ? "vokTrimLeadText"
-                       : side == TrimSide::Both  ? "vokTrimBothText"
-                                                 : "vokTrimTrailText";
-    PlixRoutine routine(name);
-    if (!routine) {
-      ReportMissingPlix("Trim - Quillory");
-      return;
-    }
-    {
-      EditorFreeze freeze(editor);
-      trimmedLength = static_cast<int32_t>(source.size());
-      if (routine.As<decltype(&vokTrimTrailText)>()(source.c_str(),
-                                                    static_cast<uint32_t>(source.size()),
-                                                    target.data(), &trimmedLength)) {
-        target.resize(static_cast<size_t>(trimmedLength));
-        if (selection) editor->SetSelText(target);
-        else ReplaceWholeText(editor, target);
+  if (!editor->PlainText) {
+    ui::CenterMousePointer();
+    const bool yes =
+        ui::ShowMessageBox("All lines in the current RTF document will be trimmed. Continue?",
+                           "Trim Trailing Spaces - Quillory", MB_YESNO | MB_ICONQUESTION) == IDYES;
+    std::string text = WholeText(editor);
+    const size_t line = selection ? 0 : line_text::LineNumber(text, static_cast<size_t>(start));
+    if (yes) {
+      // Only the blanks go, each run where it stands: the rest of every line keeps its format.
+      const std::vector<edit_text::TextChange> cuts =
+          line_text::LineBlankCuts(text, side != TrimSide::Trailing, side != TrimSide::Leading);
+      // Nothing to cut leaves the text and its undo history as they are; the document counts as
+      // changed all the same, as after every line put back by itself.
+      if (!cuts.empty()) {
+        EditorFreeze freeze(editor);
+        editor->ChangeInPlace(cuts);
+        // A rewrite of all lines is not undone piece by piece.
+        SendMessageA(editor->Handle(), EM_EMPTYUNDOBUFFER, 0, 0);
+        // The text as it is now, without a second reading.
+        for (auto cut = cuts.rbegin(); cut != cuts.rend(); ++cut) text.erase(cut->start, cut->length);
+      } else {
+        editor->SetModified(true);
       }
     }
-  } else {
-    ui::CenterMousePointer();
-    if (ui::ShowMessageBox("All lines in the current RTF document will be trimmed. Continue?",
-                           "Trim Trailing Spaces - Quillory", MB_YESNO | MB_ICONQUESTION) == IDYES) {
-      EditorFreeze freeze(editor);
-      // Only the blanks go, each run where it stands: the rest of every line keeps its format.
-      editor->ChangeInPlace(line_text::LineBlankCuts(WholeText(editor), side != TrimSide::Trailing,
-                                                     side != TrimSide::Leading));
-      // A rewrite of all lines is not undone piece by piece.
-      SendMessageA(editor->Handle(), EM_EMPTYUNDOBUFFER, 0, 0);
-    }
+    const auto at = selection ? start : static_cast<int>(line_text::StartOfLine(text, line));
+    editor->Select(at, at);
+    AfterBulkEdit(editor);
+    return;
   }
-  if (selection) editor->Select(start, start + (editor->PlainText ? trimmedLength : 0));
-  else CaretToLine(editor, line);
+  std::string source;
+  std::string target;
+  try {
+    source = selection ? editor->SelText() : WholeText(editor);
+    target.assign(source.size() + 1, '\0');
+  } catch (const std::bad_alloc&) {
+    ui::CenterMousePointer();
+    ui::ShowMessageBox("Error!\n\nNot Enough Memory!", "Trim - Quillory", MB_OK | MB_ICONERROR);
+    return;
+  }
+  const char* name = side == TrimSide::Leading ? "vokTrimLeadText"
+                     : side == TrimSide::Both  ? "vokTrimBothText"
+                                               : "vokTrimTrailText";
+  PlixRoutine routine(name);
+  if (!routine) {
+    ReportMissingPlix("Trim - Quillory");
+    return;
+  }
+  // The caret's line, counted in the text just read rather than in a second reading.
+  const size_t line = selection ? 0 : line_text::LineNumber(source, static_cast<size_t>(start));
+  int32_t trimmedLength = static_cast<int32_t>(source.size());
+  const bool trimmed = routine.As<decltype(&vokTrimTrailText)>()(
+      source.c_str(), static_cast<uint32_t>(source.size()), target.data(), &trimmedLength);
+  if (trimmed) target.resize(static_cast<size_t>(trimmedLength));
+  // A text with nothing to trim stays as it is, with its undo history; it counts as changed, as
+  // after any replacement, and the caret goes where the trim puts it.
+  if (trimmed && target != source) {
+    EditorFreeze freeze(editor);
+    if (selection) editor->SetSelText(target);
+    else ReplaceWholeText(editor, target);
+  } else if (trimmed) {
+    editor->SetModified(true);
+  }
+  if (selection) {
+    editor->Select(start, start + trimmedLength);
+  } else {
+    const auto at = static_cast<int>(line_text::StartOfLine(trimmed ? target : source, line));
+    editor->Select(at, at);
+  }
   AfterBulkEdit(editor);
 }
 
@@ -171,8 +180,10 @@ void TForm1::CaseClicks(Component* sender) {
   }
   CurEditor = editor;
   std::string buffer;
+  std::string original;
   try {
     buffer = editor->SelText();
+    original = buffer;
   } catch (const std::bad_alloc&) {
     ui::CenterMousePointer();
     ui::ShowMessageBox("Error!\n\nNot Enough Memory!", "Case Manipulation - Quillory",
@@ -184,8 +195,14 @@ void TForm1::CaseClicks(Component* sender) {
   {
     EditorFreeze freeze(editor);
     routine.As<decltype(&vokUpperCase)>()(buffer.data(), static_cast<uint32_t>(buffer.size()));
-    if (length == editor->TextLength()) ReplaceWholeText(editor, buffer);
-    else editor->SetSelText(buffer);
+    // A selection already in that case stays as it is, with the undo history; it counts as
+    // changed, as after any replacement.
+    if (buffer != original) {
+      if (length == editor->TextLength()) ReplaceWholeText(editor, buffer);
+      else editor->SetSelText(buffer);
+    } else {
+      editor->SetModified(true);
+    }
     editor->Select(start, start + length);
   }
   AfterBulkEdit(editor);
@@ -243,8 +260,8 @@ void TForm1::AffixLines(bool prefix, bool blankLinesToo) {
         else to = static_cast<int>(line_text::LineEnd(all, static_cast<size_t>(to)));
         text = all.substr(static_cast<size_t>(from), static_cast<size_t>(to - from));
       } else {
-        line = LineOfCaret(editor);
         text = WholeText(editor);
+        line = line_text::LineNumber(text, static_cast<size_t>(selStart));
       }
     } catch (const std::bad_alloc&) {
       ui::ShowMessageBox("Error!\n\nNot enough Memory!", title, MB_OK | MB_ICONERROR);
@@ -262,15 +279,27 @@ void TForm1::AffixLines(bool prefix, bool blankLinesToo) {
       editor->SetFocus();
       return;
     }
+    // An empty prefix or suffix changes nothing: the text stays, with its undo history, and only
+    // the selection goes where the command puts it; it counts as changed, as after any
+    // replacement.
+    const bool changed = *result != text;
+    if (!changed) {
+      // No replacement tells Save of it: it learns it here.
+      editor->SetModified(true);
+      EditorChange(editor);
+    }
     if (selLength > 0) {
       editor->Select(from, to);
-      if (from == 0 && to == editor->TextLength()) ReplaceWholeText(editor, *result);
-      else editor->SetSelText(*result);
+      if (changed) {
+        if (from == 0 && to == editor->TextLength()) ReplaceWholeText(editor, *result);
+        else editor->SetSelText(*result);
+      }
       const int begin = prefix ? from : selStart;
       editor->Select(begin, begin + static_cast<int>(result->size()));
     } else {
-      ReplaceWholeText(editor, *result);
-      CaretToLine(editor, line);
+      if (changed) ReplaceWholeText(editor, *result);
+      const auto start = static_cast<int>(line_text::StartOfLine(*result, line));
+      editor->Select(start, start);
       editor->ScrollToLine(firstVisible);
     }
   }
@@ -285,8 +314,16 @@ void TForm1::mnuSortLinesClick(Component*) {
   CurEditor = editor;
   {
     EditorFreeze freeze(editor);
-    const std::string sorted = SortedLines(WholeText(editor));
-    ReplaceWholeText(editor, sorted);
+    const std::string text = WholeText(editor);
+    const std::string sorted = SortedLines(text);
+    // Lines already in order stay as they are, with the undo history; they count as changed, as
+    // after a new text, and the caret goes to the end.
+    if (sorted != text) {
+      ReplaceWholeText(editor, sorted);
+    } else {
+      editor->SetModified(true);
+      editor->Select(editor->TextLength(), editor->TextLength());
+    }
   }
   AfterBulkEdit(editor);
   UpdateCommandStates();
@@ -319,46 +356,46 @@ void TForm1::TrimBeforeSave(TmyR* editor) {
 void TForm1::TrimTrailingSpaces(TmyR* editor) {
   std::unique_ptr<ui::WaitBox> box = ui::ShowWaitBox("Preparing for trimming...");
   if (!box) return;
-  const int firstVisible = editor->FirstVisibleLine();
-  const int selStart = editor->SelStart();
-  const int selLength = editor->SelLength();
-  {
-    // Word wrap stays as it is: the blanks are found in the text and cut by their positions,
-    // which wrapping does not move, and every switch of it lays out the whole text again (or,
-    // for a long text, fills a fresh window).
+  const std::string text = WholeText(editor);
+  // Only the lines that end in a blank change; the rest of the text stays as it is. A line is
+  // what a line break ends, whatever word wrap shows: the cuts come from the text itself, so word
+  // wrap stays as it is (switched off and on again, the control would lay out all of its text
+  // twice, which takes minutes for a few megabytes under Wine).
+  std::vector<std::pair<size_t, size_t>> cuts;  // where a line's blanks begin, and how many
+  std::string trimmed;
+  size_t copied = 0;
+  for (const std::string_view line : line_text::SplitLines(text)) {
+    size_t end = line.size();
+    while (end > 0 && static_cast<unsigned char>(line[end - 1]) < 0x80 &&
+           line_text::IsTrailingBlank(static_cast<unsigned char>(line[end - 1])))
+      --end;
+    if (end == line.size()) continue;
+    if (cuts.empty()) trimmed.reserve(text.size());
+    const size_t at = static_cast<size_t>(line.data() - text.data());
+    cuts.emplace_back(at + end, line.size() - end);
+    trimmed.append(text, copied, at + end - copied);
+    copied = at + line.size();
+  }
+  // Nothing to trim leaves the document as it is: its text, its undo history, its modified flag,
+  // its selection and what is in view.
+  if (!cuts.empty()) {
+    const int firstVisible = editor->FirstVisibleLine();
+    const int selStart = editor->SelStart();
+    const int selLength = editor->SelLength();
     EditorFreeze freeze(editor);
     box->SetCaption("Now, trimming trailing spaces...");
-    const std::string text = WholeText(editor);
-    // Only the lines that end in a blank change; the rest of the text stays as it is.
-    std::vector<std::pair<size_t, size_t>> cuts;  // where a line's blanks begin, and how many
-    std::string trimmed;
-    trimmed.reserve(text.size());
-    size_t copied = 0;
-    for (const std::string_view line : line_text::SplitLines(text)) {
-      size_t end = line.size();
-      while (end > 0 && static_cast<unsigned char>(line[end - 1]) < 0x80 &&
-             line_text::IsTrailingBlank(static_cast<unsigned char>(line[end - 1])))
-        --end;
-      if (end == line.size()) continue;
-      const size_t at = static_cast<size_t>(line.data() - text.data());
-      cuts.emplace_back(at + end, line.size() - end);
-      trimmed.append(text, copied, at + end - copied);
-      copied = at + line.size();
-    }
-    if (!cuts.empty()) {
-      trimmed.append(text, copied, std::string::npos);
-      // A few lines of a plain text, and every line of a rich text (whose other characters keep
-      // their formats), are cut where they stand; many lines of a plain text at once by taking
-      // the whole new text.
-      if (cuts.size() <= 64 || !editor->PlainText) {
-        std::vector<edit_text::TextChange> changes;
-        changes.reserve(cuts.size());
-        for (const auto& [at, count] : cuts) changes.push_back({at, count, {}});
-        editor->ChangeInPlace(changes);
-        SendMessageA(editor->Handle(), EM_EMPTYUNDOBUFFER, 0, 0);
-      } else {
-        ReplaceWholeText(editor, trimmed);
-      }
+    trimmed.append(text, copied, std::string::npos);
+    // A few lines of a plain text, and every line of a rich text (whose other characters keep
+    // their formats), are cut where they stand; many lines of a plain text at once by taking
+    // the whole new text.
+    if (cuts.size() <= 64 || !editor->PlainText) {
+      std::vector<edit_text::TextChange> changes;
+      changes.reserve(cuts.size());
+      for (const auto& [at, count] : cuts) changes.push_back({at, count, {}});
+      editor->ChangeInPlace(changes);
+      SendMessageA(editor->Handle(), EM_EMPTYUNDOBUFFER, 0, 0);
+    } else {
+      ReplaceWholeText(editor, trimmed);
     }
     box->SetCaption("Finishing...");
     box->SetCaption("All Done!");

@@ -207,13 +207,23 @@ void TForm1::ReplaceAll(TmyR* editor, ui::FindReplaceDialog* dialog) {
         // replaced, from the last to the first.
         editor->ChangeInPlace(search_text::MatchChanges(text, positions, what.size(), with));
       } else if (last - first <= kLargestInPlaceStretch) {
-        const std::string stretch = editor->GetRange(first, last);
+        const std::string stretch = text.substr(static_cast<size_t>(first),
+                                                static_cast<size_t>(last - first));
         std::vector<size_t> inStretch = positions;
         for (size_t& position : inStretch) position -= static_cast<size_t>(first);
-        editor->Select(first, last);
-        editor->SetSelText(search_text::ReplaceAt(stretch, inStretch, what.size(), with));
+        const std::string replaced = search_text::ReplaceAt(stretch, inStretch, what.size(), with);
+        // Matches replaced by the same characters leave the text and its undo history as they
+        // are; the document counts as changed, as after any replacement.
+        if (replaced != stretch) {
+          editor->Select(first, last);
+          editor->SetSelText(replaced);
+        } else {
+          editor->SetModified(true);
+        }
       } else {
-        ReplaceWholeText(editor, search_text::ReplaceAt(text, positions, what.size(), with));
+        const std::string replaced = search_text::ReplaceAt(text, positions, what.size(), with);
+        if (replaced != text) ReplaceWholeText(editor, replaced);
+        else editor->SetModified(true);
       }
       SendMessageA(editor->Handle(), EM_SCROLLCARET, 0, 0);
     }

@@ -464,7 +464,7 @@ class TForm1 : public ui::Form, public TMenuItems {
   void mnuSortLinesClick(Component* sender);
   void mnuByteWordCountClick(Component* sender);
   // Cuts the blanks at the end of every line of the editor, under a wait box, keeping the
-  // selection and the scroll position.
+  // selection and the scroll position; with no blank to cut the document stays as it is.
   void TrimTrailingSpaces(TmyR* editor);
   // Replaces the editor's whole text as one change, at about the cost of loading that text; the
   // undo history goes. A rich text takes the format at the caret throughout: the road for the

@@ -26,17 +26,21 @@ constexpr std::string_view kStarts[] = {
     {"GIF89a", 6},
 };
 
-// The file that every run writes, one per process, removed at exit.
-const std::string& FilePath() {
-  static const std::string path = [] {
-    char name[] = "/tmp/plix-image-fuzz-XXXXXX";
-    const int descriptor = mkstemp(name);
+// The file that every run writes, one per process, removed at exit: in memory where the machine
+// offers a memory file system (a run on disk spends most of its time writing and reading it). The
+// name lives in a plain array, which exit does not destroy before the handler that removes the file.
+char file_path[64];
+
+const char* FilePath() {
+  if (file_path[0] == '\0') {
+    std::snprintf(file_path, sizeof file_path, "%s/plix-image-fuzz-XXXXXX",
+                  access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp");
+    const int descriptor = mkstemp(file_path);
     Require(descriptor >= 0);
     close(descriptor);
-    std::atexit([] { std::remove(FilePath().c_str()); });
-    return std::string(name);
-  }();
-  return path;
+    std::atexit([] { std::remove(file_path); });
+  }
+  return file_path;
 }
 
 bool BeginsWith(std::string_view file, std::string_view signature) {
@@ -55,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
   const std::string file =
       std::string(kStarts[data[0] % (sizeof kStarts / sizeof kStarts[0])]) + std::string(rest);
-  const char* path = FilePath().c_str();
+  const char* path = FilePath();
   std::FILE* out = std::fopen(path, "wb");
   Require(out != nullptr);
   Require(std::fwrite(file.data(), 1, file.size(), out) == file.size());

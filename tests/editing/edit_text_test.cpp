@@ -97,6 +97,17 @@ TEST(BlockLines, RepeatedUnindentKeepsTheSelectionOnTheSameText) {
   }
 }
 
+TEST(BlockLines, LinesStartAfterEachBreakThatTheControlCountsOnce) {
+  // CR LF, CR CR LF, a lone CR, a lone LF; LF CR is two breaks, CR CR CR LF a lone CR and then
+  // CR CR LF.
+  EXPECT_EQ(edit_text::BlockLineStarts("a\r\nb\r\r\nc\rd\ne"),
+            (std::vector<size_t>{0, 3, 7, 9, 11}));
+  EXPECT_EQ(edit_text::BlockLineStarts("a\n\rb\r\r\r\nc"), (std::vector<size_t>{0, 2, 3, 5, 8}));
+  EXPECT_EQ(edit_text::BlockLineStarts("a\r\n"), (std::vector<size_t>{0})) << "a break ends it";
+  EXPECT_EQ(edit_text::BlockLineStarts("a\r"), (std::vector<size_t>{0}));
+  EXPECT_EQ(edit_text::BlockLineStarts(""), (std::vector<size_t>{0}));
+}
+
 TEST(BlockLines, IndentMovesASelectionFromALineStartPastItsSpace) {
   const std::string block = "a\r\nb\r\n";
   const BlockEdit edit = edit_text::IndentLines(block, {0, 3});

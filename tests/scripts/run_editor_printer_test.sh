@@ -53,7 +53,9 @@ if [ "$(cat "$checkout/go")" = print ]; then
 fi
 EOF
 printf '#!/bin/sh\nexit 0\n' > "$work/bin/wineserver"
-chmod +x "$work/bin/wine" "$work/bin/wineserver"
+# The display :0 that the runs are given is there as far as they can tell.
+printf '#!/bin/sh\nexit 0\n' > "$work/bin/xdpyinfo"
+chmod +x "$work/bin/wine" "$work/bin/wineserver" "$work/bin/xdpyinfo"
 
 for name in one two; do
   checkout="$work/$name"

@@ -261,3 +261,63 @@ const WordAtCase kWordAt[] = {
 INSTANTIATE_TEST_SUITE_P(Columns, WordAt, testing::ValuesIn(kWordAt), CaseName<WordAtCase>);
 
 }  // namespace
+
+namespace {
+
+// Block indent and unindent of texts with every kind of line break that the control knows: CR LF,
+// CR CR LF (one break), a lone CR and a lone LF.
+struct BlockCase {
+  const char* name;
+  std::string text;
+  int selStart, selEnd;
+  bool unindent;
+  std::string expected;
+  int expectedStart, expectedEnd;
+};
+
+class BlockIndent : public EditingTest, public testing::WithParamInterface<BlockCase> {};
+
+TEST_P(BlockIndent, ChangesEveryLineThatTheControlCountsOnceAndUndoTakesItBack) {
+  const BlockCase& c = GetParam();
+  TmyR* editor = Document(c.text);
+  ASSERT_FALSE(editor->WordWrap());
+  editor->Select(c.selStart, c.selEnd);
+  PressKey(c.unindent ? 'U' : 'L', kCtrl | kShift);
+  EXPECT_EQ(Text(editor), c.expected);
+  EXPECT_EQ(editor->SelStart(), c.expectedStart);
+  EXPECT_EQ(editor->SelStart() + editor->SelLength(), c.expectedEnd);
+  if (c.expected != c.text) {
+    PressKey('Z', kCtrl);
+    EXPECT_EQ(Text(editor), c.text);
+  }
+}
+
+const std::string kBreaks = "A\r\r\r\nB\r\r\n\nC\r\n\nD\r\r\rE\n\r\nF\r\r\r\r\nG\rx";
+const std::string kIndentedBreaks =
+    " A\r\r\r\n\tB\r\r\n\n C\r\n\n D\r\r\r E\n\r\n F\r\r\r\r\n G\r x";
+
+const BlockCase kBlocks[] = {
+    {"IndentAll", kBreaks, 0, 31, false,
+     " A\r \r\r\n B\r\r\n \n C\r\n \n D\r \r \r E\n \r\n F\r \r \r\r\n G\r x", 1, 47},
+    {"UnindentAll", kIndentedBreaks, 0, 39, true,
+     kBreaks, 0, 31},
+    {"IndentFromBToE", kBreaks, 5, 19, false,
+     "A\r\r\r\n B\r\r\n \n C\r\n \n D\r \r \r E\n\r\nF\r\r\r\r\nG\rx", 6, 27},
+    {"UnindentFromBToE", kIndentedBreaks, 7, 24, true,
+     " A\r\r\r\nB\r\r\n\nC\r\n\nD\r\r\rE\n\r\n F\r\r\r\r\n G\r x", 6, 20},
+    {"IndentEndingAtALineStart", kBreaks, 6, 10, false,
+     "A\r\r\r\n B\r\r\n \nC\r\n\nD\r\r\rE\n\r\nF\r\r\r\r\nG\rx", 7, 12},
+    {"IndentEndingInABreak", kBreaks, 0, 7, false,
+     " A\r \r\r\n B\r\r\n\nC\r\n\nD\r\r\rE\n\r\nF\r\r\r\r\nG\rx", 1, 9},
+    {"IndentToALoneCrAtTheEnd", "a\r\nx\r", 0, 5, false,
+     " a\r\n x\r", 1, 7},
+    {"IndentToALoneLfAtTheEnd", "a\r\nx\n", 0, 5, false,
+     " a\r\n x\n", 1, 7},
+    {"IndentToCrLfAtTheEnd", "a\r\nx\r\n", 0, 6, false,
+     " a\r\n x\r\n", 1, 8},
+    {"IndentOneLineInTheMiddle", kBreaks, 23, 24, false,
+     "A\r\r\r\nB\r\r\n\nC\r\n\nD\r\r\rE\n\r\n F\r\r\r\r\nG\rx", 24, 25},
+};
+INSTANTIATE_TEST_SUITE_P(Breaks, BlockIndent, testing::ValuesIn(kBlocks), CaseName<BlockCase>);
+
+}  // namespace

@@ -110,6 +110,16 @@ class Reader {
     const LRESULT copied =
         SendMessageA(control_, EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range));
     shown_.text.resize(static_cast<size_t>(std::max<LRESULT>(copied, 0)));
+    // EM_GETTEXTRANGE of the control's ANSI window gives the code page's bytes (Wine's best fit:
+    // a Greek alpha comes out as "a"); EM_GETTEXTEX in UTF-16 gives what it holds.
+    shown_.wide.assign(static_cast<size_t>(length) + 1, L'\0');
+    GETTEXTEX asked{};
+    asked.cb = static_cast<DWORD>(shown_.wide.size() * sizeof(wchar_t));
+    asked.flags = GT_DEFAULT;
+    asked.codepage = 1200;
+    const LRESULT units = SendMessageA(control_, EM_GETTEXTEX, reinterpret_cast<WPARAM>(&asked),
+                                       reinterpret_cast<LPARAM>(shown_.wide.data()));
+    shown_.wide.resize(static_cast<size_t>(std::max<LRESULT>(units, 0)));
     const std::vector<Paragraph> paragraphs = SplitParagraphs(shown_.text);
     for (const Paragraph& paragraph : paragraphs) {
       if (paragraph.textEnd > paragraph.start) ReadCharacters(paragraph.start, paragraph.textEnd);
@@ -424,6 +434,19 @@ testing::AssertionResult SameFormats(const ShownFormats& actual, const ShownForm
            << " (position " << common << "; lengths " << actual.text.size() << " and "
            << text.size() << "), at the bar:\n   shown: \"" << around(actual.text)
            << "\"\nexpected: \"" << around(text) << "\"\n(formats are compared up to there)";
+  } else if (actual.wide != expected.wide) {
+    size_t at = 0;
+    while (at < actual.wide.size() && at < expected.wide.size() && actual.wide[at] == expected.wide[at])
+      ++at;
+    const LineAt line = LineOf(text, at);
+    const auto unit = [](const std::wstring& wide, size_t at) {
+      char hex[16] = "end";
+      if (at < wide.size()) std::snprintf(hex, sizeof(hex), "U+%04X", static_cast<unsigned>(wide[at]));
+      return std::string(hex);
+    };
+    report << "\nthe characters differ where the code page shows the same, from line " << line.number
+           << ", column " << at - line.start << " (position " << at << "): shown " << unit(actual.wide, at)
+           << ", expected " << unit(expected.wide, at) << ", in \"" << Visible(line.text) << "\"";
   }
 
   // Characters: the stretches in which both formats stay the same and differ, by kind.
@@ -473,7 +496,8 @@ testing::AssertionResult SameFormats(const ShownFormats& actual, const ShownForm
     report << "\nthe end of the text (what typing on an empty last line gets):\n   shown: "
            << actual.endOfText << "\nexpected: " << expected.endOfText;
   }
-  if (actual.text == text && characters.Empty() && paragraphs.Empty() && !endDiffers)
+  if (actual.text == text && actual.wide == expected.wide && characters.Empty() &&
+      paragraphs.Empty() && !endDiffers)
     return testing::AssertionSuccess();
   return testing::AssertionFailure() << report.str();
 }
@@ -516,6 +540,24 @@ std::string BareRichEdit::Text() const {
   const LRESULT copied = SendMessageA(window_, EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range));
   text.resize(static_cast<size_t>(std::max<LRESULT>(copied, 0)));
   return text;
+}
+
+std::wstring BareRichEdit::Wide() const {
+  std::wstring wide(static_cast<size_t>(GetWindowTextLengthA(window_)) + 1, L'\0');
+  GETTEXTEX asked{};
+  asked.cb = static_cast<DWORD>(wide.size() * sizeof(wchar_t));
+  asked.flags = GT_DEFAULT;
+  asked.codepage = 1200;
+  const LRESULT units = SendMessageA(window_, EM_GETTEXTEX, reinterpret_cast<WPARAM>(&asked),
+                                     reinterpret_cast<LPARAM>(wide.data()));
+  wide.resize(static_cast<size_t>(std::max<LRESULT>(units, 0)));
+  return wide;
+}
+
+void BareRichEdit::ReplaceSelectionWide(const std::wstring& text) {
+  SETTEXTEX how{ST_SELECTION, 1200};
+  SendMessageA(window_, EM_SETTEXTEX, reinterpret_cast<WPARAM>(&how),
+               reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 void BareRichEdit::Select(int start, int end) {

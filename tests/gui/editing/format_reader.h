@@ -23,6 +23,9 @@ struct FormatRun {
 
 struct ShownFormats {
   std::string text;
+  // The same text as the control holds it, in UTF-16: a character that the code page lacks shows
+  // in `text` as "?" or as a look-alike, here as itself.
+  std::wstring wide;
   // In order, covering the text; neighbours differ. A line break (CR LF) is a run of its own or
   // part of one, as its format says.
   std::vector<FormatRun> characters;
@@ -73,9 +76,14 @@ class BareRichEdit {
   // The whole text as RTF (EM_STREAMOUT SF_RTF), as a save writes it.
   std::string SaveRtf() const;
   std::string Text() const;
+  // The text in UTF-16 (EM_GETTEXTEX), every character as the control holds it.
+  std::wstring Wide() const;
   void Select(int start, int end);
   // Replaces the selection with plain characters (EM_REPLACESEL).
   void ReplaceSelection(const std::string& text);
+  // Replaces the selection with UTF-16 characters (EM_SETTEXTEX), which the code page need not
+  // have.
+  void ReplaceSelectionWide(const std::wstring& text);
 
  private:
   HWND window_ = nullptr;

@@ -2,11 +2,16 @@
 // Strip HTML Tags, driven by their shortcuts and menu items in the running window.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <commdlg.h>
+#include <dlgs.h>
 #include <richedit.h>
 
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/documents/myr.h"
 #include "app/shell/plix_binding.h"
@@ -336,3 +341,222 @@ TEST_F(LineCommands, WholeTextCommandsKeepTheFirstLineInView) {
     form->pc1->DeletePage(form->pc1->ActivePage());
   }
 }
+
+namespace {
+
+// Lines long enough to wrap into several rows in the editor's window.
+std::string WrappingLines(int count, const std::string& end) {
+  std::string text;
+  for (int i = 0; i < count; ++i) {
+    text += "line " + std::to_string(i);
+    for (int word = 0; word < 24; ++word) text += " word" + std::to_string(word);
+    text += end;
+  }
+  return text;
+}
+
+POINT ScrollPosition(TmyR* editor) {
+  POINT at{};
+  SendMessageA(editor->Handle(), EM_GETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&at));
+  return at;
+}
+
+// The start of every row the control shows.
+std::vector<int> RowStarts(TmyR* editor) {
+  std::vector<int> starts;
+  const auto rows = static_cast<int>(SendMessageA(editor->Handle(), EM_GETLINECOUNT, 0, 0));
+  for (int row = 0; row < rows; ++row) starts.push_back(editor->LineIndex(row));
+  return starts;
+}
+
+}  // namespace
+
+// Trimming on save finds nothing to cut: the save leaves the document as the user left it, with
+// what was typed still to be undone and the view not moved, with word wrap on or off.
+TEST_F(LineCommands, SaveWithNothingToTrimLeavesTheDocumentAndItsViewAsTheyWere) {
+  for (const bool wrap : {true, false}) {
+    SCOPED_TRACE(wrap ? "word wrap on" : "word wrap off");
+    const std::string text = WrappingLines(300, "\r\n");
+    TmyR* editor = OpenNew(wrap ? "wrapped.txt" : "unwrapped.txt", text);
+    if (editor->WordWrap() != wrap) Choose(form->mnuWordWrap);
+    ASSERT_EQ(editor->WordWrap(), wrap);
+    editor->SetFocus();
+    const int typedAt = static_cast<int>(text.find("line 150 "));
+    editor->Select(typedAt, typedAt);
+    TypeText("new ");
+    // Three notches of the wheel: Wine scrolls by its default font's rows, so the top row of the
+    // document's font stands partly above the window.
+    for (int notch = 0; notch < 3; ++notch)
+      SendMessageA(editor->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+    testing_support::Pump();
+    const POINT view = ScrollPosition(editor);
+    ASSERT_GT(view.y, 0);
+    const HWND window = editor->Handle();
+    form->OptionFlags.TrimTrailingOnSave = 1;
+    PressKey('S', kCtrl);
+    form->OptionFlags.TrimTrailingOnSave = 0;
+    const std::string typed = text.substr(0, typedAt) + "new " + text.substr(typedAt);
+    EXPECT_EQ(ReadFile(editor->FileName), typed);
+    EXPECT_FALSE(editor->Modified());
+    EXPECT_EQ(editor->Handle(), window) << "the editor's window was made anew";
+    EXPECT_EQ(editor->SelStart(), typedAt + 4);
+    EXPECT_EQ(ScrollPosition(editor).y, view.y) << "the view moved";
+    EXPECT_TRUE(form->btnUndo->Enabled());
+    PressKey('Z', kCtrl);
+    EXPECT_EQ(Text(editor), text) << "Ctrl+Z takes back what was typed";
+    editor->SetModified(false);
+    form->pc1->DeletePage(form->pc1->ActivePage());
+  }
+}
+
+// Trimming on save with word wrap on leaves what the same save leaves with word wrap off and word
+// wrap then switched on: the same text and file, selection and rows, whether a few lines are cut
+// where they stand or many by a whole new text.
+TEST_F(LineCommands, TrimOnSaveWithWordWrapLeavesWhatItLeavesWithoutItAndWordWrapAfter) {
+  struct Case {
+    const char* name;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"a few lines", WrappingLines(10, "  \r\n") + WrappingLines(290, "\r\n")},
+      {"every line", WrappingLines(300, " \t\r\n")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    struct Result {
+      std::string text, file;
+      int selStart = 0, selLength = 0;
+      std::vector<int> rows;
+    };
+    const auto save = [&](bool wrap) {
+      TmyR* editor = OpenNew(std::string(c.name) + (wrap ? " wrapped.txt" : " unwrapped.txt"), c.text);
+      if (editor->WordWrap() != wrap) Choose(form->mnuWordWrap);
+      EXPECT_EQ(editor->WordWrap(), wrap);
+      editor->Select(3000, 3400);
+      editor->SetModified(true);
+      form->OptionFlags.TrimTrailingOnSave = 1;
+      PressKey('S', kCtrl);
+      form->OptionFlags.TrimTrailingOnSave = 0;
+      if (!wrap) Choose(form->mnuWordWrap);
+      Result result{Text(editor), ReadFile(editor->FileName), editor->SelStart(),
+                    editor->SelLength(), RowStarts(editor)};
+      EXPECT_FALSE(editor->Modified());
+      form->pc1->DeletePage(form->pc1->ActivePage());
+      return result;
+    };
+    const Result unwrapped = save(false);
+    const Result wrapped = save(true);
+    EXPECT_EQ(unwrapped.file, unwrapped.text);
+    EXPECT_NE(unwrapped.text, c.text);
+    EXPECT_EQ(wrapped.text, unwrapped.text);
+    EXPECT_EQ(wrapped.file, unwrapped.file);
+    EXPECT_EQ(wrapped.selStart, unwrapped.selStart);
+    EXPECT_EQ(wrapped.selLength, unwrapped.selLength);
+    EXPECT_GT(wrapped.rows.size(), 600u) << "the lines wrap";
+    EXPECT_EQ(wrapped.rows, unwrapped.rows);
+  }
+}
+
+namespace {
+
+class NothingToChange;
+
+// A command run on a document that it finds nothing to change in, and the selection it leaves
+// (-1: the end of the text), as it leaves it where it changes the text.
+struct NoChangeCase {
+  const char* name;
+  std::function<void(NothingToChange&)> run;
+  int selStart = 0, selEnd = 0;
+};
+
+class NothingToChange : public LineCommands, public testing::WithParamInterface<NoChangeCase> {
+ public:
+  using LineCommands::Choose;
+  using LineCommands::ExpectInput;
+  TForm1* Form() const { return form; }
+  TmyR* Editor() const { return Active(); }
+  testing_support::ScriptedPrompts& Prompts() { return *prompts; }
+};
+
+// Sorted lines in capitals without blanks at their ends, markup or entities: more than the
+// control deletes quickly, so that a new text would come in a new window.
+std::string SettledText() {
+  std::string text;
+  for (int i = 0; i < 2000; ++i) {
+    const std::string n = std::to_string(10000 + i);
+    text += "LINE " + n + " SORTED TEXT IN CAPITALS\r\n";
+  }
+  return text;
+}
+
+// The document stays as the user left it: its text, its window, and the edit typed before, which
+// Ctrl+Z still takes back. It counts as changed, as after the replacement that the command makes
+// where it finds something to change: Save is offered again.
+TEST_P(NothingToChange, LeavesTheTextAndTheUndoHistoryAndCountsAsChanged) {
+  const std::string text = SettledText();
+  TmyR* editor = Document(text);
+  editor->SetFocus();
+  const int lineEnd = static_cast<int>(text.find('\r'));
+  editor->Select(lineEnd, lineEnd);
+  TypeText("Z");
+  const std::string typed = text.substr(0, lineEnd) + "Z" + text.substr(lineEnd);
+  PressKey('S', kCtrl);
+  ASSERT_FALSE(editor->Modified());
+  ASSERT_EQ(ReadFile(editor->FileName), typed);
+  const HWND window = editor->Handle();
+  GetParam().run(*this);
+  EXPECT_TRUE(Text(editor) == typed) << "the text changed";
+  const auto at = [&](int position) { return position < 0 ? editor->TextLength() : position; };
+  EXPECT_EQ(editor->SelStart(), at(GetParam().selStart));
+  EXPECT_EQ(editor->SelStart() + editor->SelLength(), at(GetParam().selEnd));
+  EXPECT_TRUE(editor->Modified());
+  EXPECT_TRUE(form->btnSave->Enabled());
+  EXPECT_EQ(editor->Handle(), window) << "the editor's window was made anew";
+  EXPECT_TRUE(form->btnUndo->Enabled());
+  editor->SetFocus();
+  PressKey('Z', kCtrl);
+  EXPECT_TRUE(Text(editor) == text) << "Ctrl+Z does not take back what was typed before";
+}
+
+const NoChangeCase kNoChange[] = {
+    {"TrimTrailing", [](NothingToChange&) { PressKey('T', kCtrl); }},
+    {"TrimLeading", [](NothingToChange&) { PressKey('G', kCtrl); }},
+    {"TrimBoth", [](NothingToChange&) { PressKey('B', kCtrl); }},
+    {"TrimSelection",
+     [](NothingToChange& t) {
+       // From the start of the fourth line to the start of the eightieth.
+       t.Editor()->Select(37 + 2 * 36, 37 + 78 * 36);
+       PressKey('T', kCtrl);
+     },
+     37 + 2 * 36, 37 + 78 * 36},
+    {"UpperCaseOfAll",
+     [](NothingToChange& t) {
+       PressKey('A', kCtrl);
+       t.Choose(t.Form()->mnuToUpper);
+     },
+     0, -1},
+    {"SortLines", [](NothingToChange& t) { t.Choose(t.Form()->mnuSortLines); }, -1, -1},
+    {"StripTags", [](NothingToChange& t) { t.Choose(t.Form()->mnuStripTags); }},
+    {"EmptyPrefix",
+     [](NothingToChange& t) {
+       t.ExpectInput("+Prefix - Quillory", "Input a prefix string or character :", ">", "");
+       PressKey('P', kCtrl | kShift);
+     }},
+    {"ReplaceAllBySameWord",
+     [](NothingToChange& t) {
+       t.Editor()->Select(0, 0);
+       t.Prompts().ExpectMessage("Finished 2000 replacements.", "Replace - Quillory", IDOK);
+       PressKey('R', kCtrl);
+       HWND dialog = t.Form()->ReplaceDialog1.Handle();
+       ASSERT_TRUE(dialog);
+       SetDlgItemTextA(dialog, edt1, "sorted");
+       SetDlgItemTextA(dialog, edt2, "SORTED");
+       SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(psh2, BN_CLICKED),
+                    reinterpret_cast<LPARAM>(GetDlgItem(dialog, psh2)));
+       testing_support::Pump();
+     }},
+};
+INSTANTIATE_TEST_SUITE_P(Commands, NothingToChange, testing::ValuesIn(kNoChange),
+                         CaseName<NoChangeCase>);
+
+}  // namespace

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -27,6 +28,9 @@
 #include "tests/case_name.h"
 #include "tests/gui/editing/edit_test_support.h"
 #include "tests/gui/editing/format_reader.h"
+#include "ui/input_dialog.h"
+#include "ui/rich_edit.h"
+#include "ui/rtf_formats.h"
 
 using testing_support::BareRichEdit;
 using testing_support::DefaultCharFormat;
@@ -123,10 +127,131 @@ std::string LongLineRtf() {
   return rtf + "}";
 }
 
-enum class RichDocument { Varied, LongLine };
+// Fonts with charsets beside those of the other documents: 3 is a Japanese font (its text in
+// Shift-JIS pairs), 4 a Greek one and 5 a Cyrillic one (their text in bytes of those code pages).
+constexpr char kScriptsStart[] =
+    "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}"
+    "{\\f1\\fmodern\\fcharset0 Courier New;}{\\f2\\froman\\fcharset0 Times New Roman;}"
+    "{\\f3\\fmodern\\fcharset128 MS Gothic;}{\\f4\\fswiss\\fcharset161 Arial Greek;}"
+    "{\\f5\\fmodern\\fcharset204 Courier New Cyr;}}\r\n"
+    "{\\colortbl;\\red0\\green0\\blue0;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\r\n"
+    "{\\*\\generator Some Word Processor 1.0;}\\f0\\fs20 ";
+
+// A line of the document of many scripts, in a cycle of eight: bytes of the code page written as
+// \'hh, characters the code page lacks (Greek, Chinese after \uc2, an emoji as a surrogate pair),
+// Shift-JIS pairs in the Japanese font, escaped braces and backslashes, nested groups and an
+// unknown {\*\ destination, tabs, Greek and Cyrillic fonts, colours beside the automatic one, and
+// HTML tags. Every line holds "fox"; most begin and end in blanks.
+std::string ScriptsLine(int line) {
+  const std::string n = std::to_string(line);
+  switch (line % 8) {
+    case 0:
+      return "\\pard  caf\\'e9 fox" + n + " na\\'efve \\'a7 \\{braces\\} back\\\\slash  \\par\r\n";
+    case 1:
+      return "\\pard  \\u945?\\u946?\\u947? greek fox" + n +
+             " \\uc2\\u20013??\\u25991??\\uc1  chinese \\b bold\\u955?\\b0   \\par\r\n";
+    case 2:
+      return "\\pard emoji \\u-10179?\\u-8704? fox" + n + " <b>tag</b> end\\u8364?  \\par\r\n";
+    case 3:
+      return "\\pard {\\f3 \\'82\\'a0\\'82\\'a2\\'82\\'a4} sjis fox" + n +
+             " {\\f3\\cf2 \\'93\\'fa\\'96\\'7b}   \\par\r\n";
+    case 4:
+      return "\\pard  nested {\\b bold {\\i bold italic {\\ul all" + n +
+             "}} bold} fox{\\*\\unknowndest hidden words} \\par\r\n";
+    case 5:
+      return "\\pard\\tx720 tab\\tab fox" + n + "\\tab <i>x</i> \\cf3 blue\\cf0\\tab \\par\r\n";
+    case 6:
+      return "\\pard   {\\f4 \\'e1\\'e2\\'e3} greek font {\\f5 \\'e0\\'e1\\'e2} cyrillic fox" + n +
+             " \\par\r\n";
+    default:
+      return "\\pard \\cf2 red\\cf0  auto \\cf1 black\\cf0  \\cf3 blue fox" + n + "\\cf0   \\par\r\n";
+  }
+}
+
+// About 26 KB of 560 lines of many scripts: two pieces, and enough changes for the rebuilt road.
+std::string ScriptsRtf() {
+  std::string rtf = kScriptsStart;
+  rtf += "\\pard <div>opening line\\u945?  \\par\r\n";
+  for (int line = 1; line < 559; ++line) rtf += ScriptsLine(line);
+  return rtf + "\\pard closing line\\u946? fox</div>}";
+}
+
+// A table row of three cells padded with blanks, as a word processor writes it.
+std::string TableRow(int table, int row) {
+  const std::string n = std::to_string(table) + "." + std::to_string(row);
+  return "\\trowd\\trgaph108\\cellx2000\\cellx4000\\cellx6000\\pard\\intbl  cell" + n +
+         "  \\cell  fox" + n + " \\cell\\b  bold" + n + "  \\b0\\cell\\row\r\n";
+}
+
+// 420 paragraphs with a table of 6 rows and one of 40 among them, and a few lines broken by
+// \line. The control shows a row as its cells' text, a tab for each cell and a lone CR; its
+// writer writes the row back as a paragraph with a CR LF.
+std::string TablesRtf() {
+  std::string rtf = kRtfStart;
+  for (int line = 0; line < 420; ++line) {
+    if (line == 20)
+      for (int row = 0; row < 6; ++row) rtf += TableRow(1, row);
+    if (line == 200)
+      for (int row = 0; row < 40; ++row) rtf += TableRow(2, row);
+    if (line % 97 == 50) rtf += "\\pard broken\\line  line fox" + std::to_string(line) + "  \\par\r\n";
+    else rtf += RtfLine(line);
+  }
+  return rtf + "}";
+}
+
+// Paragraphs of the piece's size and one or two characters either side (16,382, 16,384, 16,385
+// and 16,386 characters, a bold word every 40), so that pieces end right after a line break,
+// right before one and inside a paragraph, then 120 formatted lines.
+std::string PieceEdgesRtf() {
+  std::string rtf = std::string(kRtfStart);
+  for (const int size : {16382, 16384, 16385, 16386}) {
+    rtf += "\\pard ";
+    size_t length = 0;
+    for (int word = 0; length < static_cast<size_t>(size); ++word) {
+      std::string text = "edge" + std::to_string(word) + (word % 50 == 3 ? " fox " : " ");
+      if (word == 0) text = "  " + text;
+      text = text.substr(0, static_cast<size_t>(size) - length);
+      rtf += word % 40 == 7 ? "\\b " + text + "\\b0 " : text;
+      length += text.size();
+    }
+    rtf += "\\par\r\n";
+  }
+  for (int line = 1; line <= 120; ++line) rtf += RtfLine(line);
+  return rtf + "}";
+}
+
+// Two long paragraphs with a change of format at every word (bold, italic, a colour, another
+// font, underline, in turn) and "fox" every `foxEvery` words; `fox` is the word written for it.
+std::string LongParagraphsRtf(size_t paragraphLength, int foxEvery, const std::string& fox = "fox") {
+  static const char* const kFormats[] = {"\\b ", "\\b0\\i ", "\\i0\\cf2 ", "\\cf0\\f1 ",
+                                         "\\f0\\ul ", "\\ulnone "};
+  std::string rtf = std::string(kRtfStart) + "\\pard first line  \\par\r\n";
+  for (int paragraph = 0; paragraph < 2; ++paragraph) {
+    rtf += "\\pard ";
+    size_t length = 0;
+    for (int word = 0; length < paragraphLength; ++word) {
+      // The same words whatever `fox` is: the length is counted with "fox".
+      const bool isFox = word % foxEvery == 1;
+      const std::string text = (isFox ? fox : "w" + std::to_string(word)) + " ";
+      rtf += kFormats[word % 6] + text;
+      length += isFox ? 4 : text.size();
+    }
+    rtf += "\\plain\\f0\\fs20\\par\r\n";
+  }
+  return rtf + "\\pard last line\\par\r\n}";
+}
+
+enum class RichDocument { Varied, LongLine, Scripts, Tables, PieceEdges, LongParagraphs };
 
 const char* NameOf(RichDocument document) {
-  return document == RichDocument::Varied ? "Varied" : "LongLine";
+  switch (document) {
+    case RichDocument::Varied: return "Varied";
+    case RichDocument::LongLine: return "LongLine";
+    case RichDocument::Scripts: return "Scripts";
+    case RichDocument::Tables: return "Tables";
+    case RichDocument::PieceEdges: return "PieceEdges";
+    default: return "LongParagraphs";
+  }
 }
 void PrintTo(RichDocument document, std::ostream* out) { *out << NameOf(document); }
 std::string DocumentName(const testing::TestParamInfo<RichDocument>& info) {
@@ -134,7 +259,14 @@ std::string DocumentName(const testing::TestParamInfo<RichDocument>& info) {
 }
 
 std::string DocumentRtf(RichDocument document) {
-  return document == RichDocument::Varied ? VariedRtf() : LongLineRtf();
+  switch (document) {
+    case RichDocument::Varied: return VariedRtf();
+    case RichDocument::LongLine: return LongLineRtf();
+    case RichDocument::Scripts: return ScriptsRtf();
+    case RichDocument::Tables: return TablesRtf();
+    case RichDocument::PieceEdges: return PieceEdgesRtf();
+    default: return LongParagraphsRtf(12000, 5);
+  }
 }
 
 // The starts of the lines of a text.
@@ -175,6 +307,26 @@ class RebuiltFormats : public testing_support::EditingTest {
     prompts->ExpectMessage("All lines in the current RTF document will be trimmed. Continue?",
                            "Trim Trailing Spaces - Quillory", IDYES);
   }
+  void ExpectUnifyQuestion(const std::string& caption, const std::string& where = "selection") {
+    prompts->ExpectMessage("All the RTF attributes in the " + where +
+                               " shall be unified by the one at cursor. Proceed anyway?",
+                           caption, IDYES);
+  }
+  // The input dialog of Prefix or Suffix, answered with this value.
+  void ExpectAffix(const std::string& caption, const std::string& value) {
+    prompts->Expect(ui::PromptKind::Form, [=](ui::PromptRequest& request) -> INT_PTR {
+      auto* dialog = static_cast<ui::InputDialog*>(request.dialog);
+      EXPECT_EQ(dialog->Caption(), caption);
+      dialog->edtValue->SetText(value);
+      return ui::mrOk;
+    });
+  }
+  void SelectInEditor(int start, int end) { ActiveEditor()->Select(start, end); }
+  TmyR* ActiveEditor() { return form->ActiveEditor(); }
+  using EditingTest::Choose;
+  using EditingTest::form;
+  void ExpectRtfSave() { prompts->ExpectMessage(kRtfWarning, "Save - Quillory", IDYES); }
+  TForm1* Form() const { return form; }
 
  protected:
   TmyR* OpenRtf(RichDocument document) {
@@ -192,7 +344,7 @@ class RebuiltFormats : public testing_support::EditingTest {
   // Ctrl+S, with the warning before an RTF file is written answered Yes; the saved file as it
   // opens again.
   ShownFormats SaveAndReopen(TmyR* editor) {
-    prompts->ExpectMessage(kRtfWarning, "Save - Quillory", IDYES);
+    ExpectRtfSave();
     PressKey('S', kCtrl);
     EXPECT_FALSE(editor->Modified()) << "Ctrl+S saved the document";
     const std::string saved = ReadFile(editor->FileName);
@@ -210,19 +362,32 @@ class RebuiltFormats : public testing_support::EditingTest {
   }
   // The editor against what the control itself holds, in memory and through a save: a save and
   // a new opening must give back every format the control held.
-  void ExpectShows(TmyR* editor, const ShownFormats& expected, const std::string& after) {
+  // `saved`: what the file opens as, where a save cannot keep what the control held (a table).
+  void ExpectShows(TmyR* editor, const ShownFormats& expected, const std::string& after,
+                   const ShownFormats* saved = nullptr) {
     EXPECT_TRUE(SameFormats(TabsAsWritten(ReadShownFormats(editor->Handle())), TabsAsWritten(expected)))
         << "in the editor" << after;
-    EXPECT_TRUE(SameFormats(TabsAsWritten(SaveAndReopen(editor)), TabsAsWritten(expected)))
+    EXPECT_TRUE(SameFormats(TabsAsWritten(SaveAndReopen(editor)), TabsAsWritten(saved ? *saved : expected)))
         << "in the saved file" << after;
   }
+  // What the control's own save of what it holds opens as: a table's rows come back as
+  // paragraphs.
+  ShownFormats SavedByTheControl(HWND control) const {
+    return ReadRtfAsOpened(rtf_formats::MendIndents(ui::RichEdit::StreamOutOf(control, SF_RTF)),
+                           defaults_);
+  }
   // Compares the editor with the reference's own change.
-  void ExpectAlike(TmyR* editor, const BareRichEdit& reference) {
-    ExpectShows(editor, ReadShownFormats(reference.Handle()), "");
+  void ExpectAlike(TmyR* editor, const BareRichEdit& reference, RichDocument document) {
+    if (document != RichDocument::Tables) return ExpectShows(editor, ReadShownFormats(reference.Handle()), "");
+    const ShownFormats saved = SavedByTheControl(reference.Handle());
+    ExpectShows(editor, ReadShownFormats(reference.Handle()), "", &saved);
   }
   // Compares the editor with the document as opened.
   void ExpectAsOpened(TmyR* editor, RichDocument document, const char* after) {
-    ExpectShows(editor, OriginalOf(document), std::string(" after ") + after);
+    if (document != RichDocument::Tables)
+      return ExpectShows(editor, OriginalOf(document), std::string(" after ") + after);
+    const ShownFormats saved = SavedByTheControl(Reference(document)->Handle());
+    ExpectShows(editor, OriginalOf(document), std::string(" after ") + after, &saved);
   }
 
   CHARFORMAT2A defaults_{};
@@ -241,14 +406,21 @@ TEST_P(OpenedRichDocument, ShowsWhatTheControlReadsFromTheSameBytes) {
   }
 }
 
-// Saved as it is, it opens again as it was.
+// Saved as it is, it opens again as it was, every character the code page lacks included. A
+// table's rows come back as paragraphs, as from the control's own save.
 TEST_P(OpenedRichDocument, SavedUnchangedOpensAgainAsItWas) {
   TmyR* editor = OpenRtf(GetParam());
-  EXPECT_TRUE(SameFormats(TabsAsWritten(SaveAndReopen(editor)), TabsAsWritten(OriginalOf(GetParam()))));
+  const ShownFormats expected =
+      GetParam() == RichDocument::Tables
+          ? ReadRtfAsOpened(rtf_formats::MendIndents(Reference(GetParam())->SaveRtf()), defaults_)
+          : OriginalOf(GetParam());
+  EXPECT_TRUE(SameFormats(TabsAsWritten(SaveAndReopen(editor)), TabsAsWritten(expected)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Documents, OpenedRichDocument,
-                         testing::Values(RichDocument::Varied, RichDocument::LongLine),
+constexpr RichDocument kAllDocuments[] = {RichDocument::Varied,     RichDocument::LongLine,
+                                         RichDocument::Scripts,    RichDocument::Tables,
+                                         RichDocument::PieceEdges, RichDocument::LongParagraphs};
+INSTANTIATE_TEST_SUITE_P(Documents, OpenedRichDocument, testing::ValuesIn(kAllDocuments),
                          DocumentName);
 
 // How the user takes the selection out, and the same change made by the control itself.
@@ -300,7 +472,11 @@ class RichSelection : public RebuiltFormats, public testing::WithParamInterface<
     const std::vector<int> lines = LineStarts(text);
     const auto middle = [&](size_t line) { return (lines[line] + lines[line + 1]) / 2; };
     int start = lines[1], end = static_cast<int>(text.size());
-    if (c.span == Span::MiddleToMiddle) start = middle(4), end = middle(lines.size() - 6);
+    // A document of a few long paragraphs: from the middle of the second to the middle of the
+    // third.
+    if (c.span == Span::MiddleToMiddle)
+      start = lines.size() < 12 ? middle(1) : middle(4),
+      end = lines.size() < 12 ? middle(2) : middle(lines.size() - 6);
     if (c.span == Span::FewLines) start = middle(4), end = middle(8);
     editor_->Select(start, end);
     reference_->Select(start, end);
@@ -316,14 +492,28 @@ class RichSelection : public RebuiltFormats, public testing::WithParamInterface<
 
 class LargeRichSelection : public RichSelection {};
 
+// Whether the editor changes the document in a fresh window built from pieces. A table is not
+// rebuilt: the control's writer writes a row back as a paragraph (a CR LF where the control held a
+// lone CR), so a document with one changes in the control itself. A large selection of a few long
+// paragraphs, too, goes at once in the control itself. (In the
+// document of many scripts the fresh window is still turned down, an open fault of speed only.)
+bool SelectionTakesThePieceRoad(RichDocument document) {
+  return document == RichDocument::Varied || document == RichDocument::LongLine;
+}
+
 TEST_P(LargeRichSelection, GivesWayAsInTheControlItselfAndCtrlZBringsBackEveryFormat) {
   ASSERT_NO_FATAL_FAILURE(TakeOut(GetParam()));
-  ASSERT_NE(editor_->Handle(), before_) << "the control took the selection out itself";
-  ExpectAlike(editor_, *reference_);
+  const bool pieces = SelectionTakesThePieceRoad(GetParam().document);
+  if (pieces) {
+    ASSERT_NE(editor_->Handle(), before_) << "the control took the selection out itself";
+  }
+  ExpectAlike(editor_, *reference_, GetParam().document);
 
   const HWND changed = editor_->Handle();
   PressKey('Z', kCtrl);
-  ASSERT_NE(editor_->Handle(), changed) << "Ctrl+Z put the old text back in place";
+  if (pieces) {
+    ASSERT_NE(editor_->Handle(), changed) << "Ctrl+Z put the old text back in place";
+  }
   ExpectAsOpened(editor_, GetParam().document, "Ctrl+Z");
 }
 
@@ -342,9 +532,26 @@ const SelectionCase kSelectionCases[] = {
     {"LongLineDeleteFromLine2ToEnd", RichDocument::LongLine, Span::FromLine2ToEnd, kDelete},
     {"LongLineTypedLetterMiddleToMiddle", RichDocument::LongLine, Span::MiddleToMiddle, kTypedLetter},
     {"LongLinePasteRichMiddleToMiddle", RichDocument::LongLine, Span::MiddleToMiddle, kPasteRich},
+    {"TablesDeleteFromLine2ToEnd", RichDocument::Tables, Span::FromLine2ToEnd, kDelete},
+    {"TablesCutMiddleToMiddle", RichDocument::Tables, Span::MiddleToMiddle, kCut},
+    {"TablesTypedLetterMiddleToMiddle", RichDocument::Tables, Span::MiddleToMiddle, kTypedLetter},
+    {"TablesPasteRichMiddleToMiddle", RichDocument::Tables, Span::MiddleToMiddle, kPasteRich},
+    {"PieceEdgesDeleteFromLine2ToEnd", RichDocument::PieceEdges, Span::FromLine2ToEnd, kDelete},
+    {"PieceEdgesBackspaceMiddleToMiddle", RichDocument::PieceEdges, Span::MiddleToMiddle, kBackspace},
+    {"PieceEdgesEnterMiddleToMiddle", RichDocument::PieceEdges, Span::MiddleToMiddle, kEnter},
+    {"PieceEdgesPastePlainMiddleToMiddle", RichDocument::PieceEdges, Span::MiddleToMiddle, kPastePlain},
+    {"ScriptsDeleteFromLine2ToEnd", RichDocument::Scripts, Span::FromLine2ToEnd, kDelete},
+    {"ScriptsBackspaceMiddleToMiddle", RichDocument::Scripts, Span::MiddleToMiddle, kBackspace},
+    {"ScriptsTypedLetterMiddleToMiddle", RichDocument::Scripts, Span::MiddleToMiddle, kTypedLetter},
+    {"ScriptsPastePlainFromLine2ToEnd", RichDocument::Scripts, Span::FromLine2ToEnd, kPastePlain},
+    {"ScriptsPasteRichMiddleToMiddle", RichDocument::Scripts, Span::MiddleToMiddle, kPasteRich},
+    {"LongParagraphsDeleteFromLine2ToEnd", RichDocument::LongParagraphs, Span::FromLine2ToEnd, kDelete},
+    {"LongParagraphsTypedLetterMiddleToMiddle", RichDocument::LongParagraphs, Span::MiddleToMiddle, kTypedLetter},
+    {"LongParagraphsPasteRichMiddleToMiddle", RichDocument::LongParagraphs, Span::MiddleToMiddle, kPasteRich},
 };
 INSTANTIATE_TEST_SUITE_P(Roads, LargeRichSelection, testing::ValuesIn(kSelectionCases),
                          CaseName<SelectionCase>);
+
 
 // The ground for the cases above: a selection of a few lines, which the control takes out itself
 // in the editor too, gives way exactly as in the reference.
@@ -353,7 +560,7 @@ class SmallRichSelection : public RichSelection {};
 TEST_P(SmallRichSelection, GivesWayAsInTheReference) {
   ASSERT_NO_FATAL_FAILURE(TakeOut(GetParam()));
   ASSERT_EQ(editor_->Handle(), before_) << "the editor built a fresh window";
-  ExpectAlike(editor_, *reference_);
+  ExpectAlike(editor_, *reference_, GetParam().document);
 }
 
 const SelectionCase kSmallSelectionCases[] = {
@@ -380,22 +587,107 @@ std::vector<Stretch> Foxes(const std::string& text) {
   return stretches;
 }
 
-std::vector<Stretch> TrailingBlanks(const std::string& text) {
+// A line as the control shows it: its characters, ended by CR LF, a lone CR (a table row) or a
+// lone LF.
+struct Line {
+  int start, end, breakEnd;
+};
+
+std::vector<Line> Lines(const std::string& text) {
+  std::vector<Line> lines;
+  const int length = static_cast<int>(text.size());
+  int start = 0;
+  for (int at = 0; at < length; ++at) {
+    if (text[at] != '\r' && text[at] != '\n') continue;
+    const int breakEnd = text[at] == '\r' && at + 1 < length && text[at + 1] == '\n' ? at + 2 : at + 1;
+    lines.push_back({start, at, breakEnd});
+    start = breakEnd;
+    at = breakEnd - 1;
+  }
+  lines.push_back({start, length, length});
+  return lines;
+}
+
+bool IsBlankByte(char c) { return static_cast<unsigned char>(c) <= 0x20; }
+
+// The blanks that Trim takes from each line: at its end, at its start, or both.
+std::vector<Stretch> Blanks(const std::string& text, bool leading, bool trailing) {
   std::vector<Stretch> stretches;
-  const std::vector<int> lines = LineStarts(text);
-  for (size_t line = 0; line < lines.size(); ++line) {
-    int end = line + 1 < lines.size() ? lines[line + 1] - 2 : static_cast<int>(text.size());
-    const int lineEnd = end;
-    while (end > lines[line] && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
-    if (end < lineEnd) stretches.push_back({end, lineEnd - end, ""});
+  for (const Line& line : Lines(text)) {
+    int begin = line.start, end = line.end;
+    if (trailing)
+      while (end > begin && IsBlankByte(text[end - 1])) --end;
+    if (leading)
+      while (begin < end && IsBlankByte(text[begin])) ++begin;
+    if (begin > line.start) stretches.push_back({line.start, begin - line.start, ""});
+    if (end < line.end) stretches.push_back({end, line.end - end, ""});
   }
   return stretches;
 }
+std::vector<Stretch> TrailingBlanks(const std::string& text) { return Blanks(text, false, true); }
+std::vector<Stretch> LeadingBlanks(const std::string& text) { return Blanks(text, true, false); }
+std::vector<Stretch> BothBlanks(const std::string& text) { return Blanks(text, true, true); }
 
+// Block indent of every line puts a blank at its start; unindent takes out the blank or tab that
+// starts it.
 std::vector<Stretch> LineStartBlanks(const std::string& text) {
   std::vector<Stretch> stretches;
-  for (const int start : LineStarts(text)) stretches.push_back({start, 0, " "});
+  for (const Line& line : Lines(text)) stretches.push_back({line.start, 0, " "});
+  if (!text.empty() && text.back() != '\n' && text.back() != '\r') return stretches;
   return stretches;
+}
+std::vector<Stretch> FirstBlanks(const std::string& text) {
+  std::vector<Stretch> stretches;
+  for (const Line& line : Lines(text))
+    if (line.end > line.start && IsBlankByte(text[line.start])) stretches.push_back({line.start, 1, ""});
+  return stretches;
+}
+
+// Prefix and Suffix (with blank lines) over a selection from the start of the second line to
+// the middle of the third line from the end.
+constexpr char kPrefix[] = "> ";
+constexpr char kSuffix[] = "<BR>";
+std::pair<int, int> AffixSelection(const std::string& text) {
+  const std::vector<Line> lines = Lines(text);
+  const Line& last = lines[lines.size() < 4 ? lines.size() - 1 : lines.size() - 3];
+  return {lines[1].start, (last.start + last.end) / 2};
+}
+// The prefix goes at the selection's start and after every line feed inside it.
+std::vector<Stretch> Prefixes(const std::string& text) {
+  const auto [from, to] = AffixSelection(text);
+  std::vector<Stretch> stretches{{from, 0, kPrefix}};
+  for (int at = from; at < to; ++at)
+    if (text[at] == '\n') stretches.push_back({at + 1, 0, kPrefix});
+  return stretches;
+}
+// The selection takes in the whole of its last line; the suffix goes before every line break
+// inside it and at its end.
+std::vector<Stretch> Suffixes(const std::string& text) {
+  auto [from, to] = AffixSelection(text);
+  while (to < static_cast<int>(text.size()) && text[to] != '\r' && text[to] != '\n') ++to;
+  std::vector<Stretch> stretches;
+  for (int at = from; at < to; ++at)
+    if (text[at] == '\r' || (text[at] == '\n' && (at == 0 || text[at - 1] != '\r')))
+      stretches.push_back({at, 0, kSuffix});
+  stretches.push_back({to, 0, kSuffix});
+  return stretches;
+}
+
+// Every HTML tag of the text goes.
+std::vector<Stretch> Tags(const std::string& text) {
+  std::vector<Stretch> stretches;
+  for (size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
+    const size_t end = text.find('>', at);
+    if (end == std::string::npos) break;
+    stretches.push_back({static_cast<int>(at), static_cast<int>(end + 1 - at), ""});
+    at = end;
+  }
+  return stretches;
+}
+// The element around the whole text: its opening and closing tags.
+std::vector<Stretch> OuterElement(const std::string& text) {
+  const int close = static_cast<int>(text.rfind("</div>"));
+  return {{0, 5, ""}, {close, 6, ""}};
 }
 
 struct StretchCase {
@@ -404,30 +696,53 @@ struct StretchCase {
   std::function<void(RebuiltFormats&, const std::string& text)> command;
   // Where the command changes the text, in the order of the text.
   std::vector<Stretch> (*stretches)(const std::string& text);
+  // The document that the control shows after its own change, where making every change in a
+  // bare control would take minutes: the same document written with the new text.
+  std::string (*written)() = nullptr;
 };
 
 void PrintTo(const StretchCase& c, std::ostream* out) { *out << c.name; }
 
 class ManyRichStretches : public RebuiltFormats, public testing::WithParamInterface<StretchCase> {};
 
+// The command changes every stretch as the control changes it in place, and Ctrl+Z after it
+// leaves the text as it is (the command's many changes are not undone one by one).
 TEST_P(ManyRichStretches, ChangeAsTheControlChangesEachStretchInPlace) {
   const StretchCase& c = GetParam();
   TmyR* editor = OpenRtf(c.document);
   ASSERT_FALSE(editor->PlainText);
   ASSERT_FALSE(editor->WordWrap()) << "block indent needs word wrap off";
-  const std::unique_ptr<BareRichEdit> reference = Reference(c.document);
+  std::unique_ptr<BareRichEdit> reference = Reference(c.document);
   const std::string text = reference->Text();
   ASSERT_EQ(Text(editor), text);
+  const std::wstring wide = reference->Wide();
   editor->Select(0, 0);
   const HWND before = editor->Handle();
   c.command(*this, text);
-  const std::vector<Stretch> stretches = c.stretches(text);
-  for (auto stretch = stretches.rbegin(); stretch != stretches.rend(); ++stretch) {
-    reference->Select(stretch->start, stretch->start + stretch->length);
-    reference->ReplaceSelection(stretch->text);
+  if (c.written) {
+    reference = std::make_unique<BareRichEdit>(defaults_);
+    reference->LoadRtf(c.written());
+  } else {
+    const std::vector<Stretch> stretches = c.stretches(text);
+    for (auto stretch = stretches.rbegin(); stretch != stretches.rend(); ++stretch) {
+      reference->Select(stretch->start, stretch->start + stretch->length);
+      reference->ReplaceSelection(stretch->text);
+    }
   }
-  ASSERT_NE(editor->Handle(), before) << "the editor changed the stretches in place";
-  ExpectAlike(editor, *reference);
+  if (c.document == RichDocument::Varied || c.document == RichDocument::LongLine) {
+    EXPECT_NE(editor->Handle(), before) << "the editor changed the stretches in place";
+  }
+  const ShownFormats changed = ReadShownFormats(reference->Handle());
+  ASSERT_NE(changed.wide, wide) << "the command changed nothing";
+  if (c.document == RichDocument::Tables) {
+    const ShownFormats saved = SavedByTheControl(reference->Handle());
+    ExpectShows(editor, changed, "", &saved);
+  } else {
+    ExpectShows(editor, changed, "");
+  }
+  PressKey('Z', kCtrl);
+  EXPECT_TRUE(SameFormats(TabsAsWritten(ReadShownFormats(editor->Handle())), TabsAsWritten(changed)))
+      << "after Ctrl+Z";
 }
 
 void ReplaceFoxes(RebuiltFormats& test, const std::string& text) {
@@ -437,22 +752,103 @@ void TrimTrailing(RebuiltFormats& test, const std::string&) {
   test.ExpectTrimQuestion();
   PressKey('T', kCtrl);
 }
+void TrimLeading(RebuiltFormats& test, const std::string&) {
+  test.ExpectTrimQuestion();
+  PressKey('G', kCtrl);
+}
+void TrimBoth(RebuiltFormats& test, const std::string&) {
+  test.ExpectTrimQuestion();
+  PressKey('B', kCtrl);
+}
+// Ctrl+S with trimming on save, word wrap on: the control's own road cuts each line's blanks.
+void TrimOnSaveWrapped(RebuiltFormats& test, const std::string&) {
+  test.Choose(test.Form()->mnuWordWrap);
+  test.Form()->OptionFlags.TrimTrailingOnSave = 1;
+  test.ExpectRtfSave();
+  PressKey('S', kCtrl);
+}
 void IndentAllLines(RebuiltFormats&, const std::string&) {
   PressKey('A', kCtrl);
   PressKey('L', kCtrl | kShift);
 }
+void UnindentAllLines(RebuiltFormats&, const std::string&) {
+  PressKey('A', kCtrl);
+  PressKey('U', kCtrl | kShift);
+}
+void PrefixLines(RebuiltFormats& test, const std::string& text) {
+  const auto [from, to] = AffixSelection(text);
+  test.SelectInEditor(from, to);
+  test.ExpectUnifyQuestion("Prefix - Quillory");
+  test.ExpectAffix("+Prefix - Quillory", kPrefix);
+  PressKey('P', kCtrl | kShift);
+}
+void SuffixLines(RebuiltFormats& test, const std::string& text) {
+  const auto [from, to] = AffixSelection(text);
+  test.SelectInEditor(from, to);
+  test.ExpectUnifyQuestion("Suffix - Quillory");
+  test.ExpectAffix("+Suffix - Quillory", kSuffix);
+  PressKey('B', kCtrl | kShift);
+}
+void StripTags(RebuiltFormats& test, const std::string&) {
+  test.ExpectUnifyQuestion("Strip HTML Tags - Quillory", "document");
+  test.Choose(test.form->mnuStripTags);
+}
+void StripElement(RebuiltFormats& test, const std::string& text) {
+  test.SelectInEditor(0, static_cast<int>(text.size()));
+  PressKey('K', kCtrl);
+}
+std::string LongParagraphsWithWolves() { return LongParagraphsRtf(12000, 5, "wolf"); }
 
 const StretchCase kStretchCases[] = {
     // "fox" stands in plain text, in bold, italic, blue and explicit black, and in another font.
     {"ReplaceAll", RichDocument::Varied, ReplaceFoxes, Foxes},
     {"TrimTrailing", RichDocument::Varied, TrimTrailing, TrailingBlanks},
+    {"TrimOnSaveWrapped", RichDocument::Varied, TrimOnSaveWrapped, TrailingBlanks},
     {"IndentLines", RichDocument::Varied, IndentAllLines, LineStartBlanks},
     {"LongLineReplaceAll", RichDocument::LongLine, ReplaceFoxes, Foxes},
     {"LongLineTrimTrailing", RichDocument::LongLine, TrimTrailing, TrailingBlanks},
+    {"LongLineTrimOnSaveWrapped", RichDocument::LongLine, TrimOnSaveWrapped, TrailingBlanks},
     {"LongLineIndentLines", RichDocument::LongLine, IndentAllLines, LineStartBlanks},
+    {"VariedTrimBoth", RichDocument::Varied, TrimBoth, BothBlanks},
+    {"ScriptsReplaceAll", RichDocument::Scripts, ReplaceFoxes, Foxes},
+    {"ScriptsTrimTrailing", RichDocument::Scripts, TrimTrailing, TrailingBlanks},
+    {"ScriptsTrimLeading", RichDocument::Scripts, TrimLeading, LeadingBlanks},
+    {"ScriptsTrimBoth", RichDocument::Scripts, TrimBoth, BothBlanks},
+    {"ScriptsIndentLines", RichDocument::Scripts, IndentAllLines, LineStartBlanks},
+    {"ScriptsUnindentLines", RichDocument::Scripts, UnindentAllLines, FirstBlanks},
+    {"TablesReplaceAll", RichDocument::Tables, ReplaceFoxes, Foxes},
+    {"TablesTrimTrailing", RichDocument::Tables, TrimTrailing, TrailingBlanks},
+    {"TablesTrimLeading", RichDocument::Tables, TrimLeading, LeadingBlanks},
+    {"TablesTrimBoth", RichDocument::Tables, TrimBoth, BothBlanks},
+    {"PieceEdgesReplaceAll", RichDocument::PieceEdges, ReplaceFoxes, Foxes},
+    {"PieceEdgesTrimBoth", RichDocument::PieceEdges, TrimBoth, BothBlanks},
+    {"PieceEdgesIndentLines", RichDocument::PieceEdges, IndentAllLines, LineStartBlanks},
+    {"PieceEdgesUnindentLines", RichDocument::PieceEdges, UnindentAllLines, FirstBlanks},
+    {"LongParagraphsReplaceAll", RichDocument::LongParagraphs, ReplaceFoxes, Foxes,
+     LongParagraphsWithWolves},
+    {"LongParagraphsTrimBoth", RichDocument::LongParagraphs, TrimBoth, BothBlanks},
+    {"LongParagraphsIndentLines", RichDocument::LongParagraphs, IndentAllLines, LineStartBlanks},
 };
 INSTANTIATE_TEST_SUITE_P(Commands, ManyRichStretches, testing::ValuesIn(kStretchCases),
                          CaseName<StretchCase>);
+
+// Faults still open: Prefix, Suffix and the strip commands put a rich text's lines back as plain
+// characters read through the code page (every format of the selection unified, every character
+// the code page lacks lost), where these cases ask for each stretch changed where it stands.
+const StretchCase kOpenStretchCases[] = {
+    {"VariedPrefix", RichDocument::Varied, PrefixLines, Prefixes},
+    {"VariedSuffix", RichDocument::Varied, SuffixLines, Suffixes},
+    {"ScriptsPrefix", RichDocument::Scripts, PrefixLines, Prefixes},
+    {"ScriptsSuffix", RichDocument::Scripts, SuffixLines, Suffixes},
+    {"ScriptsStripTags", RichDocument::Scripts, StripTags, Tags},
+    {"ScriptsStripElement", RichDocument::Scripts, StripElement, OuterElement},
+    {"TablesPrefix", RichDocument::Tables, PrefixLines, Prefixes},
+    {"TablesSuffix", RichDocument::Tables, SuffixLines, Suffixes},
+    {"PieceEdgesSuffix", RichDocument::PieceEdges, SuffixLines, Suffixes},
+    {"LongParagraphsPrefix", RichDocument::LongParagraphs, PrefixLines, Prefixes},
+};
+INSTANTIATE_TEST_SUITE_P(DISABLED_OpenFaults, ManyRichStretches,
+                         testing::ValuesIn(kOpenStretchCases), CaseName<StretchCase>);
 
 class ClearAllUndo : public RebuiltFormats, public testing::WithParamInterface<RichDocument> {};
 
@@ -471,5 +867,48 @@ TEST_P(ClearAllUndo, CtrlZBringsBackTheTextWithEveryFormat) {
 INSTANTIATE_TEST_SUITE_P(Documents, ClearAllUndo,
                          testing::Values(RichDocument::Varied, RichDocument::LongLine),
                          DocumentName);
+
+}  // namespace
+
+namespace {
+
+// The characters and formats that a window holds, as its writer writes them, and its text in
+// UTF-16.
+struct Written {
+  std::optional<rtf_formats::Runs> runs;
+  std::wstring wide;
+};
+Written WrittenBy(HWND window) {
+  GETTEXTEX asked{};
+  std::wstring wide(static_cast<size_t>(GetWindowTextLengthA(window)) + 1, L'\0');
+  asked.cb = static_cast<DWORD>(wide.size() * sizeof(wchar_t));
+  asked.codepage = 1200;
+  wide.resize(static_cast<size_t>(SendMessageA(window, EM_GETTEXTEX, reinterpret_cast<WPARAM>(&asked),
+                                               reinterpret_cast<LPARAM>(wide.data()))));
+  return {rtf_formats::Read(ui::RichEdit::StreamOutOf(window, SF_RTF)), std::move(wide)};
+}
+
+// Replace All of about 14,000 matches in two paragraphs of 70 KB with a change of format at every
+// word: the control would change each match in place, laying out its whole paragraph again each
+// time (for hours); the editor rebuilds the text from pieces, in about the time of an opening.
+// Compared through the control's writer: reading every format through the control's messages
+// would take minutes here.
+TEST_F(RebuiltFormats, ReplaceAllOfManyMatchesInLongFormattedParagraphsRebuildsTheText) {
+  const std::string rtf = LongParagraphsRtf(70000, 2);
+  TmyR* editor = OpenNew("long.rtf", rtf);
+  editor->SetFocus();
+  defaults_ = DefaultCharFormat(editor->Handle());
+  ASSERT_FALSE(editor->PlainText);
+  const std::string text = Text(editor);
+  const HWND before = editor->Handle();
+  ReplaceAll("fox", "wolf", static_cast<int>(Foxes(text).size()));
+  EXPECT_NE(editor->Handle(), before) << "the editor changed the matches in place";
+  BareRichEdit reference(defaults_);
+  reference.LoadRtf(LongParagraphsRtf(70000, 2, "wolf"));
+  const Written shown = WrittenBy(editor->Handle()), expected = WrittenBy(reference.Handle());
+  ASSERT_TRUE(shown.runs && expected.runs);
+  EXPECT_EQ(shown.wide, expected.wide);
+  EXPECT_EQ(shown.runs->FirstDifference(*expected.runs), std::string::npos);
+}
 
 }  // namespace

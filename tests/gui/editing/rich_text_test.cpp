@@ -205,6 +205,29 @@ TEST_F(RichText, ReplaceGivesTheNewTextTheFormatOfTheSelectionItReplaces) {
             }));
 }
 
+// Trim of a rich text whose lines have no blank at either end: the edit typed before it is still
+// the one that Ctrl+Z takes back, and the window stays.
+TEST_F(RichText, TrimWithNothingToCutKeepsTheUndoHistory) {
+  TmyR* editor = OpenRtf("settled.rtf",
+                         "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20\r\n"
+                         "\\b bold\\b0  end\\par\r\nnext \\b line\\b0\\par\r\n}");
+  ASSERT_FALSE(editor->PlainText);
+  const std::string text = Text(editor);
+  ASSERT_EQ(text, "bold end\r\nnext line");
+  editor->Select(4, 4);
+  TypeText("s");
+  const HWND window = editor->Handle();
+  for (const WORD key : {'T', 'G', 'B'}) {
+    AnswerTrim(IDYES);
+    PressKey(key, kCtrl);
+  }
+  EXPECT_EQ(Text(editor), "bolds end\r\nnext line");
+  EXPECT_EQ(editor->Handle(), window);
+  EXPECT_TRUE(Form()->btnUndo->Enabled());
+  PressKey('Z', kCtrl);
+  EXPECT_EQ(Text(editor), text) << "Ctrl+Z takes back what was typed";
+}
+
 struct StripCase {
   const char* name;
   bool rtf;
