@@ -11,11 +11,11 @@
 //   --no-wrap     documents open without word wrap (block indent always opens them so);
 //   rtf           a rich-text document (RTF) with a bold word on every line;
 //   NAME ...      only the commands (or groups: edit, line, saving) named.
-// The names: select-all-delete clear-all copy-all cut-all word-wrap trim-trailing trim-leading
-// trim-both upper lower capitalize invert prefix suffix sort strip-tags strip-element
-// block-indent replace-all save-trim save; config (or one of config-colours, config-unchanged,
-// config-tabs) and set-font, which open one 2 MB and one 5 MB document whatever the size asked
-// for, or the two sizes in KB of an argument "docs=KB,KB".
+// The names: select-all-delete clear-all copy-all cut-all word-wrap word-wrap-edited
+// trim-trailing trim-leading trim-both upper lower capitalize invert prefix suffix sort
+// strip-tags strip-element block-indent replace-all save-trim save; config (or one of
+// config-colours, config-unchanged, config-tabs) and set-font, which open one 2 MB and one 5 MB
+// document whatever the size asked for, or the two sizes in KB of an argument "docs=KB,KB".
 // "steps", then step names, instead times the steps that those commands are made of (see
 // RunSteps).
 #include <windows.h>
@@ -490,19 +490,52 @@ void RunCommand(Context& c, const Command& command, const std::string& sizeName)
   ClosePage(c.form);
 }
 
-// Word Wrap off, on, off and on again: "off" and "on" each get a first and a second run.
-void RunWordWrap(Context& c, const std::string& sizeName) {
+// Word Wrap switched four times: from the state the document opened in and back, twice; each
+// direction gets a first and a second run. The rows must come back to what opening gave whenever
+// the wrap is back as it opened, and be the same after each switch the other way. `edited`: a
+// character typed in the middle first (one undo step of the control's own), which Ctrl+Z must
+// still take back after the four switches.
+void RunWordWrap(Context& c, const std::string& sizeName, bool edited) {
   WriteFile(c.path, c.fileBytes);
   const double open = Open(c.form, c.path);
-  double times[4] = {};
-  std::string note;
-  for (int i = 0; i < 4; ++i) {
-    times[i] = Time([&] { Choose(c.form, c.form->mnuWordWrap); });
-    PrintRun(i % 2 == 0 ? "word-wrap off" : "word-wrap on", i / 2 + 1, times[i], open);
-    note += std::to_string(Rows(c.Editor())) + (i % 2 == 0 ? " rows off, " : " rows on; ");
+  const std::string opened = c.Text();
+  const bool openedWrapped = c.Editor()->WordWrap();
+  const int openedRows = Rows(c.Editor());
+  if (edited) {
+    const int middle = c.Editor()->TextLength() / 2;
+    c.Editor()->Select(middle, middle);
+    PostMessageA(c.Handle(), WM_CHAR, 'Q', 1);
+    ui::App().ProcessMessages();
   }
-  PrintRow("word-wrap off", sizeName, open, times[0], times[2], note);
-  PrintRow("word-wrap on", sizeName, open, times[1], times[3], "");
+  double times[4] = {};
+  int switchedRows = -1;
+  std::string note = std::to_string(openedRows) + " rows opened";
+  for (int i = 0; i < 4; ++i) {
+    const bool back = i % 2 == 1;  // back to the wrap the document opened with
+    const char* name = openedWrapped == back ? "word-wrap on" : "word-wrap off";
+    times[i] = Time([&] { Choose(c.form, c.form->mnuWordWrap); });
+    PrintRun(name, i / 2 + 1, times[i], open);
+    const int rows = Rows(c.Editor());
+    if (back && rows != openedRows)
+      note += "; WRONG: " + std::to_string(rows) + " rows after switching back";
+    if (!back && switchedRows >= 0 && rows != switchedRows)
+      note += "; WRONG: " + std::to_string(rows) + " rows, " + std::to_string(switchedRows) +
+              " the first time";
+    if (!back) switchedRows = rows;
+  }
+  note += ", " + std::to_string(switchedRows) + " switched";
+  if (edited) {
+    const double undo = Time([&] { Press(c.Handle(), 'Z', true); });
+    note += c.Text() == opened ? "; Ctrl+Z took the typing back"
+                               : "; WRONG: Ctrl+Z did not take the typing back";
+    std::printf("    Ctrl+Z after the switches: %.2f s\n", undo);
+  }
+  const std::string suffix = edited ? " (edited)" : "";
+  const std::string away = openedWrapped ? "word-wrap off" : "word-wrap on";
+  const std::string home = openedWrapped ? "word-wrap on" : "word-wrap off";
+  PrintRow(away + suffix, sizeName, open, times[0], times[2], note);
+  PrintRow(home + suffix, sizeName, open, times[1], times[3], "");
+  c.Editor()->SetModified(false);
   ClosePage(c.form);
 }
 
@@ -593,8 +626,19 @@ void RunAllDocuments(Context& c, bool configuration, bool wrap, const std::vecto
     chosen.Name = "Tahoma";
     const double font2 = Time([&] { Choose(c.form, c.form->mnuSetFont); });
     PrintRun("Set Font", 2, font2, open);
+    // The control fills a window more slowly in these faces than in Fixedsys: a copy of the
+    // larger document opened now, in Tahoma, costs what a fill in the font chosen costs.
+    const std::string rows = bothRows();
+    const std::string copy = bench::TempFolder() + "whole_third.txt";
+    WriteFile(copy, ReadFile(large));
+    const double openAgain = Open(c.form, copy);
+    ClosePage(c.form);
+    DeleteFileA(copy.c_str());
+    char again[96];
+    std::snprintf(again, sizeof(again), "; opening %ld KB in Tahoma %.2f s (%.2fx)", sizes[1],
+                  openAgain, openAgain / openLarge);
     PrintRow("Set Font (all docs)", sizeName, open, font1, font2,
-             wrapNote + "Courier New, then Tahoma; " + bothRows());
+             wrapNote + "Courier New, then Tahoma; " + rows + again);
     const double default1 = Time([&] { Choose(c.form, c.form->mnuUseDefault); });
     PrintRun("Use Default font", 1, default1, open);
     chosen.Name = "Courier New";
@@ -794,7 +838,8 @@ int main(int argc, char** argv) {
     delete form;
     return 0;
   }
-  if (!rich && chosen("word-wrap", "edit")) RunWordWrap(c, sizeName);
+  if (chosen("word-wrap", "edit")) RunWordWrap(c, sizeName, false);
+  if (chosen("word-wrap-edited", "edit")) RunWordWrap(c, sizeName, true);
   // OK of the configuration dialog: with new colours, with nothing changed, moving the tabs.
   std::set<std::string> okVariants;
   for (const char* variant : {"colours", "unchanged", "tabs"})

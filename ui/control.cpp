@@ -228,6 +228,9 @@ void Control::AdoptWindow(HWND fresh) {
   if (!old) return;
   SetWindowPos(handle_, old, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   if (focused) ::SetFocus(handle_);
+  // Renewed while a dialog was in front (the configuration's OK): the form would give the focus
+  // back to the destroyed window, and the keys would reach no editor.
+  if (Form* form = ParentForm()) form->WindowRenewed(old, handle_);
   DestroyWindow(old);
 }
 

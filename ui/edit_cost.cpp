@@ -14,6 +14,10 @@ constexpr double kFillPerByte = 0.4e-6;
 constexpr double kRichFillPerByte = 1.5e-6;
 // Runs per paragraph beyond the plain text's one (the paragraph's end is a run of its own).
 constexpr double kRichRunsPerParagraph = 4;
+// Below this a layout in place takes a few tens of milliseconds even after many rounds, and the
+// control keeps its own undo history, which a fresh window has to take over step by step.
+constexpr size_t kSettingRenewalFrom = 256 << 10;
+size_t setting_renewal_from = kSettingRenewalFrom;
 // Each change in place lays out its whole paragraph again: measured under Wine 8, 3 to 4.5 us a
 // character of it, with or without formats (500 changes in paragraphs of 10,000 characters: 14 to
 // 23 s; 200 in paragraphs of 40,000: 25 to 38 s).
@@ -93,6 +97,12 @@ bool RebuildIsCheaper(size_t changes, size_t textLength, size_t lineFeeds, size_
   // Every piece is streamed out, changed in a small window, streamed out again and in.
   const double rebuild = static_cast<double>(textLength) * 2 * kRichFillPerByte;
   return rebuild < inPlace;
+}
+
+bool SettingIsCheaperRenewed(size_t textLength) { return textLength >= setting_renewal_from; }
+
+void SetSettingRenewalFrom(size_t length) {
+  setting_renewal_from = length ? length : kSettingRenewalFrom;
 }
 
 }  // namespace edit_cost

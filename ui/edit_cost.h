@@ -40,5 +40,14 @@ size_t RelaidCharacters(std::string_view text, const size_t* starts, size_t coun
 // between words, which the control keeps in pieces of its own ("<b>x</b>" lines: about 660 bytes
 // a character; letters and blanks: about 55; HTML of 84-character lines: about 200).
 unsigned long long ControlMemory(std::string_view text);
+// Whether a setting of the whole text (word wrap, the default character format, the font) costs
+// less given to a fresh window that is then filled with the text than changed in place, where the
+// control lays out all of its text again. Under Wine each such layout in place is slower than the
+// last (the heap's list of free blocks grows with every one: 2 MB wrapped off and on twice took
+// 1, 12, 133 and 378 s), while a fill costs what opening does, every time.
+bool SettingIsCheaperRenewed(size_t textLength);
+// The text length from which that is so; `length` 0 puts the measured one back. Tests lower it
+// to take the fresh window's road with a small text.
+void SetSettingRenewalFrom(size_t length);
 
 }  // namespace edit_cost

@@ -86,6 +86,11 @@ class Form : public Control {
   void FocusWhenShown(Control* control);
   // A control that goes before the form shows is no longer asked for.
   void ForgetFocusWhenShown(const Control* control);
+  // A control of the form took a fresh window (Control::AdoptWindow): where the old one had the
+  // focus when the form was deactivated, the fresh one gets it back on reactivation.
+  void WindowRenewed(HWND old, HWND fresh) {
+    if (focus_ == old) focus_ = fresh;
+  }
 
   NotifyEvent OnCreate;
   NotifyEvent OnShow;

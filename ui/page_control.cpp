@@ -129,6 +129,9 @@ void PageControl::SetImages(ImageList* images) {
 
 void PageControl::SetTabsAtBottom(bool bottom) {
   LONG style = GetWindowLongA(Handle(), GWL_STYLE);
+  // Tabs where they are already stay: a realignment gives every page's window a new size, and a
+  // rich-edit control lays out all of its text again for that.
+  if (((style & TCS_BOTTOM) != 0) == bottom) return;
   style = bottom ? (style | TCS_BOTTOM) : (style & ~TCS_BOTTOM);
   SetWindowLongA(Handle(), GWL_STYLE, style);
   Realign();

@@ -361,7 +361,7 @@ void RichEditLines::LoadFromFile(const std::string& path) {
   try {
     if (edit_.PlainText) {
       try {
-        edit_.TakePlainText(data, RichEdit::KeptFree(data.size()));
+        edit_.TakePlainText(data, {}, RichEdit::KeptFree(data.size()));
       } catch (const RichEdit::OutOfRoom&) {
         // The estimate fell short and the process ran low while the text went in: refused all
         // the same, before the control runs out of memory.
@@ -729,7 +729,7 @@ void RichEdit::ReplaceAround(Range range, std::string selected, const std::strin
     SetEventMask(mask);
     throw;
   }
-  bulk_change_.reset();
+  bulk_changes_.clear();
   const int caret = TextLength() - (length - range.end);
   // On the control's own road the control's own undo takes the change back.
   if (change && renewed) {
@@ -741,7 +741,7 @@ void RichEdit::ReplaceAround(Range range, std::string selected, const std::strin
       change->inserted = GetRange(range.start, caret);
     }
     change->lengthAfter = TextLength();
-    bulk_change_ = std::move(change);
+    bulk_changes_.push_back(std::move(*change));
   }
   drawingOff.reset();
   FinishBulkChange(caret, mask);
@@ -757,13 +757,16 @@ void RichEdit::FinishBulkChange(int caret, DWORD mask) {
 }
 
 bool RichEdit::BulkChangeStands() const {
-  return bulk_change_ && TextLength() == bulk_change_->lengthAfter;
+  return !bulk_changes_.empty() && TextLength() == bulk_changes_.back().lengthAfter;
 }
 
 bool RichEdit::UndoBulkChange() {
-  if (!bulk_change_) return false;
-  BulkChange change = std::move(*bulk_change_);
-  bulk_change_.reset();
+  if (bulk_changes_.empty()) return false;
+  BulkChange change = std::move(bulk_changes_.back());
+  bulk_changes_.pop_back();
+  // The changes before it stand again once it is taken back; every road below forgets them.
+  std::vector<BulkChange> older = std::move(bulk_changes_);
+  bulk_changes_.clear();
   const Range inserted{change.start, change.start + static_cast<int>(change.inserted.size())};
   // Anything changed since, that the control cannot take back itself, leaves nothing to undo.
   if (TextLength() != change.lengthAfter ||
@@ -780,7 +783,8 @@ bool RichEdit::UndoBulkChange() {
       std::string before, after;
       const auto restore = [&] {
         TakePlainText(before + change.inserted + after);
-        bulk_change_ = std::move(change);
+        bulk_changes_ = std::move(older);
+        bulk_changes_.push_back(std::move(change));
         throw Error("Not enough memory to undo: close other documents and try again");
       };
       if (SlowToReplace(inserted, change.inserted)) {
@@ -836,21 +840,22 @@ bool RichEdit::UndoBulkChange() {
   }
   // Nothing is left to undo: the control's own history went with the text it held.
   SendMessageA(Handle(), EM_EMPTYUNDOBUFFER, 0, 0);
-  bulk_change_.reset();
+  bulk_changes_ = std::move(older);
   drawingOff.reset();
   FinishBulkChange(change.start + change.removedLength, mask);
   return true;
 }
 
 bool RichEdit::JoinTyping(char key) {
-  if (!bulk_change_ || !bulk_change_->typing || !BulkChangeStands()) return false;
+  if (bulk_changes_.empty() || !bulk_changes_.back().typing || !BulkChangeStands()) return false;
+  BulkChange& change = bulk_changes_.back();
   const Range range = Selection();
-  const int end = bulk_change_->start + static_cast<int>(bulk_change_->inserted.size());
+  const int end = change.start + static_cast<int>(change.inserted.size());
   if (range.start != end || range.end != end) return false;
   // Put in without a step of the control's own: the change takes the character on.
   // The change knows of it first: the control's notification asks whether Undo stands.
-  bulk_change_->inserted += key;
-  ++bulk_change_->lengthAfter;
+  change.inserted += key;
+  ++change.lengthAfter;
   const char text[2] = {key, 0};
   DefaultProc(EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text));
   return true;
@@ -890,7 +895,167 @@ void RichEdit::SetModified(bool modified) { SendMessageA(Handle(), EM_SETMODIFY,
 void RichEdit::SetWordWrap(bool wrap) {
   word_wrap_ = wrap;
   // A zero line width wraps at the window's edge; 1 switches wrapping off, and the window stays.
-  SendMessageA(Handle(), EM_SETTARGETDEVICE, 0, wrap ? 0 : 1);
+  // The control keeps its undo history.
+  ChangeSetting([wrap](HWND window) { SendMessageA(window, EM_SETTARGETDEVICE, 0, wrap ? 0 : 1); },
+                false);
+}
+
+void RichEdit::ChangeSetting(const Setting& change, bool notesStep) {
+  const bool history = DefaultProc(EM_CANUNDO, 0, 0) != 0;
+  // A step of the control's own would let Ctrl+Z take the setting back from the text (and only
+  // from the text: the default format stays) before the user's last edit: the fresh window's road,
+  // which takes over the user's steps alone, is taken for that too, whatever the length.
+  const bool renew = edit_cost::SettingIsCheaperRenewed(static_cast<size_t>(TextLength())) ||
+                     (notesStep && history);
+  if (renew && RenewWithSetting(change)) return;
+  const bool modified = Modified();
+  change(Handle());
+  // A setting is no edit: the control would otherwise report the text as modified, and with
+  // nothing to undo before it, have the setting to undo.
+  if (notesStep && !history) DefaultProc(EM_EMPTYUNDOBUFFER, 0, 0);
+  SetModified(modified);
+}
+
+bool RichEdit::TakeOverHistory(const std::string& text, std::vector<BulkChange>& steps,
+                               int& undone) {
+  // Each step costs a reading of the whole text: a long history of a long text is left to the
+  // control (a megabyte read takes about a twentieth of opening it).
+  constexpr size_t kMostRead = 32u << 20;
+  const size_t mostSteps = std::max<size_t>(8, kMostRead / std::max<size_t>(text.size(), 1));
+  undone = 0;
+  bool whole = true;
+  std::string after = text;
+  while (whole && DefaultProc(EM_CANUNDO, 0, 0)) {
+    if (static_cast<size_t>(undone) == mostSteps) {
+      whole = false;
+      break;
+    }
+    DefaultProc(EM_UNDO, 0, 0);
+    ++undone;
+    std::string before = GetRange(0, TextLength());
+    if (before == after) {
+      // A step that changed no character of a plain text gave all of it a format: a setting
+      // made in place, no edit of the user's, and not taken over. In a rich text it may be the
+      // user's formatting, which the characters do not show: left to the control.
+      if (PlainText) continue;
+      whole = false;
+      break;
+    }
+    const size_t shorter = std::min(before.size(), after.size());
+    size_t head = 0;
+    while (head < shorter && before[head] == after[head]) ++head;
+    size_t tail = 0;
+    while (tail < shorter - head &&
+           before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+      ++tail;
+    BulkChange step;
+    step.start = static_cast<int>(head);
+    step.inserted = after.substr(head, after.size() - head - tail);
+    step.removedLength = static_cast<int>(before.size() - head - tail);
+    step.lengthAfter = static_cast<int>(after.size());
+    if (PlainText) {
+      step.removed.push_back(before.substr(head, before.size() - head - tail));
+    } else {
+      // What the step took out, with its formats, as a replacement in a fresh window keeps it
+      // (ReplaceAround): this window holds the text from before the step now.
+      const Range removed{step.start, step.start + step.removedLength};
+      step.removedRtf = true;
+      step.removed = RtfPieces(removed);
+      (static_cast<size_t>(removed.end) == before.size() ? step.lastParagraph
+                                                         : step.endParagraph) =
+          ParagraphFormatAt(Handle(), removed.end);
+    }
+    steps.push_back(std::move(step));
+    after = std::move(before);
+  }
+  if (!whole) {
+    for (; undone > 0; --undone) DefaultProc(EM_REDO, 0, 0);
+    steps.clear();
+    return false;
+  }
+  std::reverse(steps.begin(), steps.end());
+  return true;
+}
+
+bool RichEdit::RenewWithSetting(const Setting& change) {
+  const int length = TextLength();
+  const Range selection = Selection();
+  // The control's own road keeps the view where it was in pixels (a larger font shows an earlier
+  // row on top): the text's origin as it stands now.
+  const auto scrolled = [this] {
+    POINTL origin{};
+    SendMessageA(Handle(), EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&origin), 0);
+    RECT area{};
+    SendMessageA(Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
+    return POINT{area.left - origin.x, area.top - origin.y};
+  };
+  POINT view = scrolled();
+  const auto restoreView = [&] {
+    Select(selection.start, selection.end);
+    SendMessageA(Handle(), EM_SETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&view));
+  };
+  const bool modified = Modified();
+  const bool plain = PlainText;
+  // A rich text is copied in pieces and must come back with every format; both windows are held
+  // at once meanwhile.
+  if (!plain && !CanHold(2 * static_cast<uint64_t>(length))) return false;
+  const DWORD mask = SetEventMask(0);
+  std::optional<DrawingOff> drawingOff(std::in_place, *this, RedrawOn());
+  // The replacements that the editor can take back stand as they are: the text stays.
+  std::vector<BulkChange> changes = std::move(bulk_changes_);
+  bulk_changes_.clear();
+  std::vector<BulkChange> steps;
+  int undone = 0;
+  bool renewed = false;
+  try {
+    const std::string text = GetRange(0, length);
+    // A rich text is read as it stands, before its steps are undone to be taken over.
+    std::vector<std::string> pieces;
+    std::optional<rtf_formats::Runs> expected;
+    std::optional<TextEnd> end;
+    if (!plain) {
+      pieces = RtfPieces({0, length});
+      expected = ReadPieces(pieces);
+      end = TextEnd::Of(Handle());
+    }
+    if ((plain || expected) && TakeOverHistory(text, steps, undone)) {
+      if (plain) {
+        TakePlainText(text, change);
+        renewed = true;
+      } else {
+        const auto fill = [&](HWND fresh) {
+          end->PutMark(fresh);
+          AppendRtfPieces(fresh, pieces);
+          end->PutParagraph(fresh);
+        };
+        const auto holds = [&](HWND fresh) {
+          const std::optional<rtf_formats::Runs> held = HeldRuns(fresh);
+          return expected && held && *held == *expected;
+        };
+        renewed = RenewWith(fill, holds, change);
+      }
+    }
+  } catch (...) {
+    // The old window stays, as it was.
+    for (; undone > 0; --undone) DefaultProc(EM_REDO, 0, 0);
+    bulk_changes_ = std::move(changes);
+    SetEventMask(mask);
+    throw;
+  }
+  if (!renewed) {
+    for (; undone > 0; --undone) DefaultProc(EM_REDO, 0, 0);
+    restoreView();
+    bulk_changes_ = std::move(changes);
+    SetEventMask(mask);
+    return false;
+  }
+  bulk_changes_ = std::move(changes);
+  for (BulkChange& step : steps) bulk_changes_.push_back(std::move(step));
+  restoreView();
+  SetModified(modified);
+  drawingOff.reset();
+  SetEventMask(mask);
+  return true;
 }
 
 void RichEdit::Clear() { SetWindowTextA(Handle(), ""); }
@@ -945,14 +1110,14 @@ void RichEdit::SetWholeText(const std::string& text) {
 }
 
 void RichEdit::ClearForWholeText() {
-  bulk_change_.reset();
+  bulk_changes_.clear();
   if (TextLength() > kDeleteInPlace) RenewWindow();
   else Clear();
 }
 
 void RichEdit::RenewWindow() { AdoptWindow(MakeFreshWindow(true)); }
 
-HWND RichEdit::MakeFreshWindow(bool visible) {
+HWND RichEdit::MakeFreshWindow(bool visible, const Setting& setting) {
   HWND old = Handle();
   // The style carries visibility (cleared while drawing is off), the enabled and read-only
   // states and the selection bar. The scroll bars come from the style the editor was made with:
@@ -969,6 +1134,16 @@ HWND RichEdit::MakeFreshWindow(bool visible) {
                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(GetDlgCtrlID(old))),
                                GetModuleHandleA(nullptr), nullptr);
   if (!fresh) throw Error("Could not create a window of class RICHEDIT");
+  // Wine's control takes the rectangle of its text at creation from the whole window, the edge
+  // and the scroll bars included (here 21 pixels wider and higher than its client area), and
+  // wraps the text it is filled with at that width until the window's size changes: a wrapped
+  // text came out in fewer rows than in the window it replaced (2 MB: 26,256 rows instead of
+  // 49,882), longer rows than the user sees. A change of size and back, while the window is still
+  // empty, puts the rectangle on the client area.
+  SetWindowPos(fresh, nullptr, 0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top + 1,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(fresh, nullptr, 0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   if (!RedrawOn()) SendMessageA(fresh, WM_SETREDRAW, FALSE, 0);
   // No WM_SETFONT (the editor never had one): the control gives that font to the text it holds
   // as formats of their own, which the default format set afterwards does not reach, so the text
@@ -985,15 +1160,18 @@ HWND RichEdit::MakeFreshWindow(bool visible) {
   SendMessageA(fresh, EM_SETBKGNDCOLOR, 0, static_cast<LPARAM>(ColorToRGB(back_color_)));
   SendMessageA(fresh, EM_SETTARGETDEVICE, 0, word_wrap_ ? 0 : 1);
   if (selection_hidden_) SendMessageA(fresh, EM_HIDESELECTION, TRUE, 0);
+  if (setting) setting(fresh);
   return fresh;
 }
 
-void RichEdit::TakePlainText(const std::string& text, unsigned long long keepFree) {
-  bulk_change_.reset();
+void RichEdit::TakePlainText(const std::string& text, const Setting& setting,
+                             unsigned long long keepFree) {
+  bulk_changes_.clear();
   if (keepFree == 0) keepFree = kMemoryReserve;
   const int held = TextLength();
   if (held <= kDeleteInPlace) {
     Clear();
+    if (setting) setting(Handle());
     try {
       AppendPieces(Handle(), text, true, keepFree);
     } catch (const OutOfRoom&) {
@@ -1006,19 +1184,20 @@ void RichEdit::TakePlainText(const std::string& text, unsigned long long keepFre
   // (Wine's heap): where the process has room for both, the fresh window is filled first and the
   // old one goes after.
   if (!AddressSpaceAvailable(edit_cost::ControlMemory(text) + keepFree)) {
-    FillAfterOldWindow(text, keepFree);
+    FillAfterOldWindow(text, keepFree, setting);
     return;
   }
-  RenewWith([&](HWND fresh) { AppendPieces(fresh, text, true, keepFree); });
+  RenewWith([&](HWND fresh) { AppendPieces(fresh, text, true, keepFree); }, {}, setting);
 }
 
-void RichEdit::FillAfterOldWindow(const std::string& text, unsigned long long keepFree) {
+void RichEdit::FillAfterOldWindow(const std::string& text, unsigned long long keepFree,
+                                  const Setting& setting) {
   if (keepFree == 0) keepFree = kMemoryReserve;
   // The old window goes first, and the fresh one is filled hidden: a shown control takes each
   // piece at a cost that grows with the text it holds (20 MB: over a minute instead of 9 s).
   const bool visible = (GetWindowLongA(Handle(), GWL_STYLE) & WS_VISIBLE) != 0;
   const bool focused = GetFocus() == Handle();
-  HWND fresh = MakeFreshWindow(false);
+  HWND fresh = MakeFreshWindow(false, setting);
   AdoptWindow(fresh);
   try {
     AppendPieces(fresh, text, true, keepFree);
@@ -1033,9 +1212,9 @@ void RichEdit::FillAfterOldWindow(const std::string& text, unsigned long long ke
 }
 
 bool RichEdit::RenewWith(const std::function<void(HWND)>& fill,
-                         const std::function<bool(HWND)>& holds) {
+                         const std::function<bool(HWND)>& holds, const Setting& setting) {
   const bool visible = (GetWindowLongA(Handle(), GWL_STYLE) & WS_VISIBLE) != 0;
-  HWND fresh = MakeFreshWindow(false);
+  HWND fresh = MakeFreshWindow(false, setting);
   try {
     const UndoStepsOff noSteps(fresh);
     fill(fresh);
@@ -1052,7 +1231,7 @@ bool RichEdit::RenewWith(const std::function<void(HWND)>& fill,
   }
   if (visible) ShowWindow(fresh, SW_SHOWNA);
   AdoptWindow(fresh);
-  bulk_change_.reset();
+  bulk_changes_.clear();
   return true;
 }
 
@@ -1101,28 +1280,41 @@ void RichEdit::FontChanged() {
   format.bCharSet = font_.Charset;
   format.dwEffects = (font_.Bold ? CFE_BOLD : 0) | (font_.Italic ? CFE_ITALIC : 0) |
                      (font_.Underline ? CFE_UNDERLINE : 0) | (font_.StrikeOut ? CFE_STRIKEOUT : 0);
-  // A change of font is no edit: the control would otherwise report the text as modified.
-  const bool modified = Modified();
-  SendMessageA(Handle(), EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
-  // A plain-text document shows all of its text in the editor font.
-  if (PlainText) SendMessageA(Handle(), EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
-  SetModified(modified);
+  // The same font again would lay out all of the text for nothing.
+  if (applied_font_ && *applied_font_ == font_) return;
+  applied_font_ = font_;
+  SetDefaultFormat(format);
+}
+
+void RichEdit::SetDefaultFormat(const CHARFORMATA& format) {
+  // A plain-text document shows all of its text in the editor font; giving it to all of the text
+  // is an undo step of the control's.
+  const bool plain = PlainText;
+  ChangeSetting(
+      [format, plain](HWND window) {
+        CHARFORMATA copy = format;
+        SendMessageA(window, EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&copy));
+        if (plain) SendMessageA(window, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&copy));
+      },
+      plain);
 }
 
 void RichEdit::SetFontColor(Color color) {
   font_.Color = color;
+  if (applied_font_ && applied_font_->Color == color) return;
+  if (applied_font_) applied_font_->Color = color;
   CHARFORMATA format{};
   format.cbSize = sizeof(format);
   format.dwMask = CFM_COLOR;
   format.crTextColor = ColorToRGB(color);
-  const bool modified = Modified();
-  SendMessageA(Handle(), EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
-  if (PlainText) SendMessageA(Handle(), EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
-  SetModified(modified);
+  SetDefaultFormat(format);
 }
 
 void RichEdit::SetBackColor(Color color) {
+  // The same colour again would repaint the whole window for nothing.
+  if (back_color_applied_ && back_color_ == color) return;
   back_color_ = color;
+  back_color_applied_ = true;
   SendMessageA(Handle(), EM_SETBKGNDCOLOR, 0, static_cast<LPARAM>(ColorToRGB(color)));
 }
 
@@ -1367,12 +1559,12 @@ LRESULT RichEdit::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
     case EM_REPLACESEL:
       // A replacement that cannot be undone empties the control's history: what came before it
       // cannot be undone either.
-      if (!wparam) bulk_change_.reset();
+      if (!wparam) bulk_changes_.clear();
       break;
     case EM_EMPTYUNDOBUFFER:
     case WM_SETTEXT:
     case EM_STREAMIN:
-      bulk_change_.reset();
+      bulk_changes_.clear();
       break;
     case WM_CLEAR:
       if (ReplaceSlowSelection("", false, true, false)) return 0;
@@ -1403,7 +1595,7 @@ LRESULT RichEdit::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
 bool RichEdit::HandleEditingKey(WORD key) {
   const bool ctrl = GetKeyState(VK_CONTROL) < 0, shift = GetKeyState(VK_SHIFT) < 0;
   if (key == 'Z' && ctrl && !shift && GetKeyState(VK_MENU) >= 0) {
-    if (DefaultProc(EM_CANUNDO, 0, 0) || !bulk_change_) return false;
+    if (DefaultProc(EM_CANUNDO, 0, 0) || bulk_changes_.empty()) return false;
     UndoBulkChange();
     return true;
   }

@@ -89,6 +89,15 @@ class RichEdit : public Control {
   // The file format of Lines: plain text when on, RTF when off.
   bool PlainText = true;
   bool WordWrap() const { return word_wrap_; }
+  // Wraps the text at the window's edge, or not. The control lays out all of its text again for
+  // this, as for a new default format (SetFont, SetFontColor), and under Wine every such layout
+  // is slower than the one before (the heap's list of free blocks grows: 2 MB wrapped off, on,
+  // off, on: 1, 12, 133, 378 s), so a text of some length (edit_cost::SettingIsCheaperRenewed)
+  // gets a fresh window with the new setting instead, filled as a document is opened. It keeps
+  // what the control's own road keeps: the text and every format, the selection, the view, the
+  // modified flag, and what Undo takes back (the control's own steps become steps of the
+  // editor's; where they cannot, as a rich text's step that changed formats alone, or a rich
+  // text's fresh window would not hold its formats, the control changes in place).
   void SetWordWrap(bool wrap);
   void Clear();
   // Replaces the whole text as one edit, at about the cost of loading that text; the way for
@@ -145,6 +154,7 @@ class RichEdit : public Control {
   Color BackColor() const { return back_color_; }
   void SetBackColor(Color color);
   // Changes only the colour of the font: one pass over the text, where SetFont makes three.
+  // Nothing happens when the colour is the one set; see SetWordWrap for a long text.
   void SetFontColor(Color color);
   DWORD SetEventMask(DWORD mask);
   void HideSelection(bool hide);
@@ -179,15 +189,20 @@ class RichEdit : public Control {
   // a fresh window (see SetWholeText).
   void ClearForWholeText();
   void RenewWindow();
-  // A new window of the control's class with every setting of the present one, not yet in its
-  // place; hidden unless `visible`.
-  HWND MakeFreshWindow(bool visible);
-  // Replaces the whole text with plain text, in the fastest way the process has room for.
-  // `keepFree`: the address space that must stay free meanwhile (0: the least margin); where
-  // it does not, OutOfRoom, with the text emptied.
-  void TakePlainText(const std::string& text, unsigned long long keepFree = 0);
+  // A setting of the whole text, given to a window (this one or a fresh one) while it is empty.
+  using Setting = std::function<void(HWND)>;
+  // A new window of the control's class with every setting of the present one, then `setting`,
+  // not yet in its place; hidden unless `visible`.
+  HWND MakeFreshWindow(bool visible, const Setting& setting = {});
+  // Replaces the whole text with plain text, in the fastest way the process has room for; the
+  // emptied or fresh window takes `setting` before the text goes in. `keepFree`: the address
+  // space that must stay free meanwhile (0: the least margin); where it does not, OutOfRoom,
+  // with the text emptied.
+  void TakePlainText(const std::string& text, const Setting& setting = {},
+                     unsigned long long keepFree = 0);
   // Puts a fresh window in the place of the present one, which goes first, and fills it hidden.
-  void FillAfterOldWindow(const std::string& text, unsigned long long keepFree);
+  void FillAfterOldWindow(const std::string& text, unsigned long long keepFree,
+                          const Setting& setting = {});
   // Appends plain text at the end in pieces, which the control takes in linear time.
   // `selectEnd`: the end is selected before each piece; without it the first piece goes in at
   // the selection as it is, in the format set there.
@@ -238,7 +253,7 @@ class RichEdit : public Control {
   // filled window does not hold what it should, the fresh window goes instead and the result is
   // false.
   bool RenewWith(const std::function<void(HWND)>& fill,
-                 const std::function<bool(HWND)>& holds = {});
+                 const std::function<bool(HWND)>& holds = {}, const Setting& setting = {});
   // What a rich renewal puts between the text before a range and the text after it.
   struct RichMiddle {
     enum class Kind {
@@ -279,7 +294,28 @@ class RichEdit : public Control {
   // After a change in a fresh window with the notifications masked: the caret, the modified flag
   // and the notifications that one replacement in place would have sent.
   void FinishBulkChange(int caret, DWORD mask);
-  std::optional<BulkChange> bulk_change_;
+  // Changes a setting of the whole text by `change`, which is given this window or a fresh one
+  // (empty, before it is filled): in place while the control lays the text out again quickly,
+  // else in a fresh window that takes the setting before it is filled with the text, as the
+  // control's own road leaves it (see SetWordWrap).
+  // `notesStep`: the control notes the change as an undo step of its own (a format given to all
+  // of a plain text), which Ctrl+Z would take back before the user's last edit.
+  void ChangeSetting(const Setting& change, bool notesStep);
+  // The fresh-window road of ChangeSetting; false, with nothing changed, where it would not give
+  // what the control's own road gives.
+  bool RenewWithSetting(const Setting& change);
+  // Gives the text's default format (and a plain text's characters) these fields.
+  void SetDefaultFormat(const CHARFORMATA& format);
+  // The control's own undo steps, the oldest first, as bulk changes that the editor can take back
+  // in a fresh window; each is found by undoing it here and comparing the texts before and after
+  // (for a rich text, with what the step took out as RTF). `text` is the text now. False, with
+  // every step done again, where they cannot all be had: more than a few readings of a long
+  // text, or a step of a rich text that changed no character.
+  // `undone` counts the steps undone here, which EM_REDO does again if the renewal fails.
+  bool TakeOverHistory(const std::string& text, std::vector<BulkChange>& steps, int& undone);
+  // The replacements made in fresh windows (and the control's own steps taken over by a
+  // renewal), the last one last; Undo takes back the last one once the control has nothing left.
+  std::vector<BulkChange> bulk_changes_;
 
   RichEditLines lines_{*this};
   static constexpr DWORD kScrollBarStyles = WS_VSCROLL | WS_HSCROLL | ES_DISABLENOSCROLL;
@@ -289,6 +325,10 @@ class RichEdit : public Control {
   bool selection_hidden_ = false;
   bool swallow_system_char_ = false;
   Color back_color_ = clWindow;
+  // The font last given to the control's formats (by FontChanged or SetFontColor), and whether
+  // the background was given to the control: the same again changes nothing.
+  std::optional<Font> applied_font_;
+  bool back_color_applied_ = false;
 };
 
 }  // namespace ui

@@ -450,20 +450,24 @@ bool TfrmConf::ApplyFilters() {
 void TfrmConf::ApplyColors() {
   const ui::Color text = SampleTextColor();
   const ui::Color background = SampleBackColor();
+  // What did not change is left alone: a new font of the page control measures its tabs again
+  // and may resize every document's window, which lays out all of a wrapped text again.
   ui::Font editorFont = main_->lll->GetFont();
   editorFont.Color = text;
-  main_->lll->SetFont(editorFont);
+  if (!(editorFont == main_->lll->GetFont())) main_->lll->SetFont(editorFont);
   ui::Font pageFont = main_->pc1->GetFont();
   pageFont.Color = background;
-  main_->pc1->SetFont(pageFont);
+  if (!(pageFont == main_->pc1->GetFont())) main_->pc1->SetFont(pageFont);
   main_->ApplyClipBoxColors();
   main_->ComboBox1->Invalidate();
   main_->ListBox1->Invalidate();
   const int count = main_->pc1->PageCount();
   if (count == 0) return;
   const int active = main_->pc1->ActivePageIndex();
+  // An editor whose colours are these already is not touched (a new colour is a layout of the
+  // whole text: minutes for a few large documents).
   const auto recolour = [&](TmyR* editor) {
-    if (!editor) return;
+    if (!editor || (editor->BackColor() == background && editor->GetFont().Color == text)) return;
     EditorFreeze freeze(editor);
     editor->SetBackColor(background);
     editor->SetFontColor(text);
