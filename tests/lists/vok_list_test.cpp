@@ -209,7 +209,8 @@ TEST(VokListLoad, ReadsBackWhatItSaved) {
 
 // Loading time against the number of items: eight times the items may take eight times as long,
 // and a load that walked the list for every item would take sixty-four times. Compared within one
-// run, so that a busy machine slows both loads alike.
+// run, so that a busy machine slows both loads alike; each size is the best of two loads, so that
+// one load held up by the rest of a busy machine does not count.
 TEST(VokListLoad, TakesTimeInProportionToTheItems) {
   ScratchFolder folder;
   const auto load = [&](int items, const char* name) {
@@ -225,7 +226,7 @@ TEST(VokListLoad, TakesTimeInProportionToTheItems) {
     return std::chrono::duration<double>(elapsed).count();
   };
   const double small = std::min(load(125000, "small.ctt"), load(125000, "small2.ctt"));
-  const double large = load(1000000, "large.ctt");
+  const double large = std::min(load(1000000, "large.ctt"), load(1000000, "large2.ctt"));
   EXPECT_LT(large, 25 * small + 0.05) << "125,000 items " << small << " s, 1,000,000 items "
                                        << large << " s";
 }
