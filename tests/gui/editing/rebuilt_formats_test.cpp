@@ -499,10 +499,10 @@ class LargeRichSelection : public RichSelection {};
 // Whether the editor changes the document in a fresh window built from pieces. A table is not
 // rebuilt: the control's writer writes a row back as a paragraph (a CR LF where the control held a
 // lone CR), so a document with one changes in the control itself. A large selection of a few long
-// paragraphs, too, goes at once in the control itself. (In the
-// document of many scripts the fresh window is still turned down, an open fault of speed only.)
+// paragraphs, too, goes at once in the control itself.
 bool SelectionTakesThePieceRoad(RichDocument document) {
-  return document == RichDocument::Varied || document == RichDocument::LongLine;
+  return document == RichDocument::Varied || document == RichDocument::LongLine ||
+         document == RichDocument::Scripts;
 }
 
 TEST_P(LargeRichSelection, GivesWayAsInTheControlItselfAndCtrlZBringsBackEveryFormat) {
@@ -733,7 +733,10 @@ TEST_P(ManyRichStretches, ChangeAsTheControlChangesEachStretchInPlace) {
       reference->ReplaceSelection(stretch->text);
     }
   }
-  if (c.document == RichDocument::Varied || c.document == RichDocument::LongLine) {
+  // A document of characters that the code page lacks, among them surrogate pairs and
+  // characters after \\uc2, takes the same road.
+  if (c.document == RichDocument::Varied || c.document == RichDocument::LongLine ||
+      c.document == RichDocument::Scripts) {
     EXPECT_NE(editor->Handle(), before) << "the editor changed the stretches in place";
   }
   const ShownFormats changed = ReadShownFormats(reference->Handle());
@@ -853,6 +856,50 @@ const StretchCase kOpenStretchCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(DISABLED_OpenFaults, ManyRichStretches,
                          testing::ValuesIn(kOpenStretchCases), CaseName<StretchCase>);
+
+// A rich text keeps characters that the code page lacks, which the code page's reading gives as
+// look-alikes: a Greek alpha and an A with a macron read as "a" and "A", an em space as a blank.
+// A search matches none of them and Trim and unindent take none of them for a blank.
+struct LackingCase {
+  const char* name;
+  std::function<void(RebuiltFormats&)> command;
+  const wchar_t* expected;
+};
+void PrintTo(const LackingCase& c, std::ostream* out) { *out << c.name; }
+
+class CodePageLacks : public RebuiltFormats, public testing::WithParamInterface<LackingCase> {};
+
+TEST_P(CodePageLacks, NoCharacterOutsideTheCodePageMatchesOrIsBlank) {
+  const std::string rtf = std::string(kRtfStart) +
+                          "\\pard \\u945?lpha a \\b \\u256?b\\b0   \\par\r\n"
+                          "\\pard end\\u8195?\\par\r\n\\pard \\u8195?start\\par\r\n\\pard  last}";
+  TmyR* editor = OpenNew("lacks.rtf", rtf);
+  editor->SetFocus();
+  ASSERT_FALSE(editor->PlainText);
+  ASSERT_FALSE(editor->WordWrap());
+  editor->Select(0, 0);
+  GetParam().command(*this);
+  GETTEXTEX asked{};
+  wchar_t wide[256] = {};
+  asked.cb = sizeof(wide);
+  asked.codepage = 1200;
+  SendMessageA(editor->Handle(), EM_GETTEXTEX, reinterpret_cast<WPARAM>(&asked),
+               reinterpret_cast<LPARAM>(wide));
+  EXPECT_EQ(std::wstring(wide), std::wstring(GetParam().expected));
+}
+
+const LackingCase kLackingCases[] = {
+    {"ReplaceAll", [](RebuiltFormats& test) { test.ReplaceAll("a", "o", 4); },
+     L"\u03b1lpho o \u0100b  \r\nend\u2003\r\n\u2003stort\r\n lost"},
+    {"TrimTrailing", [](RebuiltFormats& test) { TrimTrailing(test, ""); },
+     L"\u03b1lpha a \u0100b\r\nend\u2003\r\n\u2003start\r\n last"},
+    {"TrimLeading", [](RebuiltFormats& test) { TrimLeading(test, ""); },
+     L"\u03b1lpha a \u0100b  \r\nend\u2003\r\n\u2003start\r\nlast"},
+    {"Unindent", [](RebuiltFormats& test) { UnindentAllLines(test, ""); },
+     L"\u03b1lpha a \u0100b  \r\nend\u2003\r\n\u2003start\r\nlast"},
+};
+INSTANTIATE_TEST_SUITE_P(Commands, CodePageLacks, testing::ValuesIn(kLackingCases),
+                         CaseName<LackingCase>);
 
 class ClearAllUndo : public RebuiltFormats, public testing::WithParamInterface<RichDocument> {};
 
