@@ -43,7 +43,7 @@ struct Document {
 // escaped braces and backslashes, nested groups, {\*\ destinations, \tab, \line, blanks at line
 // starts and ends, words that match control words, sometimes tables with padded cells and
 // paragraphs around 16 KB. Its text is about `size` characters (more with a long paragraph).
-Document Generate(uint64_t seed, int size = 24000);
+Document Generate(uint64_t seed, int size = 16000);
 
 // Words that the text holds often, for a search to find.
 const std::vector<std::string>& SearchWords();

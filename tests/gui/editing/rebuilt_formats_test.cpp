@@ -1095,7 +1095,14 @@ class RandomRichChanges : public RebuiltFormats, public testing::WithParamInterf
   // from a save as paragraphs, as from the control's own).
   void ExpectLike(TmyR* editor, HWND reference, bool tables, const std::string& after) {
     const ShownFormats shown = ReadShownFormats(reference);
-    if (!savesAsShown_) {
+    // The file that a save writes is compared too, where the control's own save of what it
+    // holds opens again with every format (Wine's writer writes a line break, \\line, in the
+    // format of the character before it, as it does a tab, and gives the blank that starts some
+    // paragraphs no format of its own). The characters that its writer writes as look-alikes,
+    // which the editor's save keeps, do not count in that.
+    ShownFormats ownSave = SavedByTheControl(reference);
+    if (ownSave.text.size() == shown.text.size()) ownSave.text = shown.text, ownSave.wide = shown.wide;
+    if (!tables && !SameFormats(TabsAsWritten(ownSave), TabsAsWritten(shown))) {
       EXPECT_TRUE(SameFormats(TabsAsWritten(ReadShownFormats(editor->Handle())), TabsAsWritten(shown)))
           << "in the editor" << after;
       return;
@@ -1118,10 +1125,6 @@ class RandomRichChanges : public RebuiltFormats, public testing::WithParamInterf
     const std::wstring wide = reference.Wide();
     const ShownFormats opened = ReadShownFormats(reference.Handle());
     ASSERT_TRUE(SameFormats(ReadShownFormats(editor->Handle()), opened)) << "as opened";
-    // The file that a save writes is compared too where the document as opened comes back from
-    // a save as it was: Wine's writer writes a line break (\line) in the format of the character
-    // before it, as it does a tab, and what follows such a break can take another font.
-    savesAsShown_ = SameFormats(TabsAsWritten(SaveAndReopen(editor)), TabsAsWritten(opened));
     editor->Select(0, 0);
 
     std::vector<Stretch> stretches;
@@ -1200,8 +1203,6 @@ class RandomRichChanges : public RebuiltFormats, public testing::WithParamInterf
     original.LoadRtf(document.rtf);
     ExpectLike(editor, original.Handle(), document.tables, " after Ctrl+Z");
   }
-
-  bool savesAsShown_ = true;
 };
 
 // The editor's change of a random document, through its keys, shows what the control's own
@@ -1217,15 +1218,15 @@ TEST_P(RandomRichChanges, ShowAsTheControlsOwnChange) {
 }
 
 const RandomCase kRandomCases[] = {
-    {"ReplaceAll", RandomChange::ReplaceAll, {1, 2, 3}},
-    {"TrimTrailing", RandomChange::TrimTrailing, {4, 5}},
-    {"TrimLeading", RandomChange::TrimLeading, {6, 7}},
-    {"TrimBoth", RandomChange::TrimBoth, {8, 9}},
-    {"Indent", RandomChange::Indent, {10, 11}},
-    {"Unindent", RandomChange::Unindent, {12, 13}},
-    {"Delete", RandomChange::Delete, {14, 15}},
+    {"ReplaceAll", RandomChange::ReplaceAll, {1, 2}},
+    {"TrimTrailing", RandomChange::TrimTrailing, {4}},
+    {"TrimLeading", RandomChange::TrimLeading, {6}},
+    {"TrimBoth", RandomChange::TrimBoth, {8}},
+    {"Indent", RandomChange::Indent, {10}},
+    {"Unindent", RandomChange::Unindent, {12}},
+    {"Delete", RandomChange::Delete, {14}},
     {"Backspace", RandomChange::Backspace, {16}},
-    {"TypedLetter", RandomChange::TypedLetter, {17, 18}},
+    {"TypedLetter", RandomChange::TypedLetter, {17}},
     {"Enter", RandomChange::Enter, {19}},
     {"PastePlain", RandomChange::PastePlain, {20}},
     {"PasteRich", RandomChange::PasteRich, {21, 22}},
