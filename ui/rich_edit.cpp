@@ -888,6 +888,45 @@ std::string RichEdit::GetRange(int start, int end) const {
   return text;
 }
 
+RichEdit::HeldText RichEdit::TextAsHeld() const {
+  HeldText held;
+  held.text = GetRange(0, TextLength());
+  // A code page of more than a byte a character gives its characters as more bytes than the
+  // control's positions: left as read.
+  CPINFO info{};
+  if (!GetCPInfo(CP_ACP, &info) || info.MaxCharSize != 1) return held;
+  const std::wstring wide = WideText(Handle());
+  if (wide.size() != held.text.size()) return held;
+  // Each character through the code page and back: one that the code page lacks comes back as
+  // another.
+  std::string bytes(wide.size(), '\0');
+  std::wstring back(wide.size(), L'\0');
+  if (!wide.empty()) {
+    const int length = static_cast<int>(wide.size());
+    if (WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), length, bytes.data(), length,
+                            nullptr, nullptr) != length ||
+        MultiByteToWideChar(CP_ACP, 0, bytes.data(), length, back.data(), length) != length) {
+      for (size_t at = 0; at < wide.size(); ++at) {
+        char byte = 0;
+        wchar_t again = 0;
+        if (WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, &wide[at], 1, &byte, 1, nullptr,
+                                nullptr) != 1 ||
+            MultiByteToWideChar(CP_ACP, 0, &byte, 1, &again, 1) != 1)
+          again = 0;
+        back[at] = again;
+      }
+    }
+  }
+  for (size_t at = 0; at < wide.size(); ++at)
+    if (back[at] != wide[at]) held.lacking.push_back(at);
+  return held;
+}
+
+bool RichEdit::HeldText::Lacks(size_t start, size_t length) const {
+  const auto first = std::lower_bound(lacking.begin(), lacking.end(), start);
+  return first != lacking.end() && *first < start + length;
+}
+
 bool RichEdit::Modified() const { return SendMessageA(Handle(), EM_GETMODIFY, 0, 0) != 0; }
 
 void RichEdit::SetModified(bool modified) { SendMessageA(Handle(), EM_SETMODIFY, modified, 0); }
@@ -1382,7 +1421,9 @@ std::string RichEdit::ChangedPiece(const std::string& rtf, std::string_view text
   }
   CHARRANGE all{0, GetWindowTextLengthA(scratch)};
   SendMessageA(scratch, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&all));
-  return StreamOutOf(scratch, SF_RTF | SFF_SELECTION);
+  // Written with every character it holds as itself (the writer writes some that the code page
+  // lacks as look-alikes).
+  return Kept(StreamOutOf(scratch, SF_RTF | SFF_SELECTION), WideText(scratch));
 }
 
 namespace {

@@ -78,6 +78,16 @@ class RichEdit : public Control {
   void SetSelTextNoUndo(std::string_view text) { ReplaceInPieces(text, false); }
   int TextLength() const;
   std::string GetRange(int start, int end) const;
+  // The whole text as the code page holds it, with the positions of the characters that the
+  // code page lacks: the control's ANSI messages give each of those as a look-alike ("a" for a
+  // Greek alpha, a blank for an em space) or as "?", which a search must not match and Trim must
+  // not take for a blank.
+  struct HeldText {
+    std::string text;
+    std::vector<size_t> lacking;  // in order
+    bool Lacks(size_t start, size_t length) const;
+  };
+  HeldText TextAsHeld() const;
   // The first line in view, counted in the control's rows (display rows with word wrap).
   int FirstVisibleLine() const;
   // Scrolls so that this row is the first in view, its top at the top of the page, or as near as

@@ -253,7 +253,24 @@ bool IsUnderline(std::string_view word) {
 struct CharacterState {
   std::map<std::string, std::string, std::less<>> values;
   long skipAfterUnicode = 1;
+  // The code page of the font's character set (0: the document's).
+  int codePage = 0;
 };
+
+// Whether a byte begins a character of two bytes in one of the double-byte code pages that a
+// font's character set names (Japanese, Chinese, Korean).
+bool IsLeadByteOf(int codePage, unsigned char byte) {
+  switch (codePage) {
+    case 932: return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+    case 936:
+    case 949:
+    case 950: return byte >= 0x81 && byte <= 0xFE;
+    case 1361:
+      return (byte >= 0x84 && byte <= 0xD3) || (byte >= 0xD8 && byte <= 0xDE) ||
+             (byte >= 0xE0 && byte <= 0xF9);
+    default: return false;
+  }
+}
 
 class Reader {
  public:
@@ -345,7 +362,7 @@ class Reader {
       return TakeWord(token, frame);
     }
     if (token.kind == Token::Symbol) {
-      if (token.word == "'") return Put(std::string_view(&token.symbol, 1), frame);
+      if (token.word == "'") return PutByte(token.symbol, frame);
       switch (token.symbol) {
         case '\\':
         case '{':
@@ -365,7 +382,22 @@ class Reader {
           return true;
       }
     }
-    return Put(std::string_view(&token.symbol, 1), frame);
+    return PutByte(token.symbol, frame);
+  }
+
+  // A byte of text: in a font of a double-byte code page, a lead byte and the byte after it are
+  // one character, as the control holds it.
+  bool PutByte(char byte, Frame& frame) {
+    if (pendingSkip_ > 0) return Put(std::string_view(&byte, 1), frame);
+    if (leadPending_) {
+      leadPending_ = false;
+      return Put("?", frame);
+    }
+    if (IsLeadByteOf(frame.character.codePage, static_cast<unsigned char>(byte))) {
+      leadPending_ = true;
+      return true;
+    }
+    return Put(std::string_view(&byte, 1), frame);
   }
 
   bool TakeWord(const Token& token, Frame& frame) {
@@ -398,6 +430,7 @@ class Reader {
     }
     if (word == "plain") {
       frame.character.values.clear();
+      frame.character.codePage = 0;
       return true;
     }
     if (IsDocumentWord(word)) return true;
@@ -448,6 +481,8 @@ class Reader {
     } else if (word == "f") {
       const auto font = fonts_.find(token.parameter);
       set("font", font == fonts_.end() ? "#" + std::to_string(token.parameter) : font->second);
+      const auto charset = fontCharsets_.find(token.parameter);
+      state.codePage = charset == fontCharsets_.end() ? 0 : CodePageOfCharset(charset->second);
     } else if (word == "fs") {
       set("size", std::to_string(token.hasParameter ? token.parameter : 24));
     } else {
@@ -488,6 +523,7 @@ class Reader {
     std::string name = font_.name;
     while (!name.empty() && name.back() == ' ') name.pop_back();
     fonts_[font_.index] = name + "|" + std::to_string(font_.charset);
+    fontCharsets_[font_.index] = font_.charset;
     font_ = {};
   }
 
@@ -555,6 +591,9 @@ class Reader {
   std::array<long, 3> color_{};
   bool colorNamed_ = false;
   long pendingSkip_ = 0;
+  std::map<long, long> fontCharsets_;
+  // A lead byte of a double-byte character read, its second byte not yet.
+  bool leadPending_ = false;
   // Counts every change of a format; the text read since the last one waits in `pending_`.
   unsigned long long version_ = 1, keyVersion_ = 0;
   std::string key_, keyParagraph_, pending_;

@@ -72,7 +72,15 @@ void TForm1::IndentSelectedLines(TmyR* editor, bool unindent) {
   // The lines between are found in the block's text: the control walks its paragraphs from the
   // first one for the start of each line it is asked for (every line of 5 MB: five times its
   // opening).
-  const std::string block = editor->GetRange(blockStart, blockEnd);
+  std::string block = editor->GetRange(blockStart, blockEnd);
+  // A rich text keeps the characters that the code page lacks, which its reading gives as
+  // look-alikes (a blank for an em space): none of them is a blank to take out.
+  if (unindent && !editor->PlainText) {
+    const ui::RichEdit::HeldText held = editor->TextAsHeld();
+    for (const size_t at : held.lacking)
+      if (at >= static_cast<size_t>(blockStart) && at < static_cast<size_t>(blockEnd))
+        block[at - static_cast<size_t>(blockStart)] = '?';
+  }
   const std::vector<size_t> lineStarts = edit_text::BlockLineStarts(block);
   const edit_text::BlockEdit edit = unindent ? edit_text::UnindentLines(block, lineStarts)
                                              : edit_text::IndentLines(block, lineStarts);

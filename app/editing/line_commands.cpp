@@ -28,6 +28,16 @@ enum class TrimSide { Trailing, Leading, Both };
 // The whole text of an editor.
 std::string WholeText(TmyR* editor) { return editor->GetRange(0, editor->TextLength()); }
 
+// The whole text for Trim to look for blanks in. A rich text keeps the characters that the code
+// page lacks, which its reading gives as look-alikes (a blank for an em space): each stands here
+// as "?", no blank. A plain text is put back whole from this reading anyway.
+std::string TextToTrim(TmyR* editor) {
+  if (editor->PlainText) return WholeText(editor);
+  ui::RichEdit::HeldText held = editor->TextAsHeld();
+  for (const size_t at : held.lacking) held.text[at] = '?';
+  return std::move(held.text);
+}
+
 // The progress bar in the status bar for one long prefix or suffix run.
 class StatusProgress {
  public:
@@ -99,7 +109,7 @@ void TForm1::Trim(Component* sender) {
     const bool yes =
         ui::ShowMessageBox("All lines in the current RTF document will be trimmed. Continue?",
                            "Trim Trailing Spaces - Quillory", MB_YESNO | MB_ICONQUESTION) == IDYES;
-    std::string text = WholeText(editor);
+    std::string text = TextToTrim(editor);
     const size_t line = selection ? 0 : line_text::LineNumber(text, static_cast<size_t>(start));
     if (yes) {
       // Only the blanks go, each run where it stands: the rest of every line keeps its format.
@@ -356,7 +366,7 @@ void TForm1::TrimBeforeSave(TmyR* editor) {
 void TForm1::TrimTrailingSpaces(TmyR* editor) {
   std::unique_ptr<ui::WaitBox> box = ui::ShowWaitBox("Preparing for trimming...");
   if (!box) return;
-  const std::string text = WholeText(editor);
+  const std::string text = TextToTrim(editor);
   // Only the lines that end in a blank change; the rest of the text stays as it is. A line is
   // what a line break ends, whatever word wrap shows: the cuts come from the text itself, so word
   // wrap stays as it is (switched off and on again, the control would lay out all of its text

@@ -186,7 +186,11 @@ void TForm1::ReplaceAll(TmyR* editor, ui::FindReplaceDialog* dialog) {
     // again.
     // The matches are found in a copy of the text, by the control's rules: the control's own
     // find walks the text from its start at every call, which makes thousands of matches slow.
-    const std::string text = editor->GetRange(0, length);
+    // A rich text keeps the characters that the code page lacks, which the code page's reading
+    // gives as look-alikes ("a" for a Greek alpha) or "?": a match never takes one in.
+    const ui::RichEdit::HeldText held =
+        editor->PlainText ? ui::RichEdit::HeldText{editor->GetRange(0, length), {}} : editor->TextAsHeld();
+    const std::string& text = held.text;
     unsigned char fold[256];
     bool wordByte[256];
     for (int c = 0; c < 256; ++c) {
@@ -195,9 +199,11 @@ void TForm1::ReplaceAll(TmyR* editor, ui::FindReplaceDialog* dialog) {
       fold[c] = static_cast<unsigned char>(one[0]);
       wordByte[c] = c != 0 && IsCharAlphaNumericA(static_cast<char>(c));
     }
-    const std::vector<size_t> positions =
+    std::vector<size_t> positions =
         search_text::FindAll(text, what, static_cast<size_t>(editor->SelStart()), fold,
                              (flags & FR_WHOLEWORD) ? wordByte : nullptr);
+    if (!held.lacking.empty())
+      std::erase_if(positions, [&](size_t at) { return held.Lacks(at, what.size()); });
     count = static_cast<int>(positions.size());
     if (count > 0) {
       const int first = static_cast<int>(positions.front());

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -28,6 +31,7 @@
 #include "tests/case_name.h"
 #include "tests/gui/editing/edit_test_support.h"
 #include "tests/gui/editing/format_reader.h"
+#include "tests/gui/editing/random_rtf.h"
 #include "ui/input_dialog.h"
 #include "ui/rich_edit.h"
 #include "ui/rtf_formats.h"
@@ -495,10 +499,10 @@ class LargeRichSelection : public RichSelection {};
 // Whether the editor changes the document in a fresh window built from pieces. A table is not
 // rebuilt: the control's writer writes a row back as a paragraph (a CR LF where the control held a
 // lone CR), so a document with one changes in the control itself. A large selection of a few long
-// paragraphs, too, goes at once in the control itself. (In the
-// document of many scripts the fresh window is still turned down, an open fault of speed only.)
+// paragraphs, too, goes at once in the control itself.
 bool SelectionTakesThePieceRoad(RichDocument document) {
-  return document == RichDocument::Varied || document == RichDocument::LongLine;
+  return document == RichDocument::Varied || document == RichDocument::LongLine ||
+         document == RichDocument::Scripts;
 }
 
 TEST_P(LargeRichSelection, GivesWayAsInTheControlItselfAndCtrlZBringsBackEveryFormat) {
@@ -729,7 +733,10 @@ TEST_P(ManyRichStretches, ChangeAsTheControlChangesEachStretchInPlace) {
       reference->ReplaceSelection(stretch->text);
     }
   }
-  if (c.document == RichDocument::Varied || c.document == RichDocument::LongLine) {
+  // A document of characters that the code page lacks, among them surrogate pairs and
+  // characters after \\uc2, takes the same road.
+  if (c.document == RichDocument::Varied || c.document == RichDocument::LongLine ||
+      c.document == RichDocument::Scripts) {
     EXPECT_NE(editor->Handle(), before) << "the editor changed the stretches in place";
   }
   const ShownFormats changed = ReadShownFormats(reference->Handle());
@@ -850,6 +857,50 @@ const StretchCase kOpenStretchCases[] = {
 INSTANTIATE_TEST_SUITE_P(DISABLED_OpenFaults, ManyRichStretches,
                          testing::ValuesIn(kOpenStretchCases), CaseName<StretchCase>);
 
+// A rich text keeps characters that the code page lacks, which the code page's reading gives as
+// look-alikes: a Greek alpha and an A with a macron read as "a" and "A", an em space as a blank.
+// A search matches none of them and Trim and unindent take none of them for a blank.
+struct LackingCase {
+  const char* name;
+  std::function<void(RebuiltFormats&)> command;
+  const wchar_t* expected;
+};
+void PrintTo(const LackingCase& c, std::ostream* out) { *out << c.name; }
+
+class CodePageLacks : public RebuiltFormats, public testing::WithParamInterface<LackingCase> {};
+
+TEST_P(CodePageLacks, NoCharacterOutsideTheCodePageMatchesOrIsBlank) {
+  const std::string rtf = std::string(kRtfStart) +
+                          "\\pard \\u945?lpha a \\b \\u256?b\\b0   \\par\r\n"
+                          "\\pard end\\u8195?\\par\r\n\\pard \\u8195?start\\par\r\n\\pard  last}";
+  TmyR* editor = OpenNew("lacks.rtf", rtf);
+  editor->SetFocus();
+  ASSERT_FALSE(editor->PlainText);
+  ASSERT_FALSE(editor->WordWrap());
+  editor->Select(0, 0);
+  GetParam().command(*this);
+  GETTEXTEX asked{};
+  wchar_t wide[256] = {};
+  asked.cb = sizeof(wide);
+  asked.codepage = 1200;
+  SendMessageA(editor->Handle(), EM_GETTEXTEX, reinterpret_cast<WPARAM>(&asked),
+               reinterpret_cast<LPARAM>(wide));
+  EXPECT_EQ(std::wstring(wide), std::wstring(GetParam().expected));
+}
+
+const LackingCase kLackingCases[] = {
+    {"ReplaceAll", [](RebuiltFormats& test) { test.ReplaceAll("a", "o", 4); },
+     L"\u03b1lpho o \u0100b  \r\nend\u2003\r\n\u2003stort\r\n lost"},
+    {"TrimTrailing", [](RebuiltFormats& test) { TrimTrailing(test, ""); },
+     L"\u03b1lpha a \u0100b\r\nend\u2003\r\n\u2003start\r\n last"},
+    {"TrimLeading", [](RebuiltFormats& test) { TrimLeading(test, ""); },
+     L"\u03b1lpha a \u0100b  \r\nend\u2003\r\n\u2003start\r\nlast"},
+    {"Unindent", [](RebuiltFormats& test) { UnindentAllLines(test, ""); },
+     L"\u03b1lpha a \u0100b  \r\nend\u2003\r\n\u2003start\r\nlast"},
+};
+INSTANTIATE_TEST_SUITE_P(Commands, CodePageLacks, testing::ValuesIn(kLackingCases),
+                         CaseName<LackingCase>);
+
 class ClearAllUndo : public RebuiltFormats, public testing::WithParamInterface<RichDocument> {};
 
 // An accidental Clear All is taken back by Ctrl+Z like any other edit.
@@ -910,5 +961,277 @@ TEST_F(RebuiltFormats, ReplaceAllOfManyMatchesInLongFormattedParagraphsRebuildsT
   EXPECT_EQ(shown.wide, expected.wide);
   EXPECT_EQ(shown.runs->FirstDifference(*expected.runs), std::string::npos);
 }
+
+}  // namespace
+
+namespace {
+
+// Random documents (random_rtf::Generate) changed through the user's keys, each compared with a
+// bare control that read the same RTF and made the same change itself. The seeds of each case
+// are in its table; QUILLORY_RANDOM_SEED and QUILLORY_RANDOM_COUNT run others (COUNT seeds from
+// SEED on, in every case). A failure names its seed.
+
+enum class RandomChange {
+  ReplaceAll,
+  TrimTrailing,
+  TrimLeading,
+  TrimBoth,
+  Indent,
+  Unindent,
+  Delete,
+  Backspace,
+  TypedLetter,
+  Enter,
+  PastePlain,
+  PasteRich,
+};
+
+struct RandomCase {
+  const char* name;
+  RandomChange change;
+  std::vector<uint64_t> seeds;
+};
+
+void PrintTo(const RandomCase& c, std::ostream* out) { *out << c.name; }
+
+// The seeds a case runs: its own, or those that the environment asks for.
+std::vector<uint64_t> SeedsOf(const RandomCase& c) {
+  const char* first = std::getenv("QUILLORY_RANDOM_SEED");
+  const char* count = std::getenv("QUILLORY_RANDOM_COUNT");
+  if (!first && !count) return c.seeds;
+  const uint64_t from = first ? std::strtoull(first, nullptr, 10) : 1;
+  const uint64_t seeds = count ? std::strtoull(count, nullptr, 10) : 1;
+  std::vector<uint64_t> asked;
+  for (uint64_t seed = from; seed < from + seeds; ++seed) asked.push_back(seed);
+  return asked;
+}
+
+// Lines of a text as the control holds it (a line ends at CR LF, at a lone CR or at a lone LF):
+// where each starts and where its characters end.
+std::vector<std::pair<int, int>> WideLines(const std::wstring& text) {
+  std::vector<std::pair<int, int>> lines;
+  const int length = static_cast<int>(text.size());
+  int start = 0;
+  for (int at = 0; at < length; ++at) {
+    if (text[at] != L'\r' && text[at] != L'\n') continue;
+    lines.push_back({start, at});
+    if (text[at] == L'\r' && at + 1 < length && text[at + 1] == L'\n') ++at;
+    start = at + 1;
+  }
+  if (start < length) lines.push_back({start, length});
+  return lines;
+}
+
+// A blank to Trim and to block unindent: a control character or the space. A character that the
+// code page lacks (an em space) is none.
+bool IsBlank(wchar_t c) { return c <= 0x20; }
+
+// The matches of an ASCII word in the text, without regard to case, each search going on after
+// the last match: a character the code page lacks never matches (a Greek alpha is no "a").
+std::vector<Stretch> WideMatches(const std::wstring& text, const std::string& what,
+                                 const std::string& with) {
+  std::vector<Stretch> found;
+  const auto fold = [](wchar_t c) { return c < 128 ? static_cast<wchar_t>(std::tolower(c)) : c; };
+  for (size_t at = 0; at + what.size() <= text.size();) {
+    size_t i = 0;
+    while (i < what.size() && fold(text[at + i]) == fold(static_cast<wchar_t>(what[i]))) ++i;
+    if (i == what.size()) {
+      found.push_back({static_cast<int>(at), static_cast<int>(what.size()), with});
+      at += what.size();
+    } else {
+      ++at;
+    }
+  }
+  return found;
+}
+
+std::vector<Stretch> WideBlanks(const std::wstring& text, bool leading, bool trailing) {
+  std::vector<Stretch> stretches;
+  for (const auto& [start, end] : WideLines(text)) {
+    int begin = start, stop = end;
+    if (trailing)
+      while (stop > begin && IsBlank(text[stop - 1])) --stop;
+    if (leading)
+      while (begin < stop && IsBlank(text[begin])) ++begin;
+    if (begin > start) stretches.push_back({start, begin - start, ""});
+    if (stop < end) stretches.push_back({stop, end - stop, ""});
+  }
+  return stretches;
+}
+
+// Block indent of all lines: a blank at the start of each line, but none after a break that
+// ends the text. Unindent: the blank that starts a line goes.
+std::vector<Stretch> WideLineStarts(const std::wstring& text, bool unindent) {
+  std::vector<Stretch> stretches;
+  for (const auto& [start, end] : WideLines(text)) {
+    if (!unindent) stretches.push_back({start, 0, " "});
+    else if (end > start && IsBlank(text[start])) stretches.push_back({start, 1, ""});
+  }
+  return stretches;
+}
+
+// A position where a selection may end: not between CR and LF, not inside a surrogate pair.
+int SelectionEdge(const std::wstring& text, int at) {
+  while (at > 0 && at < static_cast<int>(text.size()) &&
+         ((text[at - 1] == L'\r' && text[at] == L'\n') || (text[at] >= 0xDC00 && text[at] < 0xE000)))
+    --at;
+  return at;
+}
+
+const Road& RoadOf(RandomChange change) {
+  switch (change) {
+    case RandomChange::Delete: return kDelete;
+    case RandomChange::Backspace: return kBackspace;
+    case RandomChange::TypedLetter: return kTypedLetter;
+    case RandomChange::Enter: return kEnter;
+    case RandomChange::PastePlain: return kPastePlain;
+    default: return kPasteRich;
+  }
+}
+
+class RandomRichChanges : public RebuiltFormats, public testing::WithParamInterface<RandomCase> {
+ protected:
+  // The editor against a bare control, in memory and through a save (a table's rows come back
+  // from a save as paragraphs, as from the control's own).
+  void ExpectLike(TmyR* editor, HWND reference, bool tables, const std::string& after) {
+    const ShownFormats shown = ReadShownFormats(reference);
+    // The file that a save writes is compared too, where the control's own save of what it
+    // holds opens again with every format (Wine's writer writes a line break, \\line, in the
+    // format of the character before it, as it does a tab, and gives the blank that starts some
+    // paragraphs no format of its own). The characters that its writer writes as look-alikes,
+    // which the editor's save keeps, do not count in that.
+    ShownFormats ownSave = SavedByTheControl(reference);
+    if (ownSave.text.size() == shown.text.size()) ownSave.text = shown.text, ownSave.wide = shown.wide;
+    if (!tables && !SameFormats(TabsAsWritten(ownSave), TabsAsWritten(shown))) {
+      EXPECT_TRUE(SameFormats(TabsAsWritten(ReadShownFormats(editor->Handle())), TabsAsWritten(shown)))
+          << "in the editor" << after;
+      return;
+    }
+    if (!tables) return ExpectShows(editor, shown, after);
+    const ShownFormats saved = SavedByTheControl(reference);
+    ExpectShows(editor, shown, after, &saved);
+  }
+
+  void RunSeed(RandomChange change, uint64_t seed) {
+    const random_rtf::Document document = random_rtf::Generate(seed);
+    random_rtf::Random random(seed * 7919 + static_cast<uint64_t>(change));
+    TmyR* editor = OpenNew("random" + std::to_string(seed) + ".rtf", document.rtf);
+    editor->SetFocus();
+    defaults_ = DefaultCharFormat(editor->Handle());
+    ASSERT_FALSE(editor->PlainText);
+    ASSERT_FALSE(editor->WordWrap());
+    BareRichEdit reference(defaults_);
+    reference.LoadRtf(document.rtf);
+    const std::wstring wide = reference.Wide();
+    const ShownFormats opened = ReadShownFormats(reference.Handle());
+    ASSERT_TRUE(SameFormats(ReadShownFormats(editor->Handle()), opened)) << "as opened";
+    editor->Select(0, 0);
+
+    std::vector<Stretch> stretches;
+    const auto command = [&](std::vector<Stretch> made, const std::function<void()>& keys) {
+      stretches = std::move(made);
+      keys();
+    };
+    switch (change) {
+      case RandomChange::ReplaceAll: {
+        // A word the text holds, and what takes its place: longer, shorter or nothing.
+        std::string what;
+        for (int attempt = 0; attempt < 20 && stretches.empty(); ++attempt) {
+          what = random.Pick(random_rtf::SearchWords());
+          static const std::vector<std::string> kWith{"wolf", "", "X", "a b"};
+          stretches = WideMatches(wide, what, random.Pick(kWith));
+        }
+        ASSERT_FALSE(stretches.empty());
+        ReplaceAll(what, stretches.front().text, static_cast<int>(stretches.size()));
+        break;
+      }
+      case RandomChange::TrimTrailing:
+      case RandomChange::TrimLeading:
+      case RandomChange::TrimBoth: {
+        const bool leading = change != RandomChange::TrimTrailing;
+        const bool trailing = change != RandomChange::TrimLeading;
+        const char key = change == RandomChange::TrimTrailing ? 'T'
+                         : change == RandomChange::TrimLeading ? 'G'
+                                                                : 'B';
+        command(WideBlanks(wide, leading, trailing), [&] {
+          ExpectTrimQuestion();
+          PressKey(key, kCtrl);
+        });
+        break;
+      }
+      case RandomChange::Indent:
+      case RandomChange::Unindent: {
+        const bool unindent = change == RandomChange::Unindent;
+        command(WideLineStarts(wide, unindent), [&] {
+          PressKey('A', kCtrl);
+          PressKey(unindent ? 'U' : 'L', kCtrl | kShift);
+        });
+        break;
+      }
+      default:
+        break;
+    }
+    if (!stretches.empty() || change == RandomChange::ReplaceAll) {
+      for (auto stretch = stretches.rbegin(); stretch != stretches.rend(); ++stretch) {
+        reference.Select(stretch->start, stretch->start + stretch->length);
+        reference.ReplaceSelection(stretch->text);
+      }
+      ExpectLike(editor, reference.Handle(), document.tables, "");
+      const ShownFormats changed = ReadShownFormats(reference.Handle());
+      PressKey('Z', kCtrl);
+      EXPECT_TRUE(SameFormats(TabsAsWritten(ReadShownFormats(editor->Handle())), TabsAsWritten(changed)))
+          << "after Ctrl+Z";
+      return;
+    }
+    if (change <= RandomChange::Unindent) return;  // nothing to change
+
+    // A large selection from the first third of the text to its last third.
+    const Road& road = RoadOf(change);
+    if (road.richClipboard) SetClipboardRtf(kPastedRtf, kPastedText);
+    else testing_support::SetClipboardText(kPlainClipboard);
+    const int length = static_cast<int>(wide.size());
+    const int start = SelectionEdge(wide, random.Below(length / 3));
+    const int end = SelectionEdge(wide, length - random.Below(length / 3));
+    SCOPED_TRACE("selection " + std::to_string(start) + " to " + std::to_string(end));
+    editor->Select(start, end);
+    reference.Select(start, end);
+    road.keys();
+    road.reference(reference);
+    ExpectLike(editor, reference.Handle(), document.tables, "");
+    PressKey('Z', kCtrl);
+    BareRichEdit original(defaults_);
+    original.LoadRtf(document.rtf);
+    ExpectLike(editor, original.Handle(), document.tables, " after Ctrl+Z");
+  }
+};
+
+// The editor's change of a random document, through its keys, shows what the control's own
+// change shows, and Ctrl+Z after it does what it does after the control's own.
+TEST_P(RandomRichChanges, ShowAsTheControlsOwnChange) {
+  for (const uint64_t seed : SeedsOf(GetParam())) {
+    SCOPED_TRACE("seed " + std::to_string(seed) +
+                 " (run again with QUILLORY_RANDOM_SEED=" + std::to_string(seed) +
+                 " QUILLORY_RANDOM_COUNT=1)");
+    RunSeed(GetParam().change, seed);
+    if (HasFailure()) break;
+  }
+}
+
+const RandomCase kRandomCases[] = {
+    {"ReplaceAll", RandomChange::ReplaceAll, {1, 2}},
+    {"TrimTrailing", RandomChange::TrimTrailing, {4}},
+    {"TrimLeading", RandomChange::TrimLeading, {6}},
+    {"TrimBoth", RandomChange::TrimBoth, {8}},
+    {"Indent", RandomChange::Indent, {10}},
+    {"Unindent", RandomChange::Unindent, {12}},
+    {"Delete", RandomChange::Delete, {14}},
+    {"Backspace", RandomChange::Backspace, {16}},
+    {"TypedLetter", RandomChange::TypedLetter, {17}},
+    {"Enter", RandomChange::Enter, {19}},
+    {"PastePlain", RandomChange::PastePlain, {20}},
+    {"PasteRich", RandomChange::PasteRich, {21, 22}},
+};
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomRichChanges, testing::ValuesIn(kRandomCases),
+                         CaseName<RandomCase>);
 
 }  // namespace
