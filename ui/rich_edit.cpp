@@ -311,10 +311,12 @@ size_t SafeCut(std::string_view text, size_t from, size_t end) {
 
 // The units of a text in UTF-16 put in at the selection in pieces cut after line feeds, as
 // AppendPieces puts bytes (EM_SETTEXTEX takes UTF-16, where EM_REPLACESEL reads the code page),
-// each in the format set at the selection; `undoable`: all of it one step of the control's own,
-// in one piece.
-void PutWidePieces(HWND target, std::wstring_view text, bool undoable) {
-  SETTEXTEX how{static_cast<DWORD>(ST_SELECTION | (undoable ? ST_KEEPUNDO : 0)), 1200};
+// each in `format` where given (the control gives a piece after the first automatic colour where
+// the one before it had an explicit colour), else in the format set at the selection; `undoable`:
+// all of it one step of the control's own, in one piece.
+void PutWidePieces(HWND target, std::wstring_view text, bool undoable,
+                   const CHARFORMAT2A* format = nullptr) {
+  SETTEXTEX how{static_cast<DWORD>(ST_SELECTION | (undoable ? ST_KEEPUNDO | ST_UNICODE : 0)), 1200};
   if (undoable) {
     std::wstring whole(text);
     std::replace(whole.begin(), whole.end(), L'\0', L' ');
@@ -333,6 +335,10 @@ void PutWidePieces(HWND target, std::wstring_view text, bool undoable) {
     }
     std::wstring piece(text.substr(pos, end - pos));
     std::replace(piece.begin(), piece.end(), L'\0', L' ');
+    if (format) {
+      CHARFORMAT2A copy = *format;
+      SendMessageA(target, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&copy));
+    }
     SendMessageA(target, EM_SETTEXTEX, reinterpret_cast<WPARAM>(&how),
                  reinterpret_cast<LPARAM>(piece.c_str()));
     pos = end;
@@ -696,7 +702,7 @@ bool RichEdit::RenewRich(Range range, const RichMiddle& middle) {
       if (!wholeText) SetLastParagraphFormat(fresh, endParagraph);
       SendMessageA(fresh, EM_SETSEL, static_cast<WPARAM>(-1), -1);
       SendMessageA(fresh, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
-      if (middle.wideText) PutWidePieces(fresh, *middle.wideText, false);
+      if (middle.wideText) PutWidePieces(fresh, *middle.wideText, false, &format);
       else AppendPieces(fresh, middle.text, false);
     }
     AppendRtfPieces(fresh, after);
