@@ -38,7 +38,7 @@ for kb in "${sizes[@]}"; do
   done
 done
 for command in trim-trailing replace-all block-indent select-all-delete clear-all word-wrap \
-               word-wrap-edited; do
+               word-wrap-edited prefix suffix strip-tags; do
   run 1024 rtf "$command"
 done
 for wrap in "" --no-wrap; do

@@ -318,6 +318,7 @@ std::vector<Command> Commands() {
   const auto affix = [](const char* name, ui::MenuItem* TMenuItems::*item,
                         const std::string& added) {
     return Command(name, "line")
+        .Rich()
         .Run([item](Context& c) { Choose(c.form, c.form->*item); })
         .Check([added](Context& c, const std::string& original) {
           const size_t lines = Count(original, "\n") + 1;
@@ -338,6 +339,7 @@ std::vector<Command> Commands() {
                         "lines lost");
         }));
   list.push_back(Command("strip-tags", "line")
+        .Rich()
         .Run([](Context& c) { Choose(c.form, c.form->mnuStripTags); })
         .Check([](Context& c, const std::string&) {
           return Expect(c.Text().find('<') == std::string::npos, "tags left");

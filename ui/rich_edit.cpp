@@ -3,6 +3,7 @@
 #include <richedit.h>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -308,6 +309,63 @@ size_t SafeCut(std::string_view text, size_t from, size_t end) {
   return boundary > from ? boundary : end;
 }
 
+// The units of a text in UTF-16 put in at the selection in pieces cut after line feeds, as
+// AppendPieces puts bytes (EM_SETTEXTEX takes UTF-16, where EM_REPLACESEL reads the code page),
+// each in `format` where given (the control gives a piece after the first automatic colour where
+// the one before it had an explicit colour), else in the format set at the selection; `undoable`:
+// all of it one step of the control's own, in one piece.
+void PutWidePieces(HWND target, std::wstring_view text, bool undoable,
+                   const CHARFORMAT2A* format = nullptr) {
+  SETTEXTEX how{static_cast<DWORD>(ST_SELECTION | (undoable ? ST_KEEPUNDO | ST_UNICODE : 0)), 1200};
+  if (undoable) {
+    std::wstring whole(text);
+    std::replace(whole.begin(), whole.end(), L'\0', L' ');
+    SendMessageA(target, EM_SETTEXTEX, reinterpret_cast<WPARAM>(&how),
+                 reinterpret_cast<LPARAM>(whole.c_str()));
+    return;
+  }
+  size_t pos = 0;
+  do {
+    size_t end = std::min(pos + kLoadPiece, text.size());
+    if (end < text.size()) {
+      const size_t lf = text.rfind(L'\n', end - 1);
+      if (lf != std::wstring_view::npos && lf >= pos) end = lf + 1;
+      // Not between CR and LF, nor between the halves of a surrogate pair.
+      else if (end > pos + 1 && (text[end - 1] == L'\r' || IS_HIGH_SURROGATE(text[end - 1]))) --end;
+    }
+    std::wstring piece(text.substr(pos, end - pos));
+    std::replace(piece.begin(), piece.end(), L'\0', L' ');
+    if (format) {
+      CHARFORMAT2A copy = *format;
+      SendMessageA(target, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&copy));
+    }
+    SendMessageA(target, EM_SETTEXTEX, reinterpret_cast<WPARAM>(&how),
+                 reinterpret_cast<LPARAM>(piece.c_str()));
+    pos = end;
+  } while (pos < text.size());
+}
+
+// A text in UTF-16 as the control's writer, read by rtf_formats, shows it in one plain format:
+// each unit that is one byte of the code page as that byte, every other one (a half of a
+// surrogate pair too) as "?", the fallback of its "\uN".
+std::string WrittenImage(std::wstring_view text) {
+  std::string bytes(text.size(), '?');
+  for (size_t at = 0; at < text.size(); ++at) {
+    const wchar_t unit = text[at];
+    if (unit < 0x80) {
+      bytes[at] = static_cast<char>(unit == 0 ? ' ' : unit);
+      continue;
+    }
+    if (IS_HIGH_SURROGATE(unit) || IS_LOW_SURROGATE(unit)) continue;
+    char byte[4];
+    BOOL lossy = FALSE;
+    const int count = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, &unit, 1, byte, sizeof byte,
+                                          nullptr, &lossy);
+    if (count == 1 && !lossy) bytes[at] = byte[0];
+  }
+  return bytes;
+}
+
 }  // namespace
 
 bool RichEdit::CanHold(uint64_t characters) {
@@ -499,6 +557,42 @@ bool RichEdit::ReplaceSlowSelection(std::string_view text, bool middleRtf, bool 
   return true;
 }
 
+void RichEdit::ReplaceSelectionWide(std::wstring_view text, const CHARFORMATA* format) {
+  const Range range = Selection();
+  std::string selected = GetRange(range.start, range.end);
+  RichMiddle middle;
+  middle.wideText = std::wstring(text);
+  if (format) middle.format = *format;
+  bool fresh = range.end - range.start >= kShortStretch && SlowToReplace(range, selected);
+  // A format of its own goes by a fresh window wherever the text allows one: given in place, it
+  // would be a second step of the control's for Undo.
+  if (format && !fresh) {
+    // Only a lone CR (a table's row) keeps the change in the control itself.
+    fresh = true;
+    for (size_t at = selected.find('\r'); at != std::string::npos; at = selected.find('\r', at + 1))
+      if (at + 1 >= selected.size() || selected[at + 1] != '\n') fresh = false;
+  }
+  if (fresh) {
+    ReplaceAround(range, std::move(selected), {}, false, true, false, &middle);
+    return;
+  }
+  PutWidePieces(Handle(), text, true);
+  if (format) {
+    CHARRANGE inserted{range.start, range.start + static_cast<LONG>(text.size())};
+    SendMessageA(Handle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&inserted));
+    CHARFORMATA copy = *format;
+    SendMessageA(Handle(), EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&copy));
+    Select(inserted.cpMax, inserted.cpMax);
+  }
+}
+
+std::wstring RichEdit::GetWideRange(int start, int end) const {
+  if (end <= start) return {};
+  const std::wstring wide = WideText(Handle());
+  const auto from = std::min(wide.size(), static_cast<size_t>(start));
+  return wide.substr(from, static_cast<size_t>(end - start));
+}
+
 bool RichEdit::ReplaceSelection(std::string_view text, bool undoable, bool typing) {
   if (ReplaceSlowSelection(text, false, undoable, typing)) return true;
   if (undoable)
@@ -570,7 +664,11 @@ bool RichEdit::RenewRich(Range range, const RichMiddle& middle) {
   CHARFORMAT2A format{};
   format.cbSize = sizeof(format);
   std::string character;
-  if (middle.kind != RichMiddle::Kind::Pieces) {
+  if (middle.format) {
+    // Given whole: the character that holds it is read from the filled window.
+    std::memcpy(&format, &*middle.format, sizeof(CHARFORMATA));
+    format.cbSize = sizeof(CHARFORMATA);
+  } else if (middle.kind != RichMiddle::Kind::Pieces) {
     CHARRANGE first{range.start, range.start + 1};
     SendMessageA(old, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&first));
     SendMessageA(old, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
@@ -592,7 +690,8 @@ bool RichEdit::RenewRich(Range range, const RichMiddle& middle) {
   const std::wstring wideBefore = oldWide.substr(0, static_cast<size_t>(range.start));
   const std::wstring wideAfter = oldWide.substr(std::min(oldWide.size(), static_cast<size_t>(range.end)));
   std::optional<std::wstring> wideMiddle;
-  if (middle.kind == RichMiddle::Kind::Plain) wideMiddle = Widened(middle.text);
+  if (middle.kind == RichMiddle::Kind::Plain)
+    wideMiddle = middle.wideText ? *middle.wideText : Widened(middle.text);
   else if (middle.kind == RichMiddle::Kind::Pieces) wideMiddle = middle.wide;
   const auto fill = [&](HWND fresh) {
     end.PutMark(fresh);
@@ -603,7 +702,8 @@ bool RichEdit::RenewRich(Range range, const RichMiddle& middle) {
       if (!wholeText) SetLastParagraphFormat(fresh, endParagraph);
       SendMessageA(fresh, EM_SETSEL, static_cast<WPARAM>(-1), -1);
       SendMessageA(fresh, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
-      AppendPieces(fresh, middle.text, false);
+      if (middle.wideText) PutWidePieces(fresh, *middle.wideText, false, &format);
+      else AppendPieces(fresh, middle.text, false);
     }
     AppendRtfPieces(fresh, after);
     if (middle.lastParagraph) SetLastParagraphFormat(fresh, *middle.lastParagraph);
@@ -642,8 +742,14 @@ bool RichEdit::RenewRich(Range range, const RichMiddle& middle) {
     rtf_formats::Runs expected = *beforeRuns;
     switch (middle.kind) {
       case RichMiddle::Kind::Plain: {
-        std::string text = middle.text;
+        std::string text = middle.wideText ? WrittenImage(*middle.wideText) : middle.text;
         std::replace(text.begin(), text.end(), '\0', ' ');
+        if (middle.format) {
+          // The one format that the new text has throughout.
+          const rtf_formats::Run* first = held->At(start);
+          if (text.empty() || !first) break;
+          character = first->character;
+        }
         expected.Append(text, character, {});
         break;
       }
@@ -682,7 +788,7 @@ bool RichEdit::RenewRich(Range range, const RichMiddle& middle) {
 }
 
 void RichEdit::ReplaceAround(Range range, std::string selected, const std::string& middle,
-                             bool middleRtf, bool undoable, bool typing) {
+                             bool middleRtf, bool undoable, bool typing, const RichMiddle* rich) {
   const int length = TextLength();
   const DWORD mask = SetEventMask(0);
   std::optional<DrawingOff> drawingOff(std::in_place, *this, RedrawOn());
@@ -714,15 +820,31 @@ void RichEdit::ReplaceAround(Range range, std::string selected, const std::strin
       TakePlainText(whole);
     } else {
       RichMiddle piece;
-      piece.kind = middleRtf ? RichMiddle::Kind::Rtf : RichMiddle::Kind::Plain;
-      piece.text = middle;
-      renewed = CanHold(static_cast<uint64_t>(length) + middle.size()) && RenewRich(range, piece);
+      if (rich) {
+        piece = *rich;
+      } else {
+        piece.kind = middleRtf ? RichMiddle::Kind::Rtf : RichMiddle::Kind::Plain;
+        piece.text = middle;
+      }
+      const size_t added = piece.wideText ? piece.wideText->size() : middle.size();
+      renewed = CanHold(static_cast<uint64_t>(length) + added) && RenewRich(range, piece);
       if (!renewed) {
         // The control's own, slower road: no room for a second window, or a fresh one that
         // would not hold what the control itself gives.
         Select(range.start, range.end);
-        if (middleRtf) StreamIn(middle, SF_RTF | SFF_SELECTION);
-        else PutInPieces(middle, undoable);
+        if (middleRtf) {
+          StreamIn(middle, SF_RTF | SFF_SELECTION);
+        } else if (piece.wideText) {
+          PutWidePieces(Handle(), *piece.wideText, undoable);
+          if (piece.format) {
+            CHARRANGE inserted{range.start, range.start + static_cast<LONG>(added)};
+            SendMessageA(Handle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&inserted));
+            SendMessageA(Handle(), EM_SETCHARFORMAT, SCF_SELECTION,
+                         reinterpret_cast<LPARAM>(&*piece.format));
+          }
+        } else {
+          PutInPieces(middle, undoable);
+        }
       }
     }
   } catch (...) {

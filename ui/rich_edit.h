@@ -70,6 +70,15 @@ class RichEdit : public Control {
   // takes the selection out quickly itself. `middleRtf`: the new text is rich text (RTF).
   bool ReplaceSlowSelection(std::string_view text, bool middleRtf, bool undoable,
                             bool typing = false);
+  // Replaces the selection with characters given in UTF-16, every one of them kept (through the
+  // code page, as SetSelText takes them, each that the code page lacks becomes "?"), as one
+  // change that Undo takes back with the formats that the selection had; the caret ends after
+  // the new text. The new text takes `format` where given (by a fresh window, as a large
+  // selection goes in ReplaceSelection, wherever the text allows one), else the format of the
+  // selection's first character, as the control's own replacement gives it.
+  void ReplaceSelectionWide(std::wstring_view text, const CHARFORMATA* format = nullptr);
+  // The characters from `start` to `end` in UTF-16, positions as the control counts them.
+  std::wstring GetWideRange(int start, int end) const;
   // Replace the selection with a text that may be long; the caret ends after it. A long text goes
   // in in pieces cut after line feeds: the control takes a text of many short lines in one piece in
   // more than linear time (a megabyte of ten-byte lines, half a minute). The first keeps the
@@ -256,8 +265,10 @@ class RichEdit : public Control {
   // Puts the text before `range`, the middle and the text after it into a fresh window; the
   // middle is plain characters or, with `middleRtf`, rich text.
   // `selected` holds the characters of `range`.
+  // `rich`: for a rich text, the middle as given there instead.
+  struct RichMiddle;
   void ReplaceAround(Range range, std::string selected, const std::string& middle, bool middleRtf,
-                     bool undoable, bool typing);
+                     bool undoable, bool typing, const RichMiddle* rich = nullptr);
   // Puts a fresh window with every setting of the present one in its place, filled hidden by
   // `fill` with its undo steps off, and with nothing to undo. When `holds` is given and says the
   // filled window does not hold what it should, the fresh window goes instead and the result is
@@ -272,6 +283,10 @@ class RichEdit : public Control {
       Rtf      // `text`: a rich text from elsewhere, read at the range's first character
     } kind = Kind::Plain;
     std::string text;
+    // Plain characters given in UTF-16 instead of `text`.
+    std::optional<std::wstring> wideText;
+    // Plain characters in this format instead of the range's first character's.
+    std::optional<CHARFORMATA> format;
     std::vector<std::string> pieces;
     // The characters of `pieces` as the control held them, in UTF-16.
     std::wstring wide;

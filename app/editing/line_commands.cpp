@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <new>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -84,6 +85,16 @@ void TForm1::ReplaceWholeText(TmyR* editor, const std::string& text) {
   SendMessageA(editor->Handle(), EM_GETCHARFORMAT, TRUE, reinterpret_cast<LPARAM>(&format));
   editor->SetWholeText(text);
   SendMessageA(editor->Handle(), EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
+}
+
+void TForm1::ReplaceRichStretch(TmyR* editor, int start, int end, std::wstring_view text,
+                                bool unify) {
+  CHARFORMATA format{};
+  format.cbSize = sizeof(format);
+  if (unify)
+    SendMessageA(editor->Handle(), EM_GETCHARFORMAT, TRUE, reinterpret_cast<LPARAM>(&format));
+  editor->Select(start, end);
+  editor->ReplaceSelectionWide(text, unify ? &format : nullptr);
 }
 
 void TForm1::AfterBulkEdit(TmyR* editor) {
@@ -251,6 +262,11 @@ void TForm1::AffixLines(bool prefix, bool blankLinesToo) {
     editor->SetFocus();
     return;
   }
+  if (!editor->PlainText) {
+    AffixRichLines(editor, prefix, blankLinesToo, value, title);
+    editor->SetFocus();
+    return;
+  }
   const int selStart = editor->SelStart();
   const int selLength = editor->SelLength();
   {
@@ -314,6 +330,67 @@ void TForm1::AffixLines(bool prefix, bool blankLinesToo) {
     }
   }
   editor->SetFocus();
+}
+
+void TForm1::AffixRichLines(TmyR* editor, bool prefix, bool blankLinesToo,
+                            const std::string& value, const std::string& title) {
+  const int selStart = editor->SelStart();
+  const int selLength = editor->SelLength();
+  RedrawOff redraw(editor);
+  std::wstring text;
+  int from = 0, to = 0;
+  const int firstVisible = editor->FirstVisibleLine();
+  size_t line = 0;
+  try {
+    // The characters as the control holds them: read through the code page, every one that the
+    // code page lacks would go back as "?".
+    text = editor->GetWideRange(0, editor->TextLength());
+    if (selLength > 0) {
+      from = selStart;
+      to = selStart + selLength;
+      if (prefix) from = static_cast<int>(line_text::LineStart(text, static_cast<size_t>(from)));
+      else to = static_cast<int>(line_text::LineEnd(text, static_cast<size_t>(to)));
+      text = text.substr(static_cast<size_t>(from), static_cast<size_t>(to - from));
+    } else {
+      to = static_cast<int>(text.size());
+      line = line_text::LineNumber(text, static_cast<size_t>(selStart));
+    }
+  } catch (const std::bad_alloc&) {
+    ui::ShowMessageBox("Error!\n\nNot enough Memory!", title, MB_OK | MB_ICONERROR);
+    return;
+  }
+  std::wstring affix(value.size(), L'\0');
+  affix.resize(static_cast<size_t>(std::max(
+      0, MultiByteToWideChar(CP_ACP, 0, value.data(), static_cast<int>(value.size()), affix.data(),
+                             static_cast<int>(affix.size())))));
+  StatusProgress progress(StatusBar1, text.size());
+  const std::optional<std::wstring> result =
+      prefix ? line_text::PrefixLines(text, affix, blankLinesToo, 0x7FFFFFF0, progress.Report())
+             : line_text::SuffixLines(text, affix, blankLinesToo, 0x7FFFFFF0, progress.Report());
+  const int others = editor->TextLength() - static_cast<int>(text.size());
+  if (!result || !editor->CanHold(result->size() + static_cast<uint64_t>(others))) {
+    ui::ShowMessageBox(prefix ? "Error prefixing!" : "Error suffixing!", title,
+                       MB_OK | MB_ICONERROR);
+    return;
+  }
+  const bool changed = *result != text;
+  if (!changed) {
+    editor->SetModified(true);
+    EditorChange(editor);
+  }
+  if (selLength > 0) {
+    editor->Select(from, to);
+    // A selection of all of the text takes one format throughout, as the whole text does.
+    if (changed)
+      ReplaceRichStretch(editor, from, to, *result, from == 0 && to == editor->TextLength());
+    const int begin = prefix ? from : selStart;
+    editor->Select(begin, begin + static_cast<int>(result->size()));
+  } else {
+    if (changed) ReplaceRichStretch(editor, 0, to, *result, true);
+    const auto start = static_cast<int>(line_text::StartOfLine(*result, line));
+    editor->Select(start, start);
+    editor->ScrollToLine(firstVisible);
+  }
 }
 
 void TForm1::mnuSortLinesClick(Component*) {

@@ -32,29 +32,31 @@ class Stepper {
 
 // Builds a result in two passes over the same rules: the first only counts its bytes, so the
 // second writes into a buffer of exactly that size.
+template <class Char>
 class Sink {
  public:
-  explicit Sink(std::string* out) : out_(out) {}
-  void Put(char c) {
+  explicit Sink(std::basic_string<Char>* out) : out_(out) {}
+  void Put(Char c) {
     if (out_) out_->push_back(c);
     ++size_;
   }
-  void Put(std::string_view s) {
+  void Put(std::basic_string_view<Char> s) {
     if (out_) out_->append(s);
     size_ += s.size();
   }
   uint64_t Size() const { return size_; }
 
  private:
-  std::string* out_;
+  std::basic_string<Char>* out_;
   uint64_t size_ = 0;
 };
 
-void Prefix(std::string_view text, std::string_view prefix, bool blankLinesToo, Sink& sink,
-            const Stepper* stepper) {
+template <class Char>
+void Prefix(std::basic_string_view<Char> text, std::basic_string_view<Char> prefix,
+            bool blankLinesToo, Sink<Char>& sink, const Stepper* stepper) {
   const size_t n = text.size();
   size_t i = 0;
-  const bool hasLineFeed = text.find('\n') != std::string_view::npos;
+  const bool hasLineFeed = text.find(Char('\n')) != std::basic_string_view<Char>::npos;
   // An empty first line gets no prefix; the byte that ends it goes through the loop, so that the
   // line after a lone first LF gets its prefix too.
   if (blankLinesToo || !hasLineFeed || (text[0] != '\r' && text[0] != '\n')) sink.Put(prefix);
@@ -68,8 +70,9 @@ void Prefix(std::string_view text, std::string_view prefix, bool blankLinesToo, 
   }
 }
 
-void Suffix(std::string_view text, std::string_view suffix, bool blankLinesToo, Sink& sink,
-            const Stepper* stepper) {
+template <class Char>
+void Suffix(std::basic_string_view<Char> text, std::basic_string_view<Char> suffix,
+            bool blankLinesToo, Sink<Char>& sink, const Stepper* stepper) {
   const size_t n = text.size();
   if (n == 0) {
     sink.Put(suffix);
@@ -93,17 +96,22 @@ void Suffix(std::string_view text, std::string_view suffix, bool blankLinesToo, 
   }
 }
 
-using Engine = void (*)(std::string_view, std::string_view, bool, Sink&, const Stepper*);
+template <class Char>
+using Engine = void (*)(std::basic_string_view<Char>, std::basic_string_view<Char>, bool,
+                        Sink<Char>&, const Stepper*);
 
-std::optional<std::string> Build(Engine engine, std::string_view text, std::string_view affix,
-                                 bool blankLinesToo, uint64_t limit, const Progress& progress) {
-  Sink counter(nullptr);
+template <class Char>
+std::optional<std::basic_string<Char>> Build(Engine<Char> engine, std::basic_string_view<Char> text,
+                                             std::basic_string_view<Char> affix, bool blankLinesToo,
+                                             uint64_t limit, const Progress& progress) {
+  Sink<Char> counter(nullptr);
   engine(text, affix, blankLinesToo, counter, nullptr);
-  if (counter.Size() > limit || counter.Size() >= std::string().max_size()) return std::nullopt;
+  if (counter.Size() > limit || counter.Size() >= std::basic_string<Char>().max_size())
+    return std::nullopt;
   try {
-    std::string result;
+    std::basic_string<Char> result;
     result.reserve(static_cast<size_t>(counter.Size()));
-    Sink writer(&result);
+    Sink<Char> writer(&result);
     const Stepper stepper(text.size(), progress);
     engine(text, affix, blankLinesToo, writer, &stepper);
     stepper.Done();
@@ -117,13 +125,15 @@ std::optional<std::string> Build(Engine engine, std::string_view text, std::stri
 
 }  // namespace
 
-size_t LineStart(std::string_view text, size_t position) {
+template <class Char>
+size_t LineStartOf(std::basic_string_view<Char> text, size_t position) {
   position = std::min(position, text.size());
   while (position > 0 && text[position - 1] != '\n' && text[position - 1] != '\r') --position;
   return position;
 }
 
-size_t LineEnd(std::string_view text, size_t position) {
+template <class Char>
+size_t LineEndOf(std::basic_string_view<Char> text, size_t position) {
   position = std::min(position, text.size());
   // A position between the CR and the LF of one break belongs to the line before.
   if (position > 0 && position < text.size() && text[position - 1] == '\r' && text[position] == '\n')
@@ -132,7 +142,8 @@ size_t LineEnd(std::string_view text, size_t position) {
   return position;
 }
 
-size_t LineNumber(std::string_view text, size_t position) {
+template <class Char>
+size_t LineNumberOf(std::basic_string_view<Char> text, size_t position) {
   position = std::min(position, text.size());
   size_t number = 0;
   for (size_t i = 0; i < position; ++i) {
@@ -142,7 +153,8 @@ size_t LineNumber(std::string_view text, size_t position) {
   return number;
 }
 
-size_t StartOfLine(std::string_view text, size_t number) {
+template <class Char>
+size_t StartOfLineOf(std::basic_string_view<Char> text, size_t number) {
   size_t start = 0;
   for (size_t i = 0; i < text.size() && number > 0; ++i) {
     const bool lineBreak =
@@ -188,13 +200,25 @@ std::vector<edit_text::TextChange> LineBlankCuts(std::string_view text, bool lea
 std::optional<std::string> PrefixLines(std::string_view text, std::string_view prefix,
                                        bool blankLinesToo, uint64_t limit,
                                        const Progress& progress) {
-  return Build(Prefix, text, prefix, blankLinesToo, limit, progress);
+  return Build<char>(Prefix<char>, text, prefix, blankLinesToo, limit, progress);
+}
+
+std::optional<std::wstring> PrefixLines(std::wstring_view text, std::wstring_view prefix,
+                                        bool blankLinesToo, uint64_t limit,
+                                        const Progress& progress) {
+  return Build<wchar_t>(Prefix<wchar_t>, text, prefix, blankLinesToo, limit, progress);
 }
 
 std::optional<std::string> SuffixLines(std::string_view text, std::string_view suffix,
                                        bool blankLinesToo, uint64_t limit,
                                        const Progress& progress) {
-  return Build(Suffix, text, suffix, blankLinesToo, limit, progress);
+  return Build<char>(Suffix<char>, text, suffix, blankLinesToo, limit, progress);
+}
+
+std::optional<std::wstring> SuffixLines(std::wstring_view text, std::wstring_view suffix,
+                                        bool blankLinesToo, uint64_t limit,
+                                        const Progress& progress) {
+  return Build<wchar_t>(Suffix<wchar_t>, text, suffix, blankLinesToo, limit, progress);
 }
 
 bool IsTrailingBlank(unsigned char c) { return c == '\t' || c == '\v' || c == '\f' || c == ' '; }
@@ -243,35 +267,117 @@ std::string ByteWordReport(const ByteWordCount& count, bool selection) {
   return report;
 }
 
-std::optional<std::string> StripOutermostElement(std::string_view s) {
+template <class Char>
+std::optional<std::basic_string<Char>> StripElementOf(std::basic_string_view<Char> s) {
+  using View = std::basic_string_view<Char>;
+  static constexpr Char kCloseTag[] = {Char('<'), Char('/')};
   const size_t first = s.find('<');
   const size_t last = s.rfind('>');
-  if (first == std::string_view::npos || last == std::string_view::npos || last < first)
+  if (first == View::npos || last == View::npos || last < first)
     return std::nullopt;
-  const std::string_view head = s.substr(0, first);
-  const std::string_view tail = s.substr(last + 1);
-  const std::string_view core = s.substr(first, last - first + 1);
+  const View head = s.substr(0, first);
+  const View tail = s.substr(last + 1);
+  const View core = s.substr(first, last - first + 1);
   // Positions below count from 1, as the core's first "<" is position 1.
   const size_t m = core.size();
   if (m < 6) return std::nullopt;
   const size_t closeAt = core.find('>', 1);  // index of the opening tag's ">"
-  if (closeAt == std::string_view::npos) return std::nullopt;
+  if (closeAt == View::npos) return std::nullopt;
   const size_t j = closeAt + 1;
   if (j > m - 3) return std::nullopt;
-  if (core.substr(1, j - 1).find('<') != std::string_view::npos) return std::nullopt;
+  if (core.substr(1, j - 1).find('<') != View::npos) return std::nullopt;
   // The name runs from position 2 to the first blank inside the opening tag (from position 3 on).
   size_t nameEnd = closeAt;
   const size_t blank = core.find(' ', 2);
-  if (blank != std::string_view::npos && blank < closeAt) nameEnd = blank;
-  const std::string_view name = core.substr(1, nameEnd - 1);
-  const size_t k = core.rfind("</");  // index of the last closing-tag start
-  if (k == std::string_view::npos || k < 1) return std::nullopt;
+  if (blank != View::npos && blank < closeAt) nameEnd = blank;
+  const View name = core.substr(1, nameEnd - 1);
+  const size_t k = core.rfind(View(kCloseTag, 2));  // index of the last closing-tag start
+  if (k == View::npos || k < 1) return std::nullopt;
   if (name.size() > m - 1 || core.substr(m - 1 - name.size(), name.size()) != name)
     return std::nullopt;
-  std::string result(head);
+  std::basic_string<Char> result(head);
   if (k > closeAt) result.append(core.substr(closeAt + 1, k - closeAt - 1));
   result.append(tail);
   return result;
+}
+
+size_t LineStart(std::string_view text, size_t position) { return LineStartOf(text, position); }
+size_t LineStart(std::wstring_view text, size_t position) { return LineStartOf(text, position); }
+size_t LineEnd(std::string_view text, size_t position) { return LineEndOf(text, position); }
+size_t LineEnd(std::wstring_view text, size_t position) { return LineEndOf(text, position); }
+size_t LineNumber(std::string_view text, size_t position) { return LineNumberOf(text, position); }
+size_t LineNumber(std::wstring_view text, size_t position) { return LineNumberOf(text, position); }
+size_t StartOfLine(std::string_view text, size_t number) { return StartOfLineOf(text, number); }
+size_t StartOfLine(std::wstring_view text, size_t number) { return StartOfLineOf(text, number); }
+
+std::optional<std::string> StripOutermostElement(std::string_view selection) {
+  return StripElementOf(selection);
+}
+std::optional<std::wstring> StripOutermostElement(std::wstring_view selection) {
+  return StripElementOf(selection);
+}
+
+namespace {
+
+constexpr unsigned char kStandInStart = 0x01;
+constexpr unsigned char kStandInEnd = 0x02;
+constexpr unsigned char kStandInDigit = 0x10;
+
+// The bytes that stand-ins are made of: a text's own byte of these goes as a stand-in too.
+bool IsStandInByte(int byte) {
+  return (byte >= 0x01 && byte <= 0x08) || (byte >= 0x0E && byte <= 0x1F);
+}
+
+}  // namespace
+
+ByteStandIns ToBytes(std::wstring_view text, const std::function<int(wchar_t)>& byteOf) {
+  ByteStandIns out;
+  out.bytes.reserve(text.size());
+  for (const wchar_t unit : text) {
+    const int byte = byteOf(unit);
+    if (byte >= 0 && !IsStandInByte(byte)) {
+      out.bytes.push_back(static_cast<char>(byte));
+      continue;
+    }
+    const size_t number = out.units.size();
+    out.units.push_back(unit);
+    out.bytes.push_back(static_cast<char>(kStandInStart));
+    int shift = 0;
+    while (shift + 4 < static_cast<int>(sizeof(size_t) * 8) && (number >> (shift + 4)) != 0)
+      shift += 4;
+    for (; shift >= 0; shift -= 4)
+      out.bytes.push_back(static_cast<char>(kStandInDigit + ((number >> shift) & 0xF)));
+    out.bytes.push_back(static_cast<char>(kStandInEnd));
+  }
+  return out;
+}
+
+std::wstring FromBytes(std::string_view bytes, const ByteStandIns& standIns,
+                       const std::function<wchar_t(unsigned char)>& unitOf) {
+  std::wstring out;
+  out.reserve(bytes.size());
+  for (size_t at = 0; at < bytes.size(); ++at) {
+    const auto byte = static_cast<unsigned char>(bytes[at]);
+    if (!IsStandInByte(byte)) {
+      out.push_back(unitOf(byte));
+      continue;
+    }
+    if (byte != kStandInStart) continue;
+    size_t number = 0;
+    size_t end = at + 1;
+    while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) >= kStandInDigit &&
+           static_cast<unsigned char>(bytes[end]) <= kStandInDigit + 0xF)
+      number = number * 16 + (static_cast<unsigned char>(bytes[end++]) - kStandInDigit);
+    const bool whole = end > at + 1 && end < bytes.size() &&
+                       static_cast<unsigned char>(bytes[end]) == kStandInEnd;
+    if (whole && number < standIns.units.size()) {
+      out.push_back(standIns.units[number]);
+      at = end;
+    } else {
+      at = end - 1;
+    }
+  }
+  return out;
 }
 
 }  // namespace line_text

@@ -471,6 +471,14 @@ class TForm1 : public ui::Form, public TMenuItems {
   // commands that rewrite a document as a whole, not for those that change some of its
   // characters (TmyR::ChangeInPlace).
   void ReplaceWholeText(TmyR* editor, const std::string& text);
+  // Replaces a rich text's stretch from `start` to `end` with characters in UTF-16, every one
+  // kept, as one change that Ctrl+Z takes back with the old formats. The new text takes the
+  // format of the stretch's first character, or with `unify` the format at the selection as it
+  // is now (the way ReplaceWholeText unifies a rich text).
+  void ReplaceRichStretch(TmyR* editor, int start, int end, std::wstring_view text, bool unify);
+  // Prefix or Suffix of a rich text's lines, by its characters in UTF-16.
+  void AffixRichLines(TmyR* editor, bool prefix, bool blankLinesToo, const std::string& value,
+                      const std::string& title);
   // After a change made with the editor's notifications masked: the last-line panel, Save, Undo
   // and the caret panels catch up.
   void AfterBulkEdit(TmyR* editor);
@@ -478,6 +486,8 @@ class TForm1 : public ui::Form, public TMenuItems {
   // --- strip element and strip tags ---
   void mnuStripTagsClick(Component* sender);
   void mnuStripElementClick(Component* sender);
+  // Strip HTML Tags of a rich text's selection or whole text, every character kept.
+  void StripRichTags(TmyR* editor, bool selection);
 
   // --- HTML bar ---
   using MouseHandler = void (TForm1::*)(ui::ToolButton* sender, ui::MouseButton button,

@@ -839,23 +839,106 @@ const StretchCase kStretchCases[] = {
 INSTANTIATE_TEST_SUITE_P(Commands, ManyRichStretches, testing::ValuesIn(kStretchCases),
                          CaseName<StretchCase>);
 
-// Faults still open: Prefix, Suffix and the strip commands put a rich text's lines back as plain
-// characters read through the code page (every format of the selection unified, every character
-// the code page lacks lost), where these cases ask for each stretch changed where it stands.
-const StretchCase kOpenStretchCases[] = {
-    {"VariedPrefix", RichDocument::Varied, PrefixLines, Prefixes},
-    {"VariedSuffix", RichDocument::Varied, SuffixLines, Suffixes},
-    {"ScriptsPrefix", RichDocument::Scripts, PrefixLines, Prefixes},
-    {"ScriptsSuffix", RichDocument::Scripts, SuffixLines, Suffixes},
-    {"ScriptsStripTags", RichDocument::Scripts, StripTags, Tags},
-    {"ScriptsStripElement", RichDocument::Scripts, StripElement, OuterElement},
-    {"TablesPrefix", RichDocument::Tables, PrefixLines, Prefixes},
-    {"TablesSuffix", RichDocument::Tables, SuffixLines, Suffixes},
-    {"PieceEdgesSuffix", RichDocument::PieceEdges, SuffixLines, Suffixes},
-    {"LongParagraphsPrefix", RichDocument::LongParagraphs, PrefixLines, Prefixes},
+// Prefix, Suffix, Strip HTML Tags and Strip Element put a rich text's stretch back as new
+// characters in one format, after the question whether the formats may be unified: the
+// stretch's first character's, or for a whole text the one at the caret. Every character that
+// the command does not take out stays as it was, those the code page lacks (Greek, Chinese, an
+// emoji, Shift-JIS text in a Japanese font) included, and Ctrl+Z brings back the old text with
+// every format.
+struct UnifyCase {
+  const char* name;
+  RichDocument document;
+  std::function<void(RebuiltFormats&, const std::string& text)> command;
+  // What the command changes, in the order of the text, and the stretch that it puts back.
+  std::vector<Stretch> (*stretches)(const std::string& text);
+  std::pair<int, int> (*stretch)(const std::string& text);
+  // The whole text, in the format at the caret (at the text's start), instead of the stretch's
+  // first character's.
+  bool wholeText = false;
+  // The result is selected; otherwise the caret stands at the start of its line (the first).
+  bool resultSelected = true;
 };
-INSTANTIATE_TEST_SUITE_P(DISABLED_OpenFaults, ManyRichStretches,
-                         testing::ValuesIn(kOpenStretchCases), CaseName<StretchCase>);
+
+void PrintTo(const UnifyCase& c, std::ostream* out) { *out << c.name; }
+
+std::pair<int, int> PrefixStretch(const std::string& text) { return AffixSelection(text); }
+std::pair<int, int> SuffixStretch(const std::string& text) {
+  auto [from, to] = AffixSelection(text);
+  while (to < static_cast<int>(text.size()) && text[to] != '\r' && text[to] != '\n') ++to;
+  return {from, to};
+}
+std::pair<int, int> AllOfIt(const std::string& text) { return {0, static_cast<int>(text.size())}; }
+
+class UnifyingRichCommand : public RebuiltFormats, public testing::WithParamInterface<UnifyCase> {};
+
+TEST_P(UnifyingRichCommand, KeepsEveryCharacterInTheUnifiedFormatAndCtrlZBringsBackAll) {
+  const UnifyCase& c = GetParam();
+  TmyR* editor = OpenRtf(c.document);
+  ASSERT_FALSE(editor->PlainText);
+  std::unique_ptr<BareRichEdit> reference = Reference(c.document);
+  const std::string text = reference->Text();
+  ASSERT_EQ(Text(editor), text);
+  const std::wstring wide = reference->Wide();
+  ASSERT_EQ(wide.size(), text.size());
+  // The command's change made in the characters as the control holds them.
+  std::wstring expected = wide;
+  const std::vector<Stretch> stretches = c.stretches(text);
+  ASSERT_FALSE(stretches.empty());
+  for (auto stretch = stretches.rbegin(); stretch != stretches.rend(); ++stretch)
+    expected.replace(static_cast<size_t>(stretch->start), static_cast<size_t>(stretch->length),
+                     std::wstring(stretch->text.begin(), stretch->text.end()));
+  const auto [from, to] = c.stretch(text);
+  const std::wstring middle = expected.substr(
+      static_cast<size_t>(from), expected.size() - (wide.size() - static_cast<size_t>(to)) - from);
+  editor->Select(0, 0);
+  c.command(*this, text);
+
+  // The control's own replacement of the stretch with those characters.
+  CHARFORMATA caret{};
+  caret.cbSize = sizeof(caret);
+  reference->Select(0, 0);
+  SendMessageA(reference->Handle(), EM_GETCHARFORMAT, TRUE, reinterpret_cast<LPARAM>(&caret));
+  reference->Select(from, to);
+  reference->ReplaceSelectionWide(middle);
+  if (c.wholeText) {
+    reference->Select(0, -1);
+    SendMessageA(reference->Handle(), EM_SETCHARFORMAT, SCF_SELECTION,
+                 reinterpret_cast<LPARAM>(&caret));
+  }
+  ASSERT_EQ(ReadShownFormats(reference->Handle()).wide, expected) << "the reference";
+  EXPECT_TRUE(ReadShownFormats(editor->Handle()).wide == expected)
+      << "the characters in the editor";
+  CHARRANGE selection{};
+  SendMessageA(editor->Handle(), EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
+  if (c.resultSelected) {
+    EXPECT_EQ(selection.cpMin, from);
+    EXPECT_EQ(selection.cpMax, from + static_cast<int>(middle.size()));
+  } else {
+    EXPECT_EQ(selection.cpMin, 0);
+    EXPECT_EQ(selection.cpMax, 0);
+  }
+  ExpectAlike(editor, *reference, c.document);
+
+  PressKey('Z', kCtrl);
+  ExpectAsOpened(editor, c.document, "Ctrl+Z");
+}
+
+const UnifyCase kUnifyCases[] = {
+    {"VariedPrefix", RichDocument::Varied, PrefixLines, Prefixes, PrefixStretch},
+    {"VariedSuffix", RichDocument::Varied, SuffixLines, Suffixes, SuffixStretch},
+    {"LongLineSuffix", RichDocument::LongLine, SuffixLines, Suffixes, SuffixStretch},
+    {"LongLinePrefix", RichDocument::LongLine, PrefixLines, Prefixes, PrefixStretch},
+    {"ScriptsPrefix", RichDocument::Scripts, PrefixLines, Prefixes, PrefixStretch},
+    {"ScriptsSuffix", RichDocument::Scripts, SuffixLines, Suffixes, SuffixStretch},
+    {"ScriptsStripTags", RichDocument::Scripts, StripTags, Tags, AllOfIt, true, false},
+    {"ScriptsStripElement", RichDocument::Scripts, StripElement, OuterElement, AllOfIt},
+    {"TablesPrefix", RichDocument::Tables, PrefixLines, Prefixes, PrefixStretch},
+    {"TablesSuffix", RichDocument::Tables, SuffixLines, Suffixes, SuffixStretch},
+    {"PieceEdgesSuffix", RichDocument::PieceEdges, SuffixLines, Suffixes, SuffixStretch},
+    {"LongParagraphsPrefix", RichDocument::LongParagraphs, PrefixLines, Prefixes, PrefixStretch},
+};
+INSTANTIATE_TEST_SUITE_P(Commands, UnifyingRichCommand, testing::ValuesIn(kUnifyCases),
+                         CaseName<UnifyCase>);
 
 // A rich text keeps characters that the code page lacks, which the code page's reading gives as
 // look-alikes: a Greek alpha and an A with a macron read as "a" and "A", an em space as a blank.
