@@ -672,6 +672,8 @@ void RunAllDocuments(Context& c, bool configuration, bool wrap, const std::vecto
 //   font, font-renew                 another font (Courier New, then Fixedsys) likewise;
 //   back          the background colour;
 //   lower, higher the window 20 pixels lower and back (a bar or the tabs moving);
+//   narrower, wider  the window 100 pixels narrower and back (a pane shown, the main window
+//                 resized);
 //   pump          the application's loop run until it is idle (paints);
 //   rows          nothing: shows the rows.
 // Without names: read renew renew renew lastline lineindex colour colour colour-renew wrapoff
@@ -703,10 +705,11 @@ void RunSteps(Context& c, const std::string& sizeName, std::vector<std::string> 
     editor->SetWholeText(text);
   };
   const RECT bounds = editor->BoundsRect();
-  const auto height = [&](int less) {
-    SetWindowPos(editor->Handle(), nullptr, 0, 0, bounds.right - bounds.left,
+  const auto size = [&](int narrower, int less) {
+    SetWindowPos(editor->Handle(), nullptr, 0, 0, bounds.right - bounds.left - narrower,
                  bounds.bottom - bounds.top - less, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
   };
+  const auto height = [&](int less) { size(0, less); };
   for (const std::string& name : order) {
     std::function<void()> run;
     std::string found;  // what the step found out, shown after its time
@@ -769,6 +772,8 @@ void RunSteps(Context& c, const std::string& sizeName, std::vector<std::string> 
       };
     else if (name == "lower") run = [&] { height(20); };
     else if (name == "higher") run = [&] { height(0); };
+    else if (name == "narrower") run = [&] { size(100, 0); };
+    else if (name == "wider") run = [&] { size(0, 0); };
     else if (name == "pump") run = [] { ui::App().ProcessMessages(); };
     else if (name == "rows") run = [] {};
     else {
