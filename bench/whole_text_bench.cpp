@@ -708,6 +708,8 @@ void RunSteps(Context& c, const std::string& sizeName, std::vector<std::string> 
   const auto size = [&](int narrower, int less) {
     SetWindowPos(editor->Handle(), nullptr, 0, 0, bounds.right - bounds.left - narrower,
                  bounds.bottom - bounds.top - less, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+    // A long text's window takes its new size once the messages waiting are handled.
+    ui::App().ProcessMessages();
   };
   const auto height = [&](int less) { size(0, less); };
   for (const std::string& name : order) {

@@ -1270,6 +1270,54 @@ void RichEdit::SetWholeText(const std::string& text) {
   if ((mask & ENM_SELCHANGE) && OnSelectionChange) OnSelectionChange(this);
 }
 
+bool RichEdit::HoldSize(WINDOWPOS& pos) {
+  if ((pos.flags & SWP_NOSIZE) || sizing_in_place_) return false;
+  RECT now{};
+  GetWindowRect(Handle(), &now);
+  if (pos.cx == now.right - now.left && pos.cy == now.bottom - now.top) {
+    // Back to the size it has: nothing to lay out.
+    held_size_.reset();
+    return false;
+  }
+  if (!edit_cost::SettingIsCheaperRenewed(static_cast<size_t>(TextLength()))) {
+    held_size_.reset();
+    return false;
+  }
+  held_size_ = SIZE{pos.cx, pos.cy};
+  pos.flags |= SWP_NOSIZE;
+  if (!held_size_posted_) held_size_posted_ = PostMessageA(Handle(), kApplyHeldSize, 0, 0) != 0;
+  return true;
+}
+
+void RichEdit::ApplyHeldSize() {
+  held_size_posted_ = false;
+  if (!held_size_) return;
+  // A border still being dragged asks for one size after another: the last one counts.
+  if (GetKeyState(VK_LBUTTON) < 0 || GetKeyState(VK_RBUTTON) < 0) {
+    SetTimer(Handle(), kHeldSizeTimer, 200, nullptr);
+    return;
+  }
+  const SIZE size = *held_size_;
+  RECT now{};
+  GetWindowRect(Handle(), &now);
+  if (size.cx == now.right - now.left && size.cy == now.bottom - now.top) {
+    held_size_.reset();
+    return;
+  }
+  bool renewed = false;
+  if (edit_cost::SettingIsCheaperRenewed(static_cast<size_t>(TextLength()))) {
+    // The fresh window is made at the held size (MakeFreshWindow).
+    renewed = RenewWithSetting({});
+  }
+  held_size_.reset();
+  if (!renewed) {
+    sizing_in_place_ = true;
+    SetWindowPos(Handle(), nullptr, 0, 0, size.cx, size.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    sizing_in_place_ = false;
+  }
+}
+
 void RichEdit::ClearForWholeText() {
   bulk_changes_.clear();
   if (TextLength() > kDeleteInPlace) RenewWindow();
@@ -1288,7 +1336,14 @@ HWND RichEdit::MakeFreshWindow(bool visible, const Setting& setting) {
   style = (style & ~kScrollBarStyles) | (created_style_ & kScrollBarStyles);
   if (!visible) style &= ~WS_VISIBLE;
   const DWORD exStyle = static_cast<DWORD>(GetWindowLongA(old, GWL_EXSTYLE));
-  const RECT bounds = BoundsRect();
+  RECT bounds = BoundsRect();
+  // A size held for a renewal (HoldSize) is the size the window should have.
+  if (held_size_) {
+    bounds.right = bounds.left + held_size_->cx;
+    bounds.bottom = bounds.top + held_size_->cy;
+  }
+  // The message that would give that size goes with the old window.
+  held_size_posted_ = false;
   HWND fresh = CreateWindowExA(exStyle, "RICHEDIT", "", style, bounds.left, bounds.top,
                                bounds.right - bounds.left, bounds.bottom - bounds.top,
                                GetParent(old),
@@ -1683,6 +1738,19 @@ void RichEdit::ChangeStretches(const std::vector<Change>& changes) {
 
 LRESULT RichEdit::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
+    case WM_WINDOWPOSCHANGING:
+      HoldSize(*reinterpret_cast<WINDOWPOS*>(lparam));
+      break;
+    case kApplyHeldSize:
+      ApplyHeldSize();
+      return 0;
+    case WM_TIMER:
+      if (wparam == kHeldSizeTimer) {
+        KillTimer(Handle(), kHeldSizeTimer);
+        ApplyHeldSize();
+        return 0;
+      }
+      break;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
       if (OnKeyDown) {

@@ -329,6 +329,21 @@ class RichEdit : public Control {
   // The fresh-window road of ChangeSetting; false, with nothing changed, where it would not give
   // what the control's own road gives.
   bool RenewWithSetting(const Setting& change);
+  // A new size of the window of a long text. The control lays all of its text out again for any
+  // new size, in place, and under Wine every such layout is slower than the one before (2 MB
+  // made 100 pixels narrower and back, twice: 30, 58, 134 and 198 s; with word wrap off 20 pixels
+  // lower and back: 12 and 27 s). The window keeps its size meanwhile: the size asked for last is
+  // held, and once the layout that asked for it is over (and no mouse button is down, as while a
+  // border is dragged), a fresh window of that size, filled as a document is opened, takes the
+  // old one's place (RenewWithSetting). True where the size is held: `pos` no longer sizes.
+  bool HoldSize(WINDOWPOS& pos);
+  void ApplyHeldSize();
+  static constexpr UINT kApplyHeldSize = WM_APP + 0x51;
+  static constexpr UINT_PTR kHeldSizeTimer = 0x5153;
+  std::optional<SIZE> held_size_;
+  bool held_size_posted_ = false;
+  // A held size given to the window in place (where no fresh window can take it).
+  bool sizing_in_place_ = false;
   // Gives the text's default format (and a plain text's characters) these fields.
   void SetDefaultFormat(const CHARFORMATA& format);
   // The control's own undo steps, the oldest first, as bulk changes that the editor can take back

@@ -149,6 +149,18 @@ class WholeSettings : public testing_support::EditingTest {
   // Options > Reverse Colors: the text takes the background's colour and the other way round.
   void ReverseColours() { Choose(form->mnuReverse); }
   void WordWrap() { Choose(form->mnuWordWrap); }
+  // The main window resized as by its border: the document's window takes a new size.
+  void ResizeMainWindow(int narrower, int lower) {
+    RECT r{};
+    GetWindowRect(form->Handle(), &r);
+    SetWindowPos(form->Handle(), nullptr, 0, 0, r.right - r.left - narrower,
+                 r.bottom - r.top - lower, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Pump();
+  }
+  // View > HTML Bar > Visible, and View > Clip Box > Clips: a bar above the document and a pane
+  // beside it.
+  void ShowHtmlBar() { Choose(form->mnuVHtmlBar); }
+  void ShowClipBox() { Choose(form->mnuClips); }
   void UseDefaultFont() { Choose(form->mnuUseDefault); }
   // The program's settings that a command starts from, as they stand before a document opens.
   void NewDocumentsWrapped(bool wrap) { form->OptionFlags.WrapNewDocuments = wrap; }
@@ -164,6 +176,7 @@ class WholeSettings : public testing_support::EditingTest {
     EditingTest::SetUp();
     editorFont_ = form->lll->GetFont();
     pageFont_ = form->pc1->GetFont();
+    GetWindowRect(form->Handle(), &formBounds_);
   }
   void TearDown() override {
     edit_cost::SetSettingRenewalFrom(0);
@@ -174,6 +187,11 @@ class WholeSettings : public testing_support::EditingTest {
     form->lll->SetFont(editorFont_);
     form->pc1->SetFont(pageFont_);
     form->mnuReverse->SetChecked(false);
+    if (form->mnuVHtmlBar->Checked()) Choose(form->mnuVHtmlBar);
+    if (form->mnuClips->Checked()) Choose(form->mnuClips);
+    SetWindowPos(form->Handle(), nullptr, 0, 0, formBounds_.right - formBounds_.left,
+                 formBounds_.bottom - formBounds_.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Pump();
   }
   // Either road on its own: the fresh window's from any length, or the control's own for a text
   // this short.
@@ -245,6 +263,7 @@ class WholeSettings : public testing_support::EditingTest {
 
   ui::Font editorFont_;
   ui::Font pageFont_;
+  RECT formBounds_{};
 };
 
 struct SettingCase {
@@ -308,6 +327,15 @@ const SettingCase kSettingCases[] = {
     {"RichWordWrapOn", true, [](WholeSettings& t) { t.NewDocumentsWrapped(false); }, kWordWrap},
     {"RichConfigurationColours", true, kNothingBefore, kConfigureColours},
     {"RichReverseColours", true, kNothingBefore, kReverseColours},
+    // A new size of the document's window lays the text out again as a setting does.
+    {"NarrowerMainWindow", false, kNothingBefore,
+     [](WholeSettings& t) { t.ResizeMainWindow(120, 0); }},
+    {"LowerMainWindowWithoutWordWrap", false, [](WholeSettings& t) { t.NewDocumentsWrapped(false); },
+     [](WholeSettings& t) { t.ResizeMainWindow(0, 60); }},
+    {"HtmlBarShown", false, kNothingBefore, [](WholeSettings& t) { t.ShowHtmlBar(); }},
+    {"ClipBoxShown", false, kNothingBefore, [](WholeSettings& t) { t.ShowClipBox(); }},
+    {"RichNarrowerMainWindow", true, kNothingBefore,
+     [](WholeSettings& t) { t.ResizeMainWindow(120, 0); }},
 };
 INSTANTIATE_TEST_SUITE_P(Commands, SettingOfALongText, testing::ValuesIn(kSettingCases),
                          CaseName<SettingCase>);
@@ -391,6 +419,8 @@ const SettingCase kEditCases[] = {
     {"ConfigurationColours", false, kNothingBefore, kConfigureColours},
     {"ReverseColours", false, kNothingBefore, kReverseColours},
     {"SetFont", false, kNothingBefore, kSetCourier},
+    {"NarrowerMainWindow", false, kNothingBefore,
+     [](WholeSettings& t) { t.ResizeMainWindow(120, 0); }},
 };
 INSTANTIATE_TEST_SUITE_P(Commands, EditsBeforeASetting, testing::ValuesIn(kEditCases),
                          CaseName<SettingCase>);
@@ -449,6 +479,8 @@ const SettingCase kRichEditCases[] = {
     {"WordWrapOff", true, [](WholeSettings& t) { t.NewDocumentsWrapped(true); }, kWordWrap},
     {"ConfigurationColours", true, kNothingBefore, kConfigureColours},
     {"ReverseColours", true, kNothingBefore, kReverseColours},
+    {"NarrowerMainWindow", true, kNothingBefore,
+     [](WholeSettings& t) { t.ResizeMainWindow(120, 0); }},
 };
 INSTANTIATE_TEST_SUITE_P(Commands, RichEditsBeforeASetting, testing::ValuesIn(kRichEditCases),
                          CaseName<SettingCase>);
