@@ -48,5 +48,8 @@ for round in $(seq "$rounds"); do
   road ctrl+z above $((size - 1)) "Ctrl+Z"
   road ctrl+e below 1 "Clear All (Ctrl+E)"
   road ctrl+z above $((size - 1)) "Ctrl+Z"
+  xdotool key ctrl+a; sleep 1
+  road Delete below 1 "Ctrl+A, Delete"
+  road ctrl+z above $((size - 1)) "Ctrl+Z"
   wineserver -k; sleep 2; wineserver -p
 done

@@ -44,5 +44,13 @@ cleanup() { "$top/scripts/wine-shards.sh" stop; }
 trap cleanup EXIT
 "$top/scripts/wine-shards.sh" start "$jobs"
 export QUILLORY_WINE_SHARDS=$jobs
+# CTest starts the tests that took longest in earlier runs first (it keeps their times in
+# Testing/Temporary/CTestCostData.txt); a build that has no such record yet gets the times of the
+# longest tests from a recent run, so that none of them starts last.
+costs="$top/build/Testing/Temporary/CTestCostData.txt"
+if [ ! -s "$costs" ]; then
+  mkdir -p "$(dirname "$costs")"
+  { grep -v '^#' "$top/tests/long_tests.txt"; echo "---"; } > "$costs"
+fi
 cd "$top/build"
 ctest --output-on-failure -j"$jobs" "$@"
