@@ -1818,9 +1818,31 @@ LRESULT RichEdit::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
         else pasted = ClipboardText(Handle());
         if (pasted && ReplaceSlowSelection(*pasted, rtf, true, false)) return 0;
       }
+      if (PasteLongText(PlainText || (message == EM_PASTESPECIAL && wparam == CF_TEXT))) return 0;
       break;
   }
   return Control::WndProc(message, wparam, lparam);
+}
+
+bool RichEdit::PasteLongText(bool asPlain) {
+  const std::optional<std::string> plain = ClipboardText(Handle());
+  if (!plain || plain->size() < static_cast<size_t>(kShortStretch)) return false;
+  const Range range = Selection();
+  // A lone CR ends a table's row, which only the control puts back as it was (SlowToReplace).
+  if (!asPlain) {
+    for (size_t at = plain->find('\r'); at != std::string::npos; at = plain->find('\r', at + 1))
+      if (at + 1 >= plain->size() || (*plain)[at + 1] != '\n') return false;
+  }
+  const size_t lengthAfter =
+      static_cast<size_t>(TextLength() - (range.end - range.start)) + plain->size();
+  if (!edit_cost::FreshWindowIsCheaper(edit_cost::Measure(static_cast<size_t>(range.start), *plain),
+                                       lengthAfter, !PlainText))
+    return false;
+  std::optional<std::string> rtf;
+  if (!asPlain) rtf = ClipboardRtf(Handle());
+  ReplaceAround(range, GetRange(range.start, range.end), rtf ? *rtf : *plain, rtf.has_value(), true,
+                false);
+  return true;
 }
 
 bool RichEdit::HandleEditingKey(WORD key) {
@@ -1835,6 +1857,7 @@ bool RichEdit::HandleEditingKey(WORD key) {
   const bool paste = (key == VK_INSERT && shift && !ctrl) || (key == 'V' && ctrl && !shift);
   const bool erase = (key == VK_DELETE || key == VK_BACK) && !cut;
   if (!cut && !paste && !erase) return false;
+  if (paste && (SelLength() == 0 || !SelectionIsSlowToReplace())) return PasteLongText(PlainText);
   if (SelLength() == 0 || !SelectionIsSlowToReplace()) return false;
   if (cut) SendMessageA(Handle(), WM_CUT, 0, 0);
   else if (paste) SendMessageA(Handle(), PlainText ? EM_PASTESPECIAL : WM_PASTE, CF_TEXT, 0);

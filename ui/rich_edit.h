@@ -312,6 +312,11 @@ class RichEdit : public Control {
   bool BulkChangeStands() const;
   // A character typed at the end of a typed-over selection joins that change.
   bool JoinTyping(char key);
+  // A paste of a text that the control would take out again slowly (its own Undo deletes the
+  // pasted stretch: 512 KB of short lines, 15 s) goes in as a replacement in a fresh window, which
+  // Ctrl+Z takes back in one step at the cost of a fill; false, with nothing done, for a text that
+  // the control takes out quickly. `asPlain`: the clipboard's characters, never its rich text.
+  bool PasteLongText(bool asPlain);
   // The control's keys that take a slow selection out, and Ctrl+Z for a bulk change: done here.
   bool HandleEditingKey(WORD key);
   // A character typed over a slow selection, or on at the end of a typed-over one.

@@ -335,3 +335,66 @@ TEST_F(NoRoomForTheText, CtrlZSaysSoAndKeepsTheChangeForLater) {
 }
 
 }  // namespace
+
+namespace {
+
+// A long text pasted where the control would take it out again slowly: its own Ctrl+Z deletes the
+// pasted stretch run by run (512 KB of short lines: 15 s). The paste goes in as one change that
+// Ctrl+Z takes back at the cost of a fill, by every road a paste takes.
+// A menu command, as a click on it sends it.
+void ChooseIn(TForm1* form, ui::MenuItem* item) {
+  SendMessageA(form->Handle(), WM_COMMAND, item->CommandId(), 0);
+  Pump();
+}
+
+struct PasteCase {
+  const char* name;
+  bool intoNewDocument;
+  std::function<void(TForm1*)> paste;
+};
+
+class LongPaste : public testing_support::EditingTest,
+                  public testing::WithParamInterface<PasteCase> {};
+
+TEST_P(LongPaste, GoesInAsOneChangeThatCtrlZTakesBack) {
+  const PasteCase& c = GetParam();
+  const std::string pasted = PlainDocument();
+  const std::string text = c.intoNewDocument ? "" : "first line\r\nsecond line\r\n";
+  TmyR* editor = c.intoNewDocument ? nullptr : Document(text);
+  if (editor) {
+    editor->SetFocus();
+    editor->Select(12, 12);
+  }
+  SetClipboardText(pasted.c_str());
+  c.paste(form);
+  if (!editor) editor = Active();
+  ASSERT_NE(editor, nullptr);
+  const int at = c.intoNewDocument ? 0 : 12;
+  EXPECT_TRUE(SameText(Text(editor), text.substr(0, at) + pasted + text.substr(at)));
+  EXPECT_EQ(editor->SelStart(), at + static_cast<int>(pasted.size()));
+  EXPECT_TRUE(editor->Modified());
+  EXPECT_TRUE(form->btnUndo->Enabled());
+  EXPECT_EQ(GetFocus(), editor->Handle());
+  EXPECT_EQ(form->LastLine, editor->LineFromChar(editor->TextLength()));
+
+  const HWND pastedInto = editor->Handle();
+  PressKey('Z', kCtrl);
+  EXPECT_TRUE(SameText(Text(editor), text));
+  EXPECT_NE(editor->Handle(), pastedInto) << "the control took the pasted text out itself";
+  EXPECT_EQ(editor->SelStart(), at);
+  EXPECT_FALSE(form->btnUndo->Enabled()) << "nothing more to undo";
+  // Keys still go into the document (at its end: Shift+Insert switched overwriting on too).
+  PressKey(VK_END, kCtrl);
+  TypeText("k");
+  EXPECT_TRUE(SameText(Text(editor), text + "k"));
+}
+
+const PasteCase kPasteCases[] = {
+    {"CtrlV", false, [](TForm1*) { PressKey('V', kCtrl); }},
+    {"ShiftInsert", false, [](TForm1*) { PressKey(VK_INSERT, kShift); }},
+    {"EditPaste", false, [](TForm1* form) { ChooseIn(form, form->mnuPaste); }},
+    {"PasteToNew", true, [](TForm1* form) { ChooseIn(form, form->mnuPasteNew); }},
+};
+INSTANTIATE_TEST_SUITE_P(Roads, LongPaste, testing::ValuesIn(kPasteCases), CaseName<PasteCase>);
+
+}  // namespace
