@@ -45,13 +45,13 @@ constexpr unsigned long long kMemoryReserve = 64ull << 20;
 // it on the clipboard too.
 constexpr unsigned long long kCopiesKept = 3;
 
-// The address space the process has taken (reserved or committed).
-unsigned long long AddressSpaceTaken() {
+// The memory the process has committed.
+unsigned long long MemoryCommitted() {
   unsigned long long committed = 0;
   MEMORY_BASIC_INFORMATION info;
   const char* at = nullptr;
   while (VirtualQuery(at, &info, sizeof info) == sizeof info) {
-    if (info.State != MEM_FREE) committed += info.RegionSize;
+    if (info.State == MEM_COMMIT) committed += info.RegionSize;
     const char* next = static_cast<const char*>(info.BaseAddress) + info.RegionSize;
     if (next <= at) break;
     at = next;
@@ -59,8 +59,13 @@ unsigned long long AddressSpaceTaken() {
   return committed;
 }
 
-// A test's limit: the address space that the process may take beyond what it had when the limit
-// was set (0: none).
+// A test's limit: the memory that the process may commit beyond what it had committed when the
+// limit was set (0: none). Committed memory, the measure of the control's estimates, and not the
+// address space taken: Wine's heap reserves address space in sub-heaps of 8 to 64 MB, each twice
+// the last, and gives one back whole once its blocks are freed, so that against a limit of a few
+// megabytes the same fill held or not by the heap's history (measured: a control destroyed with
+// its 16 MB sub-heap, then 16 KB put into a fresh control reserving 32 MB, 1.2 MB of it
+// committed; a control of 32 KB of short lines commits 5.1 MB in all).
 unsigned long long test_limit = 0;
 unsigned long long committed_at_limit = 0;
 
@@ -68,7 +73,8 @@ unsigned long long committed_at_limit = 0;
 // the system reports as free leaves out areas that Wine hands out on demand.)
 bool AddressSpaceAvailable(unsigned long long bytes) {
   if (test_limit) {
-    const unsigned long long used = AddressSpaceTaken() - std::min(AddressSpaceTaken(), committed_at_limit);
+    const unsigned long long committed = MemoryCommitted();
+    const unsigned long long used = committed - std::min(committed, committed_at_limit);
     if (used + bytes > test_limit) return false;
   }
   std::vector<void*> pieces;
@@ -380,7 +386,7 @@ unsigned long long RichEdit::KeptFree(size_t bytes) { return kMemoryReserve + kC
 
 void RichEdit::LimitAddressSpaceForTesting(unsigned long long bytes) {
   test_limit = bytes;
-  committed_at_limit = AddressSpaceTaken();
+  committed_at_limit = MemoryCommitted();
 }
 
 int RichEditLines::Count() const {
