@@ -1260,13 +1260,25 @@ void RichEdit::ScrollToLine(int line) {
   SendMessageA(h, EM_SETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&scrolled));
 }
 
-void RichEdit::SetWholeText(const std::string& text) {
+void RichEdit::SetWholeText(const std::string& text, bool undoable) {
   const DWORD mask = SetEventMask(0);
+  std::optional<BulkChange> change;
+  if (undoable && PlainText) {
+    change.emplace();
+    change->removed.push_back(GetRange(0, TextLength()));
+    change->removedLength = static_cast<int>(change->removed.front().size());
+  }
   try {
     TakePlainText(text);
   } catch (...) {
     SetEventMask(mask);
     throw;
+  }
+  if (change) {
+    // What went in as the control shows it, which Undo finds again before it takes it back.
+    change->lengthAfter = TextLength();
+    change->inserted = GetRange(0, change->lengthAfter);
+    bulk_changes_.push_back(std::move(*change));
   }
   SetEventMask(mask);
   SetModified(true);

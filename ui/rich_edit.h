@@ -128,7 +128,10 @@ class RichEdit : public Control {
   // and its fields stay. The undo history goes. The text ends modified, with the caret at its
   // end, after one OnChange and one OnSelectionChange (as far as the event mask lets them
   // through).
-  void SetWholeText(const std::string& text);
+  // `undoable` (a plain text's commands that rewrite it whole): Undo (Ctrl+Z) puts the old text
+  // back in one step, as the control's own replacement of all of its text would, at the cost of
+  // a fill; the old text is kept as bytes meanwhile.
+  void SetWholeText(const std::string& text, bool undoable = false);
   RichEditLines& Lines() { return lines_; }
   // One stretch of the text and what takes its place.
   struct Change {

@@ -75,7 +75,7 @@ class StatusProgress {
 
 void TForm1::ReplaceWholeText(TmyR* editor, const std::string& text) {
   if (editor->PlainText) {
-    editor->SetWholeText(text);
+    editor->SetWholeText(text, true);
     return;
   }
   // A rich text put in anew takes one format throughout, the one at the caret: the commands that

@@ -467,7 +467,7 @@ class TForm1 : public ui::Form, public TMenuItems {
   // selection and the scroll position; with no blank to cut the document stays as it is.
   void TrimTrailingSpaces(TmyR* editor);
   // Replaces the editor's whole text as one change, at about the cost of loading that text; the
-  // undo history goes. A rich text takes the format at the caret throughout: the road for the
+  // undo history goes, and for a plain text Ctrl+Z takes the change back in one step. A rich text takes the format at the caret throughout: the road for the
   // commands that rewrite a document as a whole, not for those that change some of its
   // characters (TmyR::ChangeInPlace).
   void ReplaceWholeText(TmyR* editor, const std::string& text);

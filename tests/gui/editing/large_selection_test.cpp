@@ -398,3 +398,60 @@ const PasteCase kPasteCases[] = {
 INSTANTIATE_TEST_SUITE_P(Roads, LongPaste, testing::ValuesIn(kPasteCases), CaseName<PasteCase>);
 
 }  // namespace
+
+namespace {
+
+// The commands that rewrite a whole plain text put it into a fresh window; Ctrl+Z takes each back
+// in one step, as the control's own replacement of all of its text is taken back.
+struct RewriteCase {
+  const char* name;
+  std::function<void(testing_support::EditingTest&, TForm1*)> command;
+};
+
+class WholeTextRewrite : public testing_support::EditingTest,
+                         public testing::WithParamInterface<RewriteCase> {};
+
+TEST_P(WholeTextRewrite, CtrlZBringsBackTheTextBeforeIt) {
+  std::string text;
+  for (int line = kLines; line > 0; --line)
+    text += "  <b>Line " + std::to_string(line) + "</b>: the quick brown fox.  \r\n";
+  TmyR* editor = Document(text);
+  editor->SetFocus();
+  editor->Select(40, 40);
+  GetParam().command(*this, form);
+  ASSERT_NE(Text(editor), text) << "the command changed nothing";
+  EXPECT_TRUE(form->btnUndo->Enabled());
+  const HWND rewritten = editor->Handle();
+  PressKey('Z', kCtrl);
+  EXPECT_TRUE(SameText(Text(editor), text));
+  EXPECT_NE(editor->Handle(), rewritten) << "the control took the new text out itself";
+  EXPECT_TRUE(editor->Modified());
+  EXPECT_FALSE(form->btnUndo->Enabled()) << "nothing more to undo";
+  EXPECT_EQ(GetFocus(), editor->Handle());
+  EXPECT_EQ(form->LastLine, editor->LineFromChar(editor->TextLength()));
+  // The keys go on into the document.
+  PressKey(VK_END, kCtrl);
+  TypeText("k");
+  EXPECT_TRUE(SameText(Text(editor), text + "k"));
+}
+
+const RewriteCase kRewrites[] = {
+    {"SortLines", [](testing_support::EditingTest&, TForm1* form) { ChooseIn(form, form->mnuSortLines); }},
+    {"ReplaceAll",
+     [](testing_support::EditingTest& t, TForm1*) {
+       PressKey(VK_HOME, kCtrl);
+       t.ReplaceAll("fox", "wolf", kLines);
+     }},
+    {"TrimBoth", [](testing_support::EditingTest&, TForm1*) { PressKey('B', kCtrl); }},
+    {"StripHtmlTags",
+     [](testing_support::EditingTest&, TForm1* form) { ChooseIn(form, form->mnuStripTags); }},
+    {"UpperCase",
+     [](testing_support::EditingTest&, TForm1* form) {
+       PressKey('A', kCtrl);
+       ChooseIn(form, form->mnuToUpper);
+     }},
+};
+INSTANTIATE_TEST_SUITE_P(Commands, WholeTextRewrite, testing::ValuesIn(kRewrites),
+                         CaseName<RewriteCase>);
+
+}  // namespace
