@@ -168,6 +168,15 @@ void SetLastParagraphFormat(HWND window, PARAFORMAT2 format) {
   SendMessageA(window, EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format));
 }
 
+// Gives one format to every character and to the mark that ends the text (what is typed into an
+// empty last line takes it), as a selection of all of the text takes it.
+void UnifyWholeText(HWND window, const CHARFORMATA& format) {
+  CHARRANGE all{0, -1};
+  SendMessageA(window, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&all));
+  CHARFORMATA copy = format;
+  SendMessageA(window, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&copy));
+}
+
 // The paragraph format of a fresh control's empty text.
 const PARAFORMAT2& PlainParagraph() {
   static const PARAFORMAT2 format = [] {
@@ -682,7 +691,8 @@ bool RichEdit::RenewRich(Range range, const RichMiddle& middle) {
   // whole text, every paragraph starts anew in the plain paragraph format.
   const bool wholeText = range.start == 0 && range.end == TextLength();
   const PARAFORMAT2 endParagraph = ParagraphFormatAt(old, range.end);
-  const TextEnd end = TextEnd::Of(old);
+  TextEnd end = TextEnd::Of(old);
+  if (middle.endMark) end.mark = *middle.endMark;
   // Every character around the range as this window holds it: the writer writes a table's row
   // back as a paragraph (a CR LF where the control held a lone CR), and Wine's writer writes some
   // characters that the code page lacks as look-alikes.
@@ -725,6 +735,7 @@ bool RichEdit::RenewRich(Range range, const RichMiddle& middle) {
       SendMessageA(fresh, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
       StreamInto(fresh, middle.text, SF_RTF | SFF_SELECTION);
     }
+    if (wholeText && middle.format) UnifyWholeText(fresh, *middle.format);
   };
   const auto holds = [&](HWND fresh) {
     const std::wstring wide = WideText(fresh);
@@ -810,6 +821,7 @@ void RichEdit::ReplaceAround(Range range, std::string selected, const std::strin
     if (!PlainText) {
       (range.end == length ? change->lastParagraph : change->endParagraph) =
           ParagraphFormatAt(Handle(), range.end);
+      if (range.end == length) change->endMark = TextEnd::Of(Handle()).mark;
     }
   }
   try {
@@ -946,6 +958,7 @@ bool RichEdit::UndoBulkChange() {
       removed.wide = change.removedWide;
       removed.endParagraph = change.endParagraph;
       removed.lastParagraph = change.lastParagraph;
+      removed.endMark = change.endMark;
       if (!RenewRich(inserted, removed)) {
         // In place, where a fresh window would not hold the old text as it was.
         Select(inserted.start, inserted.end);
@@ -953,6 +966,11 @@ bool RichEdit::UndoBulkChange() {
         for (const std::string& piece : change.removed) {
           StartAsWritten(Handle());
           StreamIn(rtf_formats::MendIndents(piece), SF_RTF | SFF_SELECTION);
+        }
+        if (change.endMark) {
+          TextEnd end;
+          end.mark = *change.endMark;
+          end.PutMark(Handle());
         }
       }
     }

@@ -261,6 +261,8 @@ class RichEdit : public Control {
     // where it reached the text's end, of the text's last paragraph.
     std::optional<PARAFORMAT2> endParagraph;
     std::optional<PARAFORMAT2> lastParagraph;
+    // Where it reached the text's end: the format of the mark that ended the text before it.
+    std::optional<CHARFORMAT2A> endMark;
   };
   // Puts the text before `range`, the middle and the text after it into a fresh window; the
   // middle is plain characters or, with `middleRtf`, rich text.
@@ -294,6 +296,8 @@ class RichEdit : public Control {
     // text: the format their last paragraph had.
     std::optional<PARAFORMAT2> endParagraph;
     std::optional<PARAFORMAT2> lastParagraph;
+    // Pieces that end the text: the format that the mark ending the text had.
+    std::optional<CHARFORMAT2A> endMark;
   };
   // Puts a fresh window in place of the present one, filled with the rich text before `range`,
   // the middle and the rich text after `range`, when it holds what the control's own road gives:
