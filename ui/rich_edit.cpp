@@ -585,13 +585,49 @@ void RichEdit::ReplaceSelectionWide(std::wstring_view text, const CHARFORMATA* f
     ReplaceAround(range, std::move(selected), {}, false, true, false, &middle);
     return;
   }
+  const bool wholeText = range.start == 0 && range.end == TextLength();
   PutWidePieces(Handle(), text, true);
   if (format) {
-    CHARRANGE inserted{range.start, range.start + static_cast<LONG>(text.size())};
-    SendMessageA(Handle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&inserted));
-    CHARFORMATA copy = *format;
+    const int end = range.start + static_cast<int>(text.size());
+    UnifyInPlace({range.start, end}, *format, wholeText, true);
+    Select(end, end);
+  }
+}
+
+void RichEdit::UnifyInPlace(Range inserted, const CHARFORMATA& format, bool wholeText,
+                            bool joined) {
+  joined_undo_.reset();
+  std::optional<CHARFORMAT2A> endMark;
+  if (wholeText) {
+    endMark = TextEnd::Of(Handle()).mark;
+    UnifyWholeText(Handle(), format);
+  } else {
+    CHARRANGE range{inserted.start, inserted.end};
+    SendMessageA(Handle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+    CHARFORMATA copy = format;
     SendMessageA(Handle(), EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&copy));
-    Select(inserted.cpMax, inserted.cpMax);
+  }
+  if (joined) joined_undo_ = JoinedUndo{TextLength(), endMark};
+}
+
+void RichEdit::UndoInControl() {
+  std::optional<JoinedUndo> joined = std::move(joined_undo_);
+  joined_undo_.reset();
+  if (joined && joined->lengthAfter != TextLength()) joined.reset();
+  DefaultProc(EM_UNDO, 0, 0);
+  if (!joined) return;
+  DefaultProc(EM_UNDO, 0, 0);
+  if (joined->endMark) {
+    // Given back as no step of its own: the history before the change stays as it was.
+    CHARRANGE selection{};
+    SendMessageA(Handle(), EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
+    {
+      const UndoStepsOff noSteps(Handle());
+      TextEnd end;
+      end.mark = *joined->endMark;
+      end.PutMark(Handle());
+    }
+    SendMessageA(Handle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&selection));
   }
 }
 
@@ -848,12 +884,9 @@ void RichEdit::ReplaceAround(Range range, std::string selected, const std::strin
           StreamIn(middle, SF_RTF | SFF_SELECTION);
         } else if (piece.wideText) {
           PutWidePieces(Handle(), *piece.wideText, undoable);
-          if (piece.format) {
-            CHARRANGE inserted{range.start, range.start + static_cast<LONG>(added)};
-            SendMessageA(Handle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&inserted));
-            SendMessageA(Handle(), EM_SETCHARFORMAT, SCF_SELECTION,
-                         reinterpret_cast<LPARAM>(&*piece.format));
-          }
+          if (piece.format)
+            UnifyInPlace({range.start, range.start + static_cast<int>(added)}, *piece.format,
+                         range.start == 0 && range.end == length, undoable);
         } else {
           PutInPieces(middle, undoable);
         }
@@ -1342,7 +1375,10 @@ void RichEdit::ClearForWholeText() {
   else Clear();
 }
 
-void RichEdit::RenewWindow() { AdoptWindow(MakeFreshWindow(true)); }
+void RichEdit::RenewWindow() {
+  AdoptWindow(MakeFreshWindow(true));
+  joined_undo_.reset();
+}
 
 HWND RichEdit::MakeFreshWindow(bool visible, const Setting& setting) {
   HWND old = Handle();
@@ -1433,6 +1469,7 @@ void RichEdit::FillAfterOldWindow(const std::string& text, unsigned long long ke
   const bool focused = GetFocus() == Handle();
   HWND fresh = MakeFreshWindow(false, setting);
   AdoptWindow(fresh);
+  joined_undo_.reset();
   try {
     AppendPieces(fresh, text, true, keepFree);
   } catch (const OutOfRoom&) {
@@ -1466,6 +1503,7 @@ bool RichEdit::RenewWith(const std::function<void(HWND)>& fill,
   if (visible) ShowWindow(fresh, SW_SHOWNA);
   AdoptWindow(fresh);
   bulk_changes_.clear();
+  joined_undo_.reset();
   return true;
 }
 
@@ -1800,7 +1838,14 @@ LRESULT RichEdit::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
       break;
     case EM_UNDO:
     case WM_UNDO:
-      if (!DefaultProc(EM_CANUNDO, 0, 0) && UndoBulkChange()) return TRUE;
+      if (!DefaultProc(EM_CANUNDO, 0, 0)) {
+        if (UndoBulkChange()) return TRUE;
+        break;
+      }
+      if (joined_undo_) {
+        UndoInControl();
+        return TRUE;
+      }
       break;
     case EM_CANUNDO:
       if (BulkChangeStands()) return TRUE;
@@ -1809,11 +1854,16 @@ LRESULT RichEdit::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
       // A replacement that cannot be undone empties the control's history: what came before it
       // cannot be undone either.
       if (!wparam) bulk_changes_.clear();
+      joined_undo_.reset();
+      break;
+    case EM_SETTEXTEX:
+      joined_undo_.reset();
       break;
     case EM_EMPTYUNDOBUFFER:
     case WM_SETTEXT:
     case EM_STREAMIN:
       bulk_changes_.clear();
+      joined_undo_.reset();
       break;
     case WM_CLEAR:
       if (ReplaceSlowSelection("", false, true, false)) return 0;
@@ -1844,6 +1894,10 @@ LRESULT RichEdit::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
 bool RichEdit::HandleEditingKey(WORD key) {
   const bool ctrl = GetKeyState(VK_CONTROL) < 0, shift = GetKeyState(VK_SHIFT) < 0;
   if (key == 'Z' && ctrl && !shift && GetKeyState(VK_MENU) >= 0) {
+    if (joined_undo_ && DefaultProc(EM_CANUNDO, 0, 0)) {
+      UndoInControl();
+      return true;
+    }
     if (DefaultProc(EM_CANUNDO, 0, 0) || bulk_changes_.empty()) return false;
     UndoBulkChange();
     return true;
@@ -1899,6 +1953,7 @@ bool RichEdit::HandleNotify(NMHDR* header, LRESULT& result) {
 
 bool RichEdit::HandleCommand(WORD code, WORD, LRESULT& result) {
   if (code == EN_CHANGE) {
+    joined_undo_.reset();
     if (OnChange) OnChange(this);
     result = 0;
     return true;

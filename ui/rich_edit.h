@@ -360,6 +360,21 @@ class RichEdit : public Control {
   // The replacements made in fresh windows (and the control's own steps taken over by a
   // renewal), the last one last; Undo takes back the last one once the control has nothing left.
   std::vector<BulkChange> bulk_changes_;
+  // Gives the characters just put in at `inserted` (the whole text where `wholeText`, its end
+  // mark too) one format, in place. The control notes that as a step of its own after the one of
+  // the characters; where `joined`, Undo takes both back as one.
+  void UnifyInPlace(Range inserted, const CHARFORMATA& format, bool wholeText, bool joined);
+  // Undo of the control's last step, and of the one before it where the two make one change.
+  void UndoInControl();
+  // A replacement in place whose format the control noted as a step of its own; any change
+  // since (EN_CHANGE) ends it.
+  struct JoinedUndo {
+    int lengthAfter = 0;  // the text's length right after it
+    // Where it unified the whole text: the format of the mark that ended the text before it,
+    // which the control's own undo of a format does not give back.
+    std::optional<CHARFORMAT2A> endMark;
+  };
+  std::optional<JoinedUndo> joined_undo_;
 
   RichEditLines lines_{*this};
   static constexpr DWORD kScrollBarStyles = WS_VSCROLL | WS_HSCROLL | ES_DISABLENOSCROLL;

@@ -688,6 +688,13 @@ std::vector<Stretch> Tags(const std::string& text) {
   }
   return stretches;
 }
+// The prefix at the start of every line of the whole text.
+std::vector<Stretch> AllPrefixes(const std::string& text) {
+  std::vector<Stretch> stretches{{0, 0, kPrefix}};
+  for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
+    stretches.push_back({static_cast<int>(at) + 1, 0, kPrefix});
+  return stretches;
+}
 // The element around the whole text: its opening and closing tags.
 std::vector<Stretch> OuterElement(const std::string& text) {
   const int close = static_cast<int>(text.rfind("</div>"));
@@ -795,6 +802,12 @@ void SuffixLines(RebuiltFormats& test, const std::string& text) {
   test.ExpectUnifyQuestion("Suffix - Quillory");
   test.ExpectAffix("+Suffix - Quillory", kSuffix);
   PressKey('B', kCtrl | kShift);
+}
+// Nothing selected: every line of the document.
+void PrefixAllLines(RebuiltFormats& test, const std::string&) {
+  test.ExpectUnifyQuestion("Prefix - Quillory", "document");
+  test.ExpectAffix("+Prefix - Quillory", kPrefix);
+  PressKey('P', kCtrl | kShift);
 }
 void StripTags(RebuiltFormats& test, const std::string&) {
   test.ExpectUnifyQuestion("Strip HTML Tags - Quillory", "document");
@@ -934,6 +947,8 @@ const UnifyCase kUnifyCases[] = {
     {"ScriptsStripElement", RichDocument::Scripts, StripElement, OuterElement, AllOfIt},
     {"TablesPrefix", RichDocument::Tables, PrefixLines, Prefixes, PrefixStretch},
     {"TablesSuffix", RichDocument::Tables, SuffixLines, Suffixes, SuffixStretch},
+    // A table's rows (lone CRs) keep the whole text in the control itself.
+    {"TablesPrefixAll", RichDocument::Tables, PrefixAllLines, AllPrefixes, AllOfIt, true, false},
     {"PieceEdgesSuffix", RichDocument::PieceEdges, SuffixLines, Suffixes, SuffixStretch},
     {"LongParagraphsPrefix", RichDocument::LongParagraphs, PrefixLines, Prefixes, PrefixStretch},
 };
