@@ -1000,6 +1000,17 @@ bool RichEdit::UndoBulkChange() {
           StartAsWritten(Handle());
           StreamIn(rtf_formats::MendIndents(piece), SF_RTF | SFF_SELECTION);
         }
+        // Each piece starts from the plain paragraph (StartAsWritten), and the last one ends
+        // without a paragraph mark: the paragraph where the old text stopped, or the text's
+        // last one, gets its own format back, as in a fresh window.
+        if (change.endParagraph) {
+          const int stop = change.start + change.removedLength;
+          CHARRANGE at{stop, stop};
+          SendMessageA(Handle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&at));
+          PARAFORMAT2 paragraph = *change.endParagraph;
+          SendMessageA(Handle(), EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&paragraph));
+        }
+        if (change.lastParagraph) SetLastParagraphFormat(Handle(), *change.lastParagraph);
         if (change.endMark) {
           TextEnd end;
           end.mark = *change.endMark;
