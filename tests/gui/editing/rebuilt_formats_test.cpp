@@ -955,6 +955,24 @@ const UnifyCase kUnifyCases[] = {
 INSTANTIATE_TEST_SUITE_P(Commands, UnifyingRichCommand, testing::ValuesIn(kUnifyCases),
                          CaseName<UnifyCase>);
 
+// A whole text with a table's rows is unified in the control itself, which notes the new
+// characters and their format as two steps: one Ctrl+Z takes back both, and the edit made
+// before the command stays for the next one.
+TEST_F(RebuiltFormats, UnifiedTextWithTableRowsIsOneStepAfterTheEditBeforeIt) {
+  TmyR* editor = OpenRtf(RichDocument::Tables);
+  const std::string opened = Text(editor);
+  editor->Select(0, 0);
+  TypeText("q");
+  ASSERT_EQ(Text(editor), "q" + opened);
+  editor->Select(0, 0);
+  PrefixAllLines(*this, opened);
+  ASSERT_EQ(Text(editor).substr(0, 3), std::string(kPrefix) + "q");
+  PressKey('Z', kCtrl);
+  EXPECT_EQ(Text(editor), "q" + opened) << "after one Ctrl+Z";
+  PressKey('Z', kCtrl);
+  ExpectAsOpened(editor, RichDocument::Tables, "two Ctrl+Z");
+}
+
 // A rich text keeps characters that the code page lacks, which the code page's reading gives as
 // look-alikes: a Greek alpha and an A with a macron read as "a" and "A", an em space as a blank.
 // A search matches none of them and Trim and unindent take none of them for a blank.
