@@ -75,7 +75,10 @@ class RichEdit : public Control {
   // change that Undo takes back with the formats that the selection had; the caret ends after
   // the new text. The new text takes `format` where given (by a fresh window, as a large
   // selection goes in ReplaceSelection, wherever the text allows one), else the format of the
-  // selection's first character, as the control's own replacement gives it.
+  // selection's first character, as the control's own replacement gives it. A selection of the
+  // whole text gives `format` to the mark that ends the text too, as a selection of all of it
+  // takes a format. Where only the control can take the text (a table's row), `format` is given
+  // in place, a second step of the control's that Undo takes back with the first.
   void ReplaceSelectionWide(std::wstring_view text, const CHARFORMATA* format = nullptr);
   // The characters from `start` to `end` in UTF-16, positions as the control counts them.
   std::wstring GetWideRange(int start, int end) const;
