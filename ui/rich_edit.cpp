@@ -174,6 +174,15 @@ void SetLastParagraphFormat(HWND window, PARAFORMAT2 format) {
   SendMessageA(window, EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format));
 }
 
+// Gives one format to every character and to the mark that ends the text (what is typed into an
+// empty last line takes it), as a selection of all of the text takes it.
+void UnifyWholeText(HWND window, const CHARFORMATA& format) {
+  CHARRANGE all{0, -1};
+  SendMessageA(window, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&all));
+  CHARFORMATA copy = format;
+  SendMessageA(window, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&copy));
+}
+
 // The paragraph format of a fresh control's empty text.
 const PARAFORMAT2& PlainParagraph() {
   static const PARAFORMAT2 format = [] {
@@ -582,13 +591,49 @@ void RichEdit::ReplaceSelectionWide(std::wstring_view text, const CHARFORMATA* f
     ReplaceAround(range, std::move(selected), {}, false, true, false, &middle);
     return;
   }
+  const bool wholeText = range.start == 0 && range.end == TextLength();
   PutWidePieces(Handle(), text, true);
   if (format) {
-    CHARRANGE inserted{range.start, range.start + static_cast<LONG>(text.size())};
-    SendMessageA(Handle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&inserted));
-    CHARFORMATA copy = *format;
+    const int end = range.start + static_cast<int>(text.size());
+    UnifyInPlace({range.start, end}, *format, wholeText, true);
+    Select(end, end);
+  }
+}
+
+void RichEdit::UnifyInPlace(Range inserted, const CHARFORMATA& format, bool wholeText,
+                            bool joined) {
+  joined_undo_.reset();
+  std::optional<CHARFORMAT2A> endMark;
+  if (wholeText) {
+    endMark = TextEnd::Of(Handle()).mark;
+    UnifyWholeText(Handle(), format);
+  } else {
+    CHARRANGE range{inserted.start, inserted.end};
+    SendMessageA(Handle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+    CHARFORMATA copy = format;
     SendMessageA(Handle(), EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&copy));
-    Select(inserted.cpMax, inserted.cpMax);
+  }
+  if (joined) joined_undo_ = JoinedUndo{TextLength(), endMark};
+}
+
+void RichEdit::UndoInControl() {
+  std::optional<JoinedUndo> joined = std::move(joined_undo_);
+  joined_undo_.reset();
+  if (joined && joined->lengthAfter != TextLength()) joined.reset();
+  DefaultProc(EM_UNDO, 0, 0);
+  if (!joined) return;
+  DefaultProc(EM_UNDO, 0, 0);
+  if (joined->endMark) {
+    // Given back as no step of its own: the history before the change stays as it was.
+    CHARRANGE selection{};
+    SendMessageA(Handle(), EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
+    {
+      const UndoStepsOff noSteps(Handle());
+      TextEnd end;
+      end.mark = *joined->endMark;
+      end.PutMark(Handle());
+    }
+    SendMessageA(Handle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&selection));
   }
 }
 
@@ -688,7 +733,8 @@ bool RichEdit::RenewRich(Range range, const RichMiddle& middle) {
   // whole text, every paragraph starts anew in the plain paragraph format.
   const bool wholeText = range.start == 0 && range.end == TextLength();
   const PARAFORMAT2 endParagraph = ParagraphFormatAt(old, range.end);
-  const TextEnd end = TextEnd::Of(old);
+  TextEnd end = TextEnd::Of(old);
+  if (middle.endMark) end.mark = *middle.endMark;
   // Every character around the range as this window holds it: the writer writes a table's row
   // back as a paragraph (a CR LF where the control held a lone CR), and Wine's writer writes some
   // characters that the code page lacks as look-alikes.
@@ -731,6 +777,7 @@ bool RichEdit::RenewRich(Range range, const RichMiddle& middle) {
       SendMessageA(fresh, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
       StreamInto(fresh, middle.text, SF_RTF | SFF_SELECTION);
     }
+    if (wholeText && middle.format) UnifyWholeText(fresh, *middle.format);
   };
   const auto holds = [&](HWND fresh) {
     const std::wstring wide = WideText(fresh);
@@ -816,6 +863,7 @@ void RichEdit::ReplaceAround(Range range, std::string selected, const std::strin
     if (!PlainText) {
       (range.end == length ? change->lastParagraph : change->endParagraph) =
           ParagraphFormatAt(Handle(), range.end);
+      if (range.end == length) change->endMark = TextEnd::Of(Handle()).mark;
     }
   }
   try {
@@ -842,12 +890,9 @@ void RichEdit::ReplaceAround(Range range, std::string selected, const std::strin
           StreamIn(middle, SF_RTF | SFF_SELECTION);
         } else if (piece.wideText) {
           PutWidePieces(Handle(), *piece.wideText, undoable);
-          if (piece.format) {
-            CHARRANGE inserted{range.start, range.start + static_cast<LONG>(added)};
-            SendMessageA(Handle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&inserted));
-            SendMessageA(Handle(), EM_SETCHARFORMAT, SCF_SELECTION,
-                         reinterpret_cast<LPARAM>(&*piece.format));
-          }
+          if (piece.format)
+            UnifyInPlace({range.start, range.start + static_cast<int>(added)}, *piece.format,
+                         range.start == 0 && range.end == length, undoable);
         } else {
           PutInPieces(middle, undoable);
         }
@@ -952,6 +997,7 @@ bool RichEdit::UndoBulkChange() {
       removed.wide = change.removedWide;
       removed.endParagraph = change.endParagraph;
       removed.lastParagraph = change.lastParagraph;
+      removed.endMark = change.endMark;
       if (!RenewRich(inserted, removed)) {
         // In place, where a fresh window would not hold the old text as it was.
         Select(inserted.start, inserted.end);
@@ -959,6 +1005,22 @@ bool RichEdit::UndoBulkChange() {
         for (const std::string& piece : change.removed) {
           StartAsWritten(Handle());
           StreamIn(rtf_formats::MendIndents(piece), SF_RTF | SFF_SELECTION);
+        }
+        // Each piece starts from the plain paragraph (StartAsWritten), and the last one ends
+        // without a paragraph mark: the paragraph where the old text stopped, or the text's
+        // last one, gets its own format back, as in a fresh window.
+        if (change.endParagraph) {
+          const int stop = change.start + change.removedLength;
+          CHARRANGE at{stop, stop};
+          SendMessageA(Handle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&at));
+          PARAFORMAT2 paragraph = *change.endParagraph;
+          SendMessageA(Handle(), EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&paragraph));
+        }
+        if (change.lastParagraph) SetLastParagraphFormat(Handle(), *change.lastParagraph);
+        if (change.endMark) {
+          TextEnd end;
+          end.mark = *change.endMark;
+          end.PutMark(Handle());
         }
       }
     }
@@ -1342,7 +1404,10 @@ void RichEdit::ClearForWholeText() {
   else Clear();
 }
 
-void RichEdit::RenewWindow() { AdoptWindow(MakeFreshWindow(true)); }
+void RichEdit::RenewWindow() {
+  AdoptWindow(MakeFreshWindow(true));
+  joined_undo_.reset();
+}
 
 HWND RichEdit::MakeFreshWindow(bool visible, const Setting& setting) {
   HWND old = Handle();
@@ -1433,6 +1498,7 @@ void RichEdit::FillAfterOldWindow(const std::string& text, unsigned long long ke
   const bool focused = GetFocus() == Handle();
   HWND fresh = MakeFreshWindow(false, setting);
   AdoptWindow(fresh);
+  joined_undo_.reset();
   try {
     AppendPieces(fresh, text, true, keepFree);
   } catch (const OutOfRoom&) {
@@ -1466,6 +1532,7 @@ bool RichEdit::RenewWith(const std::function<void(HWND)>& fill,
   if (visible) ShowWindow(fresh, SW_SHOWNA);
   AdoptWindow(fresh);
   bulk_changes_.clear();
+  joined_undo_.reset();
   return true;
 }
 
@@ -1800,7 +1867,14 @@ LRESULT RichEdit::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
       break;
     case EM_UNDO:
     case WM_UNDO:
-      if (!DefaultProc(EM_CANUNDO, 0, 0) && UndoBulkChange()) return TRUE;
+      if (!DefaultProc(EM_CANUNDO, 0, 0)) {
+        if (UndoBulkChange()) return TRUE;
+        break;
+      }
+      if (joined_undo_) {
+        UndoInControl();
+        return TRUE;
+      }
       break;
     case EM_CANUNDO:
       if (BulkChangeStands()) return TRUE;
@@ -1809,11 +1883,16 @@ LRESULT RichEdit::WndProc(UINT message, WPARAM wparam, LPARAM lparam) {
       // A replacement that cannot be undone empties the control's history: what came before it
       // cannot be undone either.
       if (!wparam) bulk_changes_.clear();
+      joined_undo_.reset();
+      break;
+    case EM_SETTEXTEX:
+      joined_undo_.reset();
       break;
     case EM_EMPTYUNDOBUFFER:
     case WM_SETTEXT:
     case EM_STREAMIN:
       bulk_changes_.clear();
+      joined_undo_.reset();
       break;
     case WM_CLEAR:
       if (ReplaceSlowSelection("", false, true, false)) return 0;
@@ -1866,6 +1945,10 @@ bool RichEdit::PasteLongText(bool asPlain) {
 bool RichEdit::HandleEditingKey(WORD key) {
   const bool ctrl = GetKeyState(VK_CONTROL) < 0, shift = GetKeyState(VK_SHIFT) < 0;
   if (key == 'Z' && ctrl && !shift && GetKeyState(VK_MENU) >= 0) {
+    if (joined_undo_ && DefaultProc(EM_CANUNDO, 0, 0)) {
+      UndoInControl();
+      return true;
+    }
     if (DefaultProc(EM_CANUNDO, 0, 0) || bulk_changes_.empty()) return false;
     UndoBulkChange();
     return true;
@@ -1922,6 +2005,7 @@ bool RichEdit::HandleNotify(NMHDR* header, LRESULT& result) {
 
 bool RichEdit::HandleCommand(WORD code, WORD, LRESULT& result) {
   if (code == EN_CHANGE) {
+    joined_undo_.reset();
     if (OnChange) OnChange(this);
     result = 0;
     return true;

@@ -75,7 +75,10 @@ class RichEdit : public Control {
   // change that Undo takes back with the formats that the selection had; the caret ends after
   // the new text. The new text takes `format` where given (by a fresh window, as a large
   // selection goes in ReplaceSelection, wherever the text allows one), else the format of the
-  // selection's first character, as the control's own replacement gives it.
+  // selection's first character, as the control's own replacement gives it. A selection of the
+  // whole text gives `format` to the mark that ends the text too, as a selection of all of it
+  // takes a format. Where only the control can take the text (a table's row), `format` is given
+  // in place, a second step of the control's that Undo takes back with the first.
   void ReplaceSelectionWide(std::wstring_view text, const CHARFORMATA* format = nullptr);
   // The characters from `start` to `end` in UTF-16, positions as the control counts them.
   std::wstring GetWideRange(int start, int end) const;
@@ -264,6 +267,8 @@ class RichEdit : public Control {
     // where it reached the text's end, of the text's last paragraph.
     std::optional<PARAFORMAT2> endParagraph;
     std::optional<PARAFORMAT2> lastParagraph;
+    // Where it reached the text's end: the format of the mark that ended the text before it.
+    std::optional<CHARFORMAT2A> endMark;
   };
   // Puts the text before `range`, the middle and the text after it into a fresh window; the
   // middle is plain characters or, with `middleRtf`, rich text.
@@ -297,6 +302,8 @@ class RichEdit : public Control {
     // text: the format their last paragraph had.
     std::optional<PARAFORMAT2> endParagraph;
     std::optional<PARAFORMAT2> lastParagraph;
+    // Pieces that end the text: the format that the mark ending the text had.
+    std::optional<CHARFORMAT2A> endMark;
   };
   // Puts a fresh window in place of the present one, filled with the rich text before `range`,
   // the middle and the rich text after `range`, when it holds what the control's own road gives:
@@ -364,6 +371,21 @@ class RichEdit : public Control {
   // The replacements made in fresh windows (and the control's own steps taken over by a
   // renewal), the last one last; Undo takes back the last one once the control has nothing left.
   std::vector<BulkChange> bulk_changes_;
+  // Gives the characters just put in at `inserted` (the whole text where `wholeText`, its end
+  // mark too) one format, in place. The control notes that as a step of its own after the one of
+  // the characters; where `joined`, Undo takes both back as one.
+  void UnifyInPlace(Range inserted, const CHARFORMATA& format, bool wholeText, bool joined);
+  // Undo of the control's last step, and of the one before it where the two make one change.
+  void UndoInControl();
+  // A replacement in place whose format the control noted as a step of its own; any change
+  // since (EN_CHANGE) ends it.
+  struct JoinedUndo {
+    int lengthAfter = 0;  // the text's length right after it
+    // Where it unified the whole text: the format of the mark that ended the text before it,
+    // which the control's own undo of a format does not give back.
+    std::optional<CHARFORMAT2A> endMark;
+  };
+  std::optional<JoinedUndo> joined_undo_;
 
   RichEditLines lines_{*this};
   static constexpr DWORD kScrollBarStyles = WS_VSCROLL | WS_HSCROLL | ES_DISABLENOSCROLL;

@@ -688,6 +688,13 @@ std::vector<Stretch> Tags(const std::string& text) {
   }
   return stretches;
 }
+// The prefix at the start of every line of the whole text.
+std::vector<Stretch> AllPrefixes(const std::string& text) {
+  std::vector<Stretch> stretches{{0, 0, kPrefix}};
+  for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
+    stretches.push_back({static_cast<int>(at) + 1, 0, kPrefix});
+  return stretches;
+}
 // The element around the whole text: its opening and closing tags.
 std::vector<Stretch> OuterElement(const std::string& text) {
   const int close = static_cast<int>(text.rfind("</div>"));
@@ -795,6 +802,12 @@ void SuffixLines(RebuiltFormats& test, const std::string& text) {
   test.ExpectUnifyQuestion("Suffix - Quillory");
   test.ExpectAffix("+Suffix - Quillory", kSuffix);
   PressKey('B', kCtrl | kShift);
+}
+// Nothing selected: every line of the document.
+void PrefixAllLines(RebuiltFormats& test, const std::string&) {
+  test.ExpectUnifyQuestion("Prefix - Quillory", "document");
+  test.ExpectAffix("+Prefix - Quillory", kPrefix);
+  PressKey('P', kCtrl | kShift);
 }
 void StripTags(RebuiltFormats& test, const std::string&) {
   test.ExpectUnifyQuestion("Strip HTML Tags - Quillory", "document");
@@ -934,11 +947,31 @@ const UnifyCase kUnifyCases[] = {
     {"ScriptsStripElement", RichDocument::Scripts, StripElement, OuterElement, AllOfIt},
     {"TablesPrefix", RichDocument::Tables, PrefixLines, Prefixes, PrefixStretch},
     {"TablesSuffix", RichDocument::Tables, SuffixLines, Suffixes, SuffixStretch},
+    // A table's rows (lone CRs) keep the whole text in the control itself.
+    {"TablesPrefixAll", RichDocument::Tables, PrefixAllLines, AllPrefixes, AllOfIt, true, false},
     {"PieceEdgesSuffix", RichDocument::PieceEdges, SuffixLines, Suffixes, SuffixStretch},
     {"LongParagraphsPrefix", RichDocument::LongParagraphs, PrefixLines, Prefixes, PrefixStretch},
 };
 INSTANTIATE_TEST_SUITE_P(Commands, UnifyingRichCommand, testing::ValuesIn(kUnifyCases),
                          CaseName<UnifyCase>);
+
+// A whole text with a table's rows is unified in the control itself, which notes the new
+// characters and their format as two steps: one Ctrl+Z takes back both, and the edit made
+// before the command stays for the next one.
+TEST_F(RebuiltFormats, UnifiedTextWithTableRowsIsOneStepAfterTheEditBeforeIt) {
+  TmyR* editor = OpenRtf(RichDocument::Tables);
+  const std::string opened = Text(editor);
+  editor->Select(0, 0);
+  TypeText("q");
+  ASSERT_EQ(Text(editor), "q" + opened);
+  editor->Select(0, 0);
+  PrefixAllLines(*this, opened);
+  ASSERT_EQ(Text(editor).substr(0, 3), std::string(kPrefix) + "q");
+  PressKey('Z', kCtrl);
+  EXPECT_EQ(Text(editor), "q" + opened) << "after one Ctrl+Z";
+  PressKey('Z', kCtrl);
+  ExpectAsOpened(editor, RichDocument::Tables, "two Ctrl+Z");
+}
 
 // A rich text keeps characters that the code page lacks, which the code page's reading gives as
 // look-alikes: a Greek alpha and an A with a macron read as "a" and "A", an em space as a blank.
