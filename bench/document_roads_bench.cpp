@@ -323,6 +323,9 @@ void FontRoads(Bench& b, const std::string& road) {
         [&](int run) { return Expect(allFaces(faces[run]) && b.Text() == before, "font not set"); },
         ", Courier New then Tahoma");
   } else if (road == "use-default") {
+    b.answers->font = b.Editor()->GetFont();
+    b.answers->font.Name = "Courier New";
+    Choose(f, f->mnuSetFont);
     b.Twice(
         road,
         [&](int) { Choose(f, f->mnuUseDefault); },
