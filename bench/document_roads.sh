@@ -18,7 +18,7 @@ sizes=("$@")
 ((${#sizes[@]})) || sizes=(2048 5120)
 groups=(${QUILLORY_ROADS:-config-unchanged,config-general,config-tabs,config-html,config-filters,config-document,config-clips
         config-colors set-font use-default reverse reverse-button back-colour,back-other back-default
-        word-wrap word-wrap-button switch-tabs copy-paste,paste-new sort replace-all
+        word-wrap word-wrap-button switch-tabs switch-tabs-resized copy-paste,paste-new sort replace-all
         find-end,find-missing close-no,close-yes exit-no})
 # A persistent server, warmed up, so that no helper that Wine starts holds this script's output.
 wineserver -p

@@ -11,9 +11,8 @@
 // word wrap); then the roads to run (default all): config-unchanged config-general config-tabs
 // config-html config-filters config-colors config-document config-clips set-font use-default
 // reverse reverse-button back-colour back-other back-default word-wrap word-wrap-button
-// switch-tabs copy-paste paste-new (either with "-undo": and Ctrl+Z of the paste) sort
-// replace-all find-end find-missing close-no close-yes
-// exit-no.
+// switch-tabs switch-tabs-resized copy-paste paste-new (either with "-undo": and Ctrl+Z of the
+// paste) sort replace-all find-end find-missing close-no close-yes exit-no.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -327,8 +326,7 @@ void FontRoads(Bench& b, const std::string& road) {
     b.answers->font.Name = "Courier New";
     Choose(f, f->mnuSetFont);
     b.Twice(
-        road,
-        [&](int) { Choose(f, f->mnuUseDefault); },
+        road, [&](int) { Choose(f, f->mnuUseDefault); },
         [&](int run) {
           const std::string wrong = Expect(allFaces("Fixedsys"), "not Fixedsys");
           if (run == 0) {  // Courier New again between the runs, untimed
@@ -344,8 +342,10 @@ void FontRoads(Bench& b, const std::string& road) {
     b.Twice(
         road,
         [&](int) {
-          if (road == "reverse") Choose(f, f->mnuReverse);
-          else Click(f->btnReverse);
+          if (road == "reverse")
+            Choose(f, f->mnuReverse);
+          else
+            Click(f->btnReverse);
         },
         [&](int run) {
           const ui::Color now = b.Editor()->BackColor();
@@ -405,10 +405,13 @@ void WordWrapRoad(Bench& b, bool button) {
   std::string wrong;
   for (int i = 0; i < 4; ++i) {
     times[i] = Time([&] {
-      if (button) Click(b.form->btnWordWrap);
-      else Choose(b.form, b.form->mnuWordWrap);
+      if (button)
+        Click(b.form->btnWordWrap);
+      else
+        Choose(b.form, b.form->mnuWordWrap);
     });
-    if (b.Editor()->WordWrap() == opened ? i % 2 == 0 : i % 2 == 1) wrong += "; WRONG: not switched";
+    if (b.Editor()->WordWrap() == opened ? i % 2 == 0 : i % 2 == 1)
+      wrong += "; WRONG: not switched";
     if (i % 2 == 1 && Rows(b.Editor()) != rows) wrong += "; WRONG: rows not back";
   }
   b.Row(name + (opened ? " off" : " on"), times[0], times[2], b.Note() + wrong);
@@ -417,15 +420,33 @@ void WordWrapRoad(Bench& b, bool button) {
 }
 
 // A click on the tab of the other document, four times (to the first, back to the second...).
-void SwitchTabsRoad(Bench& b) {
+// `resized`: the documents are opened in the window restored from its maximised size, which is
+// then maximised again (timed; the document shown takes the new size), so that the other
+// document's window has the old size until its tab is clicked, as after a start with files.
+void SwitchTabsRoad(Bench& b, bool resized) {
+  if (resized) {
+    ShowWindow(b.form->Handle(), SW_RESTORE);
+    ui::App().ProcessMessages();
+  }
   b.OpenDocuments(2);
+  std::string name = "switch-tabs";
+  if (resized) {
+    const double maximise = Time([&] {
+      ShowWindow(b.form->Handle(), SW_SHOWMAXIMIZED);
+      ui::App().ProcessMessages();
+    });
+    b.Row("maximise after opening", maximise, 0,
+          b.Note() + (IsZoomed(b.form->Handle()) ? "" : "; WRONG: not maximised"));
+    name = "switch-tabs after maximise";
+  }
   HWND tabs = b.form->pc1->Handle();
   double times[4];
   std::string wrong;
   for (int i = 0; i < 4; ++i) {
     const int target = i % 2 == 0 ? 2 : 3;
     RECT box{};
-    SendMessageA(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(target), reinterpret_cast<LPARAM>(&box));
+    SendMessageA(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(target),
+                 reinterpret_cast<LPARAM>(&box));
     const LPARAM at = MAKELPARAM((box.left + box.right) / 2, (box.top + box.bottom) / 2);
     times[i] = Time([&] {
       PostMessageA(tabs, WM_LBUTTONDOWN, MK_LBUTTON, at);
@@ -434,8 +455,8 @@ void SwitchTabsRoad(Bench& b) {
     });
     if (b.form->pc1->ActivePageIndex() != target) wrong += "; WRONG: tab not switched";
   }
-  b.Row("switch-tabs, to the first", times[0], times[2], b.Note() + wrong);
-  b.Row("switch-tabs, back", times[1], times[3], "");
+  b.Row(name + ", to the first", times[0], times[2], b.Note() + wrong);
+  b.Row(name + ", back", times[1], times[3], "");
   b.CloseDocuments();
 }
 
@@ -513,9 +534,9 @@ void SortRoad(Bench& b) {
       b, "sort", [&] { Choose(b.form, b.form->mnuSortLines); },
       [&](const std::string& before) {
         const std::string now = b.Text();
-        return Expect(now != before && now.size() + 2 >= before.size() &&
-                          now.size() <= before.size() + 2,
-                      "; WRONG: not sorted");
+        return Expect(
+            now != before && now.size() + 2 >= before.size() && now.size() <= before.size() + 2,
+            "; WRONG: not sorted");
       });
 }
 
@@ -597,9 +618,9 @@ void CloseRoad(Bench& b, bool yes) {
     if (yes != (saved.size() == b.bytes.size() + 1)) wrong += "; WRONG: saved wrongly";
   }
   b.open = (opens[0] + opens[1]) / 2;
-  b.Row(yes ? "close-yes (Ctrl+F4, Yes)" : "close-no (Ctrl+F4, No)", times[0], times[1],
-        (b.Editor()->WordWrap() ? "wrap" : "no wrap") + wrong +
-            "; opened between, opening the mean");
+  b.Row(
+      yes ? "close-yes (Ctrl+F4, Yes)" : "close-no (Ctrl+F4, No)", times[0], times[1],
+      (b.Editor()->WordWrap() ? "wrap" : "no wrap") + wrong + "; opened between, opening the mean");
   b.answers->closeAnswer = IDNO;
   b.CloseDocuments();
 }
@@ -647,16 +668,42 @@ int main(int argc, char** argv) {
   std::vector<std::string> roads;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--no-wrap") wrap = false;
-    else if (std::atol(arg.c_str()) > 0) kilobytes = std::atol(arg.c_str());
-    else roads.push_back(arg);
+    if (arg == "--no-wrap")
+      wrap = false;
+    else if (std::atol(arg.c_str()) > 0)
+      kilobytes = std::atol(arg.c_str());
+    else
+      roads.push_back(arg);
   }
   if (roads.empty())
-    roads = {"config-unchanged", "config-general", "config-tabs", "config-html", "config-filters",
-             "config-colors", "config-document", "config-clips", "set-font", "use-default",
-             "reverse", "reverse-button", "back-colour", "back-other", "back-default",
-             "word-wrap", "word-wrap-button", "switch-tabs", "copy-paste", "paste-new", "sort",
-             "replace-all", "find-end", "find-missing", "close-no", "close-yes", "exit-no"};
+    roads = {"config-unchanged",
+             "config-general",
+             "config-tabs",
+             "config-html",
+             "config-filters",
+             "config-colors",
+             "config-document",
+             "config-clips",
+             "set-font",
+             "use-default",
+             "reverse",
+             "reverse-button",
+             "back-colour",
+             "back-other",
+             "back-default",
+             "word-wrap",
+             "word-wrap-button",
+             "switch-tabs",
+             "switch-tabs-resized",
+             "copy-paste",
+             "paste-new",
+             "sort",
+             "replace-all",
+             "find-end",
+             "find-missing",
+             "close-no",
+             "close-yes",
+             "exit-no"};
   Answers answers;
   ui::SetPromptHandler(&answers);
   TForm1* form = bench::StartMainWindow(bench::TempFolder());
@@ -682,27 +729,36 @@ int main(int argc, char** argv) {
   for (const char* name : {"roads_a.txt", "roads_b.txt", "roads_c.txt"})
     b.paths.push_back(bench::TempFolder() + name);
   std::printf("plain text, %s, main window %s %ldx%ld; each road twice in a row\n",
-              wrap ? "word wrap on" : "word wrap off", IsZoomed(form->Handle()) ? "maximised" : "NOT maximised",
-              window.right - window.left, window.bottom - window.top);
+              wrap ? "word wrap on" : "word wrap off",
+              IsZoomed(form->Handle()) ? "maximised" : "NOT maximised", window.right - window.left,
+              window.bottom - window.top);
   std::printf("%-26s %-8s %6s %7s %7s %7s %7s  %s\n", "road", "size", "open", "first", "ratio",
               "second", "ratio", "notes");
   for (const std::string& road : roads) {
     answers.messages.clear();
-    if (road.rfind("config", 0) == 0) ConfigurationRoads(b, road);
+    if (road.rfind("config", 0) == 0)
+      ConfigurationRoads(b, road);
     else if (road == "set-font" || road == "use-default" || road.rfind("reverse", 0) == 0 ||
              road.rfind("back-", 0) == 0)
       FontRoads(b, road);
     else if (road == "word-wrap" || road == "word-wrap-button")
       WordWrapRoad(b, road == "word-wrap-button");
-    else if (road == "switch-tabs") SwitchTabsRoad(b);
+    else if (road == "switch-tabs" || road == "switch-tabs-resized")
+      SwitchTabsRoad(b, road == "switch-tabs-resized");
     else if (road.rfind("copy-paste", 0) == 0 || road.rfind("paste-new", 0) == 0)
       CopyPasteRoad(b, road.rfind("paste-new", 0) == 0, road.find("-undo") != std::string::npos);
-    else if (road == "sort") SortRoad(b);
-    else if (road == "replace-all") ReplaceAllRoad(b);
-    else if (road == "find-end" || road == "find-missing") FindRoad(b, road == "find-missing");
-    else if (road == "close-no" || road == "close-yes") CloseRoad(b, road == "close-yes");
-    else if (road == "exit-no") ExitRoad(b);
-    else std::printf("(no road \"%s\")\n", road.c_str());
+    else if (road == "sort")
+      SortRoad(b);
+    else if (road == "replace-all")
+      ReplaceAllRoad(b);
+    else if (road == "find-end" || road == "find-missing")
+      FindRoad(b, road == "find-missing");
+    else if (road == "close-no" || road == "close-yes")
+      CloseRoad(b, road == "close-yes");
+    else if (road == "exit-no")
+      ExitRoad(b);
+    else
+      std::printf("(no road \"%s\")\n", road.c_str());
   }
   for (const std::string& path : b.paths) DeleteFileA(path.c_str());
   delete form;
