@@ -197,8 +197,8 @@ TEST_F(LargeSelectionTyping, AnEditThatCannotBeUndoneLeavesNothingToUndo) {
 namespace {
 
 // Undo is offered exactly when Ctrl+Z takes something back: after Upper-case of the whole text
-// (a whole new text, which empties the undo history) it is not, after Upper-case of a large part
-// of it, it is and takes the change back.
+// (a whole new text in a fresh window) and after Upper-case of a large part of it, Ctrl+Z takes
+// the change back.
 struct UndoOfferCase {
   const char* name;
   bool whole;
@@ -221,7 +221,7 @@ TEST_P(UndoOffer, FollowsWhatCtrlZDoesAfterALargeUpperCase) {
   ASSERT_NE(upper, typed);
   const bool offered = form->btnUndo->Enabled();
   EXPECT_EQ(form->mnuUndo->Enabled(), offered);
-  EXPECT_EQ(offered, !GetParam().whole);
+  EXPECT_TRUE(offered);
   PressKey('Z', kCtrl);
   EXPECT_TRUE(SameText(Text(editor), offered ? typed : upper));
 }
