@@ -14,9 +14,12 @@ constexpr double kFillPerByte = 0.4e-6;
 constexpr double kRichFillPerByte = 1.5e-6;
 // Runs per paragraph beyond the plain text's one (the paragraph's end is a run of its own).
 constexpr double kRichRunsPerParagraph = 4;
-// Below this a layout in place takes a few tens of milliseconds even after many rounds, and the
-// control keeps its own undo history, which a fresh window has to take over step by step.
-constexpr size_t kSettingRenewalFrom = 256 << 10;
+// Below this a layout in place takes a few tens of milliseconds in a fresh process and stays
+// under about a second after many rounds, and the control keeps its own undo history, which a
+// fresh window has to take over step by step. (At 256 KB a new text colour in place took 2.0x of
+// opening in a fresh process, and 4.9 s and 9.9 s, against under a second for opening, in one
+// that had changed large documents many times before.)
+constexpr size_t kSettingRenewalFrom = 64 << 10;
 size_t setting_renewal_from = kSettingRenewalFrom;
 // Each change in place lays out its whole paragraph again: measured under Wine 8, 3 to 4.5 us a
 // character of it, with or without formats (500 changes in paragraphs of 10,000 characters: 14 to
