@@ -158,13 +158,17 @@ DWORD CALLBACK StreamOutCallback(DWORD_PTR cookie, LPBYTE buffer, LONG size, LON
   return 0;
 }
 
-// The paragraph format at a position.
+// The paragraph format at a position, to be given back to any paragraph as it is. The control
+// marks the start indent that it reports as an offset too (PFM_OFFSETINDENT), and a format given
+// with that mark adds its start indent to the paragraph's own: given back to a paragraph that
+// has its indent already, it doubled it. The start indent goes back as it is.
 PARAFORMAT2 ParagraphFormatAt(HWND window, int position) {
   CHARRANGE range{position, position};
   SendMessageA(window, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
   PARAFORMAT2 format{};
   format.cbSize = sizeof(format);
   SendMessageA(window, EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format));
+  format.dwMask &= ~static_cast<DWORD>(PFM_OFFSETINDENT);
   return format;
 }
 
