@@ -8,7 +8,9 @@ kind=${1:-i686}
 dir="$top/build/$kind"
 case "$kind" in
   i686) args=(-DCMAKE_TOOLCHAIN_FILE="$top/cmake/i686-mingw.cmake" -DCMAKE_BUILD_TYPE=Release) ;;
-  x86_64) args=(-DCMAKE_TOOLCHAIN_FILE="$top/cmake/x86_64-mingw.cmake" -DCMAKE_BUILD_TYPE=Release
+  # The compile check is not optimised: it takes half the time, and the warnings that only an
+  # optimised build gives come from the i686 build, of the same code.
+  x86_64) args=(-DCMAKE_TOOLCHAIN_FILE="$top/cmake/x86_64-mingw.cmake" -DCMAKE_BUILD_TYPE=
                 -DQUILLORY_WERROR=ON -DQUILLORY_BENCHMARKS=OFF) ;;
   native) args=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug) ;;
   *) echo "build.sh: unknown build '$kind'" >&2; exit 2 ;;
