@@ -15,8 +15,12 @@ case "$kind" in
   native) args=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug) ;;
   *) echo "build.sh: unknown build '$kind'" >&2; exit 2 ;;
 esac
-if [ ! -f "$dir/CMakeCache.txt" ] || [ ! -f "$dir/Makefile" ]; then
-  cmake -S "$top" -B "$dir" "${args[@]}" >/dev/null
+# Ninja compiles a target's sources while the libraries it links are still being built, where
+# make waits for them (the GUI tests' sources waited for the program's code, the longest part of
+# a build). A tree that another generator made is configured anew.
+if [ ! -f "$dir/build.ninja" ]; then
+  rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
+  cmake -G Ninja -S "$top" -B "$dir" "${args[@]}" >/dev/null
 fi
 # Targets after the build's name are built alone; without any, everything is.
 shift || true

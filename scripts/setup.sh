@@ -10,7 +10,7 @@ build="$top/build"
 mkdir -p "$build"
 
 packages=(wine wine64 wine32:i386 g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
-          binutils-mingw-w64-i686 cmake make googletest xvfb xauth x11-utils xdotool imagemagick
+          binutils-mingw-w64-i686 cmake make ninja-build googletest xvfb xauth x11-utils xdotool imagemagick
           clang libclang-rt-14-dev tango-icon-theme fonts-wine
           cups-daemon cups-client printer-driver-cups-pdf poppler-utils libcups2:i386)
 
