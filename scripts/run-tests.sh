@@ -7,22 +7,21 @@
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$top/scripts/setup.sh" packages
-# The three builds side by side (each leaves cores idle while it configures and links), and the
-# Wine prefix made meanwhile. The x86_64 build is a compile check of the program and its libraries.
+# The two test builds side by side (each leaves cores idle while it configures and links), and the
+# Wine prefix made meanwhile. The x86_64 compile check of the program is no test: it has a command
+# of its own (README).
 started=$SECONDS
 "$top/scripts/setup.sh" prefix > "$top/build/setup-prefix.log" 2>&1 &
 pids=($!)
-for kind in i686 x86_64 native; do
-  targets=()
-  [ "$kind" = x86_64 ] && targets=(quillory plix common)
-  "$top/scripts/build.sh" "$kind" "${targets[@]}" > "$top/build/build-$kind.log" 2>&1 &
+for kind in i686 native; do
+  "$top/scripts/build.sh" "$kind" > "$top/build/build-$kind.log" 2>&1 &
   pids+=($!)
 done
 failed=0
 for pid in "${pids[@]}"; do
   wait "$pid" || failed=1
 done
-for kind in i686 x86_64 native; do
+for kind in i686 native; do
   grep -E ": (warning|error)|\*\*\*" "$top/build/build-$kind.log" || true
 done
 if ((failed)); then
@@ -30,7 +29,7 @@ if ((failed)); then
   tail -n 30 "$top"/build/setup-prefix.log "$top"/build/build-*.log >&2
   exit 1
 fi
-echo "run-tests: the Wine prefix and the three builds took $((SECONDS - started)) s"
+echo "run-tests: the Wine prefix and the two builds took $((SECONDS - started)) s"
 
 source "$top/scripts/wine-env.sh"
 # One CTest tree over both test builds, so that one run reports one result.
