@@ -35,9 +35,9 @@ source "$top/scripts/wine-env.sh"
 # One CTest tree over both test builds, so that one run reports one result.
 printf 'subdirs("i686" "native")\n' > "$top/build/CTestTestfile.cmake"
 
-# Twice as many tests as there are cores: a test under Wine spends much of its time starting
-# its process and waiting (one per core took about a quarter longer than one and a half).
-jobs=$(( $(nproc) * 2 ))
+# Half as many tests again as there are cores: a test under Wine spends much of its time starting
+# its process and waiting, and the run takes about a quarter less time than with one per core.
+jobs=$(( $(nproc) * 3 / 2 ))
 # The shards' servers end with the run, however it ends.
 cleanup() { "$top/scripts/wine-shards.sh" stop; }
 trap cleanup EXIT
