@@ -4,8 +4,13 @@
 #pragma once
 #include <windows.h>
 
+#include <richedit.h>
+
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 
 #include "app/window/main_window.h"
@@ -56,6 +61,42 @@ inline void Press(HWND target, WORD key, bool ctrl) {
 inline void Type(HWND target, char c) {
   PostMessageA(target, WM_CHAR, static_cast<unsigned char>(c), 1);
   ui::App().ProcessMessages();
+}
+
+// The seconds that a step takes.
+inline double Time(const std::function<void()>& step) {
+  const auto start = std::chrono::steady_clock::now();
+  step();
+  return Seconds(start);
+}
+
+// A menu command as a click on its item gives it, run through the application's loop.
+inline void Choose(TForm1* form, ui::MenuItem* item) {
+  SendMessageA(form->Handle(), WM_COMMAND, item->CommandId(), 0);
+  ui::App().ProcessMessages();
+}
+
+// The times `what` stands in `text`, none overlapping.
+inline size_t Count(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
+    ++n;
+  return n;
+}
+
+inline std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The control's rows (display rows with word wrap).
+inline int Rows(HWND editor) {
+  return static_cast<int>(SendMessageA(editor, EM_GETLINECOUNT, 0, 0));
 }
 
 }  // namespace bench

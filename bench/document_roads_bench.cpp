@@ -44,6 +44,14 @@
 
 namespace {
 
+using bench::Choose;
+using bench::Count;
+using bench::ReadFile;
+using bench::Time;
+using bench::WriteFile;
+
+int Rows(TmyR* editor) { return bench::Rows(editor->Handle()); }
+
 // The user's answers: `closeAnswer` to a question about saving changes, Yes to going on, OK to a
 // report; the configuration dialog, the font dialog and the colour dialog by the bench's own
 // functions.
@@ -76,11 +84,6 @@ class Answers : public ui::PromptHandler {
   }
 };
 
-double Time(const std::function<void()>& step) {
-  const auto start = std::chrono::steady_clock::now();
-  step();
-  return bench::Seconds(start);
-}
 
 // A key as the keyboard gives it to the focused window, Ctrl and Shift as asked, run through the
 // application's loop.
@@ -96,11 +99,6 @@ void Press(HWND target, WORD key, bool ctrl, bool shift = false) {
   SetKeyboardState(state);
 }
 
-// A menu item as a click on it gives it, run through the application's loop.
-void Choose(TForm1* form, ui::MenuItem* item) {
-  SendMessageA(form->Handle(), WM_COMMAND, item->CommandId(), 0);
-  ui::App().ProcessMessages();
-}
 
 void Click(ui::ToolButton* button) {
   button->Click();
@@ -120,26 +118,9 @@ std::string MakeText(size_t bytes) {
   return text + "The end: a zebra.\r\n";
 }
 
-size_t Count(const std::string& text, const std::string& what) {
-  size_t n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
-    ++n;
-  return n;
-}
 
-void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary)
-      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
-int Rows(TmyR* editor) {
-  return static_cast<int>(SendMessageA(editor->Handle(), EM_GETLINECOUNT, 0, 0));
-}
 
 struct Bench {
   TForm1* form = nullptr;

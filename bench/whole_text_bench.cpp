@@ -48,6 +48,14 @@
 
 namespace {
 
+using bench::Choose;
+using bench::Count;
+using bench::ReadFile;
+using bench::Time;
+using bench::WriteFile;
+
+int Rows(TmyR* editor) { return bench::Rows(editor->Handle()); }
+
 // The answers of a user who wants each command done: Yes to a question about going on, No to
 // saving changes before a reload, OK to a report, the proposed value of an input box. The
 // configuration dialog and the font dialog are answered by the bench's own functions.
@@ -91,11 +99,6 @@ void Press(HWND target, WORD key, bool ctrl, bool shift = false) {
   SetKeyboardState(state);
 }
 
-// A menu command as a click on its item gives it, run through the application's loop.
-void Choose(TForm1* form, ui::MenuItem* item) {
-  SendMessageA(form->Handle(), WM_COMMAND, item->CommandId(), 0);
-  ui::App().ProcessMessages();
-}
 
 // Lines of HTML with blanks at both ends, mixed case, one "lazy" each, between two nested DIV
 // elements (for Strip Element, once for each), CR LF ended.
@@ -108,12 +111,6 @@ std::string MakeText(size_t bytes) {
   return text + "</div>\r\n</div>\r\n";
 }
 
-size_t Count(const std::string& text, const std::string& what) {
-  size_t n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
-    ++n;
-  return n;
-}
 
 // The text with the blanks at the chosen ends of every line taken out.
 std::string Trimmed(const std::string& text, bool leading, bool trailing) {
@@ -140,15 +137,7 @@ std::string Trimmed(const std::string& text, bool leading, bool trailing) {
   return out;
 }
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
-void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary)
-      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 struct Context {
   TForm1* form = nullptr;
@@ -212,11 +201,6 @@ struct Command {
 
 std::string Expect(bool ok, const std::string& what) { return ok ? "" : what; }
 
-double Time(const std::function<void()>& step) {
-  const auto start = std::chrono::steady_clock::now();
-  step();
-  return bench::Seconds(start);
-}
 
 // Reloads the document from its file with F4, the way a user gets back an emptied document.
 void ReloadWithF4(Context& c) {
@@ -453,9 +437,6 @@ void ClosePage(TForm1* form) {
   form->pc1Change(form->pc1);
 }
 
-int Rows(TmyR* editor) {
-  return static_cast<int>(SendMessageA(editor->Handle(), EM_GETLINECOUNT, 0, 0));
-}
 
 void RunCommand(Context& c, const Command& command, const std::string& sizeName) {
   WriteFile(c.path, c.fileBytes);

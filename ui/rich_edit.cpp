@@ -544,14 +544,28 @@ std::string RichEdit::SelText() const {
 
 void RichEdit::SetSelText(const std::string& text) { ReplaceSelection(text, true); }
 
+namespace {
+
+// Whether the characters hold a lone CR, which ends a table's row: the control's writer writes it
+// back as a paragraph, so that a rich text holding one could not be put back as it was from
+// pieces, and the control changes it itself (its own Undo brings it back).
+bool HoldsTableRowEnd(std::string_view bytes) {
+  for (size_t at = bytes.find('\r'); at != std::string_view::npos; at = bytes.find('\r', at + 1))
+    if (at + 1 >= bytes.size() || bytes[at + 1] != '\n') return true;
+  return false;
+}
+
+// Whether the window has this size.
+bool HasSize(HWND window, LONG width, LONG height) {
+  RECT now{};
+  GetWindowRect(window, &now);
+  return width == now.right - now.left && height == now.bottom - now.top;
+}
+
+}  // namespace
+
 bool RichEdit::SlowToReplace(Range range, std::string_view bytes) const {
-  // A lone CR ends a table's row, which the control's writer writes back as a paragraph: a rich
-  // text that holds one could not be put back as it was, so the control takes it out itself and
-  // its own Undo brings it back.
-  if (!PlainText) {
-    for (size_t at = bytes.find('\r'); at != std::string_view::npos; at = bytes.find('\r', at + 1))
-      if (at + 1 >= bytes.size() || bytes[at + 1] != '\n') return false;
-  }
+  if (!PlainText && HoldsTableRowEnd(bytes)) return false;
   return edit_cost::FreshWindowIsCheaper(
       edit_cost::Measure(static_cast<size_t>(range.start), bytes),
       static_cast<size_t>(TextLength()), !PlainText);
@@ -585,12 +599,7 @@ void RichEdit::ReplaceSelectionWide(std::wstring_view text, const CHARFORMATA* f
   bool fresh = range.end - range.start >= kShortStretch && SlowToReplace(range, selected);
   // A format of its own goes by a fresh window wherever the text allows one: given in place, it
   // would be a second step of the control's for Undo.
-  if (format && !fresh) {
-    // Only a lone CR (a table's row) keeps the change in the control itself.
-    fresh = true;
-    for (size_t at = selected.find('\r'); at != std::string::npos; at = selected.find('\r', at + 1))
-      if (at + 1 >= selected.size() || selected[at + 1] != '\n') fresh = false;
-  }
+  if (format && !fresh) fresh = !HoldsTableRowEnd(selected);
   if (fresh) {
     ReplaceAround(range, std::move(selected), {}, false, true, false, &middle);
     return;
@@ -1356,9 +1365,7 @@ void RichEdit::SetWholeText(const std::string& text, bool undoable) {
 
 bool RichEdit::HoldSize(WINDOWPOS& pos) {
   if ((pos.flags & SWP_NOSIZE) || sizing_in_place_) return false;
-  RECT now{};
-  GetWindowRect(Handle(), &now);
-  if (pos.cx == now.right - now.left && pos.cy == now.bottom - now.top) {
+  if (HasSize(Handle(), pos.cx, pos.cy)) {
     // Back to the size it has: nothing to lay out.
     held_size_.reset();
     return false;
@@ -1382,9 +1389,7 @@ void RichEdit::ApplyHeldSize() {
     return;
   }
   const SIZE size = *held_size_;
-  RECT now{};
-  GetWindowRect(Handle(), &now);
-  if (size.cx == now.right - now.left && size.cy == now.bottom - now.top) {
+  if (HasSize(Handle(), size.cx, size.cy)) {
     held_size_.reset();
     return;
   }
@@ -1929,11 +1934,7 @@ bool RichEdit::PasteLongText(bool asPlain) {
   const std::optional<std::string> plain = ClipboardText(Handle());
   if (!plain || plain->size() < static_cast<size_t>(kShortStretch)) return false;
   const Range range = Selection();
-  // A lone CR ends a table's row, which only the control puts back as it was (SlowToReplace).
-  if (!asPlain) {
-    for (size_t at = plain->find('\r'); at != std::string::npos; at = plain->find('\r', at + 1))
-      if (at + 1 >= plain->size() || (*plain)[at + 1] != '\n') return false;
-  }
+  if (!asPlain && HoldsTableRowEnd(*plain)) return false;
   const size_t lengthAfter =
       static_cast<size_t>(TextLength() - (range.end - range.start)) + plain->size();
   if (!edit_cost::FreshWindowIsCheaper(edit_cost::Measure(static_cast<size_t>(range.start), *plain),
