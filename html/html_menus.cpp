@@ -12,6 +12,7 @@
 #include "app/documents/myr.h"
 #include "app/window/main_window.h"
 #include "html/html_text.h"
+#include "ui/process_memory.h"
 #include "ui/prompts.h"
 
 namespace {
@@ -189,7 +190,7 @@ bool TForm1::RoomForInsertion(uint64_t bytes) {
   // The editor counts its positions in 32 bits; the memory is tested as the
   // loader tests it.
   if (bytes < 0x7FFFFFFF - static_cast<uint64_t>(CurEditor->TextLength()) &&
-      ui::RichEdit::CanHold(bytes))
+      ui::ProcessMemory::CanHold(bytes))
     return true;
   ui::CenterMousePointer();
   ui::ShowMessageBox(kNotEnoughMemory, "Quillory", MB_OK | MB_ICONERROR);

@@ -14,6 +14,7 @@
 #include "app/window/main_window.h"
 #include "html/html_colors.h"
 #include "html/table_text.h"
+#include "ui/process_memory.h"
 #include "ui/prompts.h"
 
 TfrmTblDia* frmTblDia = nullptr;
@@ -43,7 +44,7 @@ void ReportNoMemory() {
 bool EditorCanTake(TmyR* editor, uint64_t characters) {
   // Far beyond any address space; also keeps the memory estimate from overflowing.
   if (characters > (uint64_t{1} << 40)) return false;
-  return ui::RichEdit::CanHold(static_cast<uint64_t>(editor->TextLength()) + characters);
+  return ui::ProcessMemory::CanHold(static_cast<uint64_t>(editor->TextLength()) + characters);
 }
 
 // The named HTML bar button shown pressed or released, where the bar has it.

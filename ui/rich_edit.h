@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +14,6 @@
 
 #include "ui/clipboard_text.h"
 #include "ui/control.h"
-#include "ui/rtf_formats.h"
 
 namespace ui {
 
@@ -41,7 +41,15 @@ class RichEdit : public Control {
                                         ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_NOHIDESEL | ES_SAVESEL;
   // Throws ui::Error when the control's library or window cannot be had.
   explicit RichEdit(Control* parent, DWORD style = kEditorStyle);
+  ~RichEdit() override;
 
+  // A stretch of the text: from `start` up to `end`.
+  struct Range {
+    int start;
+    int end;
+  };
+  // The selection's start and end, within the text.
+  Range Selection() const;
   int SelStart() const;
   void SetSelStart(int position);
   int SelLength() const;
@@ -86,8 +94,8 @@ class RichEdit : public Control {
   // in in pieces cut after line feeds: the control takes a text of many short lines in one piece in
   // more than linear time (a megabyte of ten-byte lines, half a minute). The first keeps the
   // change for Undo, the second empties the undo history.
-  void InsertInPieces(std::string_view text) { ReplaceInPieces(text, true); }
-  void SetSelTextNoUndo(std::string_view text) { ReplaceInPieces(text, false); }
+  void InsertInPieces(std::string_view text);
+  void SetSelTextNoUndo(std::string_view text);
   int TextLength() const;
   std::string GetRange(int start, int end) const;
   // The whole text as the code page holds it, with the positions of the characters that the
@@ -149,26 +157,6 @@ class RichEdit : public Control {
   // and do not overlap. The undo history goes.
   void ChangeStretches(const std::vector<Change>& changes);
 
-  // Streams rich text or plain text (EM_STREAMIN / EM_STREAMOUT with `format`) into or out of
-  // any window of the control's class.
-  static void StreamInto(HWND target, const std::string& data, UINT format);
-  static std::string StreamOutOf(HWND source, UINT format);
-
-  // Whether the process has the memory for the control to hold this many characters (of the
-  // kind that takes the least), and to hold this text with room left for the commands that keep
-  // the whole of it as bytes.
-  static bool CanHold(uint64_t characters);
-  static bool CanHoldText(std::string_view text);
-  // The address space that a document of this many bytes must leave free.
-  static unsigned long long KeptFree(size_t bytes);
-  // For tests: from now on the process is taken to have room for no more than this many bytes
-  // of memory beyond what it has committed now (0: the room the system gives).
-  static void LimitAddressSpaceForTesting(unsigned long long bytes);
-  // Thrown where the process ran short of memory while a text went into the control, before the
-  // control itself ran out (which crashes the process).
-  struct OutOfRoom : Error {
-    OutOfRoom() : Error("Not enough memory") {}
-  };
   // Thrown where a load failed after the text held before had already gone: what the control
   // holds now is neither that text nor the file's.
   struct TextLost : Error {
@@ -204,193 +192,12 @@ class RichEdit : public Control {
 
  private:
   friend class RichEditLines;
-  // The selection's start and end, within the text.
-  struct Range {
-    int start;
-    int end;
-  };
-  Range Selection() const;
-  // Empties the control before it takes a whole new text: in place while it holds little, else by
-  // a fresh window (see SetWholeText).
-  void ClearForWholeText();
-  void RenewWindow();
-  // A setting of the whole text, given to a window (this one or a fresh one) while it is empty.
-  using Setting = std::function<void(HWND)>;
-  // A new window of the control's class with every setting of the present one, then `setting`,
-  // not yet in its place; hidden unless `visible`.
-  HWND MakeFreshWindow(bool visible, const Setting& setting = {});
-  // Replaces the whole text with plain text, in the fastest way the process has room for; the
-  // emptied or fresh window takes `setting` before the text goes in. `keepFree`: the address
-  // space that must stay free meanwhile (0: the least margin); where it does not, OutOfRoom,
-  // with the text emptied.
-  void TakePlainText(const std::string& text, const Setting& setting = {},
-                     unsigned long long keepFree = 0);
-  // Puts a fresh window in the place of the present one, which goes first, and fills it hidden.
-  void FillAfterOldWindow(const std::string& text, unsigned long long keepFree,
-                          const Setting& setting = {});
-  // Appends plain text at the end in pieces, which the control takes in linear time.
-  // `selectEnd`: the end is selected before each piece; without it the first piece goes in at
-  // the selection as it is, in the format set there.
-  // Throws OutOfRoom before a piece where the process does not keep `keepFree` bytes of address
-  // space (0: the least margin).
-  static void AppendPieces(HWND target, const std::string& text, bool selectEnd = true,
-                           unsigned long long keepFree = 0);
-  void ReplaceInPieces(std::string_view text, bool undoable);
-  // ReplaceInPieces for a selection that the control takes out quickly.
-  void PutInPieces(std::string_view text, bool undoable);
-  // Whether the control would take this stretch out slowly.
-  bool SlowToReplace(Range range, std::string_view bytes) const;
-  void StreamIn(const std::string& data, UINT format);
-  std::string StreamOut(UINT format) const;
-  // The stretch as rich text, in pieces of a few kilobytes cut after line feeds: the control
-  // takes a large rich text in one piece in far more than linear time (a megabyte: over a
-  // minute), and a piece at a time in linear time.
-  std::vector<std::string> RtfPieces(Range range) const;
-  // Appends rich-text pieces that the control wrote at the end of `target`, each read as it was
-  // written.
-  static void AppendRtfPieces(HWND target, const std::vector<std::string>& pieces);
-  static void AppendWrittenRtf(HWND target, const std::string& rtf);
-  // The characters and formats that a window holds, as its own writer writes them.
-  static std::optional<rtf_formats::Runs> HeldRuns(HWND window);
-
-  // A replacement made in a fresh window, as the step that Undo takes back.
-  struct BulkChange {
-    int start = 0;
-    std::string inserted;                // the plain characters it put in
-    std::vector<std::string> removed;    // what it took out: plain characters, or RTF pieces
-    bool removedRtf = false;
-    std::wstring removedWide;            // a rich text's characters it took out, in UTF-16
-    int removedLength = 0;               // the characters it took out
-    int lengthAfter = 0;                 // the text's length right after it
-    bool typing = false;
-    // A rich text's paragraph formats before the change: of the paragraph where it ended, or,
-    // where it reached the text's end, of the text's last paragraph.
-    std::optional<PARAFORMAT2> endParagraph;
-    std::optional<PARAFORMAT2> lastParagraph;
-    // Where it reached the text's end: the format of the mark that ended the text before it.
-    std::optional<CHARFORMAT2A> endMark;
-  };
-  // Puts the text before `range`, the middle and the text after it into a fresh window; the
-  // middle is plain characters or, with `middleRtf`, rich text.
-  // `selected` holds the characters of `range`.
-  // `rich`: for a rich text, the middle as given there instead.
-  struct RichMiddle;
-  void ReplaceAround(Range range, std::string selected, const std::string& middle, bool middleRtf,
-                     bool undoable, bool typing, const RichMiddle* rich = nullptr);
-  // Puts a fresh window with every setting of the present one in its place, filled hidden by
-  // `fill` with its undo steps off, and with nothing to undo. When `holds` is given and says the
-  // filled window does not hold what it should, the fresh window goes instead and the result is
-  // false.
-  bool RenewWith(const std::function<void(HWND)>& fill,
-                 const std::function<bool(HWND)>& holds = {}, const Setting& setting = {});
-  // What a rich renewal puts between the text before a range and the text after it.
-  struct RichMiddle {
-    enum class Kind {
-      Plain,   // `text`: characters in the format of the range's first character
-      Pieces,  // `pieces`: rich text that the control wrote, read as written
-      Rtf      // `text`: a rich text from elsewhere, read at the range's first character
-    } kind = Kind::Plain;
-    std::string text;
-    // Plain characters given in UTF-16 instead of `text`.
-    std::optional<std::wstring> wideText;
-    // Plain characters in this format instead of the range's first character's.
-    std::optional<CHARFORMATA> format;
-    std::vector<std::string> pieces;
-    // The characters of `pieces` as the control held them, in UTF-16.
-    std::wstring wide;
-    // Pieces that stop inside a paragraph: the format that paragraph had; pieces that end the
-    // text: the format their last paragraph had.
-    std::optional<PARAFORMAT2> endParagraph;
-    std::optional<PARAFORMAT2> lastParagraph;
-    // Pieces that end the text: the format that the mark ending the text had.
-    std::optional<CHARFORMAT2A> endMark;
-  };
-  // Puts a fresh window in place of the present one, filled with the rich text before `range`,
-  // the middle and the rich text after `range`, when it holds what the control's own road gives:
-  // the same characters, every character's format, every paragraph's format, the format at the
-  // text's end. False, with nothing changed, when it would not (or that cannot be told).
-  bool RenewRich(Range range, const RichMiddle& middle);
-  // The rich text `rtf` of a piece (whose characters are `text`, starting at `pieceStart`) with
-  // the changes from `first` to `last` made in it; `scratch` is a small window for a piece the
-  // reader does not follow.
-  std::string ChangedPiece(const std::string& rtf, std::string_view text, int pieceStart,
-                           const Change* first, const Change* last, HWND scratch) const;
-  // Takes the bulk change back when nothing has changed since it (beyond what the control itself
-  // can undo); true when there was one to ask about.
-  bool UndoBulkChange();
-  // Whether the text is as the bulk change left it, so that it can be taken back.
-  bool BulkChangeStands() const;
-  // A character typed at the end of a typed-over selection joins that change.
-  bool JoinTyping(char key);
-  // A paste of a text that the control would take out again slowly (its own Undo deletes the
-  // pasted stretch: 512 KB of short lines, 15 s) goes in as a replacement in a fresh window, which
-  // Ctrl+Z takes back in one step at the cost of a fill; false, with nothing done, for a text that
-  // the control takes out quickly. `asPlain`: the clipboard's characters, never its rich text.
-  bool PasteLongText(bool asPlain);
-  // The control's keys that take a slow selection out, and Ctrl+Z for a bulk change: done here.
-  bool HandleEditingKey(WORD key);
-  // A character typed over a slow selection, or on at the end of a typed-over one.
-  bool HandleTypedCharacter(char key);
-  // After a change in a fresh window with the notifications masked: the caret, the modified flag
-  // and the notifications that one replacement in place would have sent.
-  void FinishBulkChange(int caret, DWORD mask);
-  // Changes a setting of the whole text by `change`, which is given this window or a fresh one
-  // (empty, before it is filled): in place while the control lays the text out again quickly,
-  // else in a fresh window that takes the setting before it is filled with the text, as the
-  // control's own road leaves it (see SetWordWrap).
-  // `notesStep`: the control notes the change as an undo step of its own (a format given to all
-  // of a plain text), which Ctrl+Z would take back before the user's last edit.
-  void ChangeSetting(const Setting& change, bool notesStep);
-  // The fresh-window road of ChangeSetting; false, with nothing changed, where it would not give
-  // what the control's own road gives.
-  bool RenewWithSetting(const Setting& change);
-  // A new size of the window of a long text. The control lays all of its text out again for any
-  // new size, in place, and under Wine every such layout is slower than the one before (2 MB
-  // made 100 pixels narrower and back, twice: 30, 58, 134 and 198 s; with word wrap off 20 pixels
-  // lower and back: 12 and 27 s). The window keeps its size meanwhile: the size asked for last is
-  // held, and once the layout that asked for it is over (and no mouse button is down, as while a
-  // border is dragged), a fresh window of that size, filled as a document is opened, takes the
-  // old one's place (RenewWithSetting). True where the size is held: `pos` no longer sizes.
-  bool HoldSize(WINDOWPOS& pos);
-  void ApplyHeldSize();
-  static constexpr UINT kApplyHeldSize = WM_APP + 0x51;
-  static constexpr UINT_PTR kHeldSizeTimer = 0x5153;
-  std::optional<SIZE> held_size_;
-  bool held_size_posted_ = false;
-  // A held size given to the window in place (where no fresh window can take it).
-  bool sizing_in_place_ = false;
-  // Gives the text's default format (and a plain text's characters) these fields.
-  void SetDefaultFormat(const CHARFORMATA& format);
-  // The control's own undo steps, the oldest first, as bulk changes that the editor can take back
-  // in a fresh window; each is found by undoing it here and comparing the texts before and after
-  // (for a rich text, with what the step took out as RTF). `text` is the text now. False, with
-  // every step done again, where they cannot all be had: more than a few readings of a long
-  // text, or a step of a rich text that changed no character.
-  // `undone` counts the steps undone here, which EM_REDO does again if the renewal fails.
-  bool TakeOverHistory(const std::string& text, std::vector<BulkChange>& steps, int& undone);
-  // The replacements made in fresh windows (and the control's own steps taken over by a
-  // renewal), the last one last; Undo takes back the last one once the control has nothing left.
-  std::vector<BulkChange> bulk_changes_;
-  // Gives the characters just put in at `inserted` (the whole text where `wholeText`, its end
-  // mark too) one format, in place. The control notes that as a step of its own after the one of
-  // the characters; where `joined`, Undo takes both back as one.
-  void UnifyInPlace(Range inserted, const CHARFORMATA& format, bool wholeText, bool joined);
-  // Undo of the control's last step, and of the one before it where the two make one change.
-  void UndoInControl();
-  // A replacement in place whose format the control noted as a step of its own; any change
-  // since (EN_CHANGE) ends it.
-  struct JoinedUndo {
-    int lengthAfter = 0;  // the text's length right after it
-    // Where it unified the whole text: the format of the mark that ended the text before it,
-    // which the control's own undo of a format does not give back.
-    std::optional<CHARFORMAT2A> endMark;
-  };
-  std::optional<JoinedUndo> joined_undo_;
-
+  // The roads built around the control's own messages (files of their own beside this one)
+  // reach the control's own window procedure and put fresh windows in its place through this.
+  friend class RichEditAccess;
+  struct Roads;
+  std::unique_ptr<Roads> roads_;
   RichEditLines lines_{*this};
-  static constexpr DWORD kScrollBarStyles = WS_VSCROLL | WS_HSCROLL | ES_DISABLENOSCROLL;
-  // The style asked for at creation; the window's own loses the scroll bars it does not show.
-  DWORD created_style_ = 0;
   bool word_wrap_ = true;
   bool selection_hidden_ = false;
   bool swallow_system_char_ = false;
@@ -399,6 +206,8 @@ class RichEdit : public Control {
   // the background was given to the control: the same again changes nothing.
   std::optional<Font> applied_font_;
   bool back_color_applied_ = false;
+  // Gives the text's default format (and a plain text's characters) these fields.
+  void SetDefaultFormat(const CHARFORMATA& format);
 };
 
 }  // namespace ui

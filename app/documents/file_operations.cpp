@@ -12,6 +12,7 @@
 #include "common/common.h"
 #include "ui/file_io.h"
 #include "ui/label.h"
+#include "ui/process_memory.h"
 #include "ui/prompts.h"
 #include "ui/shell_delete.h"
 
@@ -319,7 +320,7 @@ void TForm1::mnuInsertfClick(Component*) {
   const size_t nul = text.find('\0');
   if (nul != std::string::npos) text.resize(nul);
   // The same test as a load: a text the process has no room for would bring it down.
-  if (!ui::RichEdit::CanHold(static_cast<uint64_t>(editor->TextLength()) + text.size()))
+  if (!ui::ProcessMemory::CanHold(static_cast<uint64_t>(editor->TextLength()) + text.size()))
     throw ui::Error("Not enough memory to load \"" + name + "\"");
   if (isRtf) progress->SetText("Updating...");
   {

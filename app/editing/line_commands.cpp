@@ -18,6 +18,7 @@
 #include "app/window/main_window.h"
 #include "plix/plix.h"
 #include "ui/input_dialog.h"
+#include "ui/process_memory.h"
 #include "ui/progress_bar.h"
 #include "ui/prompts.h"
 #include "ui/wait_box.h"
@@ -299,7 +300,7 @@ void TForm1::AffixLines(bool prefix, bool blankLinesToo) {
         prefix ? line_text::PrefixLines(text, value, blankLinesToo, 0x7FFFFFF0, progress.Report())
                : line_text::SuffixLines(text, value, blankLinesToo, 0x7FFFFFF0, progress.Report());
     const int others = editor->TextLength() - static_cast<int>(text.size());
-    if (!result || !editor->CanHold(result->size() + static_cast<uint64_t>(others))) {
+    if (!result || !ui::ProcessMemory::CanHold(result->size() + static_cast<uint64_t>(others))) {
       ui::ShowMessageBox(prefix ? "Error prefixing!" : "Error suffixing!", title,
                          MB_OK | MB_ICONERROR);
       editor->SetFocus();
@@ -368,7 +369,7 @@ void TForm1::AffixRichLines(TmyR* editor, bool prefix, bool blankLinesToo,
       prefix ? line_text::PrefixLines(text, affix, blankLinesToo, 0x7FFFFFF0, progress.Report())
              : line_text::SuffixLines(text, affix, blankLinesToo, 0x7FFFFFF0, progress.Report());
   const int others = editor->TextLength() - static_cast<int>(text.size());
-  if (!result || !editor->CanHold(result->size() + static_cast<uint64_t>(others))) {
+  if (!result || !ui::ProcessMemory::CanHold(result->size() + static_cast<uint64_t>(others))) {
     ui::ShowMessageBox(prefix ? "Error prefixing!" : "Error suffixing!", title,
                        MB_OK | MB_ICONERROR);
     return;

@@ -1,6 +1,7 @@
 #include "tests/gui/editing/format_reader.h"
 
 #include "ui/rich_edit.h"
+#include "ui/rich_edit_window.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -529,9 +530,9 @@ BareRichEdit::BareRichEdit(const CHARFORMAT2A& defaults) {
 
 BareRichEdit::~BareRichEdit() { DestroyWindow(window_); }
 
-void BareRichEdit::LoadRtf(const std::string& rtf) { ui::RichEdit::StreamInto(window_, rtf, SF_RTF); }
+void BareRichEdit::LoadRtf(const std::string& rtf) { ui::rich_window::StreamInto(window_, rtf, SF_RTF); }
 
-std::string BareRichEdit::SaveRtf() const { return ui::RichEdit::StreamOutOf(window_, SF_RTF); }
+std::string BareRichEdit::SaveRtf() const { return ui::rich_window::StreamOutOf(window_, SF_RTF); }
 
 std::string BareRichEdit::Text() const {
   const int length = GetWindowTextLengthA(window_);

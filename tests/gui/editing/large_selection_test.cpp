@@ -17,6 +17,7 @@
 #include "app/documents/messages.h"
 #include "app/documents/myr.h"
 #include "ui/edit_cost.h"
+#include "ui/process_memory.h"
 #include "ui/rich_edit.h"
 #include "tests/case_name.h"
 #include "tests/gui/editing/edit_test_support.h"
@@ -270,8 +271,8 @@ const WholeTextCase kWholeTextRoads[] = {
 // The room the memory check believes in, for one test.
 class RoomLimit {
  public:
-  explicit RoomLimit(unsigned long long bytes) { ui::RichEdit::LimitAddressSpaceForTesting(bytes); }
-  ~RoomLimit() { ui::RichEdit::LimitAddressSpaceForTesting(0); }
+  explicit RoomLimit(unsigned long long bytes) { ui::ProcessMemory::LimitForTesting(bytes); }
+  ~RoomLimit() { ui::ProcessMemory::LimitForTesting(0); }
 };
 
 class NoRoomForTwoWindows : public testing_support::EditingTest,
@@ -279,7 +280,7 @@ class NoRoomForTwoWindows : public testing_support::EditingTest,
  protected:
   // Room for the document's margin and all but a byte of a second control for its text.
   static unsigned long long RoomForOne(const std::string& text) {
-    return ui::RichEdit::KeptFree(text.size()) + edit_cost::ControlMemory(text) - 1;
+    return ui::ProcessMemory::KeptFree(text.size()) + edit_cost::ControlMemory(text) - 1;
   }
 };
 
@@ -289,7 +290,7 @@ TEST_P(NoRoomForTwoWindows, TheWholeTextGoesAsOneChangeAndCtrlZBringsItBack) {
   TmyR* editor = Document(text);
   editor->SetFocus();
   const RoomLimit limit(RoomForOne(text));
-  ASSERT_FALSE(ui::RichEdit::CanHoldText(text)) << "the check must see no room for a second text";
+  ASSERT_FALSE(ui::ProcessMemory::CanHoldText(text)) << "the check must see no room for a second text";
   c.keys(form);
   EXPECT_EQ(Text(editor), c.inserted);
   EXPECT_EQ(editor->SelStart(), static_cast<int>(c.inserted.size()));

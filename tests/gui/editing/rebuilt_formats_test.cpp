@@ -34,6 +34,7 @@
 #include "tests/gui/editing/random_rtf.h"
 #include "ui/input_dialog.h"
 #include "ui/rich_edit.h"
+#include "ui/rich_edit_window.h"
 #include "ui/rtf_formats.h"
 
 using testing_support::BareRichEdit;
@@ -377,7 +378,7 @@ class RebuiltFormats : public testing_support::EditingTest {
   // What the control's own save of what it holds opens as: a table's rows come back as
   // paragraphs.
   ShownFormats SavedByTheControl(HWND control) const {
-    return ReadRtfAsOpened(rtf_formats::MendIndents(ui::RichEdit::StreamOutOf(control, SF_RTF)),
+    return ReadRtfAsOpened(rtf_formats::MendIndents(ui::rich_window::StreamOutOf(control, SF_RTF)),
                            defaults_);
   }
   // Compares the editor with the reference's own change.
@@ -1052,7 +1053,7 @@ Written WrittenBy(HWND window) {
   asked.codepage = 1200;
   wide.resize(static_cast<size_t>(SendMessageA(window, EM_GETTEXTEX, reinterpret_cast<WPARAM>(&asked),
                                                reinterpret_cast<LPARAM>(wide.data()))));
-  return {rtf_formats::Read(ui::RichEdit::StreamOutOf(window, SF_RTF)), std::move(wide)};
+  return {rtf_formats::Read(ui::rich_window::StreamOutOf(window, SF_RTF)), std::move(wide)};
 }
 
 // Replace All of about 14,000 matches in two paragraphs of 70 KB with a change of format at every

@@ -1,0 +1,250 @@
+#include "ui/rich_edit_window.h"
+
+#include <algorithm>
+
+#include "ui/component.h"
+#include "ui/rtf_text.h"
+
+namespace ui::rich_window {
+
+namespace {
+
+struct StreamBuffer {
+  const std::string* in = nullptr;
+  size_t pos = 0;
+  std::string* out = nullptr;
+};
+
+DWORD CALLBACK StreamInCallback(DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* done) {
+  auto* stream = reinterpret_cast<StreamBuffer*>(cookie);
+  size_t n = std::min(static_cast<size_t>(size), stream->in->size() - stream->pos);
+  // A chunk that ended between CR and LF would make the control count an extra line.
+  if (n > 1 && stream->pos + n < stream->in->size() && (*stream->in)[stream->pos + n - 1] == '\r')
+    --n;
+  std::copy_n(stream->in->data() + stream->pos, n, buffer);
+  stream->pos += n;
+  *done = static_cast<LONG>(n);
+  return 0;
+}
+
+DWORD CALLBACK StreamOutCallback(DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* done) {
+  auto* stream = reinterpret_cast<StreamBuffer*>(cookie);
+  stream->out->append(reinterpret_cast<const char*>(buffer), static_cast<size_t>(size));
+  *done = size;
+  return 0;
+}
+
+// The paragraph format of a fresh control's empty text.
+const PARAFORMAT2& PlainParagraph() {
+  static const PARAFORMAT2 format = [] {
+    HWND window = CreateWindowExA(0, "RICHEDIT", "", WS_POPUP | ES_MULTILINE, 0, 0, 10, 10, nullptr,
+                                  nullptr, GetModuleHandleA(nullptr), nullptr);
+    const PARAFORMAT2 plain = ParagraphFormatAt(window, 0);
+    DestroyWindow(window);
+    return plain;
+  }();
+  return format;
+}
+
+}  // namespace
+
+// The paragraph format at a position, to be given back to any paragraph as it is. The control
+// marks the start indent that it reports as an offset too (PFM_OFFSETINDENT), and a format given
+// with that mark adds its start indent to the paragraph's own: given back to a paragraph that
+// has its indent already, it doubled it. The start indent goes back as it is.
+PARAFORMAT2 ParagraphFormatAt(HWND window, int position) {
+  CHARRANGE range{position, position};
+  SendMessageA(window, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+  PARAFORMAT2 format{};
+  format.cbSize = sizeof(format);
+  SendMessageA(window, EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format));
+  format.dwMask &= ~static_cast<DWORD>(PFM_OFFSETINDENT);
+  return format;
+}
+
+// The format of the last paragraph, the one that the text's end stands in.
+void SetLastParagraphFormat(HWND window, PARAFORMAT2 format) {
+  SendMessageA(window, EM_SETSEL, static_cast<WPARAM>(-1), -1);
+  SendMessageA(window, EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format));
+}
+
+// Gives one format to every character and to the mark that ends the text (what is typed into an
+// empty last line takes it), as a selection of all of the text takes it.
+void UnifyWholeText(HWND window, const CHARFORMATA& format) {
+  CHARRANGE all{0, -1};
+  SendMessageA(window, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&all));
+  CHARFORMATA copy = format;
+  SendMessageA(window, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&copy));
+}
+
+// The control's writer writes a piece of rich text as changes from plain text in automatic
+// colours in a plain paragraph (no "\\b0" before plain text, no "\\pard" where a piece begins
+// inside a plain paragraph), and its reader starts a piece read at a selection from the formats
+// there: a piece that begins with plain text, read after bold red text, would come out bold red,
+// and a plain paragraph would take the tab stops of the one before it. Before such a piece goes in
+// at the (empty) selection, the formats there become the ones the writer started from; the face,
+// the size and the language are written at every piece's start.
+void StartAsWritten(HWND target) {
+  CHARFORMAT2A format{};
+  format.cbSize = sizeof(format);
+  SendMessageA(target, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+  format.dwMask = CFM_EFFECTS2 | CFM_OFFSET | CFM_UNDERLINETYPE | CFM_SPACING | CFM_KERNING |
+                  CFM_ANIMATION;
+  format.dwEffects = CFE_AUTOCOLOR | CFE_AUTOBACKCOLOR;
+  format.yOffset = 0;
+  // The writer takes an underline to be a single one unless it says otherwise.
+  format.bUnderlineType = CFU_UNDERLINE;
+  format.sSpacing = 0;
+  format.wKerning = 0;
+  format.bAnimation = 0;
+  SendMessageA(target, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+  PARAFORMAT2 paragraph = PlainParagraph();
+  SendMessageA(target, EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&paragraph));
+}
+
+TextEnd TextEnd::Of(HWND window) {
+  TextEnd end;
+  const int length = GetWindowTextLengthA(window);
+  CHARRANGE range{length, length + 1};
+  SendMessageA(window, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+  end.mark.cbSize = sizeof(end.mark);
+  SendMessageA(window, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&end.mark));
+  end.paragraph = ParagraphFormatAt(window, length);
+  return end;
+}
+
+void TextEnd::PutMark(HWND window) const {
+  CHARFORMAT2A format = mark;
+  format.dwMask = CFM_ALL2;
+  const int length = GetWindowTextLengthA(window);
+  CHARRANGE range{length, length + 1};
+  SendMessageA(window, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+  SendMessageA(window, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+}
+
+std::optional<rtf_formats::Runs> ReadPieces(const std::vector<std::string>& pieces) {
+  rtf_formats::Runs runs;
+  for (const std::string& piece : pieces) {
+    const std::optional<rtf_formats::Runs> read = rtf_formats::Read(piece);
+    if (!read) return std::nullopt;
+    runs.AppendSlice(*read, 0, read->Length());
+  }
+  return runs;
+}
+
+std::wstring WideText(HWND window) {
+  std::wstring wide(static_cast<size_t>(GetWindowTextLengthA(window)) + 1, L'\0');
+  GETTEXTEX asked{};
+  asked.cb = static_cast<DWORD>(wide.size() * sizeof(wchar_t));
+  asked.flags = GT_DEFAULT;
+  asked.codepage = 1200;
+  const LRESULT units = SendMessageA(window, EM_GETTEXTEX, reinterpret_cast<WPARAM>(&asked),
+                                     reinterpret_cast<LPARAM>(wide.data()));
+  wide.resize(static_cast<size_t>(std::max<LRESULT>(units, 0)));
+  return wide;
+}
+
+std::string Kept(const std::string& rtf, std::wstring_view held) {
+  static const rtf_formats::CodePages pages{
+      [](int codePage, std::string_view bytes) {
+        std::u16string units(bytes.size(), u'\0');
+        const int count = MultiByteToWideChar(static_cast<UINT>(codePage), MB_ERR_INVALID_CHARS,
+                                              bytes.data(), static_cast<int>(bytes.size()),
+                                              reinterpret_cast<wchar_t*>(units.data()),
+                                              static_cast<int>(units.size()));
+        units.resize(static_cast<size_t>(std::max(count, 0)));
+        return units;
+      },
+      [](int codePage, unsigned char byte) {
+        return IsDBCSLeadByteEx(static_cast<UINT>(codePage), byte) != FALSE;
+      }};
+  return rtf_formats::KeepCharacters(
+      rtf, std::u16string_view(reinterpret_cast<const char16_t*>(held.data()), held.size()), pages);
+}
+
+std::wstring Widened(std::string_view text) {
+  std::string bytes(text);
+  std::replace(bytes.begin(), bytes.end(), '\0', ' ');
+  if (bytes.empty()) return {};
+  std::wstring wide(bytes.size(), L'\0');
+  const int units = MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()),
+                                        wide.data(), static_cast<int>(wide.size()));
+  wide.resize(static_cast<size_t>(std::max(units, 0)));
+  return wide;
+}
+
+std::string WrittenImage(std::wstring_view text) {
+  std::string bytes(text.size(), '?');
+  for (size_t at = 0; at < text.size(); ++at) {
+    const wchar_t unit = text[at];
+    if (unit < 0x80) {
+      bytes[at] = static_cast<char>(unit == 0 ? ' ' : unit);
+      continue;
+    }
+    if (IS_HIGH_SURROGATE(unit) || IS_LOW_SURROGATE(unit)) continue;
+    char byte[4];
+    BOOL lossy = FALSE;
+    const int count = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, &unit, 1, byte, sizeof byte,
+                                          nullptr, &lossy);
+    if (count == 1 && !lossy) bytes[at] = byte[0];
+  }
+  return bytes;
+}
+
+bool HoldsTableRowEnd(std::string_view bytes) {
+  for (size_t at = bytes.find('\r'); at != std::string_view::npos; at = bytes.find('\r', at + 1))
+    if (at + 1 >= bytes.size() || bytes[at + 1] != '\n') return true;
+  return false;
+}
+
+// Whether the window has this size.
+bool HasSize(HWND window, LONG width, LONG height) {
+  RECT now{};
+  GetWindowRect(window, &now);
+  return width == now.right - now.left && height == now.bottom - now.top;
+}
+
+void StreamInto(HWND target, const std::string& data, UINT format) {
+  // The control crashes the process on groups nested deeper than it reads.
+  if ((format & SF_RTF) && rtf_text::GroupDepth(data) > rtf_text::kDeepestGroups)
+    throw Error("The text's groups nest too deeply");
+  StreamBuffer buffer;
+  buffer.in = &data;
+  EDITSTREAM stream{reinterpret_cast<DWORD_PTR>(&buffer), 0, StreamInCallback};
+  SendMessageA(target, EM_STREAMIN, format, reinterpret_cast<LPARAM>(&stream));
+  if (stream.dwError) throw Error("The text could not be read");
+}
+
+std::string StreamOutOf(HWND source, UINT format) {
+  std::string out;
+  StreamBuffer buffer;
+  buffer.out = &out;
+  EDITSTREAM stream{reinterpret_cast<DWORD_PTR>(&buffer), 0, StreamOutCallback};
+  SendMessageA(source, EM_STREAMOUT, format, reinterpret_cast<LPARAM>(&stream));
+  return out;
+}
+
+
+void AppendRtfPieces(HWND target, const std::vector<std::string>& pieces) {
+  for (const std::string& piece : pieces) AppendWrittenRtf(target, piece);
+}
+
+std::optional<rtf_formats::Runs> HeldRuns(HWND window) {
+  const std::optional<rtf_formats::Runs> written =
+      rtf_formats::Read(Kept(StreamOutOf(window, SF_RTF), WideText(window)));
+  const auto length = static_cast<size_t>(GetWindowTextLengthA(window));
+  // The whole text is written with the mark that ends it.
+  if (!written || written->Length() < length) return std::nullopt;
+  rtf_formats::Runs held;
+  held.AppendSlice(*written, 0, length);
+  return held;
+}
+
+void AppendWrittenRtf(HWND target, const std::string& rtf) {
+  SendMessageA(target, EM_SETSEL, static_cast<WPARAM>(-1), -1);
+  StartAsWritten(target);
+  StreamInto(target, rtf_formats::MendIndents(rtf), SF_RTF | SFF_SELECTION);
+}
+
+
+}  // namespace ui::rich_window

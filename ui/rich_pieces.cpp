@@ -1,0 +1,346 @@
+#include "ui/rich_pieces.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "ui/edit_cost.h"
+#include "ui/fresh_window.h"
+#include "ui/rich_edit_window.h"
+#include "ui/rtf_formats.h"
+#include "ui/rtf_text.h"
+#include "ui/text_pieces.h"
+
+namespace ui {
+
+using namespace rich_window;
+using text_pieces::kLoadPiece;
+
+std::vector<std::string> RichPieces::Pieces(RichEdit::Range range) const {
+  std::vector<std::string> pieces;
+  HWND h = edit_.Handle();
+  const std::wstring wide = range.end > range.start ? WideText(h) : std::wstring();
+  for (int at = range.start; at < range.end;) {
+    int end = std::min(at + static_cast<int>(kLoadPiece), range.end);
+    if (end < range.end) {
+      // Cut after a line feed, so that a piece never ends between CR and LF; a line longer than a
+      // piece is cut before its line break (a piece ending with the CR would shift every later
+      // position of the next one).
+      const std::string text = edit_.GetRange(at, end);
+      const size_t lf = text.rfind('\n');
+      if (lf != std::string::npos) end = at + static_cast<int>(lf) + 1;
+      else if (!text.empty() && text.back() == '\r') --end;
+    }
+    CHARRANGE piece{at, end};
+    SendMessageA(h, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&piece));
+    pieces.push_back(Kept(StreamOutOf(h, SF_RTF | SFF_SELECTION),
+                          std::wstring_view(wide).substr(static_cast<size_t>(at),
+                                                         static_cast<size_t>(end - at))));
+    at = end;
+  }
+  return pieces;
+}
+
+bool RichPieces::Renew(RichEdit::Range range, const RichMiddle& middle) {
+  HWND old = edit_.Handle();
+  const std::vector<std::string> before = Pieces({0, range.start});
+  const std::vector<std::string> after = Pieces({range.end, edit_.TextLength()});
+  // What the fresh window must hold: the characters and formats of the text around the range as
+  // this window holds them, and the middle's as the control's own road would give them.
+  const std::optional<rtf_formats::Runs> beforeRuns = ReadPieces(before);
+  const std::optional<rtf_formats::Runs> afterRuns = ReadPieces(after);
+  if (!beforeRuns || !afterRuns) return false;
+  std::optional<rtf_formats::Runs> middleRuns;
+  if (middle.kind == RichMiddle::Kind::Pieces && !(middleRuns = ReadPieces(middle.pieces)))
+    return false;
+  // New characters take the format of the range's first character, as in the control.
+  CHARFORMAT2A format{};
+  format.cbSize = sizeof(format);
+  std::string character;
+  if (middle.format) {
+    // Given whole: the character that holds it is read from the filled window.
+    std::memcpy(&format, &*middle.format, sizeof(CHARFORMATA));
+    format.cbSize = sizeof(CHARFORMATA);
+  } else if (middle.kind != RichMiddle::Kind::Pieces) {
+    CHARRANGE first{range.start, range.start + 1};
+    SendMessageA(old, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&first));
+    SendMessageA(old, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+    const std::optional<rtf_formats::Runs> firstRuns =
+        rtf_formats::Read(StreamOutOf(old, SF_RTF | SFF_SELECTION));
+    if (!firstRuns || firstRuns->All().empty()) return false;
+    character = firstRuns->All().front().character;
+  }
+  // The control's own road gives the paragraph where the range ends to the paragraph that the
+  // change leaves there, and to every line that the new text begins; where the range is the
+  // whole text, every paragraph starts anew in the plain paragraph format.
+  const bool wholeText = range.start == 0 && range.end == edit_.TextLength();
+  const PARAFORMAT2 endParagraph = ParagraphFormatAt(old, range.end);
+  TextEnd end = TextEnd::Of(old);
+  if (middle.endMark) end.mark = *middle.endMark;
+  // Every character around the range as this window holds it: the writer writes a table's row
+  // back as a paragraph (a CR LF where the control held a lone CR), and Wine's writer writes some
+  // characters that the code page lacks as look-alikes.
+  const std::wstring oldWide = WideText(old);
+  const std::wstring wideBefore = oldWide.substr(0, static_cast<size_t>(range.start));
+  const std::wstring wideAfter = oldWide.substr(std::min(oldWide.size(), static_cast<size_t>(range.end)));
+  std::optional<std::wstring> wideMiddle;
+  if (middle.kind == RichMiddle::Kind::Plain)
+    wideMiddle = middle.wideText ? *middle.wideText : Widened(middle.text);
+  else if (middle.kind == RichMiddle::Kind::Pieces) wideMiddle = middle.wide;
+  const auto fill = [&](HWND fresh) {
+    end.PutMark(fresh);
+    AppendRtfPieces(fresh, before);
+    if (middle.kind == RichMiddle::Kind::Pieces) {
+      AppendRtfPieces(fresh, middle.pieces);
+    } else if (middle.kind == RichMiddle::Kind::Plain) {
+      if (!wholeText) SetLastParagraphFormat(fresh, endParagraph);
+      SendMessageA(fresh, EM_SETSEL, static_cast<WPARAM>(-1), -1);
+      SendMessageA(fresh, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+      if (middle.wideText) text_pieces::PutWidePieces(fresh, *middle.wideText, false, &format);
+      else text_pieces::AppendPieces(fresh, middle.text, false);
+    }
+    AppendRtfPieces(fresh, after);
+    if (middle.lastParagraph) SetLastParagraphFormat(fresh, *middle.lastParagraph);
+    else if (!wholeText || middle.kind == RichMiddle::Kind::Pieces) end.PutParagraph(fresh);
+    if (middle.endParagraph) {
+      // The paragraph that the pieces stop in has its own format back, whatever the change
+      // gave it.
+      const int stop = GetWindowTextLengthA(fresh) - static_cast<int>(afterRuns->Length());
+      CHARRANGE at{stop, stop};
+      SendMessageA(fresh, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&at));
+      PARAFORMAT2 paragraph = *middle.endParagraph;
+      SendMessageA(fresh, EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&paragraph));
+    }
+    if (middle.kind == RichMiddle::Kind::Rtf) {
+      // Read where the text before and after meet, as the control reads a rich text pasted
+      // there: its last paragraph's format goes to the paragraph it ends in.
+      CHARRANGE at{range.start, range.start};
+      SendMessageA(fresh, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&at));
+      SendMessageA(fresh, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+      StreamInto(fresh, middle.text, SF_RTF | SFF_SELECTION);
+    }
+    if (wholeText && middle.format) UnifyWholeText(fresh, *middle.format);
+  };
+  const auto holds = [&](HWND fresh) {
+    const std::wstring wide = WideText(fresh);
+    if (wide.size() < wideBefore.size() + wideAfter.size() ||
+        wide.compare(0, wideBefore.size(), wideBefore) != 0 ||
+        wide.compare(wide.size() - wideAfter.size(), wideAfter.size(), wideAfter) != 0 ||
+        (wideMiddle && wide.size() != wideBefore.size() + wideMiddle->size() + wideAfter.size()) ||
+        (wideMiddle && wide.compare(wideBefore.size(), wideMiddle->size(), *wideMiddle) != 0))
+      return false;
+    const std::optional<rtf_formats::Runs> held = HeldRuns(fresh);
+    if (!held) return false;
+    const size_t start = static_cast<size_t>(range.start);
+    if (held->Length() < start + afterRuns->Length()) return false;
+    const size_t middleEnd = held->Length() - afterRuns->Length();
+    rtf_formats::Runs expected = *beforeRuns;
+    switch (middle.kind) {
+      case RichMiddle::Kind::Plain: {
+        std::string text = middle.wideText ? WrittenImage(*middle.wideText) : middle.text;
+        std::replace(text.begin(), text.end(), '\0', ' ');
+        if (middle.format) {
+          // The one format that the new text has throughout.
+          const rtf_formats::Run* first = held->At(start);
+          if (text.empty() || !first) break;
+          character = first->character;
+        }
+        expected.Append(text, character, {});
+        break;
+      }
+      case RichMiddle::Kind::Pieces:
+        expected.AppendSlice(*middleRuns, 0, middleRuns->Length());
+        break;
+      case RichMiddle::Kind::Rtf:
+        // A rich text from elsewhere is read by the control's own reader on either road.
+        expected.AppendSlice(*held, start, middleEnd);
+        break;
+    }
+    expected.AppendSlice(*afterRuns, 0, afterRuns->Length());
+    const size_t lineStart = expected.ParagraphStart(start);
+    if (middle.kind == RichMiddle::Kind::Pieces) {
+      // The lines that the old text comes back into have their own formats back.
+      if (const rtf_formats::Run* first = middleRuns->At(0))
+        expected.SetParagraph(lineStart, start, first->paragraph);
+      const size_t length = middleRuns->Length();
+      if (length > 0 && middleRuns->Text().back() != '\n')
+        expected.SetParagraph(middleEnd, expected.ParagraphEnd(middleEnd),
+                              middleRuns->At(length - 1)->paragraph);
+    } else if (middle.kind == RichMiddle::Kind::Plain && wholeText) {
+      expected.SetParagraph(0, expected.Length(), {});
+    } else if (middle.kind == RichMiddle::Kind::Plain && !afterRuns->All().empty()) {
+      expected.SetParagraph(lineStart, middleEnd, afterRuns->All().front().paragraph);
+    } else {
+      // The last paragraph's format, or the paragraphs of a rich text from elsewhere up to the
+      // end of the one it ends in, as the control gives them.
+      const size_t to =
+          middle.kind == RichMiddle::Kind::Plain ? held->Length() : held->ParagraphEnd(middleEnd);
+      expected.CopyParagraphs(*held, lineStart, to);
+    }
+    return *held == expected;
+  };
+  return fresh_.RenewWith(fill, holds);
+}
+
+std::string RichPieces::ChangedPiece(const std::string& rtf, std::string_view text, int pieceStart,
+                                     const RichEdit::Change* first, const RichEdit::Change* last,
+                                     HWND scratch) const {
+  // The changes are made in the piece's rich text itself where it reads as the control's text;
+  // else in the small window (each change there costs the control a layout and allocations that
+  // Wine's heap makes slow: 0.4 ms).
+  std::vector<rtf_text::TextChange> own;
+  for (const RichEdit::Change* change = first; change != last; ++change)
+    own.push_back({static_cast<size_t>(change->start - pieceStart),
+                   static_cast<size_t>(change->length), change->text});
+  const std::optional<std::string> plain = rtf_text::PlainText(rtf);
+  if (plain && *plain == text) {
+    if (std::optional<std::string> changed = rtf_text::ChangeText(rtf, own)) return *changed;
+  }
+  SendMessageA(scratch, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
+  AppendWrittenRtf(scratch, rtf);
+  for (auto change = own.rbegin(); change != own.rend(); ++change) {
+    SendMessageA(scratch, EM_SETSEL, change->start, static_cast<LPARAM>(change->start + change->length));
+    SendMessageA(scratch, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(change->text.c_str()));
+  }
+  CHARRANGE all{0, GetWindowTextLengthA(scratch)};
+  SendMessageA(scratch, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&all));
+  // Written with every character it holds as itself (the writer writes some that the code page
+  // lacks as look-alikes).
+  return Kept(StreamOutOf(scratch, SF_RTF | SFF_SELECTION), WideText(scratch));
+}
+
+namespace {
+
+// The characters and formats of a piece once the changes in it are made as the control makes
+// them: new characters take the format of the first character they replace; inserted ones that
+// of the character before them, or at the start of a line that of the character after them.
+// False where that format cannot be told from the piece.
+bool AppendChanged(rtf_formats::Runs& out, const rtf_formats::Runs& piece, int pieceStart,
+                   const RichEdit::Change* first, const RichEdit::Change* last) {
+  size_t at = 0;
+  for (const RichEdit::Change* change = first; change != last; ++change) {
+    const auto start = static_cast<size_t>(change->start - pieceStart);
+    out.AppendSlice(piece, at, start);
+    const bool lineStart = start == 0 || piece.Text()[start - 1] == '\n';
+    const rtf_formats::Run* format =
+        change->length > 0 || lineStart ? piece.At(start) : piece.At(start - 1);
+    if (!format) return false;
+    out.Append(change->text, format->character, format->paragraph);
+    at = start + static_cast<size_t>(change->length);
+  }
+  out.AppendSlice(piece, at, piece.Length());
+  return true;
+}
+
+bool HoldsLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+
+}  // namespace
+
+void RichPieces::ChangeStretches(const std::vector<RichEdit::Change>& changes) {
+  if (changes.empty()) return;
+  const int length = edit_.TextLength();
+  const std::string text = edit_.GetRange(0, length);
+  const auto lineFeeds = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+  // Each change is a small selection replaced by just its new characters, which take the format
+  // of the first character they replace.
+  const auto changeInPlace = [&] {
+    const BOOL undoable = changes.size() == 1;
+    for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
+      SendMessageA(edit_.Handle(), EM_SETSEL, static_cast<WPARAM>(change->start),
+                   change->start + change->length);
+      SendMessageA(edit_.Handle(), EM_REPLACESEL, undoable,
+                   reinterpret_cast<LPARAM>(change->text.c_str()));
+    }
+  };
+  // A change that takes out or puts in a line break joins or splits paragraphs, whose formats
+  // only the control's own road gives as the control gives them.
+  const bool breaksLines = std::any_of(changes.begin(), changes.end(), [&](const RichEdit::Change& change) {
+    return HoldsLineBreak(change.text) ||
+           HoldsLineBreak(std::string_view(text).substr(static_cast<size_t>(change.start),
+                                                        static_cast<size_t>(change.length)));
+  });
+  if (edit_.PlainText || changes.size() == 1 || breaksLines ||
+      !edit_cost::RebuildIsCheaper(changes.size(), text.size(), lineFeeds, [&] {
+        std::vector<size_t> starts;
+        starts.reserve(changes.size());
+        for (const RichEdit::Change& change : changes) starts.push_back(static_cast<size_t>(change.start));
+        return edit_cost::RelaidCharacters(text, starts.data(), starts.size());
+      }())) {
+    changeInPlace();
+    return;
+  }
+  const DWORD mask = edit_.SetEventMask(0);
+  // A small window for the pieces whose rich text is changed by the control itself.
+  HWND scratch = fresh_.Make(false);
+  bool renewed = false;
+  try {
+    const UndoStepsOff noScratchSteps(scratch);
+    const TextEnd end = TextEnd::Of(edit_.Handle());
+    const std::wstring wide = WideText(edit_.Handle());
+    // What the fresh window must hold: every piece as this window holds it, changed.
+    rtf_formats::Runs expected;
+    bool known = true;
+    const auto fill = [&](HWND fresh) {
+      end.PutMark(fresh);
+      size_t next = 0;
+      for (int at = 0; at < length;) {
+        int pieceEnd = std::min(at + static_cast<int>(kLoadPiece), length);
+        if (pieceEnd < length) {
+          const size_t lf = text.rfind('\n', static_cast<size_t>(pieceEnd - 1));
+          if (lf != std::string::npos && static_cast<int>(lf) >= at) pieceEnd = static_cast<int>(lf) + 1;
+          else if (text[static_cast<size_t>(pieceEnd - 1)] == '\r') --pieceEnd;
+        }
+        // A change that the cut would split goes whole into this piece.
+        for (size_t i = next; i < changes.size() && changes[i].start < pieceEnd; ++i)
+          pieceEnd = std::max(pieceEnd, changes[i].start + changes[i].length);
+        size_t last = next;
+        while (last < changes.size() && changes[last].start < pieceEnd) ++last;
+        CHARRANGE range{at, pieceEnd};
+        SendMessageA(edit_.Handle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+        const std::string rtf = Kept(StreamOutOf(edit_.Handle(), SF_RTF | SFF_SELECTION),
+                                     std::wstring_view(wide).substr(static_cast<size_t>(at),
+                                                                    static_cast<size_t>(pieceEnd - at)));
+        if (known) {
+          const std::optional<rtf_formats::Runs> runs = rtf_formats::Read(rtf);
+          known = runs && AppendChanged(expected, *runs, at, changes.data() + next, changes.data() + last);
+        }
+        const std::string changed =
+            ChangedPiece(rtf, std::string_view(text).substr(static_cast<size_t>(at),
+                                                            static_cast<size_t>(pieceEnd - at)),
+                         at, changes.data() + next, changes.data() + last, scratch);
+        next = last;
+        AppendWrittenRtf(fresh, changed);
+        at = pieceEnd;
+      }
+      end.PutParagraph(fresh);
+    };
+    // And every character as the control would hold it: the writer writes a table's row back
+    // as a paragraph (a CR LF where the control held a lone CR), and Wine's writer writes some
+    // characters the code page lacks as look-alikes.
+    const auto expectedWide = [&] {
+      std::wstring changed;
+      size_t copied = 0;
+      for (const RichEdit::Change& change : changes) {
+        changed.append(wide, copied, static_cast<size_t>(change.start) - copied);
+        changed += Widened(change.text);
+        copied = static_cast<size_t>(change.start + change.length);
+      }
+      return changed.append(wide, std::min(copied, wide.size()), std::wstring::npos);
+    };
+    const auto holds = [&](HWND fresh) {
+      if (!known) return false;
+      const std::optional<rtf_formats::Runs> held = HeldRuns(fresh);
+      return held && *held == expected && WideText(fresh) == expectedWide();
+    };
+    renewed = fresh_.RenewWith(fill, holds);
+  } catch (...) {
+    DestroyWindow(scratch);
+    edit_.SetEventMask(mask);
+    throw;
+  }
+  DestroyWindow(scratch);
+  edit_.SetEventMask(mask);
+  if (!renewed) changeInPlace();
+}
+
+
+}  // namespace ui

@@ -1,0 +1,70 @@
+// A rich text's changes made through its pieces: the text is read as rich text in pieces of a few
+// kilobytes cut after line feeds (the control takes a large rich text in one piece in far more than
+// linear time, a megabyte in over a minute, and a piece at a time in linear time), and a fresh
+// window is built from them with the change made. Every rebuilt window is checked against what the
+// control's own road gives (the same characters, every character's format, every paragraph's
+// format, the format at the text's end); where it would not hold that, or that cannot be told,
+// nothing changes and the caller takes the control's own road.
+#pragma once
+#include <windows.h>
+#include <richedit.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/rich_edit.h"
+
+namespace ui {
+
+class FreshWindow;
+
+// What a rich renewal puts between the text before a range and the text after it.
+struct RichMiddle {
+  enum class Kind {
+    Plain,   // `text`: characters in the format of the range's first character
+    Pieces,  // `pieces`: rich text that the control wrote, read as written
+    Rtf      // `text`: a rich text from elsewhere, read at the range's first character
+  } kind = Kind::Plain;
+  std::string text;
+  // Plain characters given in UTF-16 instead of `text`.
+  std::optional<std::wstring> wideText;
+  // Plain characters in this format instead of the range's first character's.
+  std::optional<CHARFORMATA> format;
+  std::vector<std::string> pieces;
+  // The characters of `pieces` as the control held them, in UTF-16.
+  std::wstring wide;
+  // Pieces that stop inside a paragraph: the format that paragraph had; pieces that end the
+  // text: the format their last paragraph had.
+  std::optional<PARAFORMAT2> endParagraph;
+  std::optional<PARAFORMAT2> lastParagraph;
+  // Pieces that end the text: the format that the mark ending the text had.
+  std::optional<CHARFORMAT2A> endMark;
+};
+
+class RichPieces {
+ public:
+  RichPieces(RichEdit& edit, FreshWindow& fresh) : edit_(edit), fresh_(fresh) {}
+  // The stretch as rich text, in pieces of a few kilobytes cut after line feeds.
+  std::vector<std::string> Pieces(RichEdit::Range range) const;
+  // Puts a fresh window in place of the present one, filled with the rich text before `range`,
+  // the middle and the rich text after `range`, when it holds what the control's own road gives:
+  // the same characters, every character's format, every paragraph's format, the format at the
+  // text's end. False, with nothing changed, when it would not (or that cannot be told).
+  bool Renew(RichEdit::Range range, const RichMiddle& middle);
+  // Makes each change where it stands (see RichEdit::ChangeStretches).
+  void ChangeStretches(const std::vector<RichEdit::Change>& changes);
+
+ private:
+  // The rich text `rtf` of a piece (whose characters are `text`, starting at `pieceStart`) with
+  // the changes from `first` to `last` made in it; `scratch` is a small window for a piece the
+  // reader does not follow.
+  std::string ChangedPiece(const std::string& rtf, std::string_view text, int pieceStart,
+                           const RichEdit::Change* first, const RichEdit::Change* last,
+                           HWND scratch) const;
+  RichEdit& edit_;
+  FreshWindow& fresh_;
+};
+
+}  // namespace ui

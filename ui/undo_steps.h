@@ -1,0 +1,60 @@
+// The changes that the editor takes back itself, beside the control's own undo history: the
+// replacements made in fresh windows (whose old text the control no longer holds), and the format
+// that a replacement in place gave as a second step of the control's, which Undo takes back with
+// the first.
+#pragma once
+#include <windows.h>
+#include <richedit.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+// A replacement made in a fresh window, as the step that Undo takes back.
+struct BulkChange {
+  int start = 0;
+  std::string inserted;                // the plain characters it put in
+  std::vector<std::string> removed;    // what it took out: plain characters, or RTF pieces
+  bool removedRtf = false;
+  std::wstring removedWide;            // a rich text's characters it took out, in UTF-16
+  int removedLength = 0;               // the characters it took out
+  int lengthAfter = 0;                 // the text's length right after it
+  bool typing = false;
+  // A rich text's paragraph formats before the change: of the paragraph where it ended, or,
+  // where it reached the text's end, of the text's last paragraph.
+  std::optional<PARAFORMAT2> endParagraph;
+  std::optional<PARAFORMAT2> lastParagraph;
+  // Where it reached the text's end: the format of the mark that ended the text before it.
+  std::optional<CHARFORMAT2A> endMark;
+};
+
+// A replacement in place whose format the control noted as a step of its own; any change since
+// (EN_CHANGE) ends it.
+struct JoinedUndo {
+  int lengthAfter = 0;  // the text's length right after it
+  // Where it unified the whole text: the format of the mark that ended the text before it, which
+  // the control's own undo of a format does not give back.
+  std::optional<CHARFORMAT2A> endMark;
+};
+
+struct UndoSteps {
+  // The replacements made in fresh windows (and the control's own steps taken over by a renewal),
+  // the last one last; Undo takes back the last one once the control has nothing left.
+  std::vector<BulkChange> changes;
+  std::optional<JoinedUndo> joined;
+
+  // Whether the text of this length is as the last bulk change left it, so that it can be taken
+  // back.
+  bool LastStands(int textLength) const {
+    return !changes.empty() && textLength == changes.back().lengthAfter;
+  }
+  // A window that takes the control's place holds none of the steps.
+  void Forget() {
+    changes.clear();
+    joined.reset();
+  }
+};
+
+}  // namespace ui
