@@ -64,12 +64,10 @@ class RichEdit : public Control {
   // Puts the selection on the clipboard: its characters and, for a rich text, its formats.
   ClipboardPut CopySelection();
   // Replaces the selection with plain characters as one change, at a cost that does not grow
-  // faster than the text, whatever the selection's size; the caret ends after the new text.
-  // Where the control would delete the selection slowly, the editor gets a fresh window that
-  // holds the text before it, the new text and the text after it (a rich text copied by
-  // streaming, so that every format stays; the new text takes the format of the selection's
-  // first character), with its notifications masked but for one OnChange and one
-  // OnSelectionChange at the end, and the result is true. `undoable`: Undo (EM_UNDO, WM_UNDO,
+  // faster than the text, whatever the selection's size; the caret ends after the new text; the
+  // new text takes the format of the selection's first character. Where the control would delete
+  // the selection slowly, the change goes through a fresh window (see SelectionReplacement),
+  // with one OnChange and one OnSelectionChange at the end, and the result is true. `undoable`: Undo (EM_UNDO, WM_UNDO,
   // Ctrl+Z) brings the old selection back in one step; otherwise the undo history goes.
   // `typing`: characters typed on at the end of the new text join that step, as the control
   // joins the characters typed over a selection.
@@ -119,25 +117,18 @@ class RichEdit : public Control {
   // The file format of Lines: plain text when on, RTF when off.
   bool PlainText = true;
   bool WordWrap() const { return word_wrap_; }
-  // Wraps the text at the window's edge, or not. The control lays out all of its text again for
-  // this, as for a new default format (SetFont, SetFontColor), and under Wine every such layout
-  // is slower than the one before (the heap's list of free blocks grows: 2 MB wrapped off, on,
-  // off, on: 1, 12, 133, 378 s), so a text of some length (edit_cost::SettingIsCheaperRenewed)
-  // gets a fresh window with the new setting instead, filled as a document is opened. It keeps
-  // what the control's own road keeps: the text and every format, the selection, the view, the
-  // modified flag, and what Undo takes back (the control's own steps become steps of the
-  // editor's; where they cannot, as a rich text's step that changed formats alone, or a rich
-  // text's fresh window would not hold its formats, the control changes in place).
+  // Wraps the text at the window's edge, or not, at about the cost of opening the text, keeping
+  // what the control's own change keeps: the text and every format, the selection, the view, the
+  // modified flag and what Undo takes back (see SettingRenewal).
   void SetWordWrap(bool wrap);
   void Clear();
   // Replaces the whole text as one edit, at about the cost of loading that text; the way for
-  // every command that changes the text as a whole. The control deletes in quadratic time (a
-  // megabyte takes most of a minute under Wine), so an editor holding more than a little text gets
-  // a fresh window that keeps every setting of the old one: font and default character format,
-  // colour, word wrap, event mask, text limit, options, drawing, visibility, enabled state,
-  // bounds, edge, scroll bars, the keyboard focus and the subclassing; this object, its events
-  // and its fields stay. The undo history goes. The text ends modified, with the caret at its
-  // end, after one OnChange and one OnSelectionChange (as far as the event mask lets them
+  // every command that changes the text as a whole. An editor holding more than a little text gets
+  // a fresh window (see FreshWindow) that keeps every setting of the old one: font and default
+  // character format, colour, word wrap, event mask, text limit, options, drawing, visibility,
+  // enabled state, bounds, edge, scroll bars, the keyboard focus and the subclassing; this object,
+  // its events and its fields stay. The undo history goes. The text ends modified, with the caret
+  // at its end, after one OnChange and one OnSelectionChange (as far as the event mask lets them
   // through).
   // `undoable` (a plain text's commands that rewrite it whole): Undo (Ctrl+Z) puts the old text
   // back in one step, as the control's own replacement of all of its text would, at the cost of
@@ -151,10 +142,9 @@ class RichEdit : public Control {
     std::string text;
   };
   // Makes each change where it stands, so that every character outside the changes keeps its
-  // format: for a rich text with many changes in a fresh window built piece by piece, each piece
-  // changed in a small window of its own (in place, each change would cost a walk along the
-  // whole text), else in place, the last change first. `changes` run in the order of the text
-  // and do not overlap. The undo history goes.
+  // format: for a rich text with many changes through its pieces (see RichPieces), else in place,
+  // the last change first. `changes` run in the order of the text and do not overlap. The undo
+  // history goes.
   void ChangeStretches(const std::vector<Change>& changes);
 
   // Thrown where a load failed after the text held before had already gone: what the control
