@@ -1,7 +1,13 @@
 #include "app/lists/file_bytes.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <memory>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace file_bytes {
 namespace {
@@ -20,26 +26,29 @@ bool WriteAndClose(std::FILE* file, std::string_view bytes) {
   return written && flushed && closed;
 }
 
-// Moves `from` onto `to`, replacing an existing file `to` without ever leaving neither of the two.
+// Moves `from` onto `to` in one step, replacing an existing file `to` (never a folder).
 bool MoveOnto(const std::string& from, const std::string& to) {
-  if (std::rename(from.c_str(), to.c_str()) == 0) return true;
 #ifdef _WIN32
-  // The C library on Windows refuses to rename onto an existing file, so the old file steps aside
-  // under a second name first and comes back when the new one cannot take its place. Only a file
-  // that opens steps aside: a folder (which never opens there) in the way fails the save.
-  if (!FilePtr(std::fopen(to.c_str(), "rb"))) return false;
-  const std::string aside = to + ".replaced";
-  std::remove(aside.c_str());
-  if (std::rename(to.c_str(), aside.c_str()) != 0) return false;
-  if (std::rename(from.c_str(), to.c_str()) != 0) {
-    std::rename(aside.c_str(), to.c_str());
-    return false;
-  }
-  std::remove(aside.c_str());
-  return true;
+  // The C library on Windows refuses to rename onto an existing file. The system's own replacing
+  // move needs no second name for the old file, so no file of an earlier failure can stand in the
+  // way of a later save.
+  return MoveFileExA(from.c_str(), to.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 #else
-  return false;
+  return std::rename(from.c_str(), to.c_str()) == 0;
 #endif
+}
+
+// True when `fileName` is there and may not be written: read-only, held by another program, or
+// not the user's to write. A missing file refuses nothing (its folder decides).
+bool RefusesWrites(const std::string& fileName) {
+  struct stat status {};
+  if (stat(fileName.c_str(), &status) != 0) return false;
+  // Root may write a read-only file (under Wine also replace it or copy onto it): only the mark
+  // tells.
+  if (!(status.st_mode & S_IWUSR)) return true;
+  // Opened for writing and closed unchanged.
+  return !FilePtr(std::fopen(fileName.c_str(), "r+b"));
 }
 
 }  // namespace
@@ -58,6 +67,9 @@ std::optional<std::string> ReadAll(const std::string& fileName) {
 std::string TemporaryNameFor(const std::string& fileName) { return fileName + ".saving"; }
 
 bool ReplaceContents(const std::string& fileName, std::string_view bytes) {
+  // A file that cannot be written fails the save as a file that cannot be created does: it stays
+  // as it is, and nothing is made beside it.
+  if (RefusesWrites(fileName)) return false;
   const std::string temporary = TemporaryNameFor(fileName);
   std::FILE* file = std::fopen(temporary.c_str(), "wb");
   if (!file) return false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "tests/lists/test_files.h"
 #include "tests/scratch_folder.h"
@@ -48,6 +49,64 @@ TEST(ReplaceContents, FailsWhenAFolderStandsAtTheFileName) {
   EXPECT_FALSE(file_bytes::ReplaceContents(path, "new"));
   EXPECT_EQ(Read(folder.Path("a.ctt/inside")), "kept");
   EXPECT_EQ(folder.Listing(), "a.ctt");
+}
+
+// Takes the write permission from a file (on Windows: its read-only mark) for the length of a
+// test, and gives it back so that the scratch folder can be removed.
+class ReadOnly {
+ public:
+  explicit ReadOnly(std::string path) : path_(std::move(path)) {
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_write |
+                                            std::filesystem::perms::group_write |
+                                            std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+  }
+  ~ReadOnly() {
+    std::error_code ignored;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add, ignored);
+  }
+  ReadOnly(const ReadOnly&) = delete;
+  ReadOnly& operator=(const ReadOnly&) = delete;
+
+  bool StillReadOnly() const {
+    return (std::filesystem::status(path_).permissions() & std::filesystem::perms::owner_write) ==
+           std::filesystem::perms::none;
+  }
+
+ private:
+  std::string path_;
+};
+
+TEST(ReplaceContents, LeavesAReadOnlyFileAsItWasWithNothingBesideIt) {
+  ScratchFolder folder;
+  const std::string path = folder.Path("hbctt.ini");
+  Write(path, "old");
+  ReadOnly mark(path);
+  EXPECT_FALSE(file_bytes::ReplaceContents(path, "new"));
+  EXPECT_EQ(Read(path), "old");
+  EXPECT_TRUE(mark.StillReadOnly());
+  EXPECT_EQ(folder.Listing(), "hbctt.ini");
+  // Every later save fails the same way, and still leaves nothing.
+  EXPECT_FALSE(file_bytes::ReplaceContents(path, "newer"));
+  EXPECT_EQ(Read(path), "old");
+  EXPECT_EQ(folder.Listing(), "hbctt.ini");
+}
+
+// An earlier version moved the old file aside under NAME.replaced before it put the new one in
+// place; a read-only old file then stayed there for good.
+TEST(ReplaceContents, ALeftoverOfAnEarlierSaveDoesNotBlockTheNextOne) {
+  ScratchFolder folder;
+  const std::string path = folder.Path("a.ctt");
+  Write(path, "written by the earlier save");
+  const std::string leftover = folder.Write("a.ctt.replaced", "the read-only original");
+  ReadOnly mark(leftover);
+  ASSERT_TRUE(file_bytes::ReplaceContents(path, "new"));
+  EXPECT_EQ(Read(path), "new");
+  ASSERT_TRUE(file_bytes::ReplaceContents(path, "newer"));
+  EXPECT_EQ(Read(path), "newer");
+  EXPECT_EQ(Read(leftover), "the read-only original");
+  EXPECT_EQ(folder.Listing(), "a.ctt a.ctt.replaced");
 }
 
 TEST(ReplaceContents, KeepsTheOldFileWhenTheTemporaryFileCannotBeMade) {
