@@ -9,6 +9,7 @@
 #include "app/window/main_window.h"
 #include "html/html_text.h"
 #include "html/outline_text.h"
+#include "ui/file_io.h"
 #include "ui/prompts.h"
 
 TfrmCustomize* frmCustomize = nullptr;
@@ -541,7 +542,8 @@ void TfrmCustomize::btnPreviewClick(ui::Component*) {
                            edtVisited->Text()),
       true);
   PreviewFile = main_->ProgramFolder() + main_->PreviewTempFile;
-  FILE* file = std::fopen(PreviewFile.c_str(), "wb");
+  // A read-only page is not written over (Wine would let root do it).
+  FILE* file = ui::MarkedReadOnly(PreviewFile) ? nullptr : std::fopen(PreviewFile.c_str(), "wb");
   if (!file) {
     ShowStop("Failed in creating a tmporary file.");
     return;

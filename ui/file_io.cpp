@@ -66,6 +66,22 @@ std::string FileBehindLink(const std::string& path) {
   return resolved;
 }
 
+// A new, empty file beside `target` under a name that no other file has, open for writing; its
+// name in `name`. INVALID_HANDLE_VALUE with the system's error in `code` when none can be made.
+// (GetTempFileName would try every one of its 65536 names in a folder that takes no new files.)
+HANDLE NewFileBeside(const std::string& target, std::string& name, DWORD& code) {
+  for (unsigned attempt = 0;; ++attempt) {
+    name = FolderOf(target) + "~qs" + std::to_string(GetCurrentProcessId()) + "-" +
+           std::to_string(GetTickCount() + attempt) + ".tmp";
+    HANDLE file = CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE) return file;
+    code = GetLastError();
+    if ((code != ERROR_FILE_EXISTS && code != ERROR_ALREADY_EXISTS) || attempt == 100)
+      return INVALID_HANDLE_VALUE;
+  }
+}
+
 // Writes every byte, honouring the test seam; false with the last error set when a write fails.
 bool WriteAll(HANDLE file, const std::string& data) {
   size_t written = 0;
@@ -130,23 +146,13 @@ void WriteWholeFile(const std::string& path, const std::string& data) {
   if (exists && (old.dwFileAttributes & FILE_ATTRIBUTE_READONLY))
     Fail("Cannot write file", path, ERROR_ACCESS_DENIED);
 
-  // A new file beside the old one, under a name that no other file has. (GetTempFileName would
-  // try every one of its 65536 names in a folder that takes no new files.)
   std::string temporary;
-  HANDLE file = INVALID_HANDLE_VALUE;
-  for (unsigned attempt = 0; file == INVALID_HANDLE_VALUE; ++attempt) {
-    temporary = FolderOf(target) + "~qs" + std::to_string(GetCurrentProcessId()) + "-" +
-                std::to_string(GetTickCount() + attempt) + ".tmp";
-    file = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                       FILE_ATTRIBUTE_NORMAL, nullptr);
-    const DWORD code = GetLastError();
-    if (file == INVALID_HANDLE_VALUE &&
-        ((code != ERROR_FILE_EXISTS && code != ERROR_ALREADY_EXISTS) || attempt == 100))
-      Fail("Cannot create file", path, code);
-  }
+  DWORD code = 0;
+  HANDLE file = NewFileBeside(target, temporary, code);
+  if (file == INVALID_HANDLE_VALUE) Fail("Cannot create file", path, code);
   bool ok = WriteAll(file, data) && FlushFileBuffers(file);
   if (ok && exists) SetFileTime(file, &old.ftCreationTime, nullptr, nullptr);
-  DWORD code = ok ? 0 : GetLastError();
+  code = ok ? 0 : GetLastError();
   if (!CloseHandle(file) && ok) {
     ok = false;
     code = GetLastError();
@@ -166,6 +172,41 @@ void WriteWholeFile(const std::string& path, const std::string& data) {
     DeleteFileA(temporary.c_str());
     Fail("Cannot write file", path, code);
   }
+}
+
+bool MarkedReadOnly(const std::string& path) {
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) &&
+         !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool CopyOnto(const std::string& source, const std::string& path) {
+  const std::string target = FileBehindLink(path);
+  const DWORD old = GetFileAttributesA(target.c_str());
+  // Windows refuses to copy onto a read-only file; Wine copies onto it all the same for root.
+  if (old != INVALID_FILE_ATTRIBUTES && (old & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) {
+    SetLastError(old & FILE_ATTRIBUTE_DIRECTORY ? ERROR_DIRECTORY : ERROR_ACCESS_DENIED);
+    return false;
+  }
+  std::string temporary;
+  DWORD code = 0;
+  HANDLE file = NewFileBeside(target, temporary, code);
+  if (file == INVALID_HANDLE_VALUE) {
+    SetLastError(code);
+    return false;
+  }
+  CloseHandle(file);
+  // The system's copy fills the new file (which takes the source's attributes, as a copy does);
+  // one that fails part way leaves the target whole.
+  if (CopyFileA(source.c_str(), temporary.c_str(), FALSE) &&
+      MoveFileExA(temporary.c_str(), target.c_str(),
+                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    return true;
+  code = GetLastError();
+  SetFileAttributesA(temporary.c_str(), FILE_ATTRIBUTE_NORMAL);
+  DeleteFileA(temporary.c_str());
+  SetLastError(code);
+  return false;
 }
 
 void SetWriteFailureAfter(long long bytes) { fail_after = bytes; }

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "ui/component.h"
+#include "ui/file_io.h"
 
 namespace ui {
 
@@ -63,15 +64,18 @@ bool IniFile::ReadBool(const std::string& section, const std::string& key, bool 
 
 void IniFile::WriteString(const std::string& section, const std::string& key,
                           const std::string& value) {
-  if (!WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), path_.c_str()))
+  if (MarkedReadOnly(path_) ||
+      !WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), path_.c_str()))
     throw Error("Unable to write to " + path_);
 }
 
 void IniFile::DeleteKey(const std::string& section, const std::string& key) {
   if (!ValueExists(section, key)) return;
-  if (!WritePrivateProfileStringA(section.c_str(), key.c_str(), nullptr, path_.c_str()))
+  if (MarkedReadOnly(path_) ||
+      !WritePrivateProfileStringA(section.c_str(), key.c_str(), nullptr, path_.c_str()))
     throw Error("Unable to write to " + path_);
 }
+
 
 void IniFile::WriteInteger(const std::string& section, const std::string& key, int value) {
   WriteString(section, key, std::to_string(value));

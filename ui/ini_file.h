@@ -22,7 +22,8 @@ class IniFile {
   bool ReadBool(const std::string& section, const std::string& key, bool fallback) const;
   bool ValueExists(const std::string& section, const std::string& key) const;
 
-  // A write that the system refuses raises "Unable to write to <path>".
+  // A write that the system refuses, or one to a file marked read-only, raises "Unable to write to
+  // <path>" and leaves the file as it was.
   void WriteString(const std::string& section, const std::string& key, const std::string& value);
   void WriteInteger(const std::string& section, const std::string& key, int value);
   void WriteBool(const std::string& section, const std::string& key, bool value);

@@ -21,8 +21,7 @@ std::string TForm1::DocumentName(int pageIndex) const {
 void TForm1::MakeBackup(TmyR* editor, const std::string& title, const std::string& failure,
                         bool centerPointer) {
   if (!OptionFlags.BackupBeforeSave) return;
-  if (!CopyFileA(editor->FileName.c_str(), BackupFileName(editor->FileName, BackupExt).c_str(),
-                 FALSE)) {
+  if (!ui::CopyOnto(editor->FileName, BackupFileName(editor->FileName, BackupExt))) {
     if (centerPointer) ui::CenterMousePointer();
     ui::ShowMessageBox(failure, title, MB_OK | MB_ICONERROR);
   }

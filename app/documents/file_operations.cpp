@@ -161,8 +161,10 @@ void TForm1::mnuMRFClick(Component*) {
                   MakeLongPath(MakeAbsolutePath(old)).c_str()) != 0) {
       const bool replacing = FileExists(chosen);
       // One call replaces an existing file: the dialog has asked before replacing it, and a
-      // file that cannot move (locked) leaves the target where it was.
-      if (MoveFileExA(old.c_str(), chosen.c_str(),
+      // file that cannot move (locked) leaves the target where it was. A read-only file in the
+      // way stays, as Windows keeps it (Wine would replace it for root).
+      if (!(replacing && ui::MarkedReadOnly(chosen)) &&
+          MoveFileExA(old.c_str(), chosen.c_str(),
                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED)) {
         editor->FileName = chosen;
         page->SetCaption(ExtractFileName(chosen));
@@ -204,7 +206,7 @@ void TForm1::mnuSaveCopyAsClick(Component*) {
   SaveDialog1.FilterIndex = FilterIndexForFile(source, SaveDialog1.Filter, false);
   if (!SaveDialog1.Execute()) throw ui::Abort();
   const std::string chosen = SaveDialog1.FileName;
-  if (source.empty() || !CopyFileA(source.c_str(), chosen.c_str(), FALSE))
+  if (source.empty() || !ui::CopyOnto(source, chosen))
     ui::ShowMessageBox("Error!\n\nUnknown error. Could not help it.", "Save Copy As - Quillory",
                        MB_OK | MB_ICONERROR);
   LastFile = chosen;

@@ -11,6 +11,7 @@
 #include "app/documents/recent_list.h"
 #include "app/window/main_window.h"
 #include "common/common.h"
+#include "ui/file_io.h"
 #include "ui/prompts.h"
 
 namespace {
@@ -197,7 +198,7 @@ void TForm1::mruClick(Component* sender) {
         if (OptionFlags.BackupBeforeSave) {
           const std::string backup = BackupFileName(editor->FileName, BackupExt);
           ui::CenterMousePointer();
-          if (CopyFileA(editor->FileName.c_str(), backup.c_str(), FALSE))
+          if (ui::CopyOnto(editor->FileName, backup))
             ui::ShowMessageBox(
                 FormatMessage("A backup has been created as :\n\n\"%s\".", backup),
                 kSaveAndReloadTitle, MB_OK | MB_ICONINFORMATION);

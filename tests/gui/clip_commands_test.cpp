@@ -2,18 +2,22 @@
 // Result Box, the list font and the library opened as a document.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/documents/myr.h"
 #include "app/lists/vok_list.h"
+#include "tests/case_name.h"
 #include "tests/gui/clip_box_support.h"
 
 namespace {
 
 using testing_support::ClipBoxTest;
+using testing_support::FileNamesIn;
 using testing_support::Pump;
 using testing_support::ReadFile;
+using testing_support::ReadOnlyFile;
 using Headers = std::vector<std::string>;
 
 const char kTags[] =
@@ -409,6 +413,104 @@ TEST_F(WidePane, ASplitterDragPutsTheEmptyAreaLabelInTheMiddleOfTheDocumentSide)
   form->Splitter1->DragBy(-100);
   const int w = form->Width(), p = form->pc0->Width(), l = form->lll->Width();
   EXPECT_EQ(form->lll->Left(), (w + p - l) / 2);
+}
+
+// --- a library file that may not be written ---
+
+// Types the text into an edit box of a dialog, character by character.
+void TypeInto(ui::Control* box, const std::string& text) {
+  for (char c : text) SendMessageA(box->Handle(), WM_CHAR, static_cast<unsigned char>(c), 1);
+  Pump();
+}
+
+enum class Change { Remove, ClearAll, UpperCase, ItemEditorAddNow };
+
+// A command that changes the shown library, and the headers it leaves.
+struct ChangingRoad {
+  const char* name;
+  Change change;
+  Headers after;
+};
+
+class ReadOnlyLibrary : public ClipCommands, public testing::WithParamInterface<ChangingRoad> {
+ protected:
+  void Give(Change change) {
+    switch (change) {
+      case Change::Remove:
+        RightClickRow(6);
+        prompts->ExpectMessage(kRemoveQuestion, "Remove Item - Quillory", IDYES);
+        form->Remove1->Click();
+        break;
+      case Change::ClearAll:
+        RightClickRow(0);
+        prompts->ExpectMessage("All the current items are being removed!\n\nProceed anyway?",
+                               "Clear All - Quillory", IDYES);
+        form->Clear1->Click();
+        break;
+      case Change::UpperCase:
+        RightClickRow(1);
+        prompts->ExpectMessage(
+            "The current clip item and its header and body are being upper-cased. Continue?",
+            "Quillory", IDYES);
+        form->Uppercase1->Click();
+        break;
+      case Change::ItemEditorAddNow:
+        RightClickRow(0);
+        ExpectItemEditor([](TfrmEditItem& editor) {
+          TypeInto(editor.edtTitle, "new");
+          TypeInto(editor.memBody, "<NEW>");
+          ClickButton(editor.btnChange);
+          ClickButton(editor.btnCancel);
+        });
+        form->Add1->Click();
+        break;
+    }
+    Pump();
+  }
+};
+
+// The change stays in the Clip Box, the file stays as it was, without a word and with nothing
+// beside it, and the change is still there to be written once the file may be written again.
+TEST_P(ReadOnlyLibrary, KeepsTheFileAsItWasAndTheChangeForALaterSave) {
+  auto mark = std::make_unique<ReadOnlyFile>(path);
+  const std::string before = FileNamesIn(docs->Path());
+  Give(GetParam().change);
+  prompts->VerifyAllShown();
+  EXPECT_EQ(Rows(form->ListBox1), GetParam().after);
+  EXPECT_EQ(ReadFile(path), kTags);
+  EXPECT_TRUE(mark->Marked());
+  EXPECT_EQ(FileNamesIn(docs->Path()), before);
+  mark.reset();
+  SendMessageA(form->Handle(), WM_COMMAND, form->mnuExit->CommandId(), 0);
+  Pump();
+  Headers saved;
+  VokList disk = OnDisk();
+  for (int i = 0; i < disk.Count(); ++i) saved.push_back(disk.Get(i, true));
+  EXPECT_EQ(saved, GetParam().after) << "the exit writes the change";
+}
+
+const ChangingRoad kChangingRoads[] = {
+    {"Remove", Change::Remove, {"TABLE", "td", "Tbody", "br", "tt", "a"}},
+    {"ClearAll", Change::ClearAll, {}},
+    {"UpperCase", Change::UpperCase, {"TABLE", "TD", "Tbody", "br", "tt", "a", "b"}},
+    {"ItemEditorAddNow", Change::ItemEditorAddNow,
+     {"TABLE", "td", "Tbody", "br", "tt", "a", "b", "new"}},
+};
+INSTANTIATE_TEST_SUITE_P(Roads, ReadOnlyLibrary, testing::ValuesIn(kChangingRoads),
+                         CaseName<ChangingRoad>);
+
+// Choosing a built-in library writes it back as it was read; a read-only one is shown and left.
+TEST_F(ClipBoxTest, AReadOnlyBuiltInLibraryIsShownAndItsFileLeftAsItWas) {
+  // Line feeds alone: the program would write the library back with CR LF.
+  const char kLines[] = "#DESC.=CSS Level 1\n\n#T0`=color\ncolor: ^|;`\n#Tend";
+  const std::string file = program->Write("css1.ctt", kLines);
+  ReadOnlyFile mark(file);
+  const std::string before = FileNamesIn(program->Path());
+  ChooseLibrary(3);
+  EXPECT_EQ(Rows(form->ListBox1), Headers{"color"});
+  EXPECT_EQ(ReadFile(file), kLines);
+  EXPECT_TRUE(mark.Marked());
+  EXPECT_EQ(FileNamesIn(program->Path()), before);
 }
 
 }  // namespace

@@ -71,6 +71,23 @@ class LockedFile {
   HANDLE handle_;
 };
 
+// A file marked read-only, as the user marks it, for the life of the object; the mark goes again at
+// the end, so that the test's folders can be removed. A save must leave such a file as it is.
+class ReadOnlyFile {
+ public:
+  explicit ReadOnlyFile(std::string path);
+  ~ReadOnlyFile();
+  ReadOnlyFile(const ReadOnlyFile&) = delete;
+  ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+  bool Marked() const;  // the file is there and still read-only
+
+ private:
+  std::string path_;
+};
+
+// The names of the files of a folder (a path ending in a backslash), sorted, separated by blanks.
+std::string FileNamesIn(const std::string& folder);
+
 // Handles every waiting message.
 void Pump();
 // From a scripted answer: closes the box that stands in for the prompt and lets the loop run dry,

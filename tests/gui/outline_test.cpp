@@ -332,6 +332,21 @@ TEST_F(Outline, APreviewPageThatCannotBeWrittenIsReportedAndNotShown) {
   Choose(form->mnuCustomized);
 }
 
+TEST_F(Outline, AReadOnlyPreviewPageIsReportedAndLeftAsItWas) {
+  Document("");
+  const std::string kept = program->Write("tp~_~$0.htm", "<p>kept</p>");
+  testing_support::ReadOnlyFile mark(kept);
+  ExpectDialog([](TfrmCustomize* d) {
+    ASSERT_NE(d->wb1, nullptr);
+    EXPECT_EQ(d->wb1->NavigatedPath(), "") << "nothing to show";
+  });
+  prompts->ExpectMessage("Failed in creating a tmporary file.", "Quillory", IDOK);
+  prompts->ExpectMessage("Failed in creating a tmporary file.", "Quillory", IDOK);
+  Choose(form->mnuCustomized);
+  EXPECT_EQ(ReadFile(kept), "<p>kept</p>");
+  EXPECT_TRUE(mark.Marked());
+}
+
 TEST_F(Outline, WithoutTheBrowserLibraryTheWizardQuitsAndLeavesNothing) {
   TmyR* editor = Document("keep");
   testing_support::TempFolder system;

@@ -274,6 +274,50 @@ TEST_F(ClipsPage, ImportConvertsACtlFileAndTwiceAsksToOverwrite) {
   EXPECT_EQ(Key("CONFIG", "odsDir"), docs->Path());
 }
 
+// The converted file would take the place of one the user marked read-only: the import fails as
+// one whose file cannot be created does, and the file stays as it was.
+TEST_F(ClipsPage, ImportOntoAReadOnlyConvertedFileIsNotDoneAndLeavesIt) {
+  CreateDirectoryA(UserFolder().c_str(), nullptr);
+  const std::string ctl = docs->Write("old.ctl", "#TITLE=Old\r\n#T=A\r\nx\r\n#");
+  const std::string target = UserFolder() + "old.ctt";
+  const std::string kept = "#DESC.=Kept\r\n\r\n#T0`=mine\r\nmine`\r\n#Tend";
+  WriteBytes(target, kept);
+  testing_support::ReadOnlyFile mark(target);
+  OnClipsPage([&](TfrmConf& d) {
+    prompts->ExpectFileDialog(ui::PromptKind::OpenFile, {ctl});
+    prompts->ExpectMessage(
+        "A file with the same name as that of the file\n\n\"" + target +
+            "\"\n\nwhich is about to be created now already exists.\n\nOverwrite it?",
+        "Import CTL as CTT - Quillory", IDYES);
+    prompts->ExpectMessage("The clip file was not imported.", "Import Clip File - Quillory",
+                           IDOK);
+    ClickButton(d.btnImport);
+    EXPECT_EQ(d.lbClips->Count(), 10);
+  });
+  EXPECT_EQ(ReadFile(target), kept);
+  EXPECT_TRUE(mark.Marked());
+  EXPECT_EQ(testing_support::FileNamesIn(UserFolder()), "old.ctt");
+  EXPECT_EQ(Key("CLIPS", "Items"), "3");
+  EXPECT_EQ(form->ComboBox1->Count(), 10);
+}
+
+// A rename writes the new description into the library's file; a read-only file stays as it was,
+// without a word, while the lists take the new name.
+TEST_F(ClipsPage, RenameOfAReadOnlyLibraryLeavesItsFileWithoutAWord) {
+  const std::string before = ReadFile(paths[0]);
+  testing_support::ReadOnlyFile mark(paths[0]);
+  OnClipsPage([this](TfrmConf& d) {
+    ClickRow(d.lbClips, 7);
+    TypeOver(d.edtNew, "Renamed");
+    ClickRow(d.lbClips, 8);
+    EXPECT_EQ(d.lbClips->Items(7), "Renamed");
+  });
+  EXPECT_EQ(form->ComboBox1->Items(7), "Renamed");
+  EXPECT_EQ(ReadFile(paths[0]), before);
+  EXPECT_TRUE(mark.Marked());
+  EXPECT_EQ(testing_support::FileNamesIn(docs->Path()), "lib0.ctt lib1.ctt lib2.ctt");
+}
+
 TEST_F(ClipsPage, ImportRefusesABuiltInLibraryInOtherCase) {
   OnClipsPage([this](TfrmConf& d) {
     prompts->ExpectFileDialog(ui::PromptKind::OpenFile, {program->Path() + "HTM40.CTT"});

@@ -228,6 +228,22 @@ TEST_F(FileOperations, MoveOfALockedFileFailsAndLeavesTheTargetAsItWas) {
   EXPECT_EQ(Active()->FileName, old);
 }
 
+TEST_F(FileOperations, MoveOntoAReadOnlyFileFailsAndLeavesBothFiles) {
+  Start();
+  const std::string target = docs->Write("target.txt", "target");
+  testing_support::ReadOnlyFile mark(target);
+  OpenNew("moving.txt", "moving");
+  const std::string old = Active()->FileName;
+  ExpectSaveDialog(target);
+  prompts->ExpectMessage("Failed moving(renaming) the file.\n\nResult : File Not Moved or Renamed.",
+                         kMoveTitle, IDOK);
+  Command(form->mnuMRF);
+  EXPECT_EQ(ReadFile(target), "target");
+  EXPECT_TRUE(mark.Marked());
+  EXPECT_EQ(ReadFile(old), "moving");
+  EXPECT_EQ(Active()->FileName, old);
+}
+
 TEST_F(FileOperations, MoveOntoItselfChangesNothing) {
   Start();
   OpenNew("same.txt", "same");
@@ -322,6 +338,20 @@ TEST_F(FileOperations, SaveCopyAsCopiesTheFileOnDiskAndPutsTheDialogFolderBack) 
   ExpectSaveDialog("");
   Command(form->mnuSaveCopyAs);
   EXPECT_EQ(form->SaveDialog1.InitialDir, "C:\\before\\");
+}
+
+TEST_F(FileOperations, SaveCopyAsOntoAReadOnlyFileIsReportedAndLeavesIt) {
+  Start();
+  OpenNew("orig.txt", "saved");
+  const std::string chosen = docs->Write("copy.txt", "kept");
+  testing_support::ReadOnlyFile mark(chosen);
+  ExpectSaveDialog(chosen);
+  prompts->ExpectMessage("Error!\n\nUnknown error. Could not help it.", "Save Copy As - Quillory",
+                         IDOK);
+  Command(form->mnuSaveCopyAs);
+  EXPECT_EQ(ReadFile(chosen), "kept");
+  EXPECT_TRUE(mark.Marked());
+  EXPECT_EQ(testing_support::FileNamesIn(docs->Path()), "copy.txt orig.txt");
 }
 
 // --- Open Source/Header ---

@@ -166,6 +166,23 @@ TEST_F(Saving, ReadOnlyFileIsReportedAndLeftAsItWas) {
   EXPECT_TRUE(editor->Modified());
 }
 
+// The backup copy goes the way of a save: a read-only one is reported and kept, and the save of
+// the document itself goes on.
+TEST_F(Saving, ReadOnlyBackupCopyIsReportedAndKeptWhileTheDocumentIsSaved) {
+  TmyR* editor = OpenNew("notes.txt", kOld);
+  const std::string backup = docs->Write("notes.bak", "an older backup");
+  testing_support::ReadOnlyFile mark(backup);
+  form->OptionFlags.BackupBeforeSave = 1;
+  testing_support::TypeText("new ");
+  prompts->ExpectMessage("Failed creating a backup copy.", "Save - Quillory", IDOK);
+  PressKey('S', testing_support::kCtrl);
+  EXPECT_EQ(ReadFile(backup), "an older backup");
+  EXPECT_TRUE(mark.Marked());
+  EXPECT_EQ(ReadFile(editor->FileName), "new " + std::string(kOld));
+  EXPECT_EQ(FilesIn(docs->Path()), (std::vector<std::string>{"notes.bak", "notes.txt"}));
+  EXPECT_FALSE(editor->Modified());
+}
+
 TEST_F(Saving, FileLockedByAnotherProgramIsReportedAndLeftAsItWas) {
   TmyR* editor = OpenNew("locked.txt", kOld);
   const std::string path = editor->FileName;

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "app/documents/myr.h"
+#include "app/lists/user_items.h"
 #include "tests/gui/harness.h"
 
 using testing_support::FileExists;
 using testing_support::MainWindowTest;
+using testing_support::FileNamesIn;
 using testing_support::ReadFile;
+using testing_support::ReadOnlyFile;
 using ui::PromptKind;
 
 namespace {
@@ -130,6 +133,59 @@ TEST_F(Exit, PreviewPagesInTheProgramFolderAndDocumentFoldersAreDeleted) {
   EXPECT_TRUE(form->Close());
   EXPECT_FALSE(FileExists(programPreview));
   EXPECT_FALSE(FileExists(docPreview));
+}
+
+// HTML bar strings as another program left them: the exit would write other bytes.
+const char kOtherStrings[] = "#DESC.=Kept as they are\r\n\r\n#T0$=<B>^|</B>$\r\n$\r\n#Tend";
+
+TEST_F(Exit, ReadOnlyHtmlBarStringsStayAsTheyWereWithoutAWordAndNothingBesideThem) {
+  const std::string strings = program->Write("hbctt.ini", kOtherStrings);
+  ReadOnlyFile mark(strings);
+  // No prompt is scripted: any message fails the test.
+  SendMessageA(form->Handle(), WM_COMMAND, form->mnuExit->CommandId(), 0);
+  testing_support::Pump();
+  EXPECT_FALSE(IsWindowVisible(form->Handle())) << "the program closed";
+  EXPECT_EQ(ReadFile(strings), kOtherStrings);
+  EXPECT_TRUE(mark.Marked());
+  const std::string names = FileNamesIn(program->Path());
+  EXPECT_EQ(names.find("hbctt.ini."), std::string::npos) << names;
+  EXPECT_EQ(names.find(".tmp"), std::string::npos) << names;
+}
+
+// An earlier version put a read-only file aside as NAME.replaced before it wrote the new one, and
+// could not remove it afterwards; every later exit then failed to write the strings.
+TEST_F(Exit, AFileLeftBesideTheHtmlBarStringsByAnEarlierFailureDoesNotStopTheirSave) {
+  const std::string strings = program->Write("hbctt.ini", kOtherStrings);
+  const std::string leftover = program->Write("hbctt.ini.replaced", kOtherStrings);
+  ReadOnlyFile mark(leftover);
+  SendMessageA(form->Handle(), WM_COMMAND, form->mnuExit->CommandId(), 0);
+  testing_support::Pump();
+  UserItems saved;
+  ASSERT_TRUE(saved.LoadFromFile(strings));
+  EXPECT_EQ(ReadFile(strings).substr(0, 23), "#DESC.=HTML Bar Clips\r\n");
+  EXPECT_EQ(saved.Count(), form->HtmlBarClips->Count());
+  for (int tag = 0; tag < saved.Count(); ++tag)
+    EXPECT_STREQ(saved.Get(tag, true), form->HtmlBarClips->Get(tag, true)) << tag;
+  EXPECT_EQ(ReadFile(leftover), kOtherStrings) << "what the user kept is not touched";
+  EXPECT_EQ(FileNamesIn(program->Path()).find(".saving"), std::string::npos);
+}
+
+TEST_F(Exit, ReadOnlySettingsFileIsReportedOnceAndLeftAsItWasAndTheProgramCloses) {
+  OpenNew("open.txt", "x");
+  form->IniFile.reset();
+  const std::string before = "[SETTINGS]\r\nLstFile=C:\\earlier.txt\r\n";
+  program->Write("quillory.ini", before);
+  ReadOnlyFile mark(SettingsFile());
+  const std::string strings = program->Path() + "hbctt.ini";
+  DeleteFileA(strings.c_str());
+  prompts->ExpectMessage("Unable to write to " + SettingsFile() + ".", "Quillory", IDOK);
+  SendMessageA(form->Handle(), WM_COMMAND, form->mnuExit->CommandId(), 0);
+  testing_support::Pump();
+  prompts->VerifyAllShown();
+  EXPECT_FALSE(IsWindowVisible(form->Handle())) << "the program closed";
+  EXPECT_EQ(ReadFile(SettingsFile()), before);
+  EXPECT_TRUE(mark.Marked());
+  EXPECT_TRUE(FileExists(strings)) << "the HTML bar strings are still written";
 }
 
 }  // namespace

@@ -409,6 +409,21 @@ TEST_F(Settings, WithSaveOnExitOffTheStoredValueIsWrittenBack) {
   EXPECT_FALSE(ini.ReadBool("SETTINGS", "SaveX", true));
 }
 
+TEST_F(Settings, ReadOnlySettingsFileIsReportedBySaveSettingsNowAndLeftAsItWas) {
+  const std::string path = form->SettingsPath(false);
+  const std::string before = "[MENU]\r\nSTB=0\r\n[SETTINGS]\r\nSaveX=0\r\n";
+  program->Write("quillory.ini", before);
+  testing_support::ReadOnlyFile mark(path);
+  form->mnuSaveSettingsonExit->SetChecked(false);
+  prompts->ExpectMessage("Unable to write to " + path + ".", "Quillory", IDOK);
+  SendMessageA(form->Handle(), WM_COMMAND, form->mnuSaveSettingsNow->CommandId(), 0);
+  Pump();
+  prompts->VerifyAllShown();
+  EXPECT_EQ(ReadFile(path), before);
+  EXPECT_TRUE(mark.Marked());
+  EXPECT_EQ(form->IniFile, nullptr);
+}
+
 TEST_F(Settings, RefusedWriteIsReportedAndTheSettingsObjectIsFreed) {
   LockedFile lock(form->SettingsPath(false), CREATE_ALWAYS);
   ASSERT_TRUE(lock.Locked());
