@@ -10,6 +10,32 @@ if [ -n "${DISPLAY:-}" ] && ! xdpyinfo >/dev/null 2>&1; then
   echo "run-editor: cannot open the display $DISPLAY (unset DISPLAY to run on a private Xvfb)" >&2
   exit 1
 fi
+# The private display must be free: on a display that another X server holds, the private Xvfb
+# cannot start, and the editor would come up on that other server's screen.
+private_display=:${QUILLORY_DISPLAY:-87}
+# The process that holds an X display's lock file, when it still runs; nothing otherwise.
+display_holder() {
+  local lock="/tmp/.X${1#:}-lock" pid
+  [ -f "$lock" ] || return 0
+  pid=$(tr -dc '0-9' < "$lock" 2>/dev/null || true)
+  [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null && echo "$pid"
+  return 0
+}
+display_taken() {
+  echo "run-editor: the private display $private_display is held by another X server; set" \
+       "QUILLORY_DISPLAY to the number of a free display" >&2
+  exit 1
+}
+if [ -z "${DISPLAY:-}" ]; then
+  if ! [[ "${QUILLORY_DISPLAY:-87}" =~ ^[0-9]+$ ]]; then
+    echo "run-editor: QUILLORY_DISPLAY must be a display number, not '$QUILLORY_DISPLAY'" >&2
+    exit 1
+  fi
+  if [ -n "$(display_holder "$private_display")" ] ||
+     DISPLAY=$private_display xdpyinfo >/dev/null 2>&1; then
+    display_taken
+  fi
+fi
 # The Wine prefix is made while the editor, the two libraries it loads and the built-in clip
 # libraries it comes with are built (the tests and benchmarks are left for their own runs).
 "$top/scripts/setup.sh" prefix &
@@ -72,19 +98,31 @@ editor_started=1
 if [ -n "${DISPLAY:-}" ]; then
   wine "$exe" "$@"
 else
-  display=:${QUILLORY_DISPLAY:-87}
+  display=$private_display
+  # Another server may have taken the display while the editor was built.
+  [ -z "$(display_holder "$display")" ] || display_taken
   Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb_pid=$!
-  # Wine must not connect before the server takes connections.
+  # Wine must not connect before the server takes connections, and only to this run's server: the
+  # display is this run's once its lock file names this Xvfb (a server that came first keeps it,
+  # and answers all the same).
   display_up=""
   for _ in $(seq 50); do
-    DISPLAY=$display xdpyinfo >/dev/null 2>&1 && { display_up=1; break; }
     kill -0 "$xvfb_pid" 2>/dev/null || break
+    if [ "$(display_holder "$display")" = "$xvfb_pid" ] &&
+       DISPLAY=$display xdpyinfo >/dev/null 2>&1; then
+      display_up=1
+      break
+    fi
     sleep 0.2
   done
   if [ -z "$display_up" ]; then
-    echo "run-editor: cannot open the private display $display (is it taken? set" \
-         "QUILLORY_DISPLAY to another number)" >&2
+    if ! kill -0 "$xvfb_pid" 2>/dev/null &&
+       { [ -n "$(display_holder "$display")" ] || DISPLAY=$display xdpyinfo >/dev/null 2>&1; }; then
+      display_taken
+    fi
+    echo "run-editor: cannot open the private display $display (set QUILLORY_DISPLAY to" \
+         "another number)" >&2
     exit 1
   fi
   echo "run-editor: the editor runs on the private display $display (take a picture with:" \
