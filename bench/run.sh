@@ -25,7 +25,7 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$top/scripts/build.sh" i686 folders_bench
 "$top/scripts/build.sh" i686 fit_extent_bench
 "$top/scripts/build.sh" i686 config_colors_bench
-"$top/scripts/build.sh" i686 ctl_import_bench
+"$top/scripts/build.sh" i686 ctl_import_bench file_writes_bench
 "$top/scripts/build.sh" i686 real_files_bench relayout_probe
 "$top/scripts/build.sh" i686 plix
 "$top/scripts/build.sh" i686 quillory startup_bench edit_load_reference typing_bench
@@ -57,6 +57,8 @@ echo "Fitting a list box's scroll extent against filling it:"
 wine "$top/build/i686/bin/fit_extent_bench.exe"
 echo "Importing a 20 MB old clip file against reading and writing its bytes:"
 (cd "$WINEPREFIX/drive_c" && wine "$top/build/i686/bin/ctl_import_bench.exe" 20)
+echo "Saves that leave a read-only file alone, against bare writes in place:"
+wine "$top/build/i686/bin/file_writes_bench.exe" 100000 5
 echo "Starting with a 5 and a 20 MB file, from outside, against an EDIT control (three rounds):"
 wine "$top/build/i686/bin/startup_bench.exe" 3 5 20
 echo "Typing at the end of a 5 MB document against a bare rich-edit control:"
