@@ -485,3 +485,58 @@ TEST(Program, DeleteFileAsksTheShellsOwnQuestionAndItsAnswerDecides) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whatever box a run shows is answered with OK and its text noted.
+std::function<void(HWND)> NotingBoxes(std::vector<std::string>& boxes) {
+  return [&boxes](HWND box) {
+    boxes.push_back(MessageOf(box));
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    Sleep(100);
+  };
+}
+
+// The user marks the HTML bar strings read-only: the program's exit leaves them as they are, says
+// nothing and leaves nothing beside them; once the mark is gone, the next exit writes them again.
+TEST(Program, ReadOnlyHtmlBarStringsSurviveTheExitAndAreWrittenOnceTheMarkIsGone) {
+  const ProgramFolder folder;
+  const std::string strings = folder.Path() + "hbctt.ini";
+  const std::string kept = "#DESC.=Mine\r\n\r\n#T0$=<B>^|</B>$\r\n$\r\n#Tend";
+  folder.Write("hbctt.ini", kept);
+  // The mark goes before the folder does, however the test ends.
+  struct Unmark {
+    std::string path;
+    ~Unmark() { SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL); }
+  } unmark{strings};
+  ASSERT_TRUE(SetFileAttributesA(strings.c_str(), FILE_ATTRIBUTE_READONLY));
+  std::vector<std::string> boxes;
+  {
+    const RunningProgram program(folder, "");
+    ASSERT_TRUE(program.Started());
+    const HWND main = program.WaitForMainWindow("Quillory");
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(program.Close(main, NotingBoxes(boxes)), 0);
+  }
+  EXPECT_EQ(boxes, std::vector<std::string>{});
+  EXPECT_EQ(ReadFile(strings), kept);
+  EXPECT_TRUE(GetFileAttributesA(strings.c_str()) & FILE_ATTRIBUTE_READONLY);
+  EXPECT_EQ(GetFileAttributesA((strings + ".replaced").c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(GetFileAttributesA((strings + ".saving").c_str()), INVALID_FILE_ATTRIBUTES);
+  ASSERT_TRUE(SetFileAttributesA(strings.c_str(), FILE_ATTRIBUTE_NORMAL));
+  {
+    const RunningProgram program(folder, "");
+    ASSERT_TRUE(program.Started());
+    const HWND main = program.WaitForMainWindow("Quillory");
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(program.Close(main, NotingBoxes(boxes)), 0);
+  }
+  EXPECT_EQ(boxes, std::vector<std::string>{});
+  UserItems saved;
+  ASSERT_TRUE(saved.LoadFromFile(strings));
+  EXPECT_EQ(ReadFile(strings).substr(0, 23), "#DESC.=HTML Bar Clips\r\n");
+  ASSERT_EQ(saved.Count(), 1) << "the strings the program read, written back";
+  EXPECT_STREQ(saved.Get(0, true), "<B>^|</B>");
+}
+
+}  // namespace
