@@ -184,7 +184,8 @@ bool CopyOnto(const std::string& source, const std::string& path) {
   const std::string target = FileBehindLink(path);
   const DWORD old = GetFileAttributesA(target.c_str());
   // Windows refuses to copy onto a read-only file; Wine copies onto it all the same for root.
-  if (old != INVALID_FILE_ATTRIBUTES && (old & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) {
+  if (old != INVALID_FILE_ATTRIBUTES &&
+      (old & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) {
     SetLastError(old & FILE_ATTRIBUTE_DIRECTORY ? ERROR_DIRECTORY : ERROR_ACCESS_DENIED);
     return false;
   }

@@ -17,7 +17,9 @@ trap finish EXIT
 
 # A display number that no X server has.
 number=170
-while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
+while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do
+  number=$((number + 1))
+done
 
 # The other X server: started on the display, its process id noted; returns once it answers.
 cat > "$work/start-other" <<SCRIPT
@@ -48,7 +50,8 @@ make_checkout() {
     printf '#!/bin/sh\ntouch "%s/built-%s"\n' "$work" "$1" > "$checkout/scripts/build.sh"
   fi
   chmod +x "$checkout/scripts/setup.sh" "$checkout/scripts/build.sh"
-  touch "$checkout/build/wineprefix-x11/.quillory-ready" "$checkout/build/wineprefix-x11/.quillory-fonts"
+  touch "$checkout/build/wineprefix-x11/.quillory-ready" \
+    "$checkout/build/wineprefix-x11/.quillory-fonts"
 }
 mkdir -p "$work/bin"
 printf '#!/bin/sh\ntouch "%s/started"\n' "$work" > "$work/bin/wine"
