@@ -16,6 +16,7 @@ constexpr size_t kWordsPerGroup = 48;
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsHex(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 struct Token {
   enum Kind { Open, Close, Word, Symbol, Byte, End } kind = End;
@@ -48,7 +49,9 @@ class Lexer {
     if (!IsLetter(next)) {
       token.kind = Token::Symbol;
       token.symbol = next;
-      at_ += next == '\'' ? std::min<size_t>(3, rtf_.size() - at_) : 1;
+      // "\\'hh" with two hex digits, else the two bytes alone, as the format reader takes them.
+      const bool hex = next == '\'' && at_ + 2 < rtf_.size() && IsHex(rtf_[at_ + 1]) && IsHex(rtf_[at_ + 2]);
+      at_ += hex ? 3 : 1;
       token.end = at_;
       return token;
     }
@@ -59,11 +62,11 @@ class Lexer {
     size_t digits = j;
     if (digits < rtf_.size() && rtf_[digits] == '-') ++digits;
     size_t k = digits;
-    while (k < rtf_.size() && IsDigit(rtf_[k])) ++k;
+    // Ten digits at most: the format reader takes any more for text.
+    while (k < rtf_.size() && IsDigit(rtf_[k]) && k - digits < 10) ++k;
     if (k > digits) {
       token.hasParameter = true;
-      token.parameter = std::strtol(std::string(rtf_.substr(j, std::min<size_t>(k - j, 12))).c_str(),
-                                    nullptr, 10);
+      token.parameter = std::strtol(std::string(rtf_.substr(j, k - j)).c_str(), nullptr, 10);
       j = k;
     }
     if (j < rtf_.size() && rtf_[j] == ' ') ++j;
@@ -76,20 +79,35 @@ class Lexer {
   size_t at_ = 0;
 };
 
-// Words that set a character's format (or the count of bytes that stand in after "\uN", which
-// the control keeps per group as well): what a group's format is made of. A word the control
-// ignores changes nothing when it is stated again.
-bool IsCharacterWord(std::string_view word) {
+// Words that stand for characters of the text, end a paragraph or start a new one's format, or
+// that the format reader does not follow (the text then does not go this way).
+bool IsTextWord(std::string_view word) {
   static const std::string_view kWords[] = {
-      "plain", "b", "i", "ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave",
-      "ulldash", "ulnone", "ulth", "ulthd", "ulthdash", "ulthdashd", "ulthdashdd", "ulthldash",
-      "ululdbwave", "ulw", "ulwave", "ulc", "strike", "striked", "v", "caps", "scaps", "outl",
-      "shad", "embo", "impr", "f", "fs", "cf", "cb", "chcbpat", "chcfpat", "chshdng", "highlight",
-      "super", "sub", "nosupersub", "up", "dn", "lang", "langfe", "langnp", "langfenp", "noproof",
-      "expnd", "expndtw", "kerning", "charscalex", "deleted", "revised", "protect", "uc", "af",
-      "afs", "ab", "ai", "alang", "loch", "hich", "dbch", "rtlch", "ltrch", "cs", "insrsid",
-      "charrsid", "delrsid", "cgrid", "webhidden", "fittext", "animtext", "ulhair", "ulthdashd"};
+      "pard", "par", "tab", "emdash", "endash", "bullet", "lquote", "rquote", "ldblquote",
+      "rdblquote", "emspace", "enspace", "u", "line", "cell", "row", "page", "sect", "bin",
+      "pict", "object", "field", "shppict", "result"};
   return std::find(std::begin(kWords), std::end(kWords), word) != std::end(kWords);
+}
+
+// Words of tables, special characters and page layout that the control may act on at every
+// statement: a text that holds one in its body is left as it is.
+bool IsLeftToTheControl(std::string_view word) {
+  static const std::string_view kWords[] = {
+      "qmspace", "zwj", "zwnj", "ltrmark", "rtlmark", "nestrow", "nesttableprops", "column",
+      "softline", "softpage", "softcol", "softlheight", "chpgn", "chdate", "chtime", "chftn",
+      "chatn", "chftnsep", "chftnsepc", "cellx", "lastrow"};
+  return std::find(std::begin(kWords), std::end(kWords), word) != std::end(kWords) ||
+         word.starts_with("tr") || word.starts_with("cl") || word.starts_with("tbl");
+}
+
+// Words that set a character's format, and "\\ucN" (the count of bytes that stand in after
+// "\\uN", which the control keeps per group as well): what a group's format is made of. Stating
+// again a word that the control ignores changes nothing; words of a paragraph's format, of the
+// document, or that stand for characters are never stated again.
+bool IsCharacterWord(std::string_view word) {
+  if (word == "uc") return true;
+  return !rtf_formats::IsParagraphWord(word) && !rtf_formats::IsDocumentWord(word) &&
+         !IsTextWord(word) && !IsLeftToTheControl(word);
 }
 
 // Groups whose content is no running text of the body: a cut inside one would change what
@@ -213,6 +231,7 @@ std::optional<std::string> Regroup(std::string_view rtf) {
     }
     if (token.kind == Token::Word && token.word == "bin") return std::nullopt;
     if (!frame.body) continue;
+    if (token.kind == Token::Word && IsLeftToTheControl(token.word)) return std::nullopt;
     const bool formatWord = token.kind == Token::Word && IsCharacterWord(token.word);
     if (pendingCut && skip == 0 && !frame.table) cutHere(frame, token.begin);
     pendingCut = false;
@@ -222,10 +241,9 @@ std::optional<std::string> Regroup(std::string_view rtf) {
     }
     if (formatWord) {
       if (frame.wordsInGroup >= kWordsPerGroup && skip == 0 && !frame.table) cutHere(frame, token.begin);
-      // Stated again as written; a parameter so long that readers cut it is left to the control.
+      // Stated again as written.
       std::string text(rtf.substr(token.begin, token.end - token.begin));
       if (text.back() == ' ') text.pop_back();
-      if (text.size() > token.word.size() + 1 + 10) return std::nullopt;
       std::string kind = KindOf(token);
       const auto same = std::find_if(frame.formats.begin(), frame.formats.end(),
                                      [&](const auto& entry) { return entry.first == kind; });
