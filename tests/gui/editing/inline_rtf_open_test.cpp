@@ -158,6 +158,26 @@ TEST_P(RichTextOpening, RegroupedReadsInTheControlAsTheTextAsGiven) {
   EXPECT_TRUE(SameFormats(ReadRtfAsOpened(*regrouped, defaults), ReadRtfAsOpened(rtf, defaults)));
 }
 
+// The editor's check of a regrouped window accepts what the control read: the writings that the
+// regrouping is for open regrouped, not read a second time as given.
+TEST_P(RichTextOpening, CheckAcceptsTheRegroupedWindowOfTheWritingsItIsFor) {
+  const std::string name = GetParam().name;
+  if (name.find("Inline") == std::string::npos && name != "WordProcessor" &&
+      name != "ControlsOwnWriting")
+    GTEST_SKIP() << "a writing that may be read as given";
+  const CHARFORMAT2A defaults = DefaultCharFormat(Document("")->Handle());
+  const std::string rtf = GetParam().rtf(defaults);
+  const std::optional<std::string> regrouped = rtf_regroup::Regroup(rtf);
+  ASSERT_TRUE(regrouped.has_value());
+  BareRichEdit control(defaults);
+  control.LoadRtf(*regrouped);
+  const std::optional<rtf_formats::Runs> held = ui::rich_window::HeldRuns(control.Handle());
+  ASSERT_TRUE(held.has_value());
+  rtf_formats::Runs expected;
+  expected.AppendSlice(*rtf_formats::Read(rtf), 0, held->Length());
+  EXPECT_TRUE(rtf_regroup::FormatsAgree(expected, *held));
+}
+
 INSTANTIATE_TEST_SUITE_P(Documents, RichTextOpening, testing::ValuesIn(kOpenCases),
                          CaseName<OpenCase>);
 
