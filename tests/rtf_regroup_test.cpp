@@ -4,33 +4,18 @@
 #include <string>
 
 #include "tests/case_name.h"
+#include "tests/six_word_lines.h"
 #include "ui/rtf_formats.h"
 #include "ui/rtf_regroup.h"
 #include "ui/rtf_text.h"
 
 namespace {
 
-const std::string kFonts =
-    "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\froman\\fcharset0 Times New Roman;}"
-    "{\\f2\\fmodern\\fcharset0 Courier New;}{\\f3\\fnil\\fcharset128 MS Gothic;}"
-    "{\\f4\\fswiss\\fcharset161 Arial Greek;}}\r\n"
-    "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green128\\blue0;\\red0\\green0\\blue255;}\r\n";
+using testing_support::SixWordLines;
+const std::string& kFonts = testing_support::kSixWordFonts;
 
-// Lines of six words, each word in its own face, size, weight and colour written before it, as
-// word processors write them.
 std::string InlineLines(int lines, const std::string& reset = "\\plain") {
-  static const char* const kWords[] = {"lorem", "ipsum", "dolor", "sit", "amet", "elit", "sed"};
-  std::string body;
-  for (int line = 0; line < lines; ++line) {
-    for (int word = 0; word < 6; ++word) {
-      body += reset + "\\f" + std::to_string((line + word) % 3) + "\\fs" +
-              std::to_string(18 + 2 * ((line * 7 + word) % 5)) + ((line + word) % 2 ? "\\b" : "\\b0") +
-              "\\cf" + std::to_string(1 + (line + 2 * word) % 3) + " " + kWords[(line * 5 + word) % 7] +
-              (word < 5 ? " " : "");
-    }
-    body += "\\par\r\n";
-  }
-  return "{\\rtf1\\ansi\\ansicpg1252\\deff0" + kFonts + "\\pard " + body + "}";
+  return SixWordLines(lines, false, reset);
 }
 
 struct DocumentCase {
@@ -223,6 +208,23 @@ const AgreementCase kAgreements[] = {
      RunsOf({{"one ", "B", "P"}, {"twO ", "N", "P"}, {"three\r\n", "B", "P"}, {"four\t", "C", "Q"},
              {"five\r\n", "B", "Q"}}),
      false},
+    {"ACharacterByItsNumberAndAsAByte",
+     RunsOf({{"one ", "b=on;", ""},
+             {"?wo ", "", ""},
+             {"three\r\n", "b=on;", ""},
+             {"four\t", "color=1;", "\\qc"},
+             {"five\r\n", "b=on;", "\\qc"}}),
+     RunsOf({{"one ", "B", "P"}, {"\x80wo ", "N", "P"}, {"three\r\n", "B", "P"}, {"four\t", "C", "Q"},
+             {"five\r\n", "B", "Q"}}),
+     true},
+    {"TheDefaultColourAsBlackBesideAutomaticColour",
+     kRead,
+     RunsOf({{"one ", "b=on;color=0,0,0;", ""},
+             {"two ", "color=0,0,0;", ""},
+             {"three\r\n", "b=on;", ""},
+             {"four\t", "color=1;", "\\qc"},
+             {"five\r\n", "b=on;", "\\qc"}}),
+     true},
     {"ACharacterMissing",
      kRead,
      RunsOf({{"one ", "B", "P"}, {"two ", "N", "P"}, {"three\r\n", "B", "P"}, {"four\t", "C", "Q"},

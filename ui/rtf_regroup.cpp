@@ -275,12 +275,23 @@ std::optional<std::string> Regroup(std::string_view rtf) {
 }
 
 bool FormatsAgree(const rtf_formats::Runs& read, const rtf_formats::Runs& held) {
-  if (read.Text() != held.Text()) return false;
+  // A character that a rich text gives by its number ("\\uN") reads as "?" (its number's
+  // stand-in); the other writer may give the same character as a byte of its font's code page.
+  if (!std::equal(read.Text().begin(), read.Text().end(), held.Text().begin(), held.Text().end(),
+                  [](char mine, char theirs) { return mine == theirs || mine == '?' || theirs == '?'; }))
+    return false;
   std::map<std::string, std::string> characters, paragraphs;
-  const auto agree = [](std::map<std::string, std::string>& seen, const std::string& mine,
-                        const std::string& theirs) {
-    const auto [found, added] = seen.emplace(mine, theirs);
-    return added || found->second == theirs;
+  // The control holds the default format's colour apart from automatic colour ("\\cf0"), which
+  // the format reader does not, and writes it as explicit black: black counts as automatic.
+  const auto withoutBlack = [](std::string format) {
+    const std::string_view black = "color=0,0,0;";
+    if (const size_t at = format.find(black); at != std::string::npos) format.erase(at, black.size());
+    return format;
+  };
+  const auto agree = [&](std::map<std::string, std::string>& seen, const std::string& mine,
+                         const std::string& theirs) {
+    const auto [found, added] = seen.emplace(withoutBlack(mine), withoutBlack(theirs));
+    return added || found->second == withoutBlack(theirs);
   };
   const std::vector<rtf_formats::Run>& mine = read.All();
   const std::vector<rtf_formats::Run>& theirs = held.All();

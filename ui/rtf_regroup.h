@@ -30,7 +30,8 @@ std::optional<std::string> Regroup(std::string_view rtf);
 // formats can be compared: `read` is the reader's view of the rich text as given, `held` its
 // view of what the control wrote back of its window. The two name formats differently (a word
 // processor writes words that the control keeps no trace of, the control writes its defaults),
-// so the texts must be equal, and every stretch that has one format in `read` must have one
+// so the texts must be equal (but where either has the stand-in "?" of a character given by its
+// number), and every stretch that has one format in `read` must have one
 // format in `held`, for characters and for paragraphs alike: a stretch that came out of a cut
 // in another format than its twins elsewhere in the text shows.
 bool FormatsAgree(const rtf_formats::Runs& read, const rtf_formats::Runs& held);

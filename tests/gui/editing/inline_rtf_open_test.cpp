@@ -14,6 +14,7 @@
 #include <string>
 
 #include "tests/case_name.h"
+#include "tests/six_word_lines.h"
 #include "tests/gui/editing/edit_test_support.h"
 #include "tests/gui/editing/format_reader.h"
 #include "tests/gui/editing/random_rtf.h"
@@ -30,30 +31,8 @@ using testing_support::ReadShownFormats;
 using testing_support::SameFormats;
 using testing_support::ShownFormats;
 
-const std::string kFonts =
-    "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\froman\\fcharset0 Times New Roman;}"
-    "{\\f2\\fmodern\\fcharset0 Courier New;}{\\f3\\fnil\\fcharset128 MS Gothic;}"
-    "{\\f4\\fswiss\\fcharset161 Arial Greek;}{\\f5\\fswiss\\fcharset204 Arial Cyr;}}\r\n"
-    "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green128\\blue0;\\red0\\green0\\blue255;}\r\n";
-
-// Lines of six words, each in its own face, size, weight and colour; `grouped`: each word in a
-// group of its own, else its format written inline before it after `reset`.
-std::string SixWordLines(int lines, bool grouped, const std::string& reset = "\\plain") {
-  static const char* const kWords[] = {"lorem", "ipsum", "dolor", "sit", "amet", "elit", "sed"};
-  std::string body;
-  for (int line = 0; line < lines; ++line) {
-    for (int word = 0; word < 6; ++word) {
-      const std::string format = "\\f" + std::to_string((line + word) % 3) + "\\fs" +
-                                 std::to_string(18 + 2 * ((line * 7 + word) % 5)) +
-                                 ((line + word) % 2 ? "\\b" : "\\b0") + "\\cf" +
-                                 std::to_string(1 + (line + 2 * word) % 3) + " " +
-                                 kWords[(line * 5 + word) % 7] + (word < 5 ? " " : "");
-      body += grouped ? "{" + format + "}" : reset + format;
-    }
-    body += "\\par\r\n";
-  }
-  return "{\\rtf1\\ansi\\ansicpg1252\\deff0" + kFonts + "\\pard " + body + "}";
-}
+using testing_support::SixWordLines;
+const std::string& kFonts = testing_support::kSixWordFonts;
 
 // A word processor's writing: revision marks, both scripts' fonts, \uN with two stand-in bytes,
 // hidden text, a Japanese font's byte pairs, Greek and Cyrillic fonts, centred and indented
@@ -92,10 +71,10 @@ struct OpenCase {
   std::function<std::string(const CHARFORMAT2A& defaults)> rtf;
 };
 
-// The control's own writing of a random document.
-std::string WrittenByTheControl(uint64_t seed, const CHARFORMAT2A& defaults) {
+// The control's own writing of what it read from a rich text.
+std::string WrittenByTheControl(const std::string& read, const CHARFORMAT2A& defaults) {
   BareRichEdit control(defaults);
-  control.LoadRtf(random_rtf::Generate(seed, 12000).rtf);
+  control.LoadRtf(read);
   std::string rtf = ui::rich_window::StreamOutOf(control.Handle(), SF_RTF);
   while (!rtf.empty() && rtf.back() == '\0') rtf.pop_back();
   return rtf;
@@ -118,7 +97,12 @@ const OpenCase kOpenCases[] = {
     {"WordProcessorWithField", [](const CHARFORMAT2A&) { return WordProcessor(60, kField); }},
     {"WordProcessorWithPicture", [](const CHARFORMAT2A&) { return WordProcessor(60, kPicture); }},
     {"WordProcessorWithTable", [](const CHARFORMAT2A&) { return WordProcessor(60, kTable); }},
-    {"ControlsOwnWriting", [](const CHARFORMAT2A& defaults) { return WrittenByTheControl(3, defaults); }},
+    {"ControlsOwnWriting",
+     [](const CHARFORMAT2A& defaults) { return WrittenByTheControl(WordProcessor(60, kField), defaults); }},
+    {"ControlsOwnWritingOfARandomDocument",
+     [](const CHARFORMAT2A& defaults) {
+       return WrittenByTheControl(random_rtf::Generate(3, 12000).rtf, defaults);
+     }},
     {"RandomDocument11", [](const CHARFORMAT2A&) { return random_rtf::Generate(11, 12000).rtf; }},
     {"RandomDocument12", [](const CHARFORMAT2A&) { return random_rtf::Generate(12, 12000).rtf; }},
     {"RandomDocument13", [](const CHARFORMAT2A&) { return random_rtf::Generate(13, 12000).rtf; }},
