@@ -240,6 +240,8 @@ std::optional<std::string> Regroup(std::string_view rtf) {
       else if (token.word == "pard") frame.table = false;
     }
     if (formatWord) {
+      // Stated first in a group of its own, a destination's name would make a destination of it.
+      if (IsDestination(token.word)) return std::nullopt;
       if (frame.wordsInGroup >= kWordsPerGroup && skip == 0 && !frame.table) cutHere(frame, token.begin);
       // Stated again as written.
       std::string text(rtf.substr(token.begin, token.end - token.begin));
