@@ -233,7 +233,10 @@ std::optional<std::string> Regroup(std::string_view rtf) {
     if (!frame.body) continue;
     if (token.kind == Token::Word && IsLeftToTheControl(token.word)) return std::nullopt;
     const bool formatWord = token.kind == Token::Word && IsCharacterWord(token.word);
-    if (pendingCut && skip == 0 && !frame.table) cutHere(frame, token.begin);
+    // A group that began with "\\*" or a destination's name would be that destination.
+    const bool opensDestination = (token.kind == Token::Symbol && token.symbol == '*') ||
+                                  (token.kind == Token::Word && IsDestination(token.word));
+    if (pendingCut && skip == 0 && !frame.table && !opensDestination) cutHere(frame, token.begin);
     pendingCut = false;
     if (token.kind == Token::Word) {
       if (StartsTable(token.word)) frame.table = true;

@@ -1,14 +1,16 @@
 // A rich text with its character formats written inline (`\plain\f1\fs22\b\cf2 word`, as most
 // word processors write them) rewritten so that the rich-edit control reads it in linear time.
 //
-// Wine's control keeps every character format it has made in one list and, for each format word
-// it reads, compares the format that the word gives with each of them (memcmp). A format reached
-// from the one before it through a long chain of words differs in its bytes from every earlier
-// one that looks the same, so the list grows with the text when the formats are written inline,
-// and the comparisons with it grow as its square. Profiled (perf, 2,000 lines of six inline runs:
-// 13.5 s): 75 % of the samples in ucrtbase's memcmp, 10 % in the loop of riched20 that calls it.
-// Inside a group the chain starts again from the group's format, so the list stays small: the
-// same runs with each line in a group of its own read in 0.75 s against 10.8 s.
+// Where Wine's control spends the time (perf on the process, 2,000 lines of six inline runs read
+// in 13.5 s): 75 % of the samples in ucrtbase's memcmp, 10 % in the loop of riched20 that calls
+// it, the search of the character formats the control has made for one equal to each new one. The
+// search grows with the text when a paragraph mark is read in a format that inline words reached
+// in the same group as the runs before it. Read by the bare control in one piece, 1,000 and 2,000
+// such lines: as written 1.04 and 10.2 s; each line in a group of its own, its mark after the
+// group 0.40 and 0.75 s, its mark inside the group 1.53 and 10.4 s; a "\plain" before each mark
+// 0.66 and 0.95 s; each mark in a group of its own that states the format of the run before it
+// 0.59 and 0.98 s. The form below reads in 0.50 and 0.96 s (without the marks' own groups, 1.48
+// and 19.7 s: no better than as written).
 #pragma once
 #include <optional>
 #include <string>
@@ -18,12 +20,13 @@
 
 namespace rtf_regroup {
 
-// The rich text with its body cut into groups: after each paragraph mark (outside tables) and
-// after every few dozen format words, the group closes and a new one opens that first states
-// again, in order, the last of each character format word read since the cutting began (the
-// format that the closed group had reached). Every other byte stays as it is. Nothing where
-// there is nothing to cut, or for a text whose groups do not balance, that holds binary data
-// (\bin), or whose groups would nest too deeply.
+// The rich text with its body cut into groups: at each paragraph mark outside a table (the mark
+// in a group of its own) and after every few dozen format words, the group closes and a new one
+// opens that first states again, in order, the last of each character format word read since
+// the cutting began (the format that the closed group had reached). Every other byte stays as it
+// is. Nothing where there is nothing to cut, or for a text whose groups do not balance, that
+// holds binary data (\bin), a table's or the page layout's words, a format word named as a
+// destination, or whose groups would nest too deeply.
 std::optional<std::string> Regroup(std::string_view rtf);
 
 // Whether a control that read a rich text holds what reading it gave, as far as two writers'
