@@ -50,6 +50,8 @@ const DocumentCase kDocuments[] = {
          "\\pard\\plain \\ltrpar\\qc \\rtlch\\fcs1 \\af0 \\ltrch\\fcs0 \\f3\\fs20 \\'82\\'a0\\'82\\'a2 "
          "\\f4 \\'e1\\'e2\\plain\\f2\\fs16\\cf2 \\{braces\\}\\\\\\par\r\n"
          "\\plain\\f0 \\super 2\\nosupersub  \\strike gone\\strike0  \\up6 up\\dn6 down\\up0\\par}"},
+    // A stray "\\*" after a mark, which opens a destination only at a group's start.
+    {"StarAfterAMark", "{\\rtf1\\ansi" + kFonts + "\\pard \\b a\\par\\*b \\i c\\par\\*d\\par e\\par}"},
     // One long paragraph of inline runs: cut inside it as well.
     {"LongParagraph",
      [] {
@@ -126,6 +128,9 @@ TEST(RtfRegroup, LeavesAloneWhatItCannotCut) {
   EXPECT_FALSE(rtf_regroup::Regroup(small)) << "nothing to cut";
   const std::string unbalanced = InlineLines(5).substr(0, 400);
   EXPECT_FALSE(rtf_regroup::Regroup(unbalanced)) << "groups that do not balance";
+  std::string destinationName = InlineLines(5);
+  destinationName.insert(destinationName.find("\\pard ") + 6, "\\xmlnstbl ");
+  EXPECT_FALSE(rtf_regroup::Regroup(destinationName)) << "a format word named as a destination";
   std::string binary = InlineLines(5);
   binary.insert(binary.size() - 1, "{\\*\\blob\\bin4 }}{{}");
   EXPECT_FALSE(rtf_regroup::Regroup(binary)) << "binary bytes";
