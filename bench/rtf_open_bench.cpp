@@ -67,7 +67,8 @@ int main(int argc, char** argv) {
               "grouped", "ratio");
   for (const std::string& size : sizes) {
     // A line is about 170 bytes.
-    const int lines = size.ends_with("MB") ? std::atoi(size.c_str()) * (1 << 20) / 171 : std::atoi(size.c_str());
+    const int lines =
+        size.ends_with("MB") ? std::atoi(size.c_str()) * (1 << 20) / 171 : std::atoi(size.c_str());
     struct File {
       std::string name, rtf;
       size_t length = 0;
@@ -78,15 +79,17 @@ int main(int argc, char** argv) {
       file.rtf = SixWordLines(lines, grouped != 0);
       // What the window holds: the text without the mark of its last paragraph.
       file.length = rtf_formats::Read(file.rtf)->Length() - 2;
-      std::ofstream(folder + file.name, std::ios::binary).write(file.rtf.data(), static_cast<std::streamsize>(file.rtf.size()));
+      std::ofstream(folder + file.name, std::ios::binary)
+          .write(file.rtf.data(), static_cast<std::streamsize>(file.rtf.size()));
     }
     for (int round = 1; round <= rounds; ++round) {
       double seconds[2] = {};
       for (int turn = 0; turn < 2; ++turn) {
         const int which = (turn + round + 1) % 2;
         const File& file = files[which];
-        seconds[which] = bench::TimeStart("\"" + folder + "quillory.exe\" \"" + folder + file.name + "\"",
-                                          folder, file.name, file.length, 900);
+        seconds[which] =
+            bench::TimeStart("\"" + folder + "quillory.exe\" \"" + folder + file.name + "\"",
+                             folder, file.name, file.length, 900);
       }
       std::printf("%-8d %-9s %-6d %-10.2f %-10.2f %.2fx\n", lines,
                   (std::to_string(files[0].rtf.size() >> 10) + " KB").c_str(), round, seconds[0],

@@ -59,7 +59,7 @@ inline BOOL CALLBACK VisitTopLevel(HWND window, LPARAM data) {
 }
 
 inline HWND FindTopLevel(DWORD process, const std::string& titlePart, const std::string& className,
-                  bool withMenu = false) {
+                         bool withMenu = false) {
   WindowSearch search{process, titlePart, className, withMenu};
   EnumWindows(VisitTopLevel, reinterpret_cast<LPARAM>(&search));
   return search.found;

@@ -36,7 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(bytes);
   // The same bytes as the body of a document with fonts (one of a double-byte code page) and
   // colours, where most inputs would otherwise end before any text.
-  Check("{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fcharset0 Arial;}{\\f1\\fcharset128 Gothic;}}"
-        "{\\colortbl;\\red255\\green0\\blue0;}\\pard " + std::string(bytes) + "\\par x\\par}");
+  Check(
+      "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fcharset0 Arial;}{\\f1\\fcharset128 Gothic;}}"
+      "{\\colortbl;\\red255\\green0\\blue0;}\\pard " +
+      std::string(bytes) + "\\par x\\par}");
   return 0;
 }

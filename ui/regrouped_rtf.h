@@ -18,7 +18,8 @@ class RegroupedRtf {
   // characters; stretches alike there alike here). Where it does not, or that cannot be told,
   // `emptyAgain` gives an empty window (the same or a fresh one) and the control reads the text
   // as given, its own way. Throws ui::Error where the text cannot be read.
-  static void StreamIn(HWND window, const std::string& rtf, const std::function<HWND()>& emptyAgain);
+  static void StreamIn(HWND window, const std::string& rtf,
+                       const std::function<HWND()>& emptyAgain);
 };
 
 }  // namespace ui

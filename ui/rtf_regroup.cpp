@@ -50,7 +50,8 @@ class Lexer {
       token.kind = Token::Symbol;
       token.symbol = next;
       // "\\'hh" with two hex digits, else the two bytes alone, as the format reader takes them.
-      const bool hex = next == '\'' && at_ + 2 < rtf_.size() && IsHex(rtf_[at_ + 1]) && IsHex(rtf_[at_ + 2]);
+      const bool hex =
+          next == '\'' && at_ + 2 < rtf_.size() && IsHex(rtf_[at_ + 1]) && IsHex(rtf_[at_ + 2]);
       at_ += hex ? 3 : 1;
       token.end = at_;
       return token;
@@ -245,7 +246,8 @@ std::optional<std::string> Regroup(std::string_view rtf) {
     if (formatWord) {
       // Stated first in a group of its own, a destination's name would make a destination of it.
       if (IsDestination(token.word)) return std::nullopt;
-      if (frame.wordsInGroup >= kWordsPerGroup && skip == 0 && !frame.table) cutHere(frame, token.begin);
+      if (frame.wordsInGroup >= kWordsPerGroup && skip == 0 && !frame.table)
+        cutHere(frame, token.begin);
       // Stated again as written.
       std::string text(rtf.substr(token.begin, token.end - token.begin));
       if (text.back() == ' ') text.pop_back();
@@ -283,14 +285,17 @@ bool FormatsAgree(const rtf_formats::Runs& read, const rtf_formats::Runs& held) 
   // A character that a rich text gives by its number ("\\uN") reads as "?" (its number's
   // stand-in); the other writer may give the same character as a byte of its font's code page.
   if (!std::equal(read.Text().begin(), read.Text().end(), held.Text().begin(), held.Text().end(),
-                  [](char mine, char theirs) { return mine == theirs || mine == '?' || theirs == '?'; }))
+                  [](char mine, char theirs) {
+                    return mine == theirs || mine == '?' || theirs == '?';
+                  }))
     return false;
   std::map<std::string, std::string> characters, paragraphs;
   // The control holds the default format's colour apart from automatic colour ("\\cf0"), which
   // the format reader does not, and writes it as explicit black: black counts as automatic.
   const auto withoutBlack = [](std::string format) {
     const std::string_view black = "color=0,0,0;";
-    if (const size_t at = format.find(black); at != std::string::npos) format.erase(at, black.size());
+    if (const size_t at = format.find(black); at != std::string::npos)
+      format.erase(at, black.size());
     return format;
   };
   const auto agree = [&](std::map<std::string, std::string>& seen, const std::string& mine,

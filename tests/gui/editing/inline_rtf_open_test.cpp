@@ -14,10 +14,10 @@
 #include <string>
 
 #include "tests/case_name.h"
-#include "tests/six_word_lines.h"
 #include "tests/gui/editing/edit_test_support.h"
 #include "tests/gui/editing/format_reader.h"
 #include "tests/gui/editing/random_rtf.h"
+#include "tests/six_word_lines.h"
 #include "ui/rich_edit_window.h"
 #include "ui/rtf_formats.h"
 #include "ui/rtf_regroup.h"
@@ -54,7 +54,8 @@ std::string WordProcessor(int paragraphs, const std::string& extra = "") {
   }
   return "{\\rtf1\\adeflang1025\\ansi\\ansicpg1252\\uc1\\adeff0\\deff0" + kFonts +
          "{\\*\\rsidtbl \\rsid123\\rsid456}{\\*\\generator A word processor;}\\paperw12240"
-         "\\margl1440 \\sectd \\linex0\\sectdefaultcl " + body + "}";
+         "\\margl1440 \\sectd \\linex0\\sectdefaultcl " +
+         body + "}";
 }
 
 const std::string kField =
@@ -63,8 +64,8 @@ const std::string kPicture =
     "{\\pict\\wmetafile8\\picw100\\pich100\\picwgoal100\\pichgoal100 "
     "0100090000030c00000000000000050000000b0200000000050000000c02640064000300000000000000}";
 const std::string kTable =
-    "\\par\\trowd\\trgaph108\\trleft-108\\cellx3000\\cellx6000\\pard\\intbl one\\cell two\\cell\\row"
-    "\\pard ";
+    "\\par\\trowd\\trgaph108\\trleft-108\\cellx3000\\cellx6000"
+    "\\pard\\intbl one\\cell two\\cell\\row\\pard ";
 
 struct OpenCase {
   const char* name;
@@ -90,7 +91,8 @@ const OpenCase kOpenCases[] = {
      [](const CHARFORMAT2A&) {
        std::string body;
        for (int i = 0; i < 200; ++i)
-         body += "\\f" + std::to_string(i % 3) + "\\i\\cf2 a" + std::to_string(i) + " \\plain b\\par\r\n";
+         body += "\\f" + std::to_string(i % 3) + "\\i\\cf2 a" + std::to_string(i) +
+                 " \\plain b\\par\r\n";
        return "{\\rtf1\\ansi\\deff0" + kFonts + body + "}";
      }},
     {"WordProcessor", [](const CHARFORMAT2A&) { return WordProcessor(120); }},
@@ -98,7 +100,9 @@ const OpenCase kOpenCases[] = {
     {"WordProcessorWithPicture", [](const CHARFORMAT2A&) { return WordProcessor(60, kPicture); }},
     {"WordProcessorWithTable", [](const CHARFORMAT2A&) { return WordProcessor(60, kTable); }},
     {"ControlsOwnWriting",
-     [](const CHARFORMAT2A& defaults) { return WrittenByTheControl(WordProcessor(60, kField), defaults); }},
+     [](const CHARFORMAT2A& defaults) {
+       return WrittenByTheControl(WordProcessor(60, kField), defaults);
+     }},
     {"ControlsOwnWritingOfARandomDocument",
      [](const CHARFORMAT2A& defaults) {
        return WrittenByTheControl(random_rtf::Generate(3, 12000).rtf, defaults);
@@ -190,7 +194,8 @@ TEST_F(LargeInlineDocument, CtrlOOpensItAsItsGroupedTwinShows) {
   ASSERT_EQ(editor->FileName, path);
   const ShownFormats expected = ReadRtfAsOpened(twin, DefaultCharFormat(editor->Handle()));
   // The control drops the mark of a whole text's last paragraph.
-  EXPECT_EQ(static_cast<int>(std::count(expected.text.begin(), expected.text.end(), '\n')), lines - 1);
+  EXPECT_EQ(static_cast<int>(std::count(expected.text.begin(), expected.text.end(), '\n')),
+            lines - 1);
   EXPECT_TRUE(SameFormats(ReadShownFormats(editor->Handle()), expected));
 }
 
