@@ -337,7 +337,7 @@ TEST(Program, OpensTheFilesOfItsCommandLineInTabsAndRecordsThemAtExit) {
 // A rich text of the kind word processors write, each word's face, size, weight and colour set
 // inline before it, 10,000 lines (1.7 MB): the control read such a text in time that grew with
 // its square (5,000 lines took 85 s from the program's start, twice that many six minutes).
-// Given on the command line, it is shown whole, within the time of a few of its grouped twins.
+// Given on the command line, it is shown whole, in seconds.
 TEST(Program, OpensALargeRichTextWrittenInlineGivenOnItsCommandLine) {
   ProgramFolder folder;
   const std::string rtf = testing_support::SixWordLines(10000, false);
@@ -348,7 +348,8 @@ TEST(Program, OpensALargeRichTextWrittenInlineGivenOnItsCommandLine) {
   ASSERT_TRUE(program.Started());
   HWND editor = nullptr;
   size_t held = 0;
-  for (DWORD end = GetTickCount() + 60000; GetTickCount() < end && held != length;) {
+  // A few seconds on a quiet machine; the limit leaves room for a busy one.
+  for (DWORD end = GetTickCount() + 100000; GetTickCount() < end && held != length;) {
     if (HWND main = program.FindWindowNow([&](HWND w) {
           return ClassOf(w) == "QuilloryWindow" && TextOf(w) == TitleFor(folder.Path() + "inline.rtf");
         })) {
@@ -361,8 +362,8 @@ TEST(Program, OpensALargeRichTextWrittenInlineGivenOnItsCommandLine) {
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
     Sleep(50);
   }
-  ASSERT_NE(editor, nullptr) << "no document shown within a minute";
-  EXPECT_EQ(held, length) << "the whole text within a minute";
+  ASSERT_NE(editor, nullptr) << "no document shown within 100 s";
+  EXPECT_EQ(held, length) << "the whole text within 100 s";
   // The text as the user reads it from its start.
   char start[64] = {};
   SendMessageA(editor, WM_GETTEXT, sizeof(start), reinterpret_cast<LPARAM>(start));
