@@ -126,6 +126,14 @@ TEST(RtfRegroup, GroupsStayShortHoweverLongTheTextAndEveryMarkStandsAlone) {
 TEST(RtfRegroup, LeavesAloneWhatItCannotCut) {
   const std::string small = "{\\rtf1\\ansi" + kFonts + "\\b one \\b0 two}";
   EXPECT_FALSE(rtf_regroup::Regroup(small)) << "nothing to cut";
+  EXPECT_FALSE(rtf_regroup::Regroup(SixWordLines(50, true)))
+      << "runs in groups, marks outside them: read quickly as they are";
+  std::string inTable = "{\\rtf1\\ansi" + kFonts;
+  for (int i = 0; i < 20; ++i) inTable += "\\pard\\intbl\\b x\\b0 y\\par ";
+  EXPECT_FALSE(rtf_regroup::Regroup(inTable + "}")) << "paragraphs in a table";
+  std::string inNoTable = "{\\rtf1\\ansi" + kFonts;
+  for (int i = 0; i < 20; ++i) inNoTable += "\\pard\\itap0\\b x\\b0 y\\par ";
+  EXPECT_TRUE(rtf_regroup::Regroup(inNoTable + "}")) << "paragraphs in no table (\\itap0)";
   const std::string unbalanced = InlineLines(5).substr(0, 400);
   EXPECT_FALSE(rtf_regroup::Regroup(unbalanced)) << "groups that do not balance";
   std::string destinationName = InlineLines(5);

@@ -144,6 +144,8 @@ struct Frame {
   // The format words read since the cutting began, each the last of its kind, in order.
   std::vector<std::pair<std::string, std::string>> formats;
   size_t wordsInGroup = 0;
+  // Format words read in the frame at all, inline before the text they format.
+  size_t formatWords = 0;
   bool table = false;
 };
 
@@ -168,6 +170,9 @@ std::optional<std::string> Regroup(std::string_view rtf) {
   Lexer lexer(rtf);
   size_t copied = 0;
   bool cut = false;
+  // A paragraph mark was read in a format that inline words reached: what the control reads
+  // slowly. A text without one (each run in a group, the marks outside) is read quickly as it is.
+  bool helps = false;
   // Bytes still to be skipped after "\uN", as the group's "\ucN" says; no cut among them.
   long skip = 0;
   std::vector<long> skipCounts{1};
@@ -240,7 +245,9 @@ std::optional<std::string> Regroup(std::string_view rtf) {
     if (pendingCut && skip == 0 && !frame.table && !opensDestination) cutHere(frame, token.begin);
     pendingCut = false;
     if (token.kind == Token::Word) {
-      if (StartsTable(token.word)) frame.table = true;
+      // "\\itap0": a paragraph in no table, as word processors write every such paragraph.
+      if (token.word == "itap" && token.hasParameter && token.parameter == 0) frame.table = false;
+      else if (StartsTable(token.word)) frame.table = true;
       else if (token.word == "pard") frame.table = false;
     }
     if (formatWord) {
@@ -257,6 +264,7 @@ std::optional<std::string> Regroup(std::string_view rtf) {
       if (same != frame.formats.end()) frame.formats.erase(same);
       frame.formats.emplace_back(std::move(kind), std::move(text));
       ++frame.wordsInGroup;
+      ++frame.formatWords;
       if (token.word == "uc") skipCounts.back() = token.hasParameter ? token.parameter : 1;
       continue;
     }
@@ -270,12 +278,13 @@ std::optional<std::string> Regroup(std::string_view rtf) {
       continue;
     }
     if (token.kind == Token::Word && token.word == "par" && !frame.table) {
+      helps = helps || frame.formatWords > 0;
       // The mark in a group of its own.
       cutHere(frame, token.begin);
       pendingCut = true;
     }
   }
-  if (!stack.empty() || !cut) return std::nullopt;
+  if (!stack.empty() || !cut || !helps) return std::nullopt;
   copyTo(rtf.size());
   if (rtf_text::GroupDepth(out) > rtf_text::kDeepestGroups) return std::nullopt;
   return out;
