@@ -28,7 +28,7 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$top/scripts/build.sh" i686 ctl_import_bench file_writes_bench
 "$top/scripts/build.sh" i686 real_files_bench relayout_probe
 "$top/scripts/build.sh" i686 plix
-"$top/scripts/build.sh" i686 quillory startup_bench edit_load_reference typing_bench
+"$top/scripts/build.sh" i686 quillory startup_bench edit_load_reference typing_bench rtf_open_bench
 source "$top/scripts/wine-env.sh"
 trap 'wineserver -k 2>/dev/null || true' EXIT
 echo "Word wrap on:"
@@ -61,6 +61,8 @@ echo "Saves that leave a read-only file alone, against bare writes in place:"
 wine "$top/build/i686/bin/file_writes_bench.exe" 100000 5
 echo "Starting with a 5 and a 20 MB file, from outside, against an EDIT control (three rounds):"
 wine "$top/build/i686/bin/startup_bench.exe" 3 5 20
+echo "Starting with a rich text written inline against its grouped twin (2,500 to 10,000 lines, 5 MB):"
+wine "$top/build/i686/bin/rtf_open_bench.exe" 1 2500 5000 10000 5MB
 echo "Typing at the end of a 5 MB document against a bare rich-edit control:"
 wine "$top/build/i686/bin/typing_bench.exe" 5120 30
 # The same million lines that the benchmark sorted, sorted by sort(1) for comparison.

@@ -11,6 +11,7 @@
 #include "ui/file_io.h"
 #include "ui/fresh_window.h"
 #include "ui/process_memory.h"
+#include "ui/regrouped_rtf.h"
 #include "ui/rich_edit_window.h"
 #include "ui/rich_pieces.h"
 #include "ui/rtf_formats.h"
@@ -86,7 +87,10 @@ void RichEditLines::LoadFromFile(const std::string& path) {
       }
     } else {
       edit_.roads_->fresh.ClearForWholeText();
-      rich_window::StreamInto(edit_.Handle(), data, SF_RTF);
+      RegroupedRtf::StreamIn(edit_.Handle(), data, [this] {
+        edit_.roads_->fresh.ClearForWholeText();
+        return edit_.Handle();
+      });
     }
   } catch (const std::exception& failure) {
     edit_.SetEventMask(mask);

@@ -26,8 +26,9 @@ class RichEditLines {
   // The number of lines; a last empty line after a final line break is not counted.
   int Count() const;
   std::string operator[](int index) const;
-  // Replaces the text with the file's bytes: plain text, or RTF when the editor is not plain. The
-  // undo history goes; the editor keeps its settings (RichEdit::SetWholeText says how).
+  // Replaces the text with the file's bytes: plain text, or RTF when the editor is not plain (read
+  // regrouped where that can be checked: RegroupedRtf). The undo history goes; the editor keeps
+  // its settings (RichEdit::SetWholeText says how).
   void LoadFromFile(const std::string& path);
   void SaveToFile(const std::string& path) const;
 

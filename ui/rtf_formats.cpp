@@ -114,6 +114,31 @@ size_t Runs::FirstDifference(const Runs& other) const {
   return difference;
 }
 
+// Control words that give a paragraph its format; everything else in the text gives characters
+// theirs (or is part of the header and changes neither).
+bool IsParagraphWord(std::string_view word) {
+  static const std::string_view kWords[] = {
+      "ql", "qc", "qr", "qj", "qd", "li", "fi", "ri", "sb", "sa", "sl", "slmult", "tx", "tb",
+      "tqr", "tqc", "tqdec", "tldot", "tlhyph", "tlul", "tlth", "tleq", "tlmdot", "keep",
+      "keepn", "widctlpar", "nowidctlpar", "pagebb", "noline", "hyphpar", "intbl", "ls", "ilvl",
+      "box", "brdrt", "brdrb", "brdrl", "brdrr", "brdrs", "brdrw", "brsp", "brdrcf", "shading",
+      "cbpat", "cfpat", "rtlpar", "ltrpar", "sbauto", "saauto", "outlinelevel", "s", "lin", "rin",
+      "pnlvlblt", "pnlvlbody", "pnlvlcont", "pnindent", "pnstart", "pnhang", "pntext", "pnf",
+      "pnfs", "pnb", "pni", "pncf", "pndec", "pnucltr", "pnlcltr", "pnucrm", "pnlcrm", "pnsp",
+      "pnqc", "pnql", "pnqr", "pntxta", "pntxtb", "trowd", "nestcell", "itap"};
+  return std::find(std::begin(kWords), std::end(kWords), word) != std::end(kWords);
+}
+
+// Words of the header or of the document as a whole, which no character's look depends on.
+bool IsDocumentWord(std::string_view word) {
+  static const std::string_view kWords[] = {
+      "rtf", "ansi", "mac", "pc", "pca", "ansicpg", "deff", "deflang", "deflangfe", "uc",
+      "viewkind", "sectd", "paperw", "paperh", "margl", "margr", "margt", "margb", "htmautsp",
+      "nouicompat", "fromtext", "fromhtml", "adeflang", "stshfdbch", "stshfloch", "stshfhich",
+      "stshfbi", "deftab", "horzdoc", "vertdoc", "jexpand", "viewscale", "lnongrid"};
+  return std::find(std::begin(kWords), std::end(kWords), word) != std::end(kWords);
+}
+
 namespace {
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -202,31 +227,6 @@ class Lexer {
   std::string_view rtf_;
   size_t at_ = 0;
 };
-
-// Control words that give a paragraph its format; everything else in the text gives characters
-// theirs (or is part of the header and changes neither).
-bool IsParagraphWord(std::string_view word) {
-  static const std::string_view kWords[] = {
-      "ql", "qc", "qr", "qj", "qd", "li", "fi", "ri", "sb", "sa", "sl", "slmult", "tx", "tb",
-      "tqr", "tqc", "tqdec", "tldot", "tlhyph", "tlul", "tlth", "tleq", "tlmdot", "keep",
-      "keepn", "widctlpar", "nowidctlpar", "pagebb", "noline", "hyphpar", "intbl", "ls", "ilvl",
-      "box", "brdrt", "brdrb", "brdrl", "brdrr", "brdrs", "brdrw", "brsp", "brdrcf", "shading",
-      "cbpat", "cfpat", "rtlpar", "ltrpar", "sbauto", "saauto", "outlinelevel", "s", "lin", "rin",
-      "pnlvlblt", "pnlvlbody", "pnlvlcont", "pnindent", "pnstart", "pnhang", "pntext", "pnf",
-      "pnfs", "pnb", "pni", "pncf", "pndec", "pnucltr", "pnlcltr", "pnucrm", "pnlcrm", "pnsp",
-      "pnqc", "pnql", "pnqr", "pntxta", "pntxtb", "trowd", "nestcell", "itap"};
-  return std::find(std::begin(kWords), std::end(kWords), word) != std::end(kWords);
-}
-
-// Words of the header or of the document as a whole, which no character's look depends on.
-bool IsDocumentWord(std::string_view word) {
-  static const std::string_view kWords[] = {
-      "rtf", "ansi", "mac", "pc", "pca", "ansicpg", "deff", "deflang", "deflangfe", "uc",
-      "viewkind", "sectd", "paperw", "paperh", "margl", "margr", "margt", "margb", "htmautsp",
-      "nouicompat", "fromtext", "fromhtml", "adeflang", "stshfdbch", "stshfloch", "stshfhich",
-      "stshfbi", "deftab", "horzdoc", "vertdoc", "jexpand", "viewscale", "lnongrid"};
-  return std::find(std::begin(kWords), std::end(kWords), word) != std::end(kWords);
-}
 
 // Groups whose text is none of the document's.
 bool IsSkippedDestination(std::string_view word) {

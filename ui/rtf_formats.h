@@ -51,6 +51,11 @@ class Runs {
   std::vector<size_t> marks_;  // where each paragraph mark ends
 };
 
+// Control words that give a paragraph its format, and words of the header or of the document as
+// a whole; every other word that is no character of the text gives characters their format.
+bool IsParagraphWord(std::string_view word);
+bool IsDocumentWord(std::string_view word);
+
 // The formats of every character of a rich text that the control wrote (a whole text or a
 // selection, EM_STREAMOUT), a paragraph mark counting as the two characters CR LF. What only
 // changes how a character is stored and not how it looks does not count (the kind of underline

@@ -12,6 +12,8 @@
 #include "tests/case_name.h"
 #include "tests/gui/html_bar_strings.h"
 #include "tests/gui/temp_folder.h"
+#include "tests/six_word_lines.h"
+#include "ui/rtf_formats.h"
 
 namespace {
 
@@ -330,6 +332,42 @@ TEST(Program, OpensTheFilesOfItsCommandLineInTabsAndRecordsThemAtExit) {
   EXPECT_EQ(program.Close(main), 0);
   EXPECT_EQ(folder.IntValue("OPENED MRUs", "Files"), 2);
   EXPECT_EQ(folder.IntValue("OPENED MRUs", "ActiveIdx"), 1);
+}
+
+// A rich text of the kind word processors write, each word's face, size, weight and colour set
+// inline before it, 10,000 lines (1.7 MB): the control read such a text in time that grew with
+// its square (5,000 lines took 85 s from the program's start, twice that many six minutes).
+// Given on the command line, it is shown whole, in seconds.
+TEST(Program, OpensALargeRichTextWrittenInlineGivenOnItsCommandLine) {
+  ProgramFolder folder;
+  const std::string rtf = testing_support::SixWordLines(10000, false);
+  folder.Write("inline.rtf", rtf);
+  // The control drops the mark of the text's last paragraph.
+  const size_t length = rtf_formats::Read(rtf)->Length() - 2;
+  const RunningProgram program(folder, "\"" + folder.Path() + "inline.rtf\"");
+  ASSERT_TRUE(program.Started());
+  HWND editor = nullptr;
+  size_t held = 0;
+  // A few seconds on a quiet machine; the limit leaves room for a busy one.
+  for (DWORD end = GetTickCount() + 100000; GetTickCount() < end && held != length;) {
+    if (HWND main = program.FindWindowNow([&](HWND w) {
+          return ClassOf(w) == "QuilloryWindow" && TextOf(w) == TitleFor(folder.Path() + "inline.rtf");
+        })) {
+      editor = VisibleChild(main, "RICHEDIT");
+      DWORD_PTR answer = 0;
+      if (editor && SendMessageTimeoutA(editor, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 1000, &answer))
+        held = answer;
+    }
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    Sleep(50);
+  }
+  ASSERT_NE(editor, nullptr) << "no document shown within 100 s";
+  EXPECT_EQ(held, length) << "the whole text within 100 s";
+  // The text as the user reads it from its start.
+  char start[64] = {};
+  SendMessageA(editor, WM_GETTEXT, sizeof(start), reinterpret_cast<LPARAM>(start));
+  EXPECT_EQ(std::string(start).substr(0, 18), "lorem ipsum dolor ");
 }
 
 TEST(Program, StartWithMruFilesRestoresTheDocumentsAndCaretsOfTheLastExit) {

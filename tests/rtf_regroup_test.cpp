@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "tests/case_name.h"
+#include "tests/six_word_lines.h"
+#include "ui/rtf_formats.h"
+#include "ui/rtf_regroup.h"
+#include "ui/rtf_text.h"
+
+namespace {
+
+using testing_support::SixWordLines;
+const std::string& kFonts = testing_support::kSixWordFonts;
+
+std::string InlineLines(int lines, const std::string& reset = "\\plain") {
+  return SixWordLines(lines, false, reset);
+}
+
+struct DocumentCase {
+  const char* name;
+  std::string rtf;
+};
+
+const DocumentCase kDocuments[] = {
+    {"InlineWithPlain", InlineLines(40)},
+    {"InlineWithoutPlain", InlineLines(40, "")},
+    // Each word in a group of its own, and paragraphs that start inside a group.
+    {"Grouped",
+     "{\\rtf1\\ansi\\deff0" + kFonts +
+         "\\pard {\\f1\\fs22\\b\\cf2 one }{\\f2\\i two}\\par\r\n{\\ul three\\par four }\\cf3 five\\par"
+         "\r\n\\qc {\\b six}\\par}"},
+    // The control's own writer: changes from plain text, paragraphs restated at each mark.
+    {"ControlsWriter",
+     "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033" + kFonts +
+         "{\\*\\generator Wine Riched20 2.0;}\\viewkind4\\uc1\\pard\\sl-240\\slmult1\\f0\\fs20 plain "
+         "\\b bold\\b0  \\cf1 red\\cf0\\par\r\n\\pard\\qc\\sl-240\\slmult1 centred \\i it\\i0\\par\r\n"
+         "\\pard\\li720\\sl-240\\slmult1 indented\\tab tab \\ul under\\ulnone\\par\r\n}"},
+    // A word processor's writing: revision marks, both scripts' fonts, styles, \uN with two
+    // stand-in bytes, hidden text, a Japanese font's byte pairs, a Greek font, a bookmark.
+    {"WordProcessor",
+     "{\\rtf1\\adeflang1025\\ansi\\ansicpg1252\\uc1\\adeff0\\deff0" + kFonts +
+         "{\\*\\rsidtbl \\rsid123\\rsid456}\\paperw12240\\margl1440 \\sectd \\linex0\\sectdefaultcl "
+         "\\pard\\plain \\ltrpar\\ql \\li0\\ri0\\widctlpar\\wrapdefault\\aspalpha\\aspnum\\faauto"
+         "\\adjustright\\rin0\\lin0\\itap0 \\rtlch\\fcs1 \\af0\\afs24\\alang1025 \\ltrch\\fcs0 "
+         "\\f1\\fs24\\lang1033\\langfe1033\\cgrid\\langnp1033\\langfenp1033 {\\rtlch\\fcs1 \\af0 "
+         "\\ltrch\\fcs0 \\insrsid123 Hello }{\\rtlch\\fcs1 \\ab\\af0 \\ltrch\\fcs0 \\b\\insrsid456 "
+         "world}{\\*\\bkmkstart here}\\uc2\\u8364\\'80\\'80 euro \\v hidden\\v0  shown\\par\r\n"
+         "\\pard\\plain \\ltrpar\\qc \\rtlch\\fcs1 \\af0 \\ltrch\\fcs0 \\f3\\fs20 \\'82\\'a0\\'82\\'a2 "
+         "\\f4 \\'e1\\'e2\\plain\\f2\\fs16\\cf2 \\{braces\\}\\\\\\par\r\n"
+         "\\plain\\f0 \\super 2\\nosupersub  \\strike gone\\strike0  \\up6 up\\dn6 down\\up0\\par}"},
+    // A stray "\\*" after a mark, which opens a destination only at a group's start.
+    {"StarAfterAMark", "{\\rtf1\\ansi" + kFonts + "\\pard \\b a\\par\\*b \\i c\\par\\*d\\par e\\par}"},
+    // One long paragraph of inline runs: cut inside it as well.
+    {"LongParagraph",
+     [] {
+       std::string body;
+       for (int i = 0; i < 400; ++i)
+         body += std::string(i % 2 ? "\\b" : "\\b0") + "\\cf" + std::to_string(i % 4) + "\\fs" +
+                 std::to_string(20 + i % 3 * 2) + " w" + std::to_string(i) + " ";
+       return "{\\rtf1\\ansi\\deff0" + kFonts + body + "\\par}";
+     }()},
+};
+
+class RegroupedDocument : public testing::TestWithParam<DocumentCase> {};
+
+// The reader gives every character of the regrouped text the text and the character and
+// paragraph formats of the text as written.
+TEST_P(RegroupedDocument, ReadsAsTheTextAsWritten) {
+  const std::string& rtf = GetParam().rtf;
+  const std::optional<rtf_formats::Runs> written = rtf_formats::Read(rtf);
+  ASSERT_TRUE(written.has_value()) << "the case is one the reader follows";
+  const std::optional<std::string> regrouped = rtf_regroup::Regroup(rtf);
+  ASSERT_TRUE(regrouped.has_value());
+  EXPECT_NE(*regrouped, rtf);
+  const std::optional<rtf_formats::Runs> read = rtf_formats::Read(*regrouped);
+  ASSERT_TRUE(read.has_value()) << *regrouped;
+  const size_t difference = read->FirstDifference(*written);
+  EXPECT_EQ(difference, std::string::npos)
+      << "first difference at " << difference << " of \"" << written->Text() << "\"\n"
+      << *regrouped;
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, RegroupedDocument, testing::ValuesIn(kDocuments),
+                         CaseName<DocumentCase>);
+
+// The longest stretch of a rich text between two group braces.
+size_t LongestStretchWithoutGroups(const std::string& rtf) {
+  size_t longest = 0, at = 0;
+  for (size_t i = 0; i < rtf.size(); ++i) {
+    if ((rtf[i] == '{' || rtf[i] == '}') && (i == 0 || rtf[i - 1] != '\\')) {
+      longest = std::max(longest, i - at);
+      at = i + 1;
+    }
+  }
+  return std::max(longest, rtf.size() - at);
+}
+
+// What made the control slow: a chain of inline formats as long as the text, and paragraph marks
+// in the groups of the text before them. Regrouped, no stretch grows with the text and every mark
+// stands alone in its group.
+TEST(RtfRegroup, GroupsStayShortHoweverLongTheTextAndEveryMarkStandsAlone) {
+  const std::optional<std::string> few = rtf_regroup::Regroup(InlineLines(100));
+  const std::optional<std::string> many = rtf_regroup::Regroup(InlineLines(3000));
+  ASSERT_TRUE(few && many);
+  EXPECT_GT(LongestStretchWithoutGroups(InlineLines(3000)), 100000u) << "inline as written";
+  EXPECT_LE(LongestStretchWithoutGroups(*many), LongestStretchWithoutGroups(*few));
+  EXPECT_LT(LongestStretchWithoutGroups(*many), 600u);
+  size_t marks = 0;
+  for (size_t at = many->find("\\par"); at != std::string::npos; at = many->find("\\par", at + 1)) {
+    if (many->compare(at, 5, "\\pard") == 0) continue;
+    ++marks;
+    const size_t open = many->rfind('{', at), close = many->find('}', at);
+    ASSERT_NE(open, std::string::npos);
+    const std::string group = many->substr(open, close - open + 1);
+    EXPECT_EQ(group.find(' ', group.rfind('\\')), std::string::npos)
+        << "no text after the mark's format in " << group;
+    EXPECT_EQ(many->substr(at, 5), "\\par}") << "the mark ends its group";
+    if (::testing::Test::HasFailure()) break;
+  }
+  EXPECT_EQ(marks, 3000u);
+}
+
+// The text as it is where cutting it would not help or cannot be done safely.
+TEST(RtfRegroup, LeavesAloneWhatItCannotCut) {
+  const std::string small = "{\\rtf1\\ansi" + kFonts + "\\b one \\b0 two}";
+  EXPECT_FALSE(rtf_regroup::Regroup(small)) << "nothing to cut";
+  EXPECT_FALSE(rtf_regroup::Regroup(SixWordLines(50, true)))
+      << "runs in groups, marks outside them: read quickly as they are";
+  std::string inTable = "{\\rtf1\\ansi" + kFonts;
+  for (int i = 0; i < 20; ++i) inTable += "\\pard\\intbl\\b x\\b0 y\\par ";
+  EXPECT_FALSE(rtf_regroup::Regroup(inTable + "}")) << "paragraphs in a table";
+  std::string inNoTable = "{\\rtf1\\ansi" + kFonts;
+  for (int i = 0; i < 20; ++i) inNoTable += "\\pard\\itap0\\b x\\b0 y\\par ";
+  EXPECT_TRUE(rtf_regroup::Regroup(inNoTable + "}")) << "paragraphs in no table (\\itap0)";
+  const std::string unbalanced = InlineLines(5).substr(0, 400);
+  EXPECT_FALSE(rtf_regroup::Regroup(unbalanced)) << "groups that do not balance";
+  std::string destinationName = InlineLines(5);
+  destinationName.insert(destinationName.find("\\pard ") + 6, "\\xmlnstbl ");
+  EXPECT_FALSE(rtf_regroup::Regroup(destinationName)) << "a format word named as a destination";
+  std::string binary = InlineLines(5);
+  binary.insert(binary.size() - 1, "{\\*\\blob\\bin4 }}{{}");
+  EXPECT_FALSE(rtf_regroup::Regroup(binary)) << "binary bytes";
+  // Text after a "\uN" whose stand-in bytes run over a paragraph mark: no cut among them.
+  const std::string standIn = "{\\rtf1\\ansi" + kFonts + "\\uc3\\u8364\\par\\b x\\par y\\par}";
+  const std::optional<std::string> regrouped = rtf_regroup::Regroup(standIn);
+  if (regrouped) EXPECT_NE(regrouped->find("\\u8364\\par\\b x"), std::string::npos) << *regrouped;
+}
+
+// Groups in groups: the cuts add a level where there is room, and never one past what the
+// control reads.
+TEST(RtfRegroup, GroupsNestNoDeeperThanTheControlReads) {
+  for (size_t depth : {1u, 10u, 28u, 31u}) {
+    std::string rtf = "{\\rtf1\\ansi" + kFonts;
+    for (size_t level = 1; level < depth; ++level) rtf += "{\\i ";
+    for (int line = 0; line < 20; ++line) rtf += "\\b x\\b0 y\\par ";
+    rtf += std::string(depth - 1, '}') + "}";
+    ASSERT_LE(rtf_text::GroupDepth(rtf), rtf_text::kDeepestGroups);
+    const std::optional<std::string> regrouped = rtf_regroup::Regroup(rtf);
+    if (depth < 20) EXPECT_TRUE(regrouped.has_value()) << depth;
+    if (!regrouped) continue;
+    EXPECT_LE(rtf_text::GroupDepth(*regrouped), rtf_text::kDeepestGroups) << depth;
+    EXPECT_EQ(rtf_formats::Read(*regrouped)->FirstDifference(*rtf_formats::Read(rtf)),
+              std::string::npos)
+        << depth;
+  }
+}
+
+// Runs from (text, character format, paragraph format) stretches.
+struct Stretch {
+  const char* text;
+  const char* character;
+  const char* paragraph;
+};
+rtf_formats::Runs RunsOf(std::initializer_list<Stretch> stretches) {
+  rtf_formats::Runs runs;
+  for (const Stretch& stretch : stretches)
+    runs.Append(stretch.text, stretch.character, stretch.paragraph,
+                std::string_view(stretch.text).ends_with("\r\n"));
+  return runs;
+}
+
+struct AgreementCase {
+  const char* name;
+  rtf_formats::Runs read;
+  rtf_formats::Runs held;
+  bool agree;
+};
+
+const rtf_formats::Runs kRead = RunsOf({{"one ", "b=on;", ""},
+                                        {"two ", "", ""},
+                                        {"three\r\n", "b=on;", ""},
+                                        {"four\t", "color=1;", "\\qc"},
+                                        {"five\r\n", "b=on;", "\\qc"}});
+
+const AgreementCase kAgreements[] = {
+    {"TheSameRuns", kRead, kRead, true},
+    {"FormatsNamedOtherwise",
+     kRead,
+     RunsOf({{"one ", "B", "P"}, {"two ", "N", "P"}, {"three\r\n", "B", "P"}, {"four\t", "C", "Q"},
+             {"five\r\n", "B", "Q"}}),
+     true},
+    {"AStretchInAnotherFormatThanItsTwin",
+     kRead,
+     RunsOf({{"one ", "B", "P"}, {"two ", "N", "P"}, {"three\r\n", "N", "P"}, {"four\t", "C", "Q"},
+             {"five\r\n", "B", "Q"}}),
+     false},
+    {"AParagraphInAnotherFormatThanItsTwin",
+     kRead,
+     RunsOf({{"one ", "B", "P"}, {"two ", "N", "P"}, {"three\r\n", "B", "P"}, {"four\t", "C", "Q"},
+             {"five\r\n", "B", "P"}}),
+     false},
+    {"ATabAndAMarkInTheFormatBeforeThem",
+     kRead,
+     RunsOf({{"one ", "B", "P"}, {"two ", "N", "P"}, {"three\r\n", "B", "P"}, {"four", "C", "Q"},
+             {"\t", "N", "Q"}, {"five", "B", "Q"}, {"\r\n", "N", "Q"}}),
+     true},
+    {"AnotherCharacter",
+     kRead,
+     RunsOf({{"one ", "B", "P"}, {"twO ", "N", "P"}, {"three\r\n", "B", "P"}, {"four\t", "C", "Q"},
+             {"five\r\n", "B", "Q"}}),
+     false},
+    {"ACharacterByItsNumberAndAsAByte",
+     RunsOf({{"one ", "b=on;", ""},
+             {"?wo ", "", ""},
+             {"three\r\n", "b=on;", ""},
+             {"four\t", "color=1;", "\\qc"},
+             {"five\r\n", "b=on;", "\\qc"}}),
+     RunsOf({{"one ", "B", "P"}, {"\x80wo ", "N", "P"}, {"three\r\n", "B", "P"}, {"four\t", "C", "Q"},
+             {"five\r\n", "B", "Q"}}),
+     true},
+    {"TheDefaultColourAsBlackBesideAutomaticColour",
+     kRead,
+     RunsOf({{"one ", "b=on;color=0,0,0;", ""},
+             {"two ", "color=0,0,0;", ""},
+             {"three\r\n", "b=on;", ""},
+             {"four\t", "color=1;", "\\qc"},
+             {"five\r\n", "b=on;", "\\qc"}}),
+     true},
+    {"ACharacterMissing",
+     kRead,
+     RunsOf({{"one ", "B", "P"}, {"two ", "N", "P"}, {"three\r\n", "B", "P"}, {"four\t", "C", "Q"},
+             {"five", "B", "Q"}}),
+     false},
+};
+
+class FormatAgreement : public testing::TestWithParam<AgreementCase> {};
+
+TEST_P(FormatAgreement, TellsAWindowThatHoldsWhatTheTextSays) {
+  EXPECT_EQ(rtf_regroup::FormatsAgree(GetParam().read, GetParam().held), GetParam().agree);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FormatAgreement, testing::ValuesIn(kAgreements),
+                         CaseName<AgreementCase>);
+
+}  // namespace

@@ -1,0 +1,31 @@
+#include "ui/regrouped_rtf.h"
+
+#include <optional>
+
+#include "ui/rich_edit_window.h"
+#include "ui/rtf_formats.h"
+#include "ui/rtf_regroup.h"
+
+namespace ui {
+
+void RegroupedRtf::StreamIn(HWND window, const std::string& rtf,
+                            const std::function<HWND()>& emptyAgain) {
+  std::optional<rtf_formats::Runs> expected = rtf_formats::Read(rtf);
+  const std::optional<std::string> regrouped = expected ? rtf_regroup::Regroup(rtf) : std::nullopt;
+  if (!regrouped) return rich_window::StreamInto(window, rtf, SF_RTF);
+  rich_window::StreamInto(window, *regrouped, SF_RTF);
+  const std::optional<rtf_formats::Runs> held = rich_window::HeldRuns(window);
+  if (held) {
+    // The control drops the mark of a whole text's last paragraph when it reads one.
+    const std::string& text = expected->Text();
+    if (text.size() == held->Length() + 2 && text.ends_with("\r\n")) {
+      rtf_formats::Runs kept;
+      kept.AppendSlice(*expected, 0, held->Length());
+      expected = std::move(kept);
+    }
+    if (rtf_regroup::FormatsAgree(*expected, *held)) return;
+  }
+  rich_window::StreamInto(emptyAgain(), rtf, SF_RTF);
+}
+
+}  // namespace ui
