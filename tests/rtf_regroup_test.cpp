@@ -145,7 +145,9 @@ TEST(RtfRegroup, LeavesAloneWhatItCannotCut) {
   // Text after a "\uN" whose stand-in bytes run over a paragraph mark: no cut among them.
   const std::string standIn = "{\\rtf1\\ansi" + kFonts + "\\uc3\\u8364\\par\\b x\\par y\\par}";
   const std::optional<std::string> regrouped = rtf_regroup::Regroup(standIn);
-  if (regrouped) EXPECT_NE(regrouped->find("\\u8364\\par\\b x"), std::string::npos) << *regrouped;
+  if (regrouped) {
+    EXPECT_NE(regrouped->find("\\u8364\\par\\b x"), std::string::npos) << *regrouped;
+  }
 }
 
 // Groups in groups: the cuts add a level where there is room, and never one past what the
@@ -158,7 +160,9 @@ TEST(RtfRegroup, GroupsNestNoDeeperThanTheControlReads) {
     rtf += std::string(depth - 1, '}') + "}";
     ASSERT_LE(rtf_text::GroupDepth(rtf), rtf_text::kDeepestGroups);
     const std::optional<std::string> regrouped = rtf_regroup::Regroup(rtf);
-    if (depth < 20) EXPECT_TRUE(regrouped.has_value()) << depth;
+    if (depth < 20) {
+      EXPECT_TRUE(regrouped.has_value()) << depth;
+    }
     if (!regrouped) continue;
     EXPECT_LE(rtf_text::GroupDepth(*regrouped), rtf_text::kDeepestGroups) << depth;
     EXPECT_EQ(rtf_formats::Read(*regrouped)->FirstDifference(*rtf_formats::Read(rtf)),

@@ -12,7 +12,12 @@ void RegroupedRtf::StreamIn(HWND window, const std::string& rtf,
                             const std::function<HWND()>& emptyAgain) {
   std::optional<rtf_formats::Runs> expected = rtf_formats::Read(rtf);
   const std::optional<std::string> regrouped = expected ? rtf_regroup::Regroup(rtf) : std::nullopt;
-  if (!regrouped) return rich_window::StreamInto(window, rtf, SF_RTF);
+  // The regrouped text must read as the text as given, character by character and format by
+  // format, before the control sees it.
+  const std::optional<rtf_formats::Runs> regroupedRuns =
+      regrouped ? rtf_formats::Read(*regrouped) : std::nullopt;
+  if (!regroupedRuns || !(*regroupedRuns == *expected))
+    return rich_window::StreamInto(window, rtf, SF_RTF);
   rich_window::StreamInto(window, *regrouped, SF_RTF);
   const std::optional<rtf_formats::Runs> held = rich_window::HeldRuns(window);
   if (held) {

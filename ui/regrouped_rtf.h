@@ -13,9 +13,10 @@ namespace ui {
 
 class RegroupedRtf {
  public:
-  // Reads `rtf` into the empty `window` regrouped, where the format reader follows the text and a
-  // cut helps, and checks that the window holds what reading the text as given tells (the same
-  // characters; stretches alike there alike here). Where it does not, or that cannot be told,
+  // Reads `rtf` into the empty `window` regrouped, where the format reader follows the text, a cut
+  // helps and the regrouped text reads as the text as given (every character's text and formats),
+  // and checks that the window holds what reading the text as given tells (the same characters;
+  // stretches alike there alike here). Where it does not, or that cannot be told,
   // `emptyAgain` gives an empty window (the same or a fresh one) and the control reads the text
   // as given, its own way. Throws ui::Error where the text cannot be read.
   static void StreamIn(HWND window, const std::string& rtf,

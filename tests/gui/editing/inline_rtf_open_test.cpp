@@ -179,7 +179,6 @@ INSTANTIATE_TEST_SUITE_P(Documents, RichTextOpening, testing::ValuesIn(kOpenCase
 class LargeInlineDocument : public testing_support::EditingTest {};
 
 TEST_F(LargeInlineDocument, CtrlOOpensItAsItsGroupedTwinShows) {
-  const CHARFORMAT2A defaults = DefaultCharFormat(Document("")->Handle());
   const int lines = 2500;
   const std::string rtf = SixWordLines(lines, false);
   // The twin: each word, and each paragraph mark in the format of the word before it, in a group.
