@@ -124,6 +124,9 @@ void SelectionReplacement::ReplaceAround(RichEdit::Range range, std::string sele
         // would not hold what the control itself gives.
         edit_.Select(range.start, range.end);
         if (middleRtf) {
+          // Counted by its bytes, which are more than its characters.
+          ProcessMemory::Require(middle.size() * ProcessMemory::kPerCharacter +
+                                 ProcessMemory::kReserve);
           StreamInto(edit_.Handle(), middle, SF_RTF | SFF_SELECTION);
         } else if (piece.wideText) {
           text_pieces::PutWidePieces(edit_.Handle(), *piece.wideText, undoable);
@@ -160,6 +163,9 @@ void SelectionReplacement::ReplaceAround(RichEdit::Range range, std::string sele
 bool SelectionReplacement::PasteLongText(bool asPlain) {
   const std::optional<std::string> plain = ClipboardText(edit_.Handle());
   if (!plain || plain->size() < static_cast<size_t>(kShortStretch)) return false;
+  // Asked before either road, the control's own paste too: past the process's room the control
+  // crashes it, and a fill that runs short half way has to be undone.
+  ProcessMemory::Require(ProcessMemory::ForText(*plain));
   const RichEdit::Range range = edit_.Selection();
   if (!asPlain && HoldsTableRowEnd(*plain)) return false;
   const size_t lengthAfter =
