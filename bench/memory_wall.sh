@@ -5,7 +5,8 @@
 # xdotool, each road timed from the key until the editor has the text or shows a message box
 # (bench/key_road_timer.cpp, mode text-or-box), against opening the files from the start of the
 # process, in the same run. The road: Ctrl+A and Ctrl+C in the last document (the one shown),
-# Ctrl+N, Ctrl+V. After each road the script prints the
+# Ctrl+N, Ctrl+V (a message box that shows is answered with Enter), then the length of every
+# document; last, as a yardstick, the last file opened alone in a fresh process. After each road the script prints the
 # process's address space and resident memory as Linux sees them (Wine reserves address space
 # for the heap with mmap, so the first is the process's share of the 32-bit wall).
 #   bench/memory_wall.sh [--limit SECONDS] FILE...
@@ -83,7 +84,20 @@ sleep 2
 xdotool key ctrl+a; sleep 1
 xdotool key ctrl+c; sleep 3
 xdotool key ctrl+n; sleep 2
-road "Ctrl+N, Ctrl+V" ctrl+v $((size - 1)) || true
-sleep 10
+if road "Ctrl+N, Ctrl+V" ctrl+v $((size - 1)); then
+  :
+else
+  # The message box has the focus: Enter answers it.
+  sleep 1
+  xdotool key Return
+  sleep 2
+fi
 printf '%-28s %s\n' "documents' lengths after" "$(wine "$timer" lengths 120 2>/dev/null | tr -d '\r')"
-printf '%-28s %s\n' "" "$(memory)"
+# The yardstick: the last file opened alone, from the start of a process of its own.
+wineserver -k 2>/dev/null || true
+sleep 2
+wineserver -p
+start=$(now)
+(cd "$work/prog" && wine "$work/prog/quillory.exe" "${files[-1]}" >/dev/null 2>&1) &
+line=$(wine "$timer" text-or-box $((size - 1)) "$limit" 2>/dev/null | tr -d '\r')
+printf '%-28s %7.2f s  %s\n' "the last file alone" "$(echo "${line%% *} - $start" | bc)" "${line#* }"

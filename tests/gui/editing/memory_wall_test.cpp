@@ -154,6 +154,16 @@ const WallCase kWallRoads[] = {
        return 1ull;
      },
      [](MemoryWall&) { TypeText("q"); }},
+    // A match on every line: the new text goes into a fresh window, and the process has no
+    // room for it beside the document, nor once the document's window has gone. The first match
+    // is selected, as a Find before leaves it (without a selection, the first press finds).
+    {"ReplaceAllOfAMarkOnEveryLine",
+     [](MemoryWall& t) {
+       const int first = static_cast<int>(t.texts.back().find("&amp;"));
+       t.Shown()->Select(first, first + 5);
+       return 1ull;
+     },
+     [](MemoryWall& t) { t.PressInReplaceDialog(psh2, "&amp;", "&"); }},
 };
 
 TEST_P(MemoryWall, SaysSoAtOnceAndNoDocumentChanges) {
