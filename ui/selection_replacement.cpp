@@ -63,6 +63,8 @@ void SelectionReplacement::ReplaceSelectionWide(std::wstring_view text, const CH
 
 bool SelectionReplacement::ReplaceSelection(std::string_view text, bool undoable, bool typing) {
   if (ReplaceSlowSelection(text, false, undoable, typing)) return true;
+  // Asked before the control takes the text, which past the process's room crashes it.
+  ProcessMemory::Require(ProcessMemory::ForText(text));
   if (undoable)
     SendMessageA(edit_.Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(std::string(text).c_str()));
   else
