@@ -166,8 +166,9 @@ bool SelectionReplacement::PasteLongText(bool asPlain) {
   const std::optional<std::string> plain = ClipboardText(edit_.Handle());
   if (!plain || plain->size() < static_cast<size_t>(kShortStretch)) return false;
   // Asked before either road, the control's own paste too: past the process's room the control
-  // crashes it, and a fill that runs short half way has to be undone.
-  ProcessMemory::Require(ProcessMemory::ForText(*plain));
+  // crashes it, and a fill that runs short half way has to be undone. The text asks what opening
+  // it asks: room beside it for the commands that keep it whole as bytes.
+  ProcessMemory::Require(edit_cost::ControlMemory(*plain) + ProcessMemory::KeptFree(plain->size()));
   const RichEdit::Range range = edit_.Selection();
   if (!asPlain && HoldsTableRowEnd(*plain)) return false;
   const size_t lengthAfter =

@@ -166,7 +166,7 @@ const WallCase kWallRoads[] = {
      [](MemoryWall& t) { t.PressInReplaceDialog(psh2, "&amp;", "&"); }},
 };
 
-TEST_P(MemoryWall, SaysSoAtOnceAndNoDocumentChanges) {
+TEST_P(MemoryWall, SaysSoBeforeAnyDocumentChanges) {
   const WallCase& c = GetParam();
   OpenLargeDocuments();
   const unsigned long long room = c.prepare(*this);
