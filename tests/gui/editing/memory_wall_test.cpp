@@ -194,4 +194,26 @@ TEST_P(MemoryWall, SaysSoBeforeAnyDocumentChanges) {
 
 INSTANTIATE_TEST_SUITE_P(Roads, MemoryWall, testing::ValuesIn(kWallRoads), CaseName<WallCase>);
 
+// With room for what opening the text asks, and a little more, the same paste goes in whole, as
+// it did before the roads asked: the question asks for no more than the road takes.
+TEST_F(MemoryWall, CtrlVOfAWholeDocumentGoesInWhereThereIsRoomForIt) {
+  OpenLargeDocuments();
+  PressKey('A', kCtrl);
+  PressKey('C', kCtrl);
+  PressKey('N', kCtrl);
+  const std::string& text = texts.back();
+  {
+    const RoomLimit limit(edit_cost::ControlMemory(text) + ui::ProcessMemory::KeptFree(text.size()) +
+                          (16u << 20));
+    PressKey('V', kCtrl);
+  }
+  EXPECT_TRUE(SameText(Text(Shown()), text));
+  EXPECT_EQ(Shown()->SelStart(), static_cast<int>(text.size()));
+  EXPECT_TRUE(Shown()->Modified());
+  for (size_t i = 0; i < editors.size(); ++i)
+    EXPECT_TRUE(SameText(Text(editors[i]), texts[i])) << "document " << i;
+  PressKey('Z', kCtrl);
+  EXPECT_EQ(Text(Shown()), "");
+}
+
 }  // namespace
