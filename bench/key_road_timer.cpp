@@ -241,7 +241,8 @@ int main(int argc, char** argv) {
     GetSystemTimeAsFileTime(&now);
     const unsigned long long ticks =
         (static_cast<unsigned long long>(now.dwHighDateTime) << 32) | now.dwLowDateTime;
-    std::printf("%.3f %s\n", (static_cast<double>(ticks) - 116444736000000000.0) / 1e7, seen.c_str());
+    std::printf("%.3f %s\n", (static_cast<double>(ticks) - 116444736000000000.0) / 1e7,
+                seen.c_str());
     return 0;
   } else if (mode == "lengths") {
     EnumChildWindows(mainWindow, PrintLength, std::atol(argument));

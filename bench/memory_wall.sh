@@ -6,9 +6,10 @@
 # (bench/key_road_timer.cpp, mode text-or-box), against opening the files from the start of the
 # process, in the same run. The road: Ctrl+A and Ctrl+C in the last document (the one shown),
 # Ctrl+N, Ctrl+V (a message box that shows is answered with Enter), then the length of every
-# document; last, as a yardstick, the last file opened alone in a fresh process. After each road the script prints the
-# process's address space and resident memory as Linux sees them (Wine reserves address space
-# for the heap with mmap, so the first is the process's share of the 32-bit wall).
+# document; last, as a yardstick, the last file opened alone in a fresh process. After each road
+# the script prints the process's address space and resident memory as Linux sees them (Wine
+# reserves address space for the heap with mmap, so the first is the process's share of the
+# 32-bit wall).
 #   bench/memory_wall.sh [--limit SECONDS] FILE...
 # A road that neither ends nor shows a box within SECONDS (default 300) prints "none".
 set -euo pipefail
@@ -78,7 +79,8 @@ echo "files: $* ; load $(cut -d' ' -f1 /proc/loadavg)"
 start=$(now)
 (cd "$work/prog" && wine "$work/prog/quillory.exe" "${files[@]}" >/dev/null 2>&1) &
 line=$(wine "$timer" text-or-box $((size / 2)) "$limit" 2>/dev/null | tr -d '\r')
-printf '%-28s %7.2f s  %s\n' "opening, from the start" "$(echo "${line%% *} - $start" | bc)" "${line#* }"
+since() { echo "${line%% *} - $start" | bc; }
+printf '%-28s %7.2f s  %s\n' "opening, from the start" "$(since)" "${line#* }"
 printf '%-28s %s\n' "" "$(memory)"
 sleep 2
 xdotool key ctrl+a; sleep 1
@@ -92,7 +94,8 @@ else
   xdotool key Return
   sleep 2
 fi
-printf '%-28s %s\n' "documents' lengths after" "$(wine "$timer" lengths 120 2>/dev/null | tr -d '\r')"
+lengths=$(wine "$timer" lengths 120 2>/dev/null | tr -d '\r')
+printf '%-28s %s\n' "documents' lengths after" "$lengths"
 # The yardstick: the last file opened alone, from the start of a process of its own.
 wineserver -k 2>/dev/null || true
 sleep 2
@@ -100,4 +103,4 @@ wineserver -p
 start=$(now)
 (cd "$work/prog" && wine "$work/prog/quillory.exe" "${files[-1]}" >/dev/null 2>&1) &
 line=$(wine "$timer" text-or-box $((size - 1)) "$limit" 2>/dev/null | tr -d '\r')
-printf '%-28s %7.2f s  %s\n' "the last file alone" "$(echo "${line%% *} - $start" | bc)" "${line#* }"
+printf '%-28s %7.2f s  %s\n' "the last file alone" "$(since)" "${line#* }"

@@ -43,8 +43,8 @@ std::string HtmlText(const std::string& mark) {
 std::string XmlText() {
   std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<mime-info>\r\n";
   for (int line = 0; text.size() < (200u << 10); ++line)
-    text += "  <mime-type type=\"text/x-" + std::to_string(line) +
-            "\"><glob pattern=\"*.x" + std::to_string(line) + "\"/><alias type=\"a/b\"/></mime-type>\r\n";
+    text += "  <mime-type type=\"text/x-" + std::to_string(line) + "\"><glob pattern=\"*.x" +
+            std::to_string(line) + "\"/><alias type=\"a/b\"/></mime-type>\r\n";
   return text + "</mime-info>\r\n";
 }
 
@@ -203,8 +203,8 @@ TEST_F(MemoryWall, CtrlVOfAWholeDocumentGoesInWhereThereIsRoomForIt) {
   PressKey('N', kCtrl);
   const std::string& text = texts.back();
   {
-    const RoomLimit limit(edit_cost::ControlMemory(text) + ui::ProcessMemory::KeptFree(text.size()) +
-                          (16u << 20));
+    const RoomLimit limit(edit_cost::ControlMemory(text) +
+                          ui::ProcessMemory::KeptFree(text.size()) + (16u << 20));
     PressKey('V', kCtrl);
   }
   EXPECT_TRUE(SameText(Text(Shown()), text));
