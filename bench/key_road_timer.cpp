@@ -9,10 +9,16 @@
 //   renewed LENGTH     the document's window is another than when the timer started (the editor
 //                      put a fresh window in its place) and holds LENGTH characters;
 //   box CAPTION        a window whose title holds CAPTION shows;
+//   text-or-box MARK SECONDS
+//                      the document's length passes MARK, or a message box shows (it prints
+//                      "text" or the box's words after the time, on the same line), or SECONDS
+//                      pass with neither ("none": the editor did not answer in time);
 //   closed CAPTION     no window whose title holds CAPTION shows, and the editor answers;
 //   title-lacks TEXT   the main window's title no longer holds TEXT;
 //   exit               each question "Exit - Quillory" answered No (its button's command), until
 //                      the main window is gone;
+//   lengths SECONDS    the length of every document's window, the one shown marked with a "*"
+//                      ("no answer" where the editor does not answer within SECONDS);
 // and, printing nothing: first (the messages of a first start answered OK, then the main window
 // closed and waited for), click CAPTION (a button or check box of that caption is clicked),
 // type (a "q" typed into every document, shown or not), maximise (the main window).
@@ -102,6 +108,33 @@ HWND Titled(const char* caption) {
   return found;
 }
 
+// The words of a message box: the texts of its Static children, blank-separated.
+BOOL CALLBACK CollectStatic(HWND window, LPARAM words) {
+  char name[64] = {}, text[1024] = {};
+  GetClassNameA(window, name, sizeof name);
+  if (!std::strcmp(name, "Static") && GetWindowTextA(window, text, sizeof text) > 0) {
+    auto* all = reinterpret_cast<std::string*>(words);
+    if (!all->empty()) *all += ' ';
+    for (char* at = text; *at; ++at)
+      if (*at == '\r' || *at == '\n') *at = ' ';
+    *all += text;
+  }
+  return TRUE;
+}
+
+BOOL CALLBACK PrintLength(HWND window, LPARAM seconds) {
+  char name[64] = {};
+  GetClassNameA(window, name, sizeof name);
+  if (std::strcmp(name, "RICHEDIT")) return TRUE;
+  DWORD_PTR length = 0;
+  if (SendMessageTimeoutA(window, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL,
+                          static_cast<UINT>(seconds) * 1000, &length))
+    std::printf("%lu%s ", static_cast<unsigned long>(length), IsWindowVisible(window) ? "*" : "");
+  else
+    std::printf("no answer ");
+  return TRUE;
+}
+
 HWND Document() {
   document = nullptr;
   EnumChildWindows(mainWindow, FindDocument, 0);
@@ -180,6 +213,41 @@ int main(int argc, char** argv) {
       if (now && changed && ask(now, WM_GETTEXTLENGTH) >= full) break;
       Sleep(10);
     }
+  } else if (mode == "text-or-box") {
+    const long mark = std::atol(argument);
+    const DWORD limit = static_cast<DWORD>(std::atol(argc > 3 ? argv[3] : "600")) * 1000;
+    const DWORD start = GetTickCount();
+    std::string seen = "none";
+    while (GetTickCount() - start < limit) {
+      found = nullptr;
+      EnumWindows(FindBox, 0);
+      if (found) {
+        seen.clear();
+        EnumChildWindows(found, CollectStatic, reinterpret_cast<LPARAM>(&seen));
+        seen = "box: " + seen;
+        break;
+      }
+      // A short wait only: an editor that does not answer is what this mode looks for.
+      DWORD_PTR length = 0;
+      if (HWND shown = Document();
+          shown && SendMessageTimeoutA(shown, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 1000, &length) &&
+          static_cast<long>(length) > mark) {
+        seen = "text";
+        break;
+      }
+      Sleep(10);
+    }
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    const unsigned long long ticks =
+        (static_cast<unsigned long long>(now.dwHighDateTime) << 32) | now.dwLowDateTime;
+    std::printf("%.3f %s\n", (static_cast<double>(ticks) - 116444736000000000.0) / 1e7,
+                seen.c_str());
+    return 0;
+  } else if (mode == "lengths") {
+    EnumChildWindows(mainWindow, PrintLength, std::atol(argument));
+    std::printf("\n");
+    return 0;
   } else if (mode == "box") {
     while (!Titled(argument)) Sleep(10);
   } else if (mode == "closed") {

@@ -72,22 +72,29 @@ bool BulkUndo::UndoBulkChange() {
     const int length = edit_.TextLength();
     if (!change.removedRtf) {
       const std::string& removed = change.removed.front();
-      // Where the process has no room for the old text now, the text the change left comes back
-      // (it held that a moment ago) and the change stays, to be undone once there is room.
+      // Where the process has no room for the old text now, the text stays as the change left it
+      // (asked before, or put back where a fill ran short all the same: it held that a moment
+      // ago) and the change stays, to be undone once there is room.
       std::string before, after;
-      const auto restore = [&] {
-        fresh_.TakePlainText(before + change.inserted + after);
+      const RichEdit::Range selection = edit_.Selection();
+      const auto keep = [&] {
+        edit_.Select(selection.start, selection.end);
         steps_.changes = std::move(older);
         steps_.changes.push_back(std::move(change));
         throw Error("Not enough memory to undo: close other documents and try again");
       };
+      const auto restore = [&] {
+        fresh_.TakePlainText(before + change.inserted + after);
+        keep();
+      };
       if (fresh_.SlowToReplace(inserted, change.inserted)) {
         before = edit_.GetRange(0, inserted.start);
         after = edit_.GetRange(inserted.end, length);
+        // Short of room, before or during the fill, the text stands as the change left it.
         try {
           fresh_.TakePlainText(before + removed + after);
         } catch (const OutOfRoom&) {
-          restore();
+          keep();
         }
       } else if (removed.size() > static_cast<size_t>(FreshWindow::kDeleteInPlace) &&
                  length <= FreshWindow::kDeleteInPlace) {
@@ -97,14 +104,17 @@ bool BulkUndo::UndoBulkChange() {
         before = edit_.GetRange(0, inserted.start);
         after = edit_.GetRange(inserted.end, length);
         try {
-          fresh_.FillAfterOldWindow(before + removed + after, 0);
+          const std::string old = before + change.inserted + after;
+          fresh_.FillAfterOldWindow(before + removed + after, 0, {}, &old, removed.size());
         } catch (const OutOfRoom&) {
-          restore();
+          keep();
         }
       } else {
         edit_.Select(inserted.start, inserted.end);
         try {
           text_pieces::PutInPieces(edit_.Handle(), removed, false);
+        } catch (const NoRoom&) {
+          keep();
         } catch (const OutOfRoom&) {
           const int put = edit_.TextLength() - (length - (inserted.end - inserted.start));
           before = edit_.GetRange(0, inserted.start);

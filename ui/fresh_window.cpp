@@ -106,16 +106,24 @@ HWND FreshWindow::Make(bool visible, const Setting& setting) {
 
 void FreshWindow::TakePlainText(const std::string& text, const Setting& setting,
                                 unsigned long long keepFree) {
-  steps_.changes.clear();
   if (keepFree == 0) keepFree = ProcessMemory::kReserve;
+  const unsigned long long need = edit_cost::ControlMemory(text) + keepFree;
   const int held = edit_.TextLength();
   if (held <= kDeleteInPlace) {
+    ProcessMemory::Require(need);
+    steps_.changes.clear();
+    const std::string old = edit_.GetRange(0, held);
     edit_.Clear();
     if (setting) setting(edit_.Handle());
     try {
       text_pieces::AppendPieces(edit_.Handle(), text, true, keepFree);
     } catch (const OutOfRoom&) {
-      edit_.Clear();
+      // The estimate fell short. What went in goes by a window of its own where it is long (the
+      // control deletes in quadratic time: 5 MB in place, about twenty minutes), and the little
+      // text held before comes back.
+      if (edit_.TextLength() > kDeleteInPlace) Renew();
+      else edit_.Clear();
+      text_pieces::AppendPieces(edit_.Handle(), old, true, 1);
       throw;
     }
     return;
@@ -123,33 +131,54 @@ void FreshWindow::TakePlainText(const std::string& text, const Setting& setting,
   // The control fills far more slowly into the memory that a large control has just given back
   // (Wine's heap): where the process has room for both, the fresh window is filled first and the
   // old one goes after.
-  if (!ProcessMemory::HasRoomFor(edit_cost::ControlMemory(text) + keepFree)) {
-    FillAfterOldWindow(text, keepFree, setting);
+  if (ProcessMemory::HasRoomFor(need)) {
+    steps_.changes.clear();
+    RenewWith([&](HWND fresh) { text_pieces::AppendPieces(fresh, text, true, keepFree); }, {},
+              setting);
     return;
   }
-  RenewWith([&](HWND fresh) { text_pieces::AppendPieces(fresh, text, true, keepFree); }, {},
-            setting);
+  const std::string old = edit_.GetRange(0, held);
+  FillAfterOldWindow(text, keepFree, setting, &old);
 }
 
 void FreshWindow::FillAfterOldWindow(const std::string& text, unsigned long long keepFree,
-                                     const Setting& setting) {
+                                     const Setting& setting, const std::string* old,
+                                     size_t givenBack) {
   if (keepFree == 0) keepFree = ProcessMemory::kReserve;
+  // Asked before the old window goes: the room it gives back (at the least what a character of
+  // letters takes) and what the process has must hold the new text.
+  const unsigned long long need = edit_cost::ControlMemory(text) + keepFree;
+  const unsigned long long freed =
+      (static_cast<unsigned long long>(edit_.TextLength()) + givenBack) *
+      ProcessMemory::kFreedPerCharacter;
+  ProcessMemory::Require(need > freed ? need - freed : 0);
+  steps_.changes.clear();
   // The old window goes first, and the fresh one is filled hidden: a shown control takes each
   // piece at a cost that grows with the text it holds (20 MB: over a minute instead of 9 s).
   const bool visible = (GetWindowLongA(edit_.Handle(), GWL_STYLE) & WS_VISIBLE) != 0;
   const bool focused = GetFocus() == edit_.Handle();
-  HWND fresh = Make(false, setting);
-  Adopt(fresh);
+  const auto fillHidden = [&](const std::string& with, unsigned long long margin) {
+    HWND fresh = Make(false, setting);
+    Adopt(fresh);
+    text_pieces::AppendPieces(fresh, with, true, margin);
+    if (visible) ShowWindow(fresh, SW_SHOWNA);
+    if (focused && GetFocus() != fresh) ::SetFocus(fresh);
+  };
   try {
-    text_pieces::AppendPieces(fresh, text, true, keepFree);
+    fillHidden(text, keepFree);
   } catch (const OutOfRoom&) {
-    // What went in goes again, by a window of its own: the process is short of memory.
-    Renew();
-    if (!visible) ShowWindow(edit_.Handle(), SW_HIDE);
+    // The estimate fell short: what went in goes again, by a window of its own, and the text
+    // held before comes back, with the least margin (it was held a moment ago).
+    try {
+      if (old) fillHidden(*old, 1);
+      else Renew();
+    } catch (const OutOfRoom&) {
+      Renew();
+      if (!visible) ShowWindow(edit_.Handle(), SW_HIDE);
+      throw RichEdit::TextLost("Not enough memory: the text could not be put back");
+    }
     throw;
   }
-  if (visible) ShowWindow(fresh, SW_SHOWNA);
-  if (focused && GetFocus() != fresh) ::SetFocus(fresh);
 }
 
 bool FreshWindow::RenewWith(const std::function<void(HWND)>& fill,

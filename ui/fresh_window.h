@@ -61,13 +61,23 @@ class FreshWindow {
   void Renew();
   // Replaces the whole text with plain text, in the fastest way the process has room for; the
   // emptied or fresh window takes `setting` before the text goes in. `keepFree`: the address
-  // space that must stay free meanwhile (0: the least margin); where it does not, OutOfRoom,
-  // with the text emptied.
+  // space that must stay free meanwhile (0: the least margin). Where the process has no room
+  // for the text (edit_cost::ControlMemory) and that margin, even once the old window has gone,
+  // NoRoom, with nothing changed; where it runs short all the same, OutOfRoom, with the old text
+  // back.
   void TakePlainText(const std::string& text, const Setting& setting = {},
                      unsigned long long keepFree = 0);
   // Puts a fresh window in the place of the present one, which goes first, and fills it hidden.
+  // NoRoom, with nothing changed, where the text would not fit even then. Where the process runs
+  // short all the same, OutOfRoom, with `old` (the text held before) back in a fresh window, or
+  // an empty one where it is not given; TextLost where even `old` does not go back.
+  // `givenBack`: characters that a window of this control held a moment ago and gave back
+  // when it went (a whole text taken out, which Undo puts back). Wine's heap keeps what a
+  // control frees, in blocks of its sub-heaps that hold others still: the control takes that
+  // memory again, but no address space shows it free.
   void FillAfterOldWindow(const std::string& text, unsigned long long keepFree,
-                          const Setting& setting = {});
+                          const Setting& setting = {}, const std::string* old = nullptr,
+                          size_t givenBack = 0);
   // Empties the control before it takes a whole new text: in place while it holds little, else by
   // a fresh window.
   void ClearForWholeText();

@@ -66,6 +66,14 @@ bool ProcessMemory::HasRoomFor(unsigned long long bytes) {
   return total >= bytes;
 }
 
+void ProcessMemory::Require(unsigned long long bytes) {
+  if (!HasRoomFor(bytes)) throw NoRoom();
+}
+
+unsigned long long ProcessMemory::ForText(std::string_view text) {
+  return edit_cost::ControlMemory(text) + kReserve;
+}
+
 bool ProcessMemory::CanHold(uint64_t characters) {
   return HasRoomFor(characters * kPerCharacter + kReserve);
 }

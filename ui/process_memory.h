@@ -14,6 +14,15 @@ namespace ui {
 // control itself ran out (which crashes the process).
 struct OutOfRoom : Error {
   OutOfRoom() : Error("Not enough memory") {}
+
+ protected:
+  explicit OutOfRoom(const char* message) : Error(message) {}
+};
+
+// Thrown by a road that asked before it began and found no room for what it would add or keep:
+// nothing has changed in any document.
+struct NoRoom : OutOfRoom {
+  NoRoom() : OutOfRoom("Not enough memory: close other documents and try again") {}
 };
 
 class ProcessMemory {
@@ -30,6 +39,10 @@ class ProcessMemory {
 
   // Whether this much address space can still be had.
   static bool HasRoomFor(unsigned long long bytes);
+  // Throws NoRoom where it cannot: for a road to ask before it changes anything.
+  static void Require(unsigned long long bytes);
+  // What the control needs to take `text` in, with the least margin beside it.
+  static unsigned long long ForText(std::string_view text);
   // Whether the process has the memory for the control to hold this many characters (of the
   // kind that takes the least), and to hold this text with room left for the commands that keep
   // the whole of it as bytes.

@@ -72,6 +72,8 @@ class RichEdit : public Control {
   // Ctrl+Z) brings the old selection back in one step; otherwise the undo history goes.
   // `typing`: characters typed on at the end of the new text join that step, as the control
   // joins the characters typed over a selection.
+  // This and every other road that adds or keeps text ask first whether the process has room
+  // for it (ProcessMemory): where it has not, ui::NoRoom, and nothing has changed.
   bool ReplaceSelection(std::string_view text, bool undoable, bool typing = false);
   // Only the fresh-window road of ReplaceSelection: false, and nothing done, where the control
   // takes the selection out quickly itself. `middleRtf`: the new text is rich text (RTF).

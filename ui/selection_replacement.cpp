@@ -63,6 +63,8 @@ void SelectionReplacement::ReplaceSelectionWide(std::wstring_view text, const CH
 
 bool SelectionReplacement::ReplaceSelection(std::string_view text, bool undoable, bool typing) {
   if (ReplaceSlowSelection(text, false, undoable, typing)) return true;
+  // Asked before the control takes the text, which past the process's room crashes it.
+  ProcessMemory::Require(ProcessMemory::ForText(text));
   if (undoable)
     SendMessageA(edit_.Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(std::string(text).c_str()));
   else
@@ -124,6 +126,9 @@ void SelectionReplacement::ReplaceAround(RichEdit::Range range, std::string sele
         // would not hold what the control itself gives.
         edit_.Select(range.start, range.end);
         if (middleRtf) {
+          // Counted by its bytes, which are more than its characters.
+          ProcessMemory::Require(middle.size() * ProcessMemory::kPerCharacter +
+                                 ProcessMemory::kReserve);
           StreamInto(edit_.Handle(), middle, SF_RTF | SFF_SELECTION);
         } else if (piece.wideText) {
           text_pieces::PutWidePieces(edit_.Handle(), *piece.wideText, undoable);
@@ -160,6 +165,10 @@ void SelectionReplacement::ReplaceAround(RichEdit::Range range, std::string sele
 bool SelectionReplacement::PasteLongText(bool asPlain) {
   const std::optional<std::string> plain = ClipboardText(edit_.Handle());
   if (!plain || plain->size() < static_cast<size_t>(kShortStretch)) return false;
+  // Asked before either road, the control's own paste too: past the process's room the control
+  // crashes it, and a fill that runs short half way has to be undone. The text asks what opening
+  // it asks: room beside it for the commands that keep it whole as bytes.
+  ProcessMemory::Require(edit_cost::ControlMemory(*plain) + ProcessMemory::KeptFree(plain->size()));
   const RichEdit::Range range = edit_.Selection();
   if (!asPlain && HoldsTableRowEnd(*plain)) return false;
   const size_t lengthAfter =

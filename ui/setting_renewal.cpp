@@ -137,7 +137,11 @@ bool SettingRenewal::Renew(const FreshWindow::Setting& change) {
       expected = ReadPieces(pieces);
       end = TextEnd::Of(edit_.Handle());
     }
-    if ((plain || expected) && TakeOverHistory(text, steps, undone)) {
+    // A plain text's fresh window is filled beside the old one, which keeps the text until then;
+    // where there is no room for both, the control changes the setting in place.
+    const bool room = plain ? ProcessMemory::HasRoomFor(ProcessMemory::ForText(text))
+                            : expected.has_value();
+    if (room && TakeOverHistory(text, steps, undone)) {
       if (plain) {
         fresh_.TakePlainText(text, change);
         renewed = true;

@@ -53,6 +53,8 @@ void AppendPieces(HWND target, const std::string& text, bool selectEnd, unsigned
 }
 
 void PutInPieces(HWND window, std::string_view text, bool undoable) {
+  // Asked before the first piece: a text that runs short half way would stay half in.
+  ProcessMemory::Require(ProcessMemory::ForText(text));
   // A replacement without undo empties the history at its end: nothing is lost by not noting it.
   std::optional<rich_window::UndoStepsOff> noSteps;
   if (!undoable) noSteps.emplace(window);
@@ -77,6 +79,7 @@ void PutInPieces(HWND window, std::string_view text, bool undoable) {
 }
 
 void PutWidePieces(HWND target, std::wstring_view text, bool undoable, const CHARFORMAT2A* format) {
+  ProcessMemory::Require(text.size() * ProcessMemory::kPerCharacter + ProcessMemory::kReserve);
   SETTEXTEX how{static_cast<DWORD>(ST_SELECTION | (undoable ? ST_KEEPUNDO | ST_UNICODE : 0)), 1200};
   if (undoable) {
     std::wstring whole(text);

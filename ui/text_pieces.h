@@ -30,13 +30,16 @@ void AppendPieces(HWND target, const std::string& text, bool selectEnd = true,
                   unsigned long long keepFree = 0);
 // Replaces the selection of `window` with the text in pieces, each replacing the selection that the
 // one before left; `undoable`: each piece is a step of the control's own, else the undo history
-// goes (and no step is noted meanwhile). Throws OutOfRoom before a piece where the process is short.
+// goes (and no step is noted meanwhile). Throws NoRoom, before anything changes, where the process
+// has no room for the whole text (edit_cost::ControlMemory), and OutOfRoom before a later piece
+// where it runs short all the same.
 void PutInPieces(HWND window, std::string_view text, bool undoable);
 // The units of a text in UTF-16 put in at the selection in pieces cut after line feeds, as
 // AppendPieces puts bytes (EM_SETTEXTEX takes UTF-16, where EM_REPLACESEL reads the code page),
 // each in `format` where given (the control gives a piece after the first automatic colour where
 // the one before it had an explicit colour), else in the format set at the selection; `undoable`:
-// all of it one step of the control's own, in one piece.
+// all of it one step of the control's own, in one piece. NoRoom, before anything changes, where the
+// process has no room for the text.
 void PutWidePieces(HWND target, std::wstring_view text, bool undoable,
                    const CHARFORMAT2A* format = nullptr);
 
