@@ -433,13 +433,34 @@ struct Road {
   std::function<void()> keys;
   std::function<void(BareRichEdit&)> reference;
   bool richClipboard = false;
+  // The reference copies the caret line's indentation, as Enter does with Auto-indent on.
+  bool autoIndent = false;
 };
+
+// The blanks that begin the line of the selection's start, up to that start, as Enter with
+// Auto-indent copies them: the control's bytes of the code page (a character it lacks reads as its
+// look-alike), each from 0 to 0x20.
+std::string IndentationBefore(const BareRichEdit& control) {
+  CHARRANGE selection{};
+  SendMessageA(control.Handle(), EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
+  const auto line = SendMessageA(control.Handle(), EM_EXLINEFROMCHAR, 0, selection.cpMin);
+  const auto lineStart = static_cast<LONG>(SendMessageA(control.Handle(), EM_LINEINDEX, line, 0));
+  std::string text(static_cast<size_t>(selection.cpMin - lineStart) * 2 + 1, '\0');
+  TEXTRANGEA range{{lineStart, selection.cpMin}, text.data()};
+  text.resize(static_cast<size_t>(SendMessageA(control.Handle(), EM_GETTEXTRANGE, 0,
+                                               reinterpret_cast<LPARAM>(&range))));
+  size_t blanks = 0;
+  while (blanks < text.size() && static_cast<unsigned char>(text[blanks]) <= 0x20) ++blanks;
+  return text.substr(0, blanks);
+}
 
 const Road kDelete{[] { PressKey(VK_DELETE); }, [](BareRichEdit& c) { c.ReplaceSelection(""); }};
 const Road kBackspace{[] { PressKey(VK_BACK); }, [](BareRichEdit& c) { c.ReplaceSelection(""); }};
 const Road kCut{[] { PressKey('X', kCtrl); }, [](BareRichEdit& c) { c.ReplaceSelection(""); }};
 const Road kTypedLetter{[] { TypeText("q"); }, [](BareRichEdit& c) { c.ReplaceSelection("q"); }};
-const Road kEnter{[] { TypeText("\r"); }, [](BareRichEdit& c) { c.ReplaceSelection("\r\n"); }};
+const Road kEnter{[] { TypeText("\r"); },
+                  [](BareRichEdit& c) { c.ReplaceSelection("\r\n" + IndentationBefore(c)); }, false,
+                  true};
 const Road kPastePlain{[] { PressKey('V', kCtrl); },
                        [](BareRichEdit& c) { c.ReplaceSelection(kPlainClipboard); }};
 const Road kPasteRich{[] { PressKey('V', kCtrl); },
@@ -472,6 +493,9 @@ class RichSelection : public RebuiltFormats, public testing::WithParamInterface<
     reference_ = Reference(c.document);
     const std::string text = reference_->Text();
     ASSERT_EQ(Text(editor_), text);
+    if (c.road.autoIndent) {
+      ASSERT_TRUE(form->mnuAutoindent->Checked()) << "as the program starts";
+    }
     if (c.road.richClipboard) SetClipboardRtf(kPastedRtf, kPastedText);
     else testing_support::SetClipboardText(kPlainClipboard);
     const std::vector<int> lines = LineStarts(text);
@@ -556,7 +580,6 @@ const SelectionCase kSelectionCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Roads, LargeRichSelection, testing::ValuesIn(kSelectionCases),
                          CaseName<SelectionCase>);
-
 
 // The ground for the cases above: a selection of a few lines, which the control takes out itself
 // in the editor too, gives way exactly as in the reference.
@@ -1304,6 +1327,9 @@ class RandomRichChanges : public RebuiltFormats, public testing::WithParamInterf
 
     // A large selection from the first third of the text to its last third.
     const Road& road = RoadOf(change);
+    if (road.autoIndent) {
+      ASSERT_TRUE(form->mnuAutoindent->Checked()) << "as the program starts";
+    }
     if (road.richClipboard) SetClipboardRtf(kPastedRtf, kPastedText);
     else testing_support::SetClipboardText(kPlainClipboard);
     const int length = static_cast<int>(wide.size());
