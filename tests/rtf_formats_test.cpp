@@ -154,6 +154,16 @@ TEST(RtfKeepCharacters, LookAlikesAreWrittenAsTheCharactersHeld) {
             std::string(kPagesHeader) + "\\f0 x \\u945?\\u946? {\\f1 \\'82\\'a0}\\par\r\n}");
 }
 
+// A table's row, which the control holds as its cells' text, a tab for each cell and a lone CR,
+// and which its writer writes as a paragraph, keeps its characters, as do the lines after it.
+TEST(RtfKeepCharacters, RowsWrittenAsParagraphsKeepTheCharactersHeld) {
+  const std::string rtf =
+      std::string(kPagesHeader) + "\\f0 a\\'df\\tab \\tab \\par\r\nx\\'df\\par\r\n}";
+  const std::u16string held = u"\u03b1\u03b2\t\t\rx\u03b2\r\n";
+  EXPECT_EQ(rtf_formats::KeepCharacters(rtf, held, kTestPages),
+            std::string(kPagesHeader) + "\\f0 \\u945?\\u946?\\tab \\tab \\par\r\nx\\u946?\\par\r\n}");
+}
+
 // What does not line up with the characters held stays as it is.
 TEST(RtfKeepCharacters, TextThatDoesNotLineUpStaysAsItIs) {
   const std::string rtf = std::string(kPagesHeader) + "\\f0 abc\\par\r\n}";

@@ -688,6 +688,13 @@ std::string KeepCharacters(std::string_view rtf, std::u16string_view held, const
   // A byte of text, or the lead byte of a pair, waiting for its second byte.
   std::string pair;
   size_t pairBegin = 0;
+  // A paragraph mark: CR LF, or a lone CR where the control held one (a table's row, which it
+  // holds as its cells' text, a tab for each cell and a lone CR, and writes as a paragraph).
+  const auto paragraphMark = [&] {
+    const bool loneCr = position < held.size() && held[position] == u'\r' &&
+                        (position + 1 == held.size() || held[position + 1] != u'\n');
+    position += loneCr ? 1 : 2;
+  };
   const auto fallback = [](long count) { return std::string(static_cast<size_t>(std::max(count, 0L)), '?'); };
   // One character of text from these bytes [begin, end) of the rich text.
   const auto character = [&](const Frame& frame, std::string_view bytes, size_t begin, size_t end) {
@@ -770,7 +777,7 @@ std::string KeepCharacters(std::string_view rtf, std::u16string_view held, const
           token.symbol == '-' || token.symbol == '_')
         ++position;
       else if (token.symbol == '\r' || token.symbol == '\n')
-        position += 2;
+        paragraphMark();
       continue;
     }
     // A control word.
@@ -793,7 +800,7 @@ std::string KeepCharacters(std::string_view rtf, std::u16string_view held, const
       ++position;
       pendingSkip = frame.skip;
     } else if (word == "par") {
-      position += 2;
+      paragraphMark();
     } else if (word == "tab" || word == "line" || word == "emdash" || word == "endash" ||
                word == "bullet" || word == "lquote" || word == "rquote" || word == "ldblquote" ||
                word == "rdblquote" || word == "emspace" || word == "enspace") {

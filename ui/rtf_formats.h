@@ -86,8 +86,9 @@ int CodePageOfCharset(long charset);
 // that code page where there is one (a Greek alpha as "a"), and only the others as "\uN". Given
 // the characters that the writer's text stands for, in UTF-16 (`held`: the whole text, or the
 // selection it wrote), this writes each character whose bytes stand for another as "\uN" with
-// the fallback that "\ucN" asks for. The rich text as it is where it does not line up with
-// `held` (a table, a picture, what the reader does not follow).
+// the fallback that "\ucN" asks for. A table's row, which the control holds with a lone CR and
+// writes as a paragraph, lines up. The rich text as it is where it does not line up with `held`
+// (a picture, what the reader does not follow).
 std::string KeepCharacters(std::string_view rtf, std::u16string_view held, const CodePages& pages);
 
 }  // namespace rtf_formats

@@ -23,6 +23,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -306,6 +307,22 @@ constexpr char kPastedRtf[] =
 constexpr char kPastedText[] = "pasted green text\r\nsecond line\r\n";
 constexpr char kPlainClipboard[] = "plain paste\r\nof two lines";
 
+// The control's own save of a text with a table, with every character as the control held it, as
+// the editor's save keeps it: the control's writer writes some characters that the code page lacks
+// as look-alikes (a Greek beta as a sharp s). The save writes a row's lone CR as a CR LF.
+ShownFormats& WithHeldCharacters(ShownFormats& saved, const ShownFormats& held) {
+  const auto rowsAsParagraphs = [](const auto& text) {
+    std::decay_t<decltype(text)> written;
+    for (size_t at = 0; at < text.size(); ++at) {
+      written += text[at];
+      if (text[at] == '\r' && (at + 1 == text.size() || text[at + 1] != '\n')) written += '\n';
+    }
+    return written;
+  };
+  if (rowsAsParagraphs(held.text) == saved.text) saved.wide = rowsAsParagraphs(held.wide);
+  return saved;
+}
+
 class RebuiltFormats : public testing_support::EditingTest {
  public:
   void ExpectTrimQuestion() {
@@ -580,6 +597,26 @@ const SelectionCase kSelectionCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Roads, LargeRichSelection, testing::ValuesIn(kSelectionCases),
                          CaseName<SelectionCase>);
+
+// A document with a table, saved, opens again with every character that the code page lacks,
+// in the rows and after them, where the control's own writer writes look-alikes.
+TEST_F(RebuiltFormats, SavedDocumentWithATableKeepsTheCharactersTheCodePageLacks) {
+  std::string rtf = std::string(kRtfStart) + "\\pard alpha \\u945? beta \\u946?\\par\r\n";
+  for (int row = 0; row < 3; ++row)
+    rtf += "\\trowd\\trgaph108\\cellx2000\\cellx4000\\pard\\intbl \\u946?cell\\cell "
+           "\\u945?\\cell\\row\r\n";
+  rtf += "\\pard after \\u946?\\u945?\\par\r\n}";
+  TmyR* editor = OpenNew("table.rtf", rtf);
+  editor->SetFocus();
+  defaults_ = DefaultCharFormat(editor->Handle());
+  BareRichEdit reference(defaults_);
+  reference.LoadRtf(rtf);
+  ShownFormats expected = SavedByTheControl(reference.Handle());
+  ASSERT_NE(expected.wide.find(L'\x00DF'), std::wstring::npos) << "the control's own save writes a beta as a sharp s";
+  WithHeldCharacters(expected, ReadShownFormats(reference.Handle()));
+  ASSERT_EQ(expected.wide.find(L'\x00DF'), std::wstring::npos);
+  EXPECT_TRUE(SameFormats(TabsAsWritten(SaveAndReopen(editor)), TabsAsWritten(expected)));
+}
 
 // The ground for the cases above: a selection of a few lines, which the control takes out itself
 // in the editor too, gives way exactly as in the reference.
@@ -1248,8 +1285,7 @@ class RandomRichChanges : public RebuiltFormats, public testing::WithParamInterf
       return;
     }
     if (!tables) return ExpectShows(editor, shown, after);
-    const ShownFormats saved = SavedByTheControl(reference);
-    ExpectShows(editor, shown, after, &saved);
+    ExpectShows(editor, shown, after, &WithHeldCharacters(ownSave, shown));
   }
 
   void RunSeed(RandomChange change, uint64_t seed) {
