@@ -99,6 +99,18 @@ TEST(RtfFormats, NothingForWhatTheReaderDoesNotFollow) {
   EXPECT_TRUE(rtf_formats::Read(Doc("a{\\*\\unknown 0102}b")));
 }
 
+// A line break is a blank of its own in the control, counted among the characters before the
+// ones after it: a character written as \'hh or \uN with its fallback is one, a paragraph mark two.
+TEST(RtfFormats, LineBreaksStandWhereTheControlHoldsThem) {
+  const std::optional<rtf_formats::LineBreaks> breaks = rtf_formats::FindLineBreaks(
+      Doc("\\pard ab\\line\r\n\\b c\\'e9\\u946?\\par\r\n\\line\r\nd\\line\r\ne"));
+  ASSERT_TRUE(breaks.has_value());
+  EXPECT_EQ(breaks->at, (std::vector<size_t>{2, 8, 10}));
+  EXPECT_EQ(breaks->length, 12u);
+  EXPECT_FALSE(rtf_formats::Read(Doc("ab\\line\r\nc"))) << "a line break's format is not written";
+  EXPECT_FALSE(rtf_formats::FindLineBreaks(Doc("a\\line\r\n{\\pict\\wmetafile8 0102}b")));
+}
+
 struct MendCase {
   const char* name;
   std::string written, mended;

@@ -155,6 +155,7 @@ bool BulkUndo::UndoBulkChange() {
           end.PutMark(edit_.Handle());
         }
       }
+      pieces_.PutLineBreakFormats(change.start, change.lineBreaks);
     }
   } catch (...) {
     edit_.SetEventMask(mask);

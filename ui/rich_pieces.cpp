@@ -40,6 +40,38 @@ std::vector<std::string> RichPieces::Pieces(RichEdit::Range range) const {
   return pieces;
 }
 
+std::vector<LineBreakFormat> RichPieces::LineBreakFormats(int start,
+                                                          const std::vector<std::string>& pieces) const {
+  std::vector<LineBreakFormat> formats;
+  size_t pieceStart = 0;
+  for (const std::string& piece : pieces) {
+    const std::optional<rtf_formats::LineBreaks> found = rtf_formats::FindLineBreaks(piece);
+    if (!found) return {};
+    for (const size_t at : found->at) {
+      LineBreakFormat lineBreak;
+      lineBreak.at = static_cast<int>(pieceStart + at);
+      CHARRANGE range{start + lineBreak.at, start + lineBreak.at + 1};
+      SendMessageA(edit_.Handle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+      lineBreak.format.cbSize = sizeof(lineBreak.format);
+      SendMessageA(edit_.Handle(), EM_GETCHARFORMAT, SCF_SELECTION,
+                   reinterpret_cast<LPARAM>(&lineBreak.format));
+      formats.push_back(lineBreak);
+    }
+    pieceStart += found->length;
+  }
+  return formats;
+}
+
+void RichPieces::PutLineBreakFormats(int start, const std::vector<LineBreakFormat>& lineBreaks) const {
+  for (const LineBreakFormat& lineBreak : lineBreaks) {
+    CHARRANGE range{start + lineBreak.at, start + lineBreak.at + 1};
+    SendMessageA(edit_.Handle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+    CHARFORMAT2A format = lineBreak.format;
+    format.dwMask = CFM_ALL2;
+    SendMessageA(edit_.Handle(), EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+  }
+}
+
 bool RichPieces::Renew(RichEdit::Range range, const RichMiddle& middle) {
   HWND old = edit_.Handle();
   const std::vector<std::string> before = Pieces({0, range.start});

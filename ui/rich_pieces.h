@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ui/rich_edit.h"
+#include "ui/undo_steps.h"
 
 namespace ui {
 
@@ -48,6 +49,12 @@ class RichPieces {
   RichPieces(RichEdit& edit, FreshWindow& fresh) : edit_(edit), fresh_(fresh) {}
   // The stretch as rich text, in pieces of a few kilobytes cut after line feeds.
   std::vector<std::string> Pieces(RichEdit::Range range) const;
+  // The formats of the line breaks that `pieces` (Pieces of a stretch from `start`) hold: the
+  // control's writer writes a line break with no format, and its reader gives one the format of
+  // the place where the reading began. Nothing for a piece that the reader does not follow.
+  std::vector<LineBreakFormat> LineBreakFormats(int start, const std::vector<std::string>& pieces) const;
+  // Gives the line breaks of a stretch from `start` their formats back.
+  void PutLineBreakFormats(int start, const std::vector<LineBreakFormat>& lineBreaks) const;
   // Puts a fresh window in place of the present one, filled with the rich text before `range`,
   // the middle and the rich text after `range`, when it holds what the control's own road gives:
   // the same characters, every character's format, every paragraph's format, the format at the

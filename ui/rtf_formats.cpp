@@ -274,7 +274,10 @@ bool IsLeadByteOf(int codePage, unsigned char byte) {
 
 class Reader {
  public:
-  explicit Reader(std::string_view rtf) : lexer_(rtf) {}
+  // `lineBreaks`: line breaks are followed too, each as the blank that the control holds for it,
+  // and where they stand goes there.
+  explicit Reader(std::string_view rtf, std::vector<size_t>* lineBreaks = nullptr)
+      : lexer_(rtf), lineBreaks_(lineBreaks) {}
 
   std::optional<Runs> Run() {
     std::vector<Frame> stack;
@@ -417,6 +420,10 @@ class Reader {
     if (word == "uc") {
       frame.character.skipAfterUnicode = token.hasParameter ? token.parameter : 1;
       return true;
+    }
+    if (word == "line" && lineBreaks_) {
+      lineBreaks_->push_back(runs_.Length() + pending_.size());
+      return Put(" ", frame, true);
     }
     // What the reader here does not follow.
     if (word == "pict" || word == "object" || word == "field" || word == "line" ||
@@ -583,6 +590,7 @@ class Reader {
   }
 
   Lexer lexer_;
+  std::vector<size_t>* lineBreaks_;
   Runs runs_;
   std::string paragraph_;
   std::map<long, std::string> fonts_;
@@ -602,6 +610,14 @@ class Reader {
 }  // namespace
 
 std::optional<Runs> Read(std::string_view rtf) { return Reader(rtf).Run(); }
+
+std::optional<LineBreaks> FindLineBreaks(std::string_view rtf) {
+  LineBreaks found;
+  const std::optional<Runs> runs = Reader(rtf, &found.at).Run();
+  if (!runs) return std::nullopt;
+  found.length = runs->Length();
+  return found;
+}
 
 std::string MendIndents(std::string_view rtf) {
   std::string out;

@@ -63,6 +63,17 @@ bool IsDocumentWord(std::string_view word);
 // the reader does not follow (a picture, an object, unbalanced groups).
 std::optional<Runs> Read(std::string_view rtf);
 
+// Where a rich text that the control wrote has its line breaks ("\line"), counted as Read counts
+// characters. The control holds a line break as a blank of its own, which its writer writes with
+// no format (as if in the format of the character before it) and its reader puts in the format
+// of the place where the reading began; so Read does not follow one. Nothing where the reader
+// does not follow the rest.
+struct LineBreaks {
+  std::vector<size_t> at;
+  size_t length = 0;  // the characters of the whole text, each line break one
+};
+std::optional<LineBreaks> FindLineBreaks(std::string_view rtf);
+
 // The control writes a paragraph's indents wrongly: "\li" with the offset of the lines after
 // the first and "\fi" with the first line's indent, where the reader, rightly, takes "\li" for
 // the indent of the lines after the first and "\fi" for the first line's indent relative to

@@ -94,6 +94,7 @@ void SelectionReplacement::ReplaceAround(RichEdit::Range range, std::string sele
       change->removed.push_back(std::move(selected));
     } else {
       change->removed = pieces_.Pieces(range);
+      change->lineBreaks = pieces_.LineBreakFormats(range.start, change->removed);
       change->removedWide = WideText(edit_.Handle()).substr(static_cast<size_t>(range.start),
                                                       static_cast<size_t>(range.end - range.start));
     }

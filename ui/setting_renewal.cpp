@@ -80,6 +80,7 @@ bool SettingRenewal::TakeOverHistory(const std::string& text, std::vector<BulkCh
       const RichEdit::Range removed{step.start, step.start + step.removedLength};
       step.removedRtf = true;
       step.removed = pieces_.Pieces(removed);
+      step.lineBreaks = pieces_.LineBreakFormats(removed.start, step.removed);
       (static_cast<size_t>(removed.end) == before.size() ? step.lastParagraph
                                                          : step.endParagraph) =
           ParagraphFormatAt(edit_.Handle(), removed.end);

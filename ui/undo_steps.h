@@ -12,6 +12,13 @@
 
 namespace ui {
 
+// A line break of a rich text (a blank of its own in the control) and its format, which the
+// control's writer does not write: `at` counts from the start of the stretch that holds it.
+struct LineBreakFormat {
+  int at = 0;
+  CHARFORMAT2A format{};
+};
+
 // A replacement made in a fresh window, as the step that Undo takes back.
 struct BulkChange {
   int start = 0;
@@ -28,6 +35,8 @@ struct BulkChange {
   std::optional<PARAFORMAT2> lastParagraph;
   // Where it reached the text's end: the format of the mark that ended the text before it.
   std::optional<CHARFORMAT2A> endMark;
+  // The line breaks of a rich text it took out, which its pieces hold without their formats.
+  std::vector<LineBreakFormat> lineBreaks;
 };
 
 // A replacement in place whose format the control noted as a step of its own; any change since

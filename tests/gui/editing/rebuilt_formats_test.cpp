@@ -598,6 +598,43 @@ const SelectionCase kSelectionCases[] = {
 INSTANTIATE_TEST_SUITE_P(Roads, LargeRichSelection, testing::ValuesIn(kSelectionCases),
                          CaseName<SelectionCase>);
 
+// 640 lines after a plain first one, each broken by a line break (\line) in bold red struck-out
+// text or in a larger Courier, where the line's text around it is plain. The control holds a line
+// break as a blank of its own in the format written before it; its writer writes none of that
+// format, and its reader gives a line break read at a selection the format where the reading
+// began.
+std::string LineBreaksRtf() {
+  std::string rtf = std::string(kRtfStart) + "\\pard first line\\par\r\n";
+  for (int line = 1; line <= 640; ++line) {
+    const std::string n = std::to_string(line);
+    rtf += line % 2 ? "\\pard fox" + n + " \\b\\cf2\\strike red" + n + "\\line\\b0\\cf0\\strike0  after" + n
+                    : "\\pard plain" + n + " \\f1\\fs24 courier\\line\\f0\\fs20  after" + n;
+    rtf += " fox\\par\r\n";
+  }
+  return rtf + "}";
+}
+
+// Ctrl+Z of a large selection taken out through a fresh window puts every line break back in its
+// own format, not in the format of the place where the old text goes back in.
+TEST_F(RebuiltFormats, CtrlZOfALargeBackspaceBringsBackTheFormatsOfLineBreaks) {
+  const std::string rtf = LineBreaksRtf();
+  TmyR* editor = OpenNew("breaks.rtf", rtf);
+  editor->SetFocus();
+  defaults_ = DefaultCharFormat(editor->Handle());
+  ASSERT_FALSE(editor->PlainText);
+  BareRichEdit reference(defaults_);
+  reference.LoadRtf(rtf);
+  const ShownFormats opened = ReadShownFormats(reference.Handle());
+  ASSERT_TRUE(SameFormats(ReadShownFormats(editor->Handle()), opened)) << "as opened";
+  const std::vector<int> lines = LineStarts(reference.Text());
+  const HWND before = editor->Handle();
+  editor->Select(lines[1], static_cast<int>(reference.Text().size()));
+  PressKey(VK_BACK);
+  ASSERT_NE(editor->Handle(), before) << "the control took the selection out itself";
+  PressKey('Z', kCtrl);
+  ExpectShows(editor, opened, " after Ctrl+Z");
+}
+
 // A document with a table, saved, opens again with every character that the code page lacks,
 // in the rows and after them, where the control's own writer writes look-alikes.
 TEST_F(RebuiltFormats, SavedDocumentWithATableKeepsTheCharactersTheCodePageLacks) {
