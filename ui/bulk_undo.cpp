@@ -30,16 +30,26 @@ void BulkUndo::UnifyInPlace(RichEdit::Range inserted, const CHARFORMATA& format,
     CHARFORMATA copy = format;
     SendMessageA(edit_.Handle(), EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&copy));
   }
-  if (joined) steps_.joined = JoinedUndo{edit_.TextLength(), endMark};
+  if (joined) steps_.joined = JoinedUndo{edit_.TextLength(), 2, endMark};
 }
 
 void BulkUndo::UndoInControl() {
   std::optional<JoinedUndo> joined = std::move(steps_.joined);
   steps_.joined.reset();
   if (joined && joined->lengthAfter != edit_.TextLength()) joined.reset();
-  RichEditAccess::ControlProc(edit_, EM_UNDO, 0, 0);
-  if (!joined) return;
-  RichEditAccess::ControlProc(edit_, EM_UNDO, 0, 0);
+  if (!joined) {
+    RichEditAccess::ControlProc(edit_, EM_UNDO, 0, 0);
+    return;
+  }
+  {
+    // One change for the editor's panels, however many steps the control takes back.
+    const DWORD mask = edit_.SetEventMask(0);
+    const DrawingOff drawingOff(edit_);
+    for (int step = 0; step < joined->steps; ++step) RichEditAccess::ControlProc(edit_, EM_UNDO, 0, 0);
+    edit_.SetEventMask(mask);
+    if ((mask & ENM_CHANGE) && edit_.OnChange) edit_.OnChange(&edit_);
+    if ((mask & ENM_SELCHANGE) && edit_.OnSelectionChange) edit_.OnSelectionChange(&edit_);
+  }
   if (joined->endMark) {
     // Given back as no step of its own: the history before the change stays as it was.
     CHARRANGE selection{};
@@ -120,6 +130,22 @@ bool BulkUndo::UndoBulkChange() {
           before = edit_.GetRange(0, inserted.start);
           after = edit_.GetRange(inserted.start + put, edit_.TextLength());
           restore();
+        }
+      }
+    } else if (!change.stretches.empty()) {
+      // Each stretch back in place, the last first, with the formats its characters had.
+      for (auto stretch = change.stretches.rbegin(); stretch != change.stretches.rend(); ++stretch) {
+        edit_.Select(stretch->start, stretch->start + stretch->length);
+        RichEditAccess::ControlProc(edit_, EM_REPLACESEL, FALSE,
+                                    reinterpret_cast<LPARAM>(stretch->text.c_str()));
+        for (size_t run = 0; run < stretch->formats.size(); ++run) {
+          const int end = run + 1 < stretch->formats.size() ? stretch->formats[run + 1].first
+                                                             : static_cast<int>(stretch->text.size());
+          CHARRANGE range{stretch->start + stretch->formats[run].first, stretch->start + end};
+          SendMessageA(edit_.Handle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+          CHARFORMAT2A format = stretch->formats[run].second;
+          format.dwMask = CFM_ALL2;
+          SendMessageA(edit_.Handle(), EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
         }
       }
     } else {

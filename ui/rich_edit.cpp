@@ -3,6 +3,7 @@
 #include <richedit.h>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -186,8 +187,79 @@ void RichEdit::SetSelTextNoUndo(std::string_view text) {
 
 ClipboardPut RichEdit::CopySelection() { return roads_->selection.CopySelection(); }
 
+std::optional<std::vector<OldStretch>> RichEdit::OldStretches(const std::vector<Change>& changes) const {
+  std::vector<OldStretch> stretches;
+  stretches.reserve(changes.size());
+  int moved = 0;
+  for (const Change& change : changes) {
+    OldStretch stretch;
+    stretch.start = change.start + moved;
+    stretch.length = static_cast<int>(change.text.size());
+    moved += stretch.length - change.length;
+    stretch.text = GetRange(change.start, change.start + change.length);
+    const std::wstring wide = GetWideRange(change.start, change.start + change.length);
+    const auto breaks = [](std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; };
+    if (breaks(stretch.text) || breaks(change.text) || wide.size() != stretch.text.size() ||
+        std::any_of(wide.begin(), wide.end(), [](wchar_t c) { return c >= 0x80; }))
+      return std::nullopt;
+    for (int at = 0; at < change.length; ++at) {
+      CHARRANGE character{change.start + at, change.start + at + 1};
+      SendMessageA(Handle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&character));
+      CHARFORMAT2A format{};
+      format.cbSize = sizeof(format);
+      SendMessageA(Handle(), EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+      if (stretch.formats.empty() || std::memcmp(&stretch.formats.back().second, &format, sizeof(format)) != 0)
+        stretch.formats.emplace_back(at, format);
+    }
+    stretches.push_back(std::move(stretch));
+  }
+  return stretches;
+}
+
 void RichEdit::ChangeStretches(const std::vector<Change>& changes) {
-  roads_->pieces.ChangeStretches(changes);
+  if (changes.size() < 2) {
+    roads_->pieces.ChangeStretches(changes);
+    return;
+  }
+  // Many changes are one change for Undo. In place each is a step of the control's own, taken back
+  // together. A fresh window holds no steps, nor does the control keep that many: the text they
+  // change, from the first change to the end of the last, is kept instead, as for a replacement in
+  // a fresh window (a rich text's pieces).
+  const Range range{changes.front().start, changes.back().start + changes.back().length};
+  BulkChange step;
+  if (PlainText) {
+    step.start = range.start;
+    step.removedLength = range.end - range.start;
+    step.removed.push_back(GetRange(range.start, range.end));
+  } else {
+    step = roads_->pieces.TakenOut(range);
+  }
+  // Pieces would bring a table's rows back as paragraphs (the writer writes them so).
+  const bool rows = !PlainText && rich_window::HoldsTableRowEnd(GetRange(range.start, range.end));
+  // Such a text changes in place (see RichPieces::ChangeStretches): where the control would not
+  // keep a step for every change, each stretch's characters and formats are kept, when no change
+  // takes out or puts in a line break (which would change paragraphs) or a character that the code
+  // page lacks.
+  std::optional<std::vector<OldStretch>> oldStretches;
+  if (rows && changes.size() > static_cast<size_t>(RichPieces::kMostSteps))
+    oldStretches = OldStretches(changes);
+  const std::optional<int> controlSteps = roads_->pieces.ChangeStretches(changes);
+  if (controlSteps && *controlSteps > 1) {
+    roads_->steps.joined = JoinedUndo{TextLength(), *controlSteps, std::nullopt};
+    return;
+  }
+  // Rows changed in place, more often than the control keeps steps: each stretch is put back.
+  if (controlSteps && rows) {
+    if (!oldStretches) return;
+    step.removed.clear();
+    step.lineBreaks.clear();
+    step.stretches = std::move(*oldStretches);
+  }
+  int end = range.end;
+  for (const Change& change : changes) end += static_cast<int>(change.text.size()) - change.length;
+  step.inserted = GetRange(range.start, end);
+  step.lengthAfter = TextLength();
+  roads_->steps.changes.push_back(std::move(step));
 }
 
 

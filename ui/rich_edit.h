@@ -18,6 +18,7 @@
 namespace ui {
 
 class RichEdit;
+struct OldStretch;
 
 // The editor's text seen as lines; loads and saves the whole text.
 class RichEditLines {
@@ -146,8 +147,9 @@ class RichEdit : public Control {
   };
   // Makes each change where it stands, so that every character outside the changes keeps its
   // format: for a rich text with many changes through its pieces (see RichPieces), else in place,
-  // the last change first. `changes` run in the order of the text and do not overlap. The undo
-  // history goes.
+  // the last change first. `changes` run in the order of the text and do not overlap. Undo
+  // (Ctrl+Z) takes them all back in one step, whichever the road (in place, up to the control's
+  // limit of steps).
   void ChangeStretches(const std::vector<Change>& changes);
 
   // Thrown where a load failed after the text held before had already gone: what the control
@@ -190,6 +192,9 @@ class RichEdit : public Control {
   friend class RichEditAccess;
   struct Roads;
   std::unique_ptr<Roads> roads_;
+  // What the stretches of `changes` hold, to be put back in place by Undo; nothing where a change
+  // takes out or puts in a line break or a character that the code page lacks.
+  std::optional<std::vector<OldStretch>> OldStretches(const std::vector<Change>& changes) const;
   RichEditLines lines_{*this};
   bool word_wrap_ = true;
   bool selection_hidden_ = false;

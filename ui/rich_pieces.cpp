@@ -40,6 +40,21 @@ std::vector<std::string> RichPieces::Pieces(RichEdit::Range range) const {
   return pieces;
 }
 
+BulkChange RichPieces::TakenOut(RichEdit::Range range) const {
+  BulkChange change;
+  change.start = range.start;
+  change.removedRtf = true;
+  change.removedLength = range.end - range.start;
+  change.removed = Pieces(range);
+  change.removedWide = WideText(edit_.Handle()).substr(static_cast<size_t>(range.start),
+                                                       static_cast<size_t>(change.removedLength));
+  change.lineBreaks = LineBreakFormats(range.start, change.removed);
+  const bool toTheEnd = range.end == edit_.TextLength();
+  (toTheEnd ? change.lastParagraph : change.endParagraph) = ParagraphFormatAt(edit_.Handle(), range.end);
+  if (toTheEnd) change.endMark = TextEnd::Of(edit_.Handle()).mark;
+  return change;
+}
+
 std::vector<LineBreakFormat> RichPieces::LineBreakFormats(int start,
                                                           const std::vector<std::string>& pieces) const {
   std::vector<LineBreakFormat> formats;
@@ -267,21 +282,25 @@ bool HoldsLineBreak(std::string_view text) { return text.find_first_of("\r\n") !
 
 }  // namespace
 
-void RichPieces::ChangeStretches(const std::vector<RichEdit::Change>& changes) {
-  if (changes.empty()) return;
+std::optional<int> RichPieces::ChangeStretches(const std::vector<RichEdit::Change>& changes) {
+  if (changes.empty()) return 0;
   const int length = edit_.TextLength();
   const std::string text = edit_.GetRange(0, length);
   const auto lineFeeds = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
   // Each change is a small selection replaced by just its new characters, which take the format
   // of the first character they replace.
+  // Each a step of the control's own, which it keeps up to its limit.
   const auto changeInPlace = [&] {
-    const BOOL undoable = changes.size() == 1;
+    const bool undoable = changes.size() <= static_cast<size_t>(kMostSteps);
+    if (undoable && changes.size() > 1)
+      SendMessageA(edit_.Handle(), EM_SETUNDOLIMIT, static_cast<WPARAM>(kMostSteps), 0);
     for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
       SendMessageA(edit_.Handle(), EM_SETSEL, static_cast<WPARAM>(change->start),
                    change->start + change->length);
       SendMessageA(edit_.Handle(), EM_REPLACESEL, undoable,
                    reinterpret_cast<LPARAM>(change->text.c_str()));
     }
+    return undoable ? static_cast<int>(changes.size()) : 0;
   };
   // A change that takes out or puts in a line break joins or splits paragraphs, whose formats
   // only the control's own road gives as the control gives them.
@@ -296,10 +315,8 @@ void RichPieces::ChangeStretches(const std::vector<RichEdit::Change>& changes) {
         starts.reserve(changes.size());
         for (const RichEdit::Change& change : changes) starts.push_back(static_cast<size_t>(change.start));
         return edit_cost::RelaidCharacters(text, starts.data(), starts.size());
-      }())) {
-    changeInPlace();
-    return;
-  }
+      }()))
+    return changeInPlace();
   const DWORD mask = edit_.SetEventMask(0);
   // A small window for the pieces whose rich text is changed by the control itself.
   HWND scratch = fresh_.Make(false);
@@ -371,7 +388,8 @@ void RichPieces::ChangeStretches(const std::vector<RichEdit::Change>& changes) {
   }
   DestroyWindow(scratch);
   edit_.SetEventMask(mask);
-  if (!renewed) changeInPlace();
+  if (!renewed) return changeInPlace();
+  return std::nullopt;
 }
 
 

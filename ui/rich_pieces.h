@@ -49,6 +49,10 @@ class RichPieces {
   RichPieces(RichEdit& edit, FreshWindow& fresh) : edit_(edit), fresh_(fresh) {}
   // The stretch as rich text, in pieces of a few kilobytes cut after line feeds.
   std::vector<std::string> Pieces(RichEdit::Range range) const;
+  // What a change of `range` takes out of a rich text, as the step that Undo takes back: its
+  // pieces and characters, its line breaks' formats, and the formats where it ends that no piece
+  // holds (of the paragraph it ends in, or of the last paragraph and the text's end mark).
+  BulkChange TakenOut(RichEdit::Range range) const;
   // The formats of the line breaks that `pieces` (Pieces of a stretch from `start`) hold: the
   // control's writer writes a line break with no format, and its reader gives one the format of
   // the place where the reading began. Nothing for a piece that the reader does not follow.
@@ -60,8 +64,12 @@ class RichPieces {
   // the same characters, every character's format, every paragraph's format, the format at the
   // text's end. False, with nothing changed, when it would not (or that cannot be told).
   bool Renew(RichEdit::Range range, const RichMiddle& middle);
-  // Makes each change where it stands (see RichEdit::ChangeStretches).
-  void ChangeStretches(const std::vector<RichEdit::Change>& changes);
+  // Makes each change where it stands (see RichEdit::ChangeStretches). The steps of the control's
+  // own that the changes made in place note, one each (none beyond kMostSteps changes: the
+  // control keeps no more); nothing where they were made in a fresh window.
+  std::optional<int> ChangeStretches(const std::vector<RichEdit::Change>& changes);
+  // The most undo steps that the control keeps (Wine's riched20 takes no higher limit).
+  static constexpr int kMostSteps = 1000;
 
  private:
   // The rich text `rtf` of a piece (whose characters are `text`, starting at `pieceStart`) with

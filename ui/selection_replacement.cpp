@@ -86,24 +86,15 @@ void SelectionReplacement::ReplaceAround(RichEdit::Range range, std::string sele
   bool renewed = true;
   std::optional<BulkChange> change;
   if (undoable) {
-    change.emplace();
-    change->start = range.start;
-    change->removedRtf = !edit_.PlainText;
-    change->removedLength = range.end - range.start;
     if (edit_.PlainText) {
+      change.emplace();
+      change->start = range.start;
+      change->removedLength = range.end - range.start;
       change->removed.push_back(std::move(selected));
     } else {
-      change->removed = pieces_.Pieces(range);
-      change->lineBreaks = pieces_.LineBreakFormats(range.start, change->removed);
-      change->removedWide = WideText(edit_.Handle()).substr(static_cast<size_t>(range.start),
-                                                      static_cast<size_t>(range.end - range.start));
+      change = pieces_.TakenOut(range);
     }
     change->typing = typing;
-    if (!edit_.PlainText) {
-      (range.end == length ? change->lastParagraph : change->endParagraph) =
-          ParagraphFormatAt(edit_.Handle(), range.end);
-      if (range.end == length) change->endMark = TextEnd::Of(edit_.Handle()).mark;
-    }
   }
   try {
     if (edit_.PlainText) {

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -17,6 +18,15 @@ namespace ui {
 struct LineBreakFormat {
   int at = 0;
   CHARFORMAT2A format{};
+};
+
+// A stretch that a change made in place put new characters into, and what it held before: its
+// characters and their formats, each from where it starts in them.
+struct OldStretch {
+  int start = 0;   // where the new characters stand
+  int length = 0;  // how many there are
+  std::string text;
+  std::vector<std::pair<int, CHARFORMAT2A>> formats;
 };
 
 // A replacement made in a fresh window, as the step that Undo takes back.
@@ -37,12 +47,18 @@ struct BulkChange {
   std::optional<CHARFORMAT2A> endMark;
   // The line breaks of a rich text it took out, which its pieces hold without their formats.
   std::vector<LineBreakFormat> lineBreaks;
+  // Instead of `removed`: the stretches that it changed in place, in the order of the text, each
+  // put back in place (a rich text whose table rows no pieces bring back).
+  std::vector<OldStretch> stretches;
 };
 
-// A replacement in place whose format the control noted as a step of its own; any change since
-// (EN_CHANGE) ends it.
+// A replacement in place whose format the control noted as a step of its own, or many stretches
+// changed in place, each a step of the control's: one change that Undo takes back whole. Any change
+// since (EN_CHANGE) ends it.
 struct JoinedUndo {
   int lengthAfter = 0;  // the text's length right after it
+  // The control's steps that make the change, the last ones of its history.
+  int steps = 2;
   // Where it unified the whole text: the format of the mark that ended the text before it, which
   // the control's own undo of a format does not give back.
   std::optional<CHARFORMAT2A> endMark;

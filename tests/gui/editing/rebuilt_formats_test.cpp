@@ -808,6 +808,9 @@ struct StretchCase {
   // The document that the control shows after its own change, where making every change in a
   // bare control would take minutes: the same document written with the new text.
   std::string (*written)() = nullptr;
+  // One Ctrl+Z takes the whole command back (Replace All, block indent and unindent); after the
+  // others (Trim) it leaves the text as it is.
+  bool undone = false;
 };
 
 void PrintTo(const StretchCase& c, std::ostream* out) { *out << c.name; }
@@ -815,7 +818,8 @@ void PrintTo(const StretchCase& c, std::ostream* out) { *out << c.name; }
 class ManyRichStretches : public RebuiltFormats, public testing::WithParamInterface<StretchCase> {};
 
 // The command changes every stretch as the control changes it in place, and Ctrl+Z after it
-// leaves the text as it is (the command's many changes are not undone one by one).
+// takes all of them back at once, or, after a command that empties the undo history, leaves the
+// text as it is (the command's many changes are never undone one by one).
 TEST_P(ManyRichStretches, ChangeAsTheControlChangesEachStretchInPlace) {
   const StretchCase& c = GetParam();
   TmyR* editor = OpenRtf(c.document);
@@ -853,6 +857,7 @@ TEST_P(ManyRichStretches, ChangeAsTheControlChangesEachStretchInPlace) {
     ExpectShows(editor, changed, "");
   }
   PressKey('Z', kCtrl);
+  if (c.undone) return ExpectAsOpened(editor, c.document, "Ctrl+Z");
   EXPECT_TRUE(SameFormats(TabsAsWritten(ReadShownFormats(editor->Handle())), TabsAsWritten(changed)))
       << "after Ctrl+Z";
 }
@@ -919,33 +924,33 @@ std::string LongParagraphsWithWolves() { return LongParagraphsRtf(12000, 5, "wol
 
 const StretchCase kStretchCases[] = {
     // "fox" stands in plain text, in bold, italic, blue and explicit black, and in another font.
-    {"ReplaceAll", RichDocument::Varied, ReplaceFoxes, Foxes},
+    {"ReplaceAll", RichDocument::Varied, ReplaceFoxes, Foxes, nullptr, true},
     {"TrimTrailing", RichDocument::Varied, TrimTrailing, TrailingBlanks},
     {"TrimOnSaveWrapped", RichDocument::Varied, TrimOnSaveWrapped, TrailingBlanks},
-    {"IndentLines", RichDocument::Varied, IndentAllLines, LineStartBlanks},
-    {"LongLineReplaceAll", RichDocument::LongLine, ReplaceFoxes, Foxes},
+    {"IndentLines", RichDocument::Varied, IndentAllLines, LineStartBlanks, nullptr, true},
+    {"LongLineReplaceAll", RichDocument::LongLine, ReplaceFoxes, Foxes, nullptr, true},
     {"LongLineTrimTrailing", RichDocument::LongLine, TrimTrailing, TrailingBlanks},
     {"LongLineTrimOnSaveWrapped", RichDocument::LongLine, TrimOnSaveWrapped, TrailingBlanks},
-    {"LongLineIndentLines", RichDocument::LongLine, IndentAllLines, LineStartBlanks},
+    {"LongLineIndentLines", RichDocument::LongLine, IndentAllLines, LineStartBlanks, nullptr, true},
     {"VariedTrimBoth", RichDocument::Varied, TrimBoth, BothBlanks},
-    {"ScriptsReplaceAll", RichDocument::Scripts, ReplaceFoxes, Foxes},
+    {"ScriptsReplaceAll", RichDocument::Scripts, ReplaceFoxes, Foxes, nullptr, true},
     {"ScriptsTrimTrailing", RichDocument::Scripts, TrimTrailing, TrailingBlanks},
     {"ScriptsTrimLeading", RichDocument::Scripts, TrimLeading, LeadingBlanks},
     {"ScriptsTrimBoth", RichDocument::Scripts, TrimBoth, BothBlanks},
-    {"ScriptsIndentLines", RichDocument::Scripts, IndentAllLines, LineStartBlanks},
-    {"ScriptsUnindentLines", RichDocument::Scripts, UnindentAllLines, FirstBlanks},
-    {"TablesReplaceAll", RichDocument::Tables, ReplaceFoxes, Foxes},
+    {"ScriptsIndentLines", RichDocument::Scripts, IndentAllLines, LineStartBlanks, nullptr, true},
+    {"ScriptsUnindentLines", RichDocument::Scripts, UnindentAllLines, FirstBlanks, nullptr, true},
+    {"TablesReplaceAll", RichDocument::Tables, ReplaceFoxes, Foxes, nullptr, true},
     {"TablesTrimTrailing", RichDocument::Tables, TrimTrailing, TrailingBlanks},
     {"TablesTrimLeading", RichDocument::Tables, TrimLeading, LeadingBlanks},
     {"TablesTrimBoth", RichDocument::Tables, TrimBoth, BothBlanks},
-    {"PieceEdgesReplaceAll", RichDocument::PieceEdges, ReplaceFoxes, Foxes},
+    {"PieceEdgesReplaceAll", RichDocument::PieceEdges, ReplaceFoxes, Foxes, nullptr, true},
     {"PieceEdgesTrimBoth", RichDocument::PieceEdges, TrimBoth, BothBlanks},
-    {"PieceEdgesIndentLines", RichDocument::PieceEdges, IndentAllLines, LineStartBlanks},
-    {"PieceEdgesUnindentLines", RichDocument::PieceEdges, UnindentAllLines, FirstBlanks},
+    {"PieceEdgesIndentLines", RichDocument::PieceEdges, IndentAllLines, LineStartBlanks, nullptr, true},
+    {"PieceEdgesUnindentLines", RichDocument::PieceEdges, UnindentAllLines, FirstBlanks, nullptr, true},
     {"LongParagraphsReplaceAll", RichDocument::LongParagraphs, ReplaceFoxes, Foxes,
-     LongParagraphsWithWolves},
+     LongParagraphsWithWolves, true},
     {"LongParagraphsTrimBoth", RichDocument::LongParagraphs, TrimBoth, BothBlanks},
-    {"LongParagraphsIndentLines", RichDocument::LongParagraphs, IndentAllLines, LineStartBlanks},
+    {"LongParagraphsIndentLines", RichDocument::LongParagraphs, IndentAllLines, LineStartBlanks, nullptr, true},
 };
 INSTANTIATE_TEST_SUITE_P(Commands, ManyRichStretches, testing::ValuesIn(kStretchCases),
                          CaseName<StretchCase>);
@@ -1392,6 +1397,13 @@ class RandomRichChanges : public RebuiltFormats, public testing::WithParamInterf
       ExpectLike(editor, reference.Handle(), document.tables, "");
       const ShownFormats changed = ReadShownFormats(reference.Handle());
       PressKey('Z', kCtrl);
+      // Replace All and block indent and unindent are taken back whole; Trim empties the history.
+      if (change == RandomChange::ReplaceAll || change == RandomChange::Indent ||
+          change == RandomChange::Unindent) {
+        BareRichEdit original(defaults_);
+        original.LoadRtf(document.rtf);
+        return ExpectLike(editor, original.Handle(), document.tables, " after Ctrl+Z");
+      }
       EXPECT_TRUE(SameFormats(TabsAsWritten(ReadShownFormats(editor->Handle())), TabsAsWritten(changed)))
           << "after Ctrl+Z";
       return;
