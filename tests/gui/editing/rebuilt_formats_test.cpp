@@ -1187,8 +1187,9 @@ namespace {
 
 // Random documents (random_rtf::Generate) changed through the user's keys, each compared with a
 // bare control that read the same RTF and made the same change itself. The seeds of each case
-// are in its table; QUILLORY_RANDOM_SEED and QUILLORY_RANDOM_COUNT run others (COUNT seeds from
-// SEED on, in every case). A failure names its seed.
+// are in its table, and every case runs the seeds from 1000 to 1039 in tests of their own;
+// QUILLORY_RANDOM_SEED and QUILLORY_RANDOM_COUNT run others instead of a case's own (COUNT seeds
+// from SEED on, in the first test of every case). A failure names its seed.
 
 enum class RandomChange {
   ReplaceAll,
@@ -1206,9 +1207,12 @@ enum class RandomChange {
 };
 
 struct RandomCase {
-  const char* name;
+  std::string name;
   RandomChange change;
   std::vector<uint64_t> seeds;
+  // Seeds of a range that the case's first test leaves to this one: QUILLORY_RANDOM_SEED and
+  // QUILLORY_RANDOM_COUNT do not change them.
+  bool range = false;
 };
 
 void PrintTo(const RandomCase& c, std::ostream* out) { *out << c.name; }
@@ -1217,7 +1221,7 @@ void PrintTo(const RandomCase& c, std::ostream* out) { *out << c.name; }
 std::vector<uint64_t> SeedsOf(const RandomCase& c) {
   const char* first = std::getenv("QUILLORY_RANDOM_SEED");
   const char* count = std::getenv("QUILLORY_RANDOM_COUNT");
-  if (!first && !count) return c.seeds;
+  if ((!first && !count) || c.range) return c.seeds;
   const uint64_t from = first ? std::strtoull(first, nullptr, 10) : 1;
   const uint64_t seeds = count ? std::strtoull(count, nullptr, 10) : 1;
   std::vector<uint64_t> asked;
@@ -1436,7 +1440,9 @@ class RandomRichChanges : public RebuiltFormats, public testing::WithParamInterf
 // The editor's change of a random document, through its keys, shows what the control's own
 // change shows, and Ctrl+Z after it does what it does after the control's own.
 TEST_P(RandomRichChanges, ShowAsTheControlsOwnChange) {
-  for (const uint64_t seed : SeedsOf(GetParam())) {
+  const std::vector<uint64_t> seeds = SeedsOf(GetParam());
+  ASSERT_FALSE(seeds.empty());
+  for (const uint64_t seed : seeds) {
     SCOPED_TRACE("seed " + std::to_string(seed) +
                  " (run again with QUILLORY_RANDOM_SEED=" + std::to_string(seed) +
                  " QUILLORY_RANDOM_COUNT=1)");
@@ -1445,21 +1451,40 @@ TEST_P(RandomRichChanges, ShowAsTheControlsOwnChange) {
   }
 }
 
-const RandomCase kRandomCases[] = {
-    {"ReplaceAll", RandomChange::ReplaceAll, {1, 2}},
-    {"TrimTrailing", RandomChange::TrimTrailing, {4}},
-    {"TrimLeading", RandomChange::TrimLeading, {6}},
-    {"TrimBoth", RandomChange::TrimBoth, {8}},
-    {"Indent", RandomChange::Indent, {10}},
-    {"Unindent", RandomChange::Unindent, {12}},
-    {"Delete", RandomChange::Delete, {14}},
-    {"Backspace", RandomChange::Backspace, {16}},
-    {"TypedLetter", RandomChange::TypedLetter, {17}},
-    {"Enter", RandomChange::Enter, {19}},
-    {"PastePlain", RandomChange::PastePlain, {20}},
-    {"PasteRich", RandomChange::PasteRich, {21, 22}},
-};
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomRichChanges, testing::ValuesIn(kRandomCases),
+// Every case runs its own seeds, and then the seeds from 1000 to 1039, four to a test, so that
+// CTest runs them side by side (a seed takes a few seconds).
+constexpr uint64_t kRangeStart = 1000;
+constexpr uint64_t kRangeSeeds = 40;
+constexpr uint64_t kSeedsPerTest = 4;
+
+std::vector<RandomCase> RandomCases() {
+  const std::vector<RandomCase> own{
+      {"ReplaceAll", RandomChange::ReplaceAll, {1, 2}},
+      {"TrimTrailing", RandomChange::TrimTrailing, {4}},
+      {"TrimLeading", RandomChange::TrimLeading, {6}},
+      {"TrimBoth", RandomChange::TrimBoth, {8}},
+      {"Indent", RandomChange::Indent, {10}},
+      {"Unindent", RandomChange::Unindent, {12}},
+      {"Delete", RandomChange::Delete, {14}},
+      {"Backspace", RandomChange::Backspace, {16}},
+      {"TypedLetter", RandomChange::TypedLetter, {17}},
+      {"Enter", RandomChange::Enter, {19}},
+      {"PastePlain", RandomChange::PastePlain, {20}},
+      {"PasteRich", RandomChange::PasteRich, {21, 22}},
+  };
+  std::vector<RandomCase> cases = own;
+  for (const RandomCase& c : own) {
+    for (uint64_t from = kRangeStart; from < kRangeStart + kRangeSeeds; from += kSeedsPerTest) {
+      const uint64_t to = from + kSeedsPerTest - 1;
+      RandomCase range{c.name + "Seeds" + std::to_string(from) + "To" + std::to_string(to), c.change,
+                       {}, true};
+      for (uint64_t seed = from; seed <= to; ++seed) range.seeds.push_back(seed);
+      cases.push_back(std::move(range));
+    }
+  }
+  return cases;
+}
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomRichChanges, testing::ValuesIn(RandomCases()),
                          CaseName<RandomCase>);
 
 }  // namespace
