@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs bench/block_bench.cpp on real text of four kinds at 2 and 5 MB (C headers of /usr/include,
-# Debian's shared-mime-info XML doubled, the Node.js API documentation as HTML, vim's release notes
+# Debian's shared-mime-info XML doubled, the Node.js API documentation as HTML, vim's release notes and user manual
 # as prose), word wrap on and off, the main window maximised and at its normal size, each run a
 # process of its own; a block of a tenth of the text from a line a third of the way in,
 # Delete and Ctrl+Z ten times. A run still going after QUILLORY_BENCH_LIMIT seconds (default 1200)
@@ -26,7 +26,7 @@ source_of() {
     c) find /usr/include -name '*.h' -type f | sort | xargs cat ;;
     xml) cat /usr/share/mime/packages/freedesktop.org.xml /usr/share/mime/packages/freedesktop.org.xml ;;
     html) cat /usr/share/doc/nodejs/api/all.html /usr/share/doc/nodejs/api/all.html ;;
-    prose) cat /usr/share/vim/vim90/doc/version[5-9].txt ;;
+    prose) cat /usr/share/vim/vim90/doc/version[5-9].txt /usr/share/vim/vim90/doc/usr_*.txt ;;
   esac
 }
 kinds=("$@")

@@ -58,6 +58,43 @@ const CostCase kCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Stretches, EditCostRoads, testing::ValuesIn(kCases), CaseName<CostCase>);
 
+// A block put back in place: the control moves every paragraph after the place for each line and
+// run it puts in, so the lines that follow decide, not where the block stands.
+struct InsertCase {
+  const char* name;
+  std::string inserted;
+  size_t paragraphsAfter;
+  size_t textLength;  // with the block in
+  bool rich;
+  bool fresh;
+};
+
+class EditCostInsert : public testing::TestWithParam<InsertCase> {};
+
+TEST_P(EditCostInsert, AFreshWindowOnlyWhereTheControlWouldPutTheTextInMoreSlowly) {
+  const InsertCase& c = GetParam();
+  EXPECT_EQ(edit_cost::InsertingIsCheaperFresh(edit_cost::Measure(0, c.inserted),
+                                               c.paragraphsAfter, c.textLength, c.rich),
+            c.fresh);
+}
+
+const InsertCase kInsertCases[] = {
+    // 200 KB of short lines a third of the way into 2 MB of them: seconds in place.
+    {"BlockBeforeTwoThirdsOfTwoMegabytes", ShortLines(200 << 10), 34000, 2 << 20, false, true},
+    {"RichBlockBeforeTwoThirdsOfTwoMegabytes", ShortLines(200 << 10), 34000, 2 << 20, true, true},
+    // The same block at the end of the text: nothing to move.
+    {"BlockAtTheEndOfTwoMegabytes", ShortLines(200 << 10), 0, 2 << 20, false, false},
+    // A few lines before many: a few milliseconds.
+    {"FewLinesBeforeTwoMegabytes", ShortLines(1500), 50000, 2 << 20, false, false},
+    // One long line is one run and one paragraph, whatever its length.
+    {"OneLongLineBeforeTwoMegabytes", std::string(200 << 10, 'x'), 50000, 2 << 20, false, false},
+    // Tabs are runs of their own.
+    {"TabbedBlockBeforeAQuarterOfAMegabyte", std::string(40 << 10, '\t'), 6000, 1 << 20, false, true},
+    {"BlankBlockBeforeAQuarterOfAMegabyte", std::string(40 << 10, ' '), 6000, 1 << 20, false, false},
+};
+INSTANTIATE_TEST_SUITE_P(Blocks, EditCostInsert, testing::ValuesIn(kInsertCases),
+                         CaseName<InsertCase>);
+
 // Changes at every few words of a text: their places, and the road the text takes.
 struct ManyChanges {
   std::string text;

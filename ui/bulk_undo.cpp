@@ -97,9 +97,10 @@ bool BulkUndo::UndoBulkChange() {
         fresh_.TakePlainText(before + change.inserted + after);
         keep();
       };
-      if (fresh_.SlowToReplace(inserted, change.inserted)) {
+      after = edit_.GetRange(inserted.end, length);
+      if (fresh_.SlowToReplace(inserted, change.inserted) ||
+          fresh_.SlowToPutIn(removed, after, length - (inserted.end - inserted.start))) {
         before = edit_.GetRange(0, inserted.start);
-        after = edit_.GetRange(inserted.end, length);
         // Short of room, before or during the fill, the text stands as the change left it.
         try {
           fresh_.TakePlainText(before + removed + after);
@@ -112,7 +113,6 @@ bool BulkUndo::UndoBulkChange() {
         // window filled hidden, once the one that is left has gone. Filled while shown, even with
         // drawing off, it took 2.5 times a load after a second renewal in a row (15 MB).
         before = edit_.GetRange(0, inserted.start);
-        after = edit_.GetRange(inserted.end, length);
         try {
           const std::string old = before + change.inserted + after;
           fresh_.FillAfterOldWindow(before + removed + after, 0, {}, &old, removed.size());

@@ -12,6 +12,9 @@ constexpr size_t kAlwaysInPlace = 2 << 10;
 constexpr double kWalkStep = 0.18e-6;
 constexpr double kFillPerByte = 0.4e-6;
 constexpr double kRichFillPerByte = 1.5e-6;
+// One step of the control's update of the positions after a place where a run or a paragraph
+// went in: measured under Wine 8 on a busy machine, 18 to 29 ns a paragraph after the place.
+constexpr double kShiftStep = 18e-9;
 // Runs per paragraph beyond the plain text's one (the paragraph's end is a run of its own).
 constexpr double kRichRunsPerParagraph = 4;
 // Below this a layout in place takes a few tens of milliseconds in a fresh process and stays
@@ -48,6 +51,18 @@ bool FreshWindowIsCheaper(const Stretch& stretch, size_t textLength, bool rich) 
   const double inPlace = runs * walk * kWalkStep;
   const size_t kept = textLength - std::min(textLength, stretch.length);
   const double fresh = static_cast<double>(kept) * (rich ? kRichFillPerByte : kFillPerByte);
+  return fresh < inPlace;
+}
+
+bool InsertingIsCheaperFresh(const Stretch& inserted, size_t paragraphsAfter, size_t textLength,
+                             bool rich) {
+  if (inserted.length < kAlwaysInPlace) return false;
+  const double paragraphs = static_cast<double>(inserted.lineFeeds);
+  // A plain line is a run and a paragraph mark, a tab a run of its own.
+  const double runs = rich ? (paragraphs + 1) * kRichRunsPerParagraph
+                           : 2 * paragraphs + static_cast<double>(inserted.tabs) + 1;
+  const double inPlace = runs * (static_cast<double>(paragraphsAfter) + 1) * kShiftStep;
+  const double fresh = static_cast<double>(textLength) * (rich ? kRichFillPerByte : kFillPerByte);
   return fresh < inPlace;
 }
 

@@ -25,6 +25,16 @@ Stretch Measure(size_t start, std::string_view bytes);
 // runs to a line, and is copied by streaming, which costs more than plain characters.
 bool FreshWindowIsCheaper(const Stretch& stretch, size_t textLength, bool rich);
 
+// Whether a fresh window holding the text before a place, the new text and the text after it
+// costs less than the control's own putting of the new text in at that place. For every run and
+// every paragraph that it puts in, the control adds the new characters to the position of each
+// paragraph after the place, one by one (Wine 8: 210 KB of C source, 2,890 lines, put back a
+// third of the way into 2 MB, before 21,342 lines: 4.6 to 7.2 s, against 2.8 s for opening the
+// whole text). `paragraphsAfter`: the line feeds after the place; `textLength`: the whole text's
+// length once the new text is in.
+bool InsertingIsCheaperFresh(const Stretch& inserted, size_t paragraphsAfter, size_t textLength,
+                             bool rich);
+
 // Whether many small changes of a rich text cost less made in a fresh window built piece by piece
 // than where they stand: each change in place walks the control's paragraphs from the first one,
 // three times (the selection's two ends and the replacement), and lays out again the whole

@@ -1,5 +1,6 @@
 #include "ui/fresh_window.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "ui/edit_cost.h"
@@ -27,6 +28,13 @@ bool FreshWindow::SlowToReplace(RichEdit::Range range, std::string_view bytes) c
   return edit_cost::FreshWindowIsCheaper(
       edit_cost::Measure(static_cast<size_t>(range.start), bytes),
       static_cast<size_t>(edit_.TextLength()), !edit_.PlainText);
+}
+
+bool FreshWindow::SlowToPutIn(std::string_view text, std::string_view after, int length) const {
+  const auto paragraphsAfter = static_cast<size_t>(std::count(after.begin(), after.end(), '\n'));
+  return edit_cost::InsertingIsCheaperFresh(edit_cost::Measure(0, text), paragraphsAfter,
+                                            static_cast<size_t>(length) + text.size(),
+                                            !edit_.PlainText);
 }
 
 void FreshWindow::Adopt(HWND fresh) {

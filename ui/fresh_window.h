@@ -48,6 +48,10 @@ class FreshWindow {
   // Whether the control would take this stretch, which holds `bytes`, out slowly: a fresh window
   // holding the text around it costs less (see edit_cost).
   bool SlowToReplace(RichEdit::Range range, std::string_view bytes) const;
+  // Whether the control would put `text` in slowly where `after` follows it, in a text of
+  // `length` characters without it: a fresh window holding the whole text costs less (see
+  // edit_cost).
+  bool SlowToPutIn(std::string_view text, std::string_view after, int length) const;
   // A new window of the control's class with every setting of the present one, then `setting`,
   // not yet in its place; hidden unless `visible`.
   HWND Make(bool visible, const Setting& setting = {});
