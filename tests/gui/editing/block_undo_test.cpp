@@ -16,6 +16,7 @@
 
 #include "app/documents/myr.h"
 #include "ui/edit_cost.h"
+#include "ui/process_memory.h"
 #include "ui/rich_edit.h"
 #include "tests/case_name.h"
 #include "tests/gui/editing/edit_test_support.h"
@@ -66,8 +67,8 @@ const BlockCase kCases[] = {
 // The room the memory check believes in, for one test.
 class RoomLimit {
  public:
-  explicit RoomLimit(unsigned long long bytes) { ui::RichEdit::LimitAddressSpaceForTesting(bytes); }
-  ~RoomLimit() { ui::RichEdit::LimitAddressSpaceForTesting(0); }
+  explicit RoomLimit(unsigned long long bytes) { ui::ProcessMemory::LimitForTesting(bytes); }
+  ~RoomLimit() { ui::ProcessMemory::LimitForTesting(0); }
 };
 
 class BlockUndo : public testing_support::EditingTest,
@@ -104,8 +105,8 @@ TEST_P(BlockUndo, DeleteAndCtrlZTenTimesLeaveTheTextAndCaretAsTheyMustBe) {
                               text.substr(static_cast<size_t>(end));
   std::optional<RoomLimit> limit;
   if (c.roomForOne) {
-    limit.emplace(ui::RichEdit::KeptFree(text.size()) + edit_cost::ControlMemory(text) - 1);
-    ASSERT_FALSE(ui::RichEdit::CanHoldText(text)) << "the check must see no room for a second text";
+    limit.emplace(ui::ProcessMemory::KeptFree(text.size()) + edit_cost::ControlMemory(text) - 1);
+    ASSERT_FALSE(ui::ProcessMemory::CanHoldText(text)) << "the check must see no room for a second text";
   }
   for (int round = 1; round <= 10; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
