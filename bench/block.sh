@@ -7,7 +7,9 @@
 # is stopped; the rounds it finished are shown.
 #   bench/block.sh [KIND ...]      KIND: c xml html prose (default all)
 # QUILLORY_BLOCK_SIZES (default "2 5", MB), QUILLORY_BLOCK_WINDOWS (default "max normal"),
-# QUILLORY_BLOCK_WRAPS (default "wrap nowrap") and QUILLORY_BLOCK_ROUNDS (default 10) narrow a run.
+# QUILLORY_BLOCK_WRAPS (default "wrap nowrap") and QUILLORY_BLOCK_ROUNDS (default 10) narrow a run;
+# QUILLORY_BLOCK_ARGS adds arguments to every run (--room-for-one: every fresh window filled after
+# the old one has gone).
 set -uo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$top/scripts/setup.sh" >/dev/null
@@ -46,6 +48,7 @@ for kind in "${kinds[@]}"; do
         args=("$(winepath -w "$file")" $((lines / 3)) $((bytes / 10)) --rounds "${QUILLORY_BLOCK_ROUNDS:-10}")
         [ "$wrap" = nowrap ] && args+=(--no-wrap)
         [ "$window" = normal ] && args+=(--normal)
+        args+=(${QUILLORY_BLOCK_ARGS:-})
         load=$(cut -d' ' -f1 /proc/loadavg)
         echo "== $kind $mb MB, $window, $wrap (load $load)"
         timeout "$limit" wine "$top/build/i686/bin/block_bench.exe" "${args[@]}" </dev/null >"$out" 2>&1

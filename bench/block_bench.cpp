@@ -6,7 +6,10 @@
 // Arguments: the file; the block's first line (1-based); the block's size in characters (it ends
 // at the start of the line that holds that character); then any of --no-wrap (the document opens
 // without word wrap), --normal (the main window stays at its normal size, else it is maximised),
-// --rounds N (Delete and Ctrl+Z, N times; default 10).
+// --rounds N (Delete and Ctrl+Z, N times; default 10), --room-for-one (the memory check is told
+// that the process has room for one window of the text only, as where other documents hold the
+// rest: every fresh window is filled after the old one has gone). Each round shows the memory committed after
+// it and the address space that could still be reserved before it.
 #include <windows.h>
 
 #include <richedit.h>
@@ -20,6 +23,7 @@
 #include "app/window/main_window.h"
 #include "bench/bench_support.h"
 #include "ui/edit_cost.h"
+#include "ui/process_memory.h"
 #include "ui/prompts.h"
 
 namespace {
@@ -38,23 +42,42 @@ unsigned long long CommittedMb() {
   return committed >> 20;
 }
 
+// The address space that can still be reserved, in MB: in pieces of 64 MB, then smaller ones down
+// to 1 MB, all given back at once (the way the editor's memory check asks).
+unsigned long long RoomMb() {
+  std::vector<void*> pieces;
+  unsigned long long total = 0;
+  for (SIZE_T piece = 64u << 20; piece >= (1u << 20);) {
+    void* reserved = VirtualAlloc(nullptr, piece, MEM_RESERVE, PAGE_NOACCESS);
+    if (!reserved) {
+      piece /= 2;
+      continue;
+    }
+    pieces.push_back(reserved);
+    total += piece;
+  }
+  for (void* reserved : pieces) VirtualFree(reserved, 0, MEM_RELEASE);
+  return total >> 20;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IONBF, 0);
   if (argc < 4) {
-    std::printf("usage: block_bench FILE FIRST-LINE CHARACTERS [--no-wrap] [--normal] [--rounds N]\n");
+    std::printf("usage: block_bench FILE FIRST-LINE CHARACTERS [--no-wrap] [--normal] [--rounds N] [--room-for-one]\n");
     return 2;
   }
   const std::string path = argv[1];
   const int firstLine = std::atoi(argv[2]);
   const int characters = std::atoi(argv[3]);
-  bool wrap = true, maximised = true;
+  bool wrap = true, maximised = true, roomForOne = false;
   int rounds = 10;
   for (int i = 4; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--no-wrap") wrap = false;
     else if (arg == "--normal") maximised = false;
+    else if (arg == "--room-for-one") roomForOne = true;
     else if (arg == "--rounds" && i + 1 < argc) rounds = std::atoi(argv[++i]);
   }
   bench::PrintedPrompts prompts;
@@ -78,24 +101,29 @@ int main(int argc, char** argv) {
   const int from = editor->LineIndex(firstLine - 1);
   int to = editor->LineIndex(editor->LineFromChar(from + characters));
   if (to <= from) to = editor->TextLength();
+  if (roomForOne)
+    ui::ProcessMemory::LimitForTesting(ui::ProcessMemory::KeptFree(text.size()) +
+                                       edit_cost::ControlMemory(text) - 1);
   const std::string expectedAfter = text.substr(0, static_cast<size_t>(from)) +
                                     text.substr(static_cast<size_t>(to));
   std::printf("%s: %zu bytes, %d lines; %s, main window %s %ldx%ld, %d rows\n", path.c_str(),
               text.size(), editor->Lines().Count(), wrap ? "word wrap on" : "word wrap off",
               IsZoomed(form->Handle()) ? "maximised" : "normal", window.right - window.left,
               window.bottom - window.top, bench::Rows(editor->Handle()));
+  if (roomForOne) std::printf("room for one window of the text only\n");
   std::printf("block: line %d, %d characters (%d to %d); opening %.2f s, %llu MB committed (the "
               "control's need as estimated: %llu MB)\n",
               firstLine, to - from, from, to, open, CommittedMb(),
               edit_cost::ControlMemory(text) >> 20);
-  std::printf("%-5s %9s %7s %9s %7s %8s  %s\n", "round", "Delete", "ratio", "Ctrl+Z", "ratio",
-              "MB", "checks");
+  std::printf("%-5s %9s %7s %9s %7s %8s %8s  %s\n", "round", "Delete", "ratio", "Ctrl+Z", "ratio",
+              "MB", "room MB", "checks");
   std::vector<double> deletes, undos;
   for (int round = 1; round <= rounds; ++round) {
     editor = form->ActiveEditor();
     editor->Select(from, to);
     ui::App().ProcessMessages();
     std::string wrong;
+    const unsigned long long room = RoomMb();
     const double erase = bench::Time([&] { bench::Press(form->ActiveEditor()->Handle(), VK_DELETE, false); });
     editor = form->ActiveEditor();
     if (editor->GetRange(0, editor->TextLength()) != expectedAfter) wrong += " DELETE LEFT THE WRONG TEXT";
@@ -106,8 +134,8 @@ int main(int argc, char** argv) {
     if (editor->SelStart() != to || editor->SelLength() != 0) wrong += " CARET NOT AFTER THE BLOCK";
     deletes.push_back(erase);
     undos.push_back(undo);
-    std::printf("%-5d %9.2f %6.2fx %9.2f %6.2fx %8llu  %s\n", round, erase, erase / open, undo,
-                undo / open, CommittedMb(), wrong.empty() ? "ok" : wrong.c_str());
+    std::printf("%-5d %9.2f %6.2fx %9.2f %6.2fx %8llu %8llu  %s\n", round, erase, erase / open,
+                undo, undo / open, CommittedMb(), room, wrong.empty() ? "ok" : wrong.c_str());
   }
   // The same file opened again after the rounds, in a page of its own: what a fill costs now.
   form->ActiveEditor()->SetModified(false);
