@@ -13,8 +13,10 @@ constexpr double kWalkStep = 0.18e-6;
 constexpr double kFillPerByte = 0.4e-6;
 constexpr double kRichFillPerByte = 1.5e-6;
 // One step of the control's update of the positions after a place where a run or a paragraph
-// went in: measured under Wine 8 on a busy machine, 18 to 29 ns a paragraph after the place.
-constexpr double kShiftStep = 18e-9;
+// went in: measured under Wine 8 on a busy machine, 19 to 29 ns a paragraph after the place (a
+// block of 2,890 lines put back before 21,342: 4.6 to 7.2 s). The middle of that: near the point
+// where the two roads cost the same, a fresh window rather than the slower end of the range.
+constexpr double kShiftStep = 24e-9;
 // Runs per paragraph beyond the plain text's one (the paragraph's end is a run of its own).
 constexpr double kRichRunsPerParagraph = 4;
 // Below this a layout in place takes a few tens of milliseconds in a fresh process and stays
