@@ -51,8 +51,11 @@ const CostCase kCases[] = {
     // A hundred lines at the end of 5 MB: seconds in place, a fresh window is quicker.
     {"HundredLinesAtTheEndOfFiveMegabytes", 5 << 20, ShortLines(4100), (5 << 20) + 5000, false,
      true},
-    // The same hundred lines at the start: the walk is short.
-    {"HundredLinesAtTheStartOfFiveMegabytes", 0, ShortLines(4100), 5 << 20, false, false},
+    // The same hundred lines at the start: the walk is short, but every run taken out moves the
+    // 128,000 paragraphs after it (4 KB at the second line of 5 MB: 32 s in place).
+    {"HundredLinesAtTheStartOfFiveMegabytes", 0, ShortLines(4100), 5 << 20, false, true},
+    // The same at the start of 512 KB: the paragraphs after it fit in the processor's caches.
+    {"HundredLinesAtTheStartOfHalfAMegabyte", 0, ShortLines(4100), 512 << 10, false, false},
     // One long line holds few runs, whatever its length.
     {"OneLongLine", 1 << 20, std::string(200 << 10, 'x'), 4 << 20, false, false},
 };

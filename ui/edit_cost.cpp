@@ -12,11 +12,25 @@ constexpr size_t kAlwaysInPlace = 2 << 10;
 constexpr double kWalkStep = 0.18e-6;
 constexpr double kFillPerByte = 0.4e-6;
 constexpr double kRichFillPerByte = 1.5e-6;
-// One step of the control's update of the positions after a place where a run or a paragraph
-// went in: measured under Wine 8 on a busy machine, 19 to 29 ns a paragraph after the place (a
-// block of 2,890 lines put back before 21,342: 4.6 to 7.2 s). The middle of that: near the point
-// where the two roads cost the same, a fresh window rather than the slower end of the range.
-constexpr double kShiftStep = 24e-9;
+// For every run and every paragraph that goes in or out, the control moves the position of each
+// paragraph after the place, one by one. One such step, measured under Wine 8 on a busy machine:
+// 19 to 29 ns with 21,342 paragraphs after the place (a block of 2,890 lines put back: 4.6 to
+// 7.2 s; 24 ns taken), and 170 ns with 136,000 (51 KB of 1,340 lines pasted at the second line of
+// 5 MB: 61 s): paragraphs spread over more memory than the processor's caches hold cost more each.
+// Between the two, a straight line; past the second, the same.
+constexpr double kShiftStepFew = 24e-9, kShiftStepMany = 170e-9;
+constexpr double kFewAfter = 21000, kManyAfter = 136000;
+// Taking runs out costs more a step than putting them in: 4 KB of 107 lines deleted at the second
+// line of 5 MB, 136,000 paragraphs after it, took 32 s (its Ctrl+Z in the control 31 s), about
+// 6.5 times what putting them in costs there.
+constexpr double kDeleteShiftFactor = 6.5;
+
+double ShiftStep(double paragraphsAfter) {
+  if (paragraphsAfter <= kFewAfter) return kShiftStepFew;
+  if (paragraphsAfter >= kManyAfter) return kShiftStepMany;
+  return kShiftStepFew + (paragraphsAfter - kFewAfter) * (kShiftStepMany - kShiftStepFew) /
+                             (kManyAfter - kFewAfter);
+}
 // Runs per paragraph beyond the plain text's one (the paragraph's end is a run of its own).
 constexpr double kRichRunsPerParagraph = 4;
 // Below this a layout in place takes a few tens of milliseconds in a fresh process and stays
@@ -50,7 +64,14 @@ bool FreshWindowIsCheaper(const Stretch& stretch, size_t textLength, bool rich) 
   // those inside it: the walk's mean length as the deletion moves back to the stretch's start.
   const double perByte = paragraphs / static_cast<double>(stretch.length);
   const double walk = static_cast<double>(stretch.start) * perByte + paragraphs / 2 + 1;
-  const double inPlace = runs * walk * kWalkStep;
+  // The paragraphs after the stretch, at the same density: each run taken out moves them all.
+  // Counted past the first 21,000 only, where the step was measured to cost (a text whose
+  // paragraphs after the stretch fit in the processor's caches deletes as before).
+  const size_t end = stretch.start + stretch.length;
+  const double after = textLength > end ? static_cast<double>(textLength - end) * perByte : 0;
+  const double beyond = std::max(0.0, after - kFewAfter);
+  const double inPlace =
+      runs * walk * kWalkStep + runs * beyond * ShiftStep(after) * kDeleteShiftFactor;
   const size_t kept = textLength - std::min(textLength, stretch.length);
   const double fresh = static_cast<double>(kept) * (rich ? kRichFillPerByte : kFillPerByte);
   return fresh < inPlace;
@@ -63,7 +84,8 @@ bool InsertingIsCheaperFresh(const Stretch& inserted, size_t paragraphsAfter, si
   // A plain line is a run and a paragraph mark, a tab a run of its own.
   const double runs = rich ? (paragraphs + 1) * kRichRunsPerParagraph
                            : 2 * paragraphs + static_cast<double>(inserted.tabs) + 1;
-  const double inPlace = runs * (static_cast<double>(paragraphsAfter) + 1) * kShiftStep;
+  const double after = static_cast<double>(paragraphsAfter) + 1;
+  const double inPlace = runs * after * ShiftStep(after);
   const double fresh = static_cast<double>(textLength) * (rich ? kRichFillPerByte : kFillPerByte);
   return fresh < inPlace;
 }

@@ -20,7 +20,8 @@ Stretch Measure(size_t start, std::string_view bytes);
 // Whether a fresh window holding the text before the stretch, the new text and the text after it
 // costs less than the control's own deletion of the stretch. The control deletes run by run from
 // the end of the stretch backwards and, for every run, walks its paragraphs from the first one to
-// that run (Wine 8: 1 MB of short lines at the end of a text, most of a minute); a fresh window
+// that run (Wine 8: 1 MB of short lines at the end of a text, most of a minute) and moves the
+// position of every paragraph after it (4 KB at the start of 5 MB of short lines: 32 s); a fresh window
 // is filled in time that grows with the whole text (about 0.4 s a megabyte). A rich text has more
 // runs to a line, and is copied by streaming, which costs more than plain characters.
 bool FreshWindowIsCheaper(const Stretch& stretch, size_t textLength, bool rich);

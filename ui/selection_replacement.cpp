@@ -165,8 +165,11 @@ bool SelectionReplacement::PasteLongText(bool asPlain) {
   if (!asPlain && HoldsTableRowEnd(*plain)) return false;
   const size_t lengthAfter =
       static_cast<size_t>(edit_.TextLength() - (range.end - range.start)) + plain->size();
+  // Slow to take out again (its Ctrl+Z), or slow to put in, where many paragraphs follow it.
   if (!edit_cost::FreshWindowIsCheaper(edit_cost::Measure(static_cast<size_t>(range.start), *plain),
-                                       lengthAfter, !edit_.PlainText))
+                                       lengthAfter, !edit_.PlainText) &&
+      !fresh_.SlowToPutIn(*plain, edit_.GetRange(range.end, edit_.TextLength()),
+                          static_cast<int>(lengthAfter - plain->size())))
     return false;
   std::optional<std::string> rtf;
   if (!asPlain) rtf = ClipboardRtf(edit_.Handle());

@@ -49,9 +49,11 @@ class SelectionReplacement {
   void ReplaceAround(RichEdit::Range range, std::string selected, const std::string& middle,
                      bool middleRtf, bool undoable, bool typing, const RichMiddle* rich = nullptr);
   // A paste of a text that the control would take out again slowly (its own Undo deletes the
-  // pasted stretch: 512 KB of short lines, 15 s) goes in as a replacement in a fresh window, which
+  // pasted stretch: 512 KB of short lines, 15 s), or put in slowly (for each line it puts in, it
+  // moves every paragraph after the place), goes in as a replacement in a fresh window, which
   // Ctrl+Z takes back in one step at the cost of a fill; false, with nothing done, for a text that
-  // the control takes out quickly. `asPlain`: the clipboard's characters, never its rich text.
+  // the control takes in and out quickly. `asPlain`: the clipboard's characters, never its rich
+  // text.
   bool PasteLongText(bool asPlain);
   RichEdit& edit_;
   UndoSteps& steps_;

@@ -140,4 +140,73 @@ TEST_P(BlockUndo, DeleteAndCtrlZTenTimesLeaveTheTextAndCaretAsTheyMustBe) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, BlockUndo, testing::ValuesIn(kCases), CaseName<BlockCase>);
 
+// Delete of a few hundred lines near the top of a long text: the walk to them is short, but for
+// every run it takes out, the control moves each of the 40,000 paragraphs after them (4 KB at the
+// second line of 5 MB: 32 s).
+TEST_F(BlockUndo, DeleteOfAFewHundredLinesBeforeManyMoreGoesByAFreshWindow) {
+  std::string text;
+  for (int line = 1; line <= 40000; ++line)
+    text += "Line " + std::to_string(line) + ": the quick brown fox.\r\n";
+  TmyR* editor = Document(text);
+  editor->SetFocus();
+  SelectLines(editor, 2, 200);
+  const int start = editor->LineIndex(1), end = editor->LineIndex(201);
+  ASSERT_EQ(editor->SelStart(), start);
+  ASSERT_EQ(editor->SelLength(), end - start);
+  const HWND before = editor->Handle();
+  PressKey(VK_DELETE);
+  EXPECT_TRUE(SameText(Text(editor), text.substr(0, static_cast<size_t>(start)) +
+                                         text.substr(static_cast<size_t>(end))));
+  EXPECT_NE(editor->Handle(), before)
+      << "the control took the lines out itself, moving every paragraph after them for each run";
+  EXPECT_EQ(editor->SelStart(), start);
+  EXPECT_EQ(editor->SelLength(), 0);
+  EXPECT_TRUE(form->btnUndo->Enabled());
+
+  PressKey('Z', kCtrl);
+  EXPECT_TRUE(SameText(Text(editor), text));
+  EXPECT_EQ(editor->SelStart(), end);
+  EXPECT_FALSE(form->btnUndo->Enabled()) << "nothing more to undo";
+  EXPECT_EQ(GetFocus(), editor->Handle());
+}
+
+// Ctrl+V of many lines where many more follow: the control would put them in itself, moving each
+// paragraph after the place for every line (a deletion of the same lines, what Ctrl+Z does, would
+// cost little there, near the top).
+TEST_F(BlockUndo, PasteOfManyLinesBeforeManyMoreGoesInAsOneChangeThatCtrlZTakesBack) {
+  std::string text;
+  for (int line = 1; line <= 2 * kLines; ++line)
+    text += "Line " + std::to_string(line) + ": the quick brown fox.\r\n";
+  std::string pasted;
+  for (int line = 1; line <= 500; ++line)
+    pasted += "Pasted " + std::to_string(line) + ": the lazy dog.\r\n";
+  TmyR* editor = Document(text);
+  editor->SetFocus();
+  testing_support::SetClipboardText(pasted.c_str());
+  PressKey(VK_HOME, kCtrl);
+  PressKey(VK_DOWN);
+  const int at = editor->LineIndex(1);
+  ASSERT_EQ(editor->SelStart(), at);
+  const HWND before = editor->Handle();
+  PressKey('V', kCtrl);
+  const std::string expected = text.substr(0, static_cast<size_t>(at)) + pasted +
+                               text.substr(static_cast<size_t>(at));
+  EXPECT_TRUE(SameText(Text(editor), expected));
+  EXPECT_NE(editor->Handle(), before)
+      << "the control put the lines in itself, moving every paragraph after them for each line";
+  EXPECT_EQ(editor->SelStart(), at + static_cast<int>(pasted.size()));
+  EXPECT_EQ(editor->SelLength(), 0);
+  EXPECT_TRUE(editor->Modified());
+  EXPECT_TRUE(form->btnUndo->Enabled());
+  EXPECT_EQ(GetFocus(), editor->Handle());
+
+  PressKey('Z', kCtrl);
+  EXPECT_TRUE(SameText(Text(editor), text));
+  EXPECT_EQ(editor->SelStart(), at);
+  EXPECT_FALSE(form->btnUndo->Enabled()) << "nothing more to undo";
+  TypeText("k");
+  EXPECT_TRUE(SameText(Text(editor), text.substr(0, static_cast<size_t>(at)) + "k" +
+                                         text.substr(static_cast<size_t>(at))));
+}
+
 }  // namespace
