@@ -104,12 +104,16 @@ TEST_P(BlockUndo, DeleteAndCtrlZTenTimesLeaveTheTextAndCaretAsTheyMustBe) {
   const std::string without = text.substr(0, static_cast<size_t>(start)) +
                               text.substr(static_cast<size_t>(end));
   std::optional<RoomLimit> limit;
-  if (c.roomForOne) {
-    limit.emplace(ui::ProcessMemory::KeptFree(text.size()) + edit_cost::ControlMemory(text) - 1);
-    ASSERT_FALSE(ui::ProcessMemory::CanHoldText(text)) << "the check must see no room for a second text";
-  }
   for (int round = 1; round <= 10; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
+    // Room for one window beside what the process holds now: each renewal leaves Wine's heap a
+    // little larger, which a limit set once would count against the later rounds.
+    if (c.roomForOne) {
+      limit.reset();
+      limit.emplace(ui::ProcessMemory::KeptFree(text.size()) + edit_cost::ControlMemory(text) - 1);
+      ASSERT_FALSE(ui::ProcessMemory::CanHoldText(text))
+          << "the check must see no room for a second text";
+    }
     SelectLines(editor, kFirst, kBlockLines);
     ASSERT_EQ(editor->SelStart(), start);
     ASSERT_EQ(editor->SelLength(), end - start);
