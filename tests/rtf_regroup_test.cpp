@@ -52,6 +52,10 @@ const DocumentCase kDocuments[] = {
          "\\plain\\f0 \\super 2\\nosupersub  \\strike gone\\strike0  \\up6 up\\dn6 down\\up0\\par}"},
     // A stray "\\*" after a mark, which opens a destination only at a group's start.
     {"StarAfterAMark", "{\\rtf1\\ansi" + kFonts + "\\pard \\b a\\par\\*b \\i c\\par\\*d\\par e\\par}"},
+    // The same after bytes that readers pass over: a line break, a byte 0.
+    {"StarAfterAMarkAndPassedOverBytes",
+     "{\\rtf1\\ansi" + kFonts + "\\pard \\b a\\par\r\n\\*b \\i c\\par" + std::string(1, '\0') +
+         "\\*d\\par e\\par}"},
     // One long paragraph of inline runs: cut inside it as well.
     {"LongParagraph",
      [] {

@@ -163,6 +163,16 @@ std::string KindOf(const Token& token) {
 
 }  // namespace
 
+namespace {
+
+// A byte that the readers pass over: a line break of the rich text, a byte 0.
+bool PassedOver(const Token& token) {
+  return token.kind == Token::Byte &&
+         (token.symbol == '\r' || token.symbol == '\n' || token.symbol == '\0');
+}
+
+}  // namespace
+
 std::optional<std::string> Regroup(std::string_view rtf) {
   std::string out;
   out.reserve(rtf.size() + rtf.size() / 8);
@@ -242,6 +252,16 @@ std::optional<std::string> Regroup(std::string_view rtf) {
     // A group that began with "\\*" or a destination's name would be that destination.
     const bool opensDestination = (token.kind == Token::Symbol && token.symbol == '*') ||
                                   (token.kind == Token::Word && IsDestination(token.word));
+    // Bytes that the readers pass over tell nothing of what a group is: a cut before them would
+    // make a destination of a "\\*" or a destination's name after them, which stays uncut.
+    if (pendingCut && PassedOver(token)) {
+      Lexer ahead = lexer;
+      Token next = ahead.Next();
+      while (PassedOver(next)) next = ahead.Next();
+      if ((next.kind == Token::Symbol && next.symbol == '*') ||
+          (next.kind == Token::Word && IsDestination(next.word)))
+        pendingCut = false;
+    }
     if (pendingCut && skip == 0 && !frame.table && !opensDestination) cutHere(frame, token.begin);
     pendingCut = false;
     if (token.kind == Token::Word) {
