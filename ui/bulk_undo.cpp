@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/edit_cost.h"
 #include "ui/fresh_window.h"
 #include "ui/process_memory.h"
 #include "ui/rich_edit_access.h"
@@ -98,24 +99,26 @@ bool BulkUndo::UndoBulkChange() {
         keep();
       };
       after = edit_.GetRange(inserted.end, length);
-      if (fresh_.SlowToReplace(inserted, change.inserted) ||
-          fresh_.SlowToPutIn(removed, after, length - (inserted.end - inserted.start))) {
-        before = edit_.GetRange(0, inserted.start);
-        // Short of room, before or during the fill, the text stands as the change left it.
-        try {
-          fresh_.TakePlainText(before + removed + after);
-        } catch (const OutOfRoom&) {
-          keep();
-        }
-      } else if (removed.size() > static_cast<size_t>(FreshWindow::kDeleteInPlace) &&
-                 length <= FreshWindow::kDeleteInPlace) {
+      const bool slowToTakeOut = fresh_.SlowToReplace(inserted, change.inserted);
+      if (!slowToTakeOut && removed.size() > static_cast<size_t>(FreshWindow::kDeleteInPlace) &&
+          length <= FreshWindow::kDeleteInPlace) {
         // A large text back into a window that holds little (the whole text taken out): a fresh
         // window filled hidden, once the one that is left has gone. Filled while shown, even with
         // drawing off, it took 2.5 times a load after a second renewal in a row (15 MB).
         before = edit_.GetRange(0, inserted.start);
         try {
           const std::string old = before + change.inserted + after;
-          fresh_.FillAfterOldWindow(before + removed + after, 0, {}, &old, removed.size());
+          fresh_.FillAfterOldWindow(before + removed + after, 0, {}, &old,
+                                    edit_cost::ControlMemory(removed));
+        } catch (const OutOfRoom&) {
+          keep();
+        }
+      } else if (slowToTakeOut ||
+                 fresh_.SlowToPutIn(removed, after, length - (inserted.end - inserted.start))) {
+        before = edit_.GetRange(0, inserted.start);
+        // Short of room, before or during the fill, the text stands as the change left it.
+        try {
+          fresh_.TakePlainText(before + removed + after, {}, 0, edit_cost::ControlMemory(removed));
         } catch (const OutOfRoom&) {
           keep();
         }

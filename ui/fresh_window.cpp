@@ -113,7 +113,7 @@ HWND FreshWindow::Make(bool visible, const Setting& setting) {
 }
 
 void FreshWindow::TakePlainText(const std::string& text, const Setting& setting,
-                                unsigned long long keepFree) {
+                                unsigned long long keepFree, unsigned long long givenBack) {
   if (keepFree == 0) keepFree = ProcessMemory::kReserve;
   const unsigned long long need = edit_cost::ControlMemory(text) + keepFree;
   const int held = edit_.TextLength();
@@ -146,19 +146,19 @@ void FreshWindow::TakePlainText(const std::string& text, const Setting& setting,
     return;
   }
   const std::string old = edit_.GetRange(0, held);
-  FillAfterOldWindow(text, keepFree, setting, &old);
+  FillAfterOldWindow(text, keepFree, setting, &old, givenBack);
 }
 
 void FreshWindow::FillAfterOldWindow(const std::string& text, unsigned long long keepFree,
                                      const Setting& setting, const std::string* old,
-                                     size_t givenBack) {
+                                     unsigned long long givenBack) {
   if (keepFree == 0) keepFree = ProcessMemory::kReserve;
   // Asked before the old window goes: the room it gives back (at the least what a character of
   // letters takes) and what the process has must hold the new text.
   const unsigned long long need = edit_cost::ControlMemory(text) + keepFree;
   const unsigned long long freed =
-      (static_cast<unsigned long long>(edit_.TextLength()) + givenBack) *
-      ProcessMemory::kFreedPerCharacter;
+      static_cast<unsigned long long>(edit_.TextLength()) * ProcessMemory::kFreedPerCharacter +
+      givenBack;
   ProcessMemory::Require(need > freed ? need - freed : 0);
   steps_.changes.clear();
   // The old window goes first, and the fresh one is filled hidden: a shown control takes each

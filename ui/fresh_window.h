@@ -69,19 +69,20 @@ class FreshWindow {
   // for the text (edit_cost::ControlMemory) and that margin, even once the old window has gone,
   // NoRoom, with nothing changed; where it runs short all the same, OutOfRoom, with the old text
   // back.
+  // `givenBack`: as for FillAfterOldWindow.
   void TakePlainText(const std::string& text, const Setting& setting = {},
-                     unsigned long long keepFree = 0);
+                     unsigned long long keepFree = 0, unsigned long long givenBack = 0);
   // Puts a fresh window in the place of the present one, which goes first, and fills it hidden.
   // NoRoom, with nothing changed, where the text would not fit even then. Where the process runs
   // short all the same, OutOfRoom, with `old` (the text held before) back in a fresh window, or
   // an empty one where it is not given; TextLost where even `old` does not go back.
-  // `givenBack`: characters that a window of this control held a moment ago and gave back
-  // when it went (a whole text taken out, which Undo puts back). Wine's heap keeps what a
-  // control frees, in blocks of its sub-heaps that hold others still: the control takes that
-  // memory again, but no address space shows it free.
+  // `givenBack`: the memory that the control took for a text that it held a moment ago and gave
+  // back when the text went (a text taken out, which Undo puts back: edit_cost::ControlMemory of
+  // it). Wine's heap keeps what a control frees, in blocks of its sub-heaps that hold others
+  // still: the control takes that memory again, but no address space shows it free.
   void FillAfterOldWindow(const std::string& text, unsigned long long keepFree,
                           const Setting& setting = {}, const std::string* old = nullptr,
-                          size_t givenBack = 0);
+                          unsigned long long givenBack = 0);
   // Empties the control before it takes a whole new text: in place while it holds little, else by
   // a fresh window.
   void ClearForWholeText();
