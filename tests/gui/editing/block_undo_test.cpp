@@ -38,17 +38,7 @@ std::string BlockDocument() {
   return text;
 }
 
-// Where the two long texts first differ, without printing them whole.
-testing::AssertionResult SameText(const std::string& actual, const std::string& expected) {
-  if (actual == expected) return testing::AssertionSuccess();
-  size_t at = 0;
-  while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
-  const size_t from = at < 20 ? 0 : at - 20;
-  return testing::AssertionFailure()
-         << "lengths " << actual.size() << " and " << expected.size() << ", first difference at "
-         << at << ": \"" << actual.substr(from, 60) << "\" where \"" << expected.substr(from, 60)
-         << "\" was expected";
-}
+using testing_support::SameText;
 
 struct BlockCase {
   const char* name;
@@ -64,12 +54,7 @@ const BlockCase kCases[] = {
     {"DeleteWithRoomForOneWindow", true, VK_DELETE, true},
 };
 
-// The room the memory check believes in, for one test.
-class RoomLimit {
- public:
-  explicit RoomLimit(unsigned long long bytes) { ui::ProcessMemory::LimitForTesting(bytes); }
-  ~RoomLimit() { ui::ProcessMemory::LimitForTesting(0); }
-};
+using testing_support::RoomLimit;
 
 class BlockUndo : public testing_support::EditingTest,
                   public testing::WithParamInterface<BlockCase> {

@@ -7,12 +7,36 @@
 #include <dlgs.h>
 #include <richedit.h>
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "app/documents/myr.h"
+#include "ui/process_memory.h"
 #include "tests/gui/harness.h"
 
 namespace testing_support {
+
+// The room the memory check believes in, from the moment it is set to the end of the scope.
+class RoomLimit {
+ public:
+  explicit RoomLimit(unsigned long long bytes) { ui::ProcessMemory::LimitForTesting(bytes); }
+  ~RoomLimit() { ui::ProcessMemory::LimitForTesting(0); }
+  RoomLimit(const RoomLimit&) = delete;
+  RoomLimit& operator=(const RoomLimit&) = delete;
+};
+
+// Compares long texts without printing them whole: where they first differ, and a little around it.
+inline testing::AssertionResult SameText(const std::string& actual, const std::string& expected) {
+  if (actual == expected) return testing::AssertionSuccess();
+  size_t at = 0;
+  while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
+  const size_t from = at < 20 ? 0 : at - 20;
+  return testing::AssertionFailure()
+         << "lengths " << actual.size() << " and " << expected.size() << ", first difference at "
+         << at << ": \"" << actual.substr(from, 60) << "\" where \"" << expected.substr(from, 60)
+         << "\" was expected";
+}
 
 class EditingTest : public MainWindowTest {
  protected:

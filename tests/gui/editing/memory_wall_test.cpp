@@ -48,23 +48,9 @@ std::string XmlText() {
   return text + "</mime-info>\r\n";
 }
 
-// Compares long texts without printing them whole.
-testing::AssertionResult SameText(const std::string& actual, const std::string& expected) {
-  if (actual == expected) return testing::AssertionSuccess();
-  size_t at = 0;
-  while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
-  return testing::AssertionFailure() << "lengths " << actual.size() << " and " << expected.size()
-                                     << ", first difference at " << at;
-}
+using testing_support::SameText;
 
-// The room the memory check believes in, from the moment it is set to the end of the test.
-class RoomLimit {
- public:
-  explicit RoomLimit(unsigned long long bytes) { ui::ProcessMemory::LimitForTesting(bytes); }
-  ~RoomLimit() { ui::ProcessMemory::LimitForTesting(0); }
-  RoomLimit(const RoomLimit&) = delete;
-  RoomLimit& operator=(const RoomLimit&) = delete;
-};
+using testing_support::RoomLimit;
 
 class MemoryWall;
 
