@@ -45,15 +45,17 @@ inline TForm1* StartMainWindow(const std::string& folder) {
   return CreateMainWindow();
 }
 
-// A key as the keyboard gives it to the focused editor, run through the application's loop.
-inline void Press(HWND target, WORD key, bool ctrl) {
+// A key as the keyboard gives it to the focused window, with Ctrl and Shift as asked, run through
+// the application's loop.
+inline void Press(HWND target, WORD key, bool ctrl, bool shift = false) {
   BYTE state[256] = {};
   GetKeyboardState(state);
   state[VK_CONTROL] = ctrl ? 0x80 : 0;
+  state[VK_SHIFT] = shift ? 0x80 : 0;
   SetKeyboardState(state);
   PostMessageA(target, WM_KEYDOWN, key, 1);
   ui::App().ProcessMessages();
-  state[VK_CONTROL] = 0;
+  state[VK_CONTROL] = state[VK_SHIFT] = 0;
   SetKeyboardState(state);
 }
 

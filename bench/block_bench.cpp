@@ -30,19 +30,7 @@
 
 namespace {
 
-// The memory the process has committed, in MB.
-unsigned long long CommittedMb() {
-  unsigned long long committed = 0;
-  MEMORY_BASIC_INFORMATION info;
-  const char* at = nullptr;
-  while (VirtualQuery(at, &info, sizeof info) == sizeof info) {
-    if (info.State == MEM_COMMIT) committed += info.RegionSize;
-    const char* next = static_cast<const char*>(info.BaseAddress) + info.RegionSize;
-    if (next <= at) break;
-    at = next;
-  }
-  return committed >> 20;
-}
+unsigned long long CommittedMb() { return ui::ProcessMemory::Committed() >> 20; }
 
 // The address space that can still be reserved, in MB: in pieces of 64 MB, then smaller ones down
 // to 1 MB, all given back at once (the way the editor's memory check asks).

@@ -20,19 +20,7 @@
 
 namespace {
 
-// A key as the keyboard gives it to the focused editor, with Ctrl and Shift as asked, run through
-// the application's loop.
-void Press(HWND target, WORD key, bool ctrl, bool shift = false) {
-  BYTE state[256] = {};
-  GetKeyboardState(state);
-  state[VK_CONTROL] = ctrl ? 0x80 : 0;
-  state[VK_SHIFT] = shift ? 0x80 : 0;
-  SetKeyboardState(state);
-  PostMessageA(target, WM_KEYDOWN, key, 1);
-  ui::App().ProcessMessages();
-  state[VK_CONTROL] = state[VK_SHIFT] = 0;
-  SetKeyboardState(state);
-}
+using bench::Press;
 
 // `lines` paragraphs, the first `hits` of every (lines / hits) holding "needle" once.
 std::string MakeRtf(int lines, int hits) {

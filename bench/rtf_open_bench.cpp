@@ -16,31 +16,12 @@
 #include <vector>
 
 #include "bench/started_program.h"
+#include "tests/six_word_lines.h"
 #include "ui/rtf_formats.h"
 
 namespace {
 
-// The document of that many lines, inline or grouped.
-std::string SixWordLines(int lines, bool grouped) {
-  static const char* const kWords[] = {"lorem", "ipsum", "dolor", "sit", "amet", "elit", "sed"};
-  std::string rtf =
-      "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}"
-      "{\\f1\\froman\\fcharset0 Times New Roman;}{\\f2\\fmodern\\fcharset0 Courier New;}}\r\n"
-      "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green128\\blue0;\\red0\\green0\\blue255;}\r\n"
-      "\\pard ";
-  for (int line = 0; line < lines; ++line) {
-    for (int word = 0; word < 6; ++word) {
-      const std::string format = "\\f" + std::to_string((line + word) % 3) + "\\fs" +
-                                 std::to_string(18 + 2 * ((line * 7 + word) % 5)) +
-                                 ((line + word) % 2 ? "\\b" : "\\b0") + "\\cf" +
-                                 std::to_string(1 + (line + 2 * word) % 3) + " " +
-                                 kWords[(line * 5 + word) % 7] + (word < 5 ? " " : "");
-      rtf += grouped ? "{" + format + "}" : "\\plain" + format;
-    }
-    rtf += "\\par\r\n";
-  }
-  return rtf + "}";
-}
+using testing_support::SixWordLines;
 
 }  // namespace
 

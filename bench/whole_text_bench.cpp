@@ -84,20 +84,7 @@ class Answers : public ui::PromptHandler {
   }
 };
 
-// A key as the keyboard gives it to the focused window, with Ctrl and Shift as asked, run through
-// the application's loop.
-void Press(HWND target, WORD key, bool ctrl, bool shift = false) {
-  BYTE state[256] = {};
-  GetKeyboardState(state);
-  state[VK_CONTROL] = ctrl ? 0x80 : 0;
-  state[VK_SHIFT] = shift ? 0x80 : 0;
-  SetKeyboardState(state);
-  PostMessageA(target, WM_KEYDOWN, key, 1);
-  ui::App().ProcessMessages();
-  state[VK_CONTROL] = 0;
-  state[VK_SHIFT] = 0;
-  SetKeyboardState(state);
-}
+using bench::Press;
 
 
 // Lines of HTML with blanks at both ends, mixed case, one "lazy" each, between two nested DIV

@@ -16,20 +16,6 @@ namespace {
 // it on the clipboard too.
 constexpr unsigned long long kCopiesKept = 3;
 
-// The memory the process has committed.
-unsigned long long MemoryCommitted() {
-  unsigned long long committed = 0;
-  MEMORY_BASIC_INFORMATION info;
-  const char* at = nullptr;
-  while (VirtualQuery(at, &info, sizeof info) == sizeof info) {
-    if (info.State == MEM_COMMIT) committed += info.RegionSize;
-    const char* next = static_cast<const char*>(info.BaseAddress) + info.RegionSize;
-    if (next <= at) break;
-    at = next;
-  }
-  return committed;
-}
-
 // A test's limit: the memory that the process may commit beyond what it had committed when the
 // limit was set (0: none). Committed memory, the measure of the control's estimates, and not the
 // address space taken: Wine's heap reserves address space in sub-heaps of 8 to 64 MB, each twice
@@ -42,11 +28,24 @@ unsigned long long committed_at_limit = 0;
 
 }  // namespace
 
+unsigned long long ProcessMemory::Committed() {
+  unsigned long long committed = 0;
+  MEMORY_BASIC_INFORMATION info;
+  const char* at = nullptr;
+  while (VirtualQuery(at, &info, sizeof info) == sizeof info) {
+    if (info.State == MEM_COMMIT) committed += info.RegionSize;
+    const char* next = static_cast<const char*>(info.BaseAddress) + info.RegionSize;
+    if (next <= at) break;
+    at = next;
+  }
+  return committed;
+}
+
 // Reserved in pieces, then given back: what the system reports as free leaves out areas that Wine
 // hands out on demand.
 bool ProcessMemory::HasRoomFor(unsigned long long bytes) {
   if (test_limit) {
-    const unsigned long long committed = MemoryCommitted();
+    const unsigned long long committed = ProcessMemory::Committed();
     const unsigned long long used = committed - std::min(committed, committed_at_limit);
     if (used + bytes > test_limit) return false;
   }
@@ -86,7 +85,7 @@ unsigned long long ProcessMemory::KeptFree(size_t bytes) { return kReserve + kCo
 
 void ProcessMemory::LimitForTesting(unsigned long long bytes) {
   test_limit = bytes;
-  committed_at_limit = MemoryCommitted();
+  committed_at_limit = ProcessMemory::Committed();
 }
 
 }  // namespace ui

@@ -37,6 +37,8 @@ class ProcessMemory {
   // The address space kept free beside any fill: a piece put in takes at most about 12 MB.
   static constexpr unsigned long long kReserve = 64ull << 20;
 
+  // The memory the process has committed.
+  static unsigned long long Committed();
   // Whether this much address space can still be had.
   static bool HasRoomFor(unsigned long long bytes);
   // Throws NoRoom where it cannot: for a road to ask before it changes anything.
