@@ -6,7 +6,8 @@
 // form that the control reads in linear time, started the same way in the same run; each start
 // a fresh process, the two taking turns at going first.
 // Arguments: the number of rounds (default 1), then sizes: a number of lines, or a size with
-// "MB" (default 2500 5000 10000 5MB).
+// "MB" (default 2500 5000 10000 5MB); "--extras": in every fifth line, in both texts, fields, a
+// line break, the end of a page, a mark of the layout and a joiner (kSixWordExtras).
 #include <windows.h>
 
 #include <cstdio>
@@ -23,11 +24,16 @@ namespace {
 
 using testing_support::SixWordLines;
 
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1;
-  std::vector<std::string> sizes(argv + std::min(argc, 2), argv + argc);
+  std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+  std::string extras;
+  if (std::erase(arguments, "--extras") > 0) extras = testing_support::kSixWordExtras;
+  const int rounds = !arguments.empty() ? std::max(1, std::atoi(arguments[0].c_str())) : 1;
+  std::vector<std::string> sizes(arguments.begin() + std::min<size_t>(arguments.size(), 1),
+                                 arguments.end());
   if (sizes.empty()) sizes = {"2500", "5000", "10000", "5MB"};
   char temp[MAX_PATH] = {};
   GetTempPathA(MAX_PATH, temp);
@@ -57,9 +63,9 @@ int main(int argc, char** argv) {
     for (int grouped = 0; grouped < 2; ++grouped) {
       File& file = files[grouped];
       file.name = (grouped ? "grouped_" : "inline_") + std::to_string(lines) + ".rtf";
-      file.rtf = SixWordLines(lines, grouped != 0);
+      file.rtf = SixWordLines(lines, grouped != 0, "\\plain", extras);
       // What the window holds: the text without the mark of its last paragraph.
-      file.length = rtf_formats::Read(file.rtf)->Length() - 2;
+      file.length = rtf_formats::ReadWithLineBreaks(file.rtf)->Length() - 2;
       std::ofstream(folder + file.name, std::ios::binary)
           .write(file.rtf.data(), static_cast<std::streamsize>(file.rtf.size()));
     }

@@ -93,7 +93,12 @@ TEST(RtfFormats, PiecesReadAsTheWholeWhenEachStartsFromWhatTheWriterAssumes) {
 }
 
 TEST(RtfFormats, NothingForWhatTheReaderDoesNotFollow) {
-  EXPECT_FALSE(rtf_formats::Read(Doc("a{\\pict\\wmetafile8 0102}b")));
+  EXPECT_FALSE(rtf_formats::Read(Doc("\\trowd\\cellx100\\intbl a\\cell\\row")));
+  EXPECT_FALSE(rtf_formats::Read(Doc("a\\bin2 xyb")));
+  EXPECT_FALSE(rtf_formats::Read(Doc("{\\b a{\\object\\objemb{\\*\\objdata 01}{\\result{\\pict 01}}}b}\\par c")))
+      << "the control loses the mark after such an object";
+  EXPECT_FALSE(rtf_formats::Read(Doc("a{\\pict\\wmetafile8\\picw100\\pich100 0100090000030c000000}b")))
+      << "a character where the control can draw the picture, else nothing";
   EXPECT_FALSE(rtf_formats::Read("{\\rtf1 a"));
   EXPECT_FALSE(rtf_formats::Read("a}"));
   EXPECT_TRUE(rtf_formats::Read(Doc("a{\\*\\unknown 0102}b")));
@@ -108,7 +113,54 @@ TEST(RtfFormats, LineBreaksStandWhereTheControlHoldsThem) {
   EXPECT_EQ(breaks->at, (std::vector<size_t>{2, 8, 10}));
   EXPECT_EQ(breaks->length, 12u);
   EXPECT_FALSE(rtf_formats::Read(Doc("ab\\line\r\nc"))) << "a line break's format is not written";
-  EXPECT_FALSE(rtf_formats::FindLineBreaks(Doc("a\\line\r\n{\\pict\\wmetafile8 0102}b")));
+  EXPECT_FALSE(rtf_formats::FindLineBreaks(Doc("a\\line\r\n\\trowd\\intbl b\\cell\\row")));
+}
+
+// What the control shows of the words that no writing of its own holds, as the bare control
+// shows them: fields are nothing, and so is the rest of the group they stand
+// in; a page's or a section's end is a paragraph mark; marks of the page layout are nothing;
+// joiners and marks of direction are characters.
+struct ShownCase {
+  const char* name;
+  std::string body;
+  std::string text;  // "?" for a character given by its number, "\v" for a line break
+};
+
+const ShownCase kShownCases[] = {
+    {"Field",
+     "aa {\\field{\\*\\fldinst {\\b HYPERLINK \"x\"}}{\\fldrslt {\\ul\\cf1 link}}} bb\\par cc",
+     "aa  bb\r\ncc"},
+    {"FieldWithoutStar", "aa {\\field{\\fldinst PAGE}{\\fldrslt 7\\par x}} bb", "aa  bb"},
+    {"FieldAfterWordsOfItsGroup", "aa {\\b x\\field{\\*\\fldinst PAGE}{\\fldrslt 7} y} bb",
+     "aa x bb"},
+    {"FieldResultAlone", "aa {\\fldrslt 7} bb {\\result r} cc", "aa  bb  cc"},
+    {"PageAndSection", "one\\page two\\sect\\sectd\\pgwsxn12240 three", "one\r\ntwo\r\nthree"},
+    {"LayoutMarks", "a\\chpgn b\\chdate c\\column d\\softline e\\qmspace f", "abcdef"},
+    {"JoinersAndDirection", "a\\zwj b\\zwnj c\\ltrmark d\\rtlmark e", "a?b?c?d?e"},
+};
+
+class ShownText : public testing::TestWithParam<ShownCase> {};
+
+TEST_P(ShownText, IsWhatTheControlShows) {
+  const std::optional<rtf_formats::Runs> runs = rtf_formats::Read(Doc("\\pard " + GetParam().body));
+  ASSERT_TRUE(runs.has_value());
+  EXPECT_EQ(runs->Text(), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, ShownText, testing::ValuesIn(kShownCases), CaseName<ShownCase>);
+
+// Read with its line breaks, a text has each where the control holds one, in the format reached.
+TEST(RtfFormats, LineBreaksReadAsCharactersOfTheirOwn) {
+  const std::optional<rtf_formats::Runs> runs =
+      rtf_formats::ReadWithLineBreaks(Doc("\\pard ab\\line\r\n\\b c\\line\\par d"));
+  ASSERT_TRUE(runs.has_value());
+  EXPECT_EQ(runs->Text(), "ab\vc\v\r\nd");
+  EXPECT_EQ(runs->At(2)->character, runs->At(0)->character) << "plain where it stands";
+  EXPECT_EQ(runs->At(4)->character, runs->At(3)->character) << "bold after the bold c";
+  const std::optional<rtf_formats::LineBreaks> breaks =
+      rtf_formats::FindLineBreaks(Doc("\\pard ab\\line\r\n\\b c\\line\\par d"));
+  ASSERT_TRUE(breaks.has_value());
+  EXPECT_EQ(breaks->at, (std::vector<size_t>{2, 4}));
 }
 
 struct MendCase {

@@ -56,6 +56,34 @@ const DocumentCase kDocuments[] = {
     {"StarAfterAMarkAndPassedOverBytes",
      "{\\rtf1\\ansi" + kFonts + "\\pard \\b a\\par\r\n\\*b \\i c\\par" + std::string(1, '\0') +
          "\\*d\\par e\\par}"},
+    // What the control passes over or reads as marks: fields (one after words of its group),
+    // pictures in destinations, ends of pages and sections, marks of the page layout, joiners.
+    {"FieldsPicturesAndPages",
+     [] {
+       std::string body;
+       for (int i = 0; i < 60; ++i) {
+         body += "\\plain\\f" + std::to_string(i % 3) + "\\b\\cf2 w" + std::to_string(i) + " ";
+         switch (i % 6) {
+           case 0: body += "{\\field{\\*\\fldinst PAGE}{\\fldrslt {\\ul 7}}}"; break;
+           case 1: body += "{\\i x\\field{\\*\\fldinst PAGE}{\\fldrslt 7} gone}"; break;
+           case 2: body += "{\\*\\shppict{\\pict\\wmetafile8\\picw10 0100}}"; break;
+           case 3: body += "{\\result{\\pict 01}}"; break;
+           case 4: body += "\\page\\sectd\\pgwsxn12240\\chpgn\\column "; break;
+           case 5: body += "\\zwj\\ltrmark\\sect "; break;
+         }
+         body += "\\plain\\i\\fs22 end\\par\r\n";
+       }
+       return "{\\rtf1\\ansi\\deff0" + kFonts + body + "}";
+     }()},
+    // Line breaks after inline words, at a paragraph's start, alone in a group.
+    {"LineBreaks",
+     [] {
+       std::string body;
+       for (int i = 0; i < 60; ++i)
+         body += "\\plain\\f" + std::to_string(i % 3) + "\\b\\cf2 w" + std::to_string(i) +
+                 "\\i\\line\\b0 v{\\ul u}\\line " + (i % 2 ? "{\\line}" : "") + "\\par\\cf1\\line x\\par\r\n";
+       return "{\\rtf1\\ansi\\deff0" + kFonts + body + "}";
+     }()},
     // One long paragraph of inline runs: cut inside it as well.
     {"LongParagraph",
      [] {
@@ -73,12 +101,12 @@ class RegroupedDocument : public testing::TestWithParam<DocumentCase> {};
 // paragraph formats of the text as written.
 TEST_P(RegroupedDocument, ReadsAsTheTextAsWritten) {
   const std::string& rtf = GetParam().rtf;
-  const std::optional<rtf_formats::Runs> written = rtf_formats::Read(rtf);
+  const std::optional<rtf_formats::Runs> written = rtf_formats::ReadWithLineBreaks(rtf);
   ASSERT_TRUE(written.has_value()) << "the case is one the reader follows";
   const std::optional<std::string> regrouped = rtf_regroup::Regroup(rtf);
   ASSERT_TRUE(regrouped.has_value());
   EXPECT_NE(*regrouped, rtf);
-  const std::optional<rtf_formats::Runs> read = rtf_formats::Read(*regrouped);
+  const std::optional<rtf_formats::Runs> read = rtf_formats::ReadWithLineBreaks(*regrouped);
   ASSERT_TRUE(read.has_value()) << *regrouped;
   const size_t difference = read->FirstDifference(*written);
   EXPECT_EQ(difference, std::string::npos)
@@ -124,6 +152,36 @@ TEST(RtfRegroup, GroupsStayShortHoweverLongTheTextAndEveryMarkStandsAlone) {
     if (::testing::Test::HasFailure()) break;
   }
   EXPECT_EQ(marks, 3000u);
+}
+
+// The control gives a line break a format that hangs on what was read since the text before it:
+// no cut comes between them, wherever the count of format words or a paragraph mark asks for one.
+TEST(RtfRegroup, NoCutBetweenALineBreakAndTheTextBeforeIt) {
+  std::string body;
+  for (int i = 0; i < 400; ++i) {
+    body += "\\b\\cf1\\fs22\\i\\ul\\strike Q" + std::to_string(i) +
+            "\\b0\\cf2\\fs20\\i0{\\*\\bkmkstart b}\\ulnone\\strike0\\line ";
+    if (i % 5 == 0) body += "\\par\\cf3\\b\\line ";
+  }
+  const std::string rtf = "{\\rtf1\\ansi\\deff0" + kFonts + body + "\\par}";
+  const std::optional<std::string> regrouped = rtf_regroup::Regroup(rtf);
+  ASSERT_TRUE(regrouped.has_value());
+  size_t lineBreaks = 0;
+  for (size_t at = regrouped->find("\\line"); at != std::string::npos;
+       at = regrouped->find("\\line", at + 1)) {
+    ++lineBreaks;
+    // Back to the text before it: a word, or the paragraph mark.
+    size_t text = regrouped->rfind('Q', at);
+    const size_t mark = regrouped->rfind("\\par", at);
+    if (mark != std::string::npos && (text == std::string::npos || mark > text)) text = mark;
+    const std::string between = regrouped->substr(text, at - text);
+    ASSERT_EQ(std::count(between.begin(), between.end(), '{'), std::count(between.begin(), between.end(), '}'))
+        << between;
+    EXPECT_EQ(between.find("}{"), std::string::npos) << "a cut in " << between;
+  }
+  EXPECT_EQ(lineBreaks, 480u);
+  EXPECT_EQ(rtf_formats::ReadWithLineBreaks(*regrouped)->FirstDifference(*rtf_formats::ReadWithLineBreaks(rtf)),
+            std::string::npos);
 }
 
 // The text as it is where cutting it would not help or cannot be done safely.

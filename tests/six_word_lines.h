@@ -13,9 +13,16 @@ inline const std::string kSixWordFonts =
     "{\\f4\\fswiss\\fcharset161 Arial Greek;}{\\f5\\fswiss\\fcharset204 Arial Cyr;}}\r\n"
     "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green128\\blue0;\\red0\\green0\\blue255;}\r\n";
 
+// What word processors write among the runs of a line besides words: fields, a line break, the
+// end of a page, a mark of the layout, a joiner.
+inline const std::string kSixWordExtras =
+    "{\\field{\\*\\fldinst HYPERLINK \"http://example.com/\"}{\\fldrslt {\\ul\\cf3 a link}}}"
+    "\\b\\line {\\i x\\field{\\*\\fldinst PAGE}{\\fldrslt 7}} \\page\\chpgn\\zwj ";
+
 // `grouped`: each word in a group of its own, else its format written inline before it, after
-// `reset`.
-inline std::string SixWordLines(int lines, bool grouped, const std::string& reset = "\\plain") {
+// `reset`; `inFifthLines` after the third word of every fifth line (a field, a line break).
+inline std::string SixWordLines(int lines, bool grouped, const std::string& reset = "\\plain",
+                                const std::string& inFifthLines = "") {
   static const char* const kWords[] = {"lorem", "ipsum", "dolor", "sit", "amet", "elit", "sed"};
   std::string body;
   for (int line = 0; line < lines; ++line) {
@@ -26,6 +33,7 @@ inline std::string SixWordLines(int lines, bool grouped, const std::string& rese
                                  std::to_string(1 + (line + 2 * word) % 3) + " " +
                                  kWords[(line * 5 + word) % 7] + (word < 5 ? " " : "");
       body += grouped ? "{" + format + "}" : reset + format;
+      if (word == 2 && line % 5 == 0) body += inFifthLines;
     }
     body += "\\par\r\n";
   }

@@ -89,7 +89,9 @@ void RichEditLines::LoadFromFile(const std::string& path) {
     } else {
       edit_.roads_->fresh.ClearForWholeText();
       RegroupedRtf::StreamIn(edit_.Handle(), data, [this] {
-        edit_.roads_->fresh.ClearForWholeText();
+        // A fresh window: one emptied in place keeps the format that its text ended in, which
+        // the control gives to what it reads next (a line break at the start of a line).
+        edit_.roads_->fresh.Renew();
         return edit_.Handle();
       });
     }

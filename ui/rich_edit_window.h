@@ -82,8 +82,9 @@ void AppendRtfPieces(HWND target, const std::vector<std::string>& pieces);
 // The characters and formats of rich-text pieces that the control wrote, one after the other;
 // nothing when one of them holds what the format reader does not follow.
 std::optional<rtf_formats::Runs> ReadPieces(const std::vector<std::string>& pieces);
-// The characters and formats that a window holds, as its own writer writes them.
-std::optional<rtf_formats::Runs> HeldRuns(HWND window);
+// The characters and formats that a window holds, as its own writer writes them; with its line
+// breaks, read as rtf_formats::ReadWithLineBreaks reads them, or nothing where it holds one.
+std::optional<rtf_formats::Runs> HeldRuns(HWND window, bool withLineBreaks = false);
 
 // Whether the characters hold a lone CR, which ends a table's row: the control's writer writes it
 // back as a paragraph, so that a rich text holding one could not be put back as it was from

@@ -55,6 +55,34 @@ BulkChange RichPieces::TakenOut(RichEdit::Range range) const {
   return change;
 }
 
+namespace {
+
+CHARFORMAT2A FormatOfCharacter(HWND window, int at) {
+  CHARRANGE range{at, at + 1};
+  SendMessageA(window, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+  CHARFORMAT2A format{};
+  format.cbSize = sizeof(format);
+  SendMessageA(window, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+  return format;
+}
+
+void SetFormatOfCharacter(HWND window, int at, const CHARFORMAT2A& given) {
+  CHARRANGE range{at, at + 1};
+  SendMessageA(window, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+  CHARFORMAT2A format = given;
+  format.dwMask = CFM_ALL2;
+  SendMessageA(window, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+}
+
+// The same values, whichever the control names as uniform over the character (the mask of a line
+// break read back differs in a bit that no value follows).
+bool SameFormat(CHARFORMAT2A one, CHARFORMAT2A other) {
+  one.dwMask = other.dwMask = 0;
+  return std::memcmp(&one, &other, sizeof(one)) == 0;
+}
+
+}  // namespace
+
 std::vector<LineBreakFormat> RichPieces::LineBreakFormats(int start,
                                                           const std::vector<std::string>& pieces) const {
   std::vector<LineBreakFormat> formats;
@@ -65,11 +93,7 @@ std::vector<LineBreakFormat> RichPieces::LineBreakFormats(int start,
     for (const size_t at : found->at) {
       LineBreakFormat lineBreak;
       lineBreak.at = static_cast<int>(pieceStart + at);
-      CHARRANGE range{start + lineBreak.at, start + lineBreak.at + 1};
-      SendMessageA(edit_.Handle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
-      lineBreak.format.cbSize = sizeof(lineBreak.format);
-      SendMessageA(edit_.Handle(), EM_GETCHARFORMAT, SCF_SELECTION,
-                   reinterpret_cast<LPARAM>(&lineBreak.format));
+      lineBreak.format = FormatOfCharacter(edit_.Handle(), start + lineBreak.at);
       formats.push_back(lineBreak);
     }
     pieceStart += found->length;
@@ -78,13 +102,8 @@ std::vector<LineBreakFormat> RichPieces::LineBreakFormats(int start,
 }
 
 void RichPieces::PutLineBreakFormats(int start, const std::vector<LineBreakFormat>& lineBreaks) const {
-  for (const LineBreakFormat& lineBreak : lineBreaks) {
-    CHARRANGE range{start + lineBreak.at, start + lineBreak.at + 1};
-    SendMessageA(edit_.Handle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
-    CHARFORMAT2A format = lineBreak.format;
-    format.dwMask = CFM_ALL2;
-    SendMessageA(edit_.Handle(), EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
-  }
+  for (const LineBreakFormat& lineBreak : lineBreaks)
+    SetFormatOfCharacter(edit_.Handle(), start + lineBreak.at, lineBreak.format);
 }
 
 bool RichPieces::Renew(RichEdit::Range range, const RichMiddle& middle) {
@@ -280,6 +299,44 @@ bool AppendChanged(rtf_formats::Runs& out, const rtf_formats::Runs& piece, int p
 
 bool HoldsLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 
+// Whether new characters of a change would take the format of a tab, which the control's writer
+// does not write: put in after one, or before one at the start of a line, or in the place of a
+// stretch that begins with one.
+bool TakesATabsFormat(const std::vector<RichEdit::Change>& changes, std::string_view text) {
+  return std::any_of(changes.begin(), changes.end(), [&](const RichEdit::Change& change) {
+    const auto start = static_cast<size_t>(change.start);
+    if (change.text.empty()) return false;
+    const bool tabAfter = start < text.size() && text[start] == '\t';
+    if (change.length > 0) return tabAfter;
+    const bool lineStart = start == 0 || text[start - 1] == '\n';
+    return (start > 0 && text[start - 1] == '\t') || (lineStart && tabAfter);
+  });
+}
+
+// Moves each character whose format the control's writer does not write (`unwritten`: a line
+// break, a tab that begins a piece; where the text holds them, in order) to where it stands once
+// the changes are made. False where a change takes one out, or puts new characters after one or
+// before one at the start of a line: they would take its format.
+bool MoveUnwritten(std::vector<LineBreakFormat>& unwritten, const std::vector<RichEdit::Change>& changes,
+                   std::string_view text) {
+  int shift = 0;
+  size_t next = 0;
+  for (LineBreakFormat& character : unwritten) {
+    const int at = character.at;
+    for (; next < changes.size() && changes[next].start <= at; ++next) {
+      const RichEdit::Change& change = changes[next];
+      const bool lineStart = at == 0 || text[static_cast<size_t>(at - 1)] == '\n';
+      if (change.start + change.length > at || (lineStart && change.start == at && change.length == 0))
+        return false;
+      shift += static_cast<int>(change.text.size()) - change.length;
+    }
+    if (next < changes.size() && changes[next].start == at + 1 && changes[next].length == 0)
+      return false;
+    character.at += shift;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<int> RichPieces::ChangeStretches(const std::vector<RichEdit::Change>& changes) {
@@ -309,7 +366,7 @@ std::optional<int> RichPieces::ChangeStretches(const std::vector<RichEdit::Chang
            HoldsLineBreak(std::string_view(text).substr(static_cast<size_t>(change.start),
                                                         static_cast<size_t>(change.length)));
   });
-  if (edit_.PlainText || changes.size() == 1 || breaksLines ||
+  if (edit_.PlainText || changes.size() == 1 || breaksLines || TakesATabsFormat(changes, text) ||
       !edit_cost::RebuildIsCheaper(changes.size(), text.size(), lineFeeds, [&] {
         std::vector<size_t> starts;
         starts.reserve(changes.size());
@@ -328,6 +385,11 @@ std::optional<int> RichPieces::ChangeStretches(const std::vector<RichEdit::Chang
     // What the fresh window must hold: every piece as this window holds it, changed.
     rtf_formats::Runs expected;
     bool known = true;
+    // The control's writer writes no format of a line break's own, nor of a tab's (one that begins
+    // a piece would come back in the format where the reading starts): each gets its own back in
+    // the fresh window, and is checked there. Each costs the control a search from the text's
+    // start, so a text with very many line breaks goes the control's own way.
+    std::vector<LineBreakFormat> unwritten;
     const auto fill = [&](HWND fresh) {
       end.PutMark(fresh);
       size_t next = 0;
@@ -349,8 +411,16 @@ std::optional<int> RichPieces::ChangeStretches(const std::vector<RichEdit::Chang
                                      std::wstring_view(wide).substr(static_cast<size_t>(at),
                                                                     static_cast<size_t>(pieceEnd - at)));
         if (known) {
-          const std::optional<rtf_formats::Runs> runs = rtf_formats::Read(rtf);
+          const std::optional<rtf_formats::Runs> runs = rtf_formats::ReadWithLineBreaks(rtf);
           known = runs && AppendChanged(expected, *runs, at, changes.data() + next, changes.data() + last);
+          const std::string_view read = known ? std::string_view(runs->Text()) : std::string_view();
+          const size_t leadingTabs = std::min(read.find_first_not_of('\t'), read.size());
+          for (size_t i = 0; i < read.size() && known; ++i) {
+            if (read[i] != rtf_formats::kLineBreakCharacter && i >= leadingTabs) continue;
+            const int position = at + static_cast<int>(i);
+            unwritten.push_back({position, FormatOfCharacter(edit_.Handle(), position)});
+            known = unwritten.size() <= kMostLineBreaks;
+          }
         }
         const std::string changed =
             ChangedPiece(rtf, std::string_view(text).substr(static_cast<size_t>(at),
@@ -361,6 +431,13 @@ std::optional<int> RichPieces::ChangeStretches(const std::vector<RichEdit::Chang
         at = pieceEnd;
       }
       end.PutParagraph(fresh);
+      known = known && MoveUnwritten(unwritten, changes, text);
+      for (size_t i = 0; known && i < unwritten.size(); ++i) {
+        const LineBreakFormat& character = unwritten[i];
+        if (SameFormat(FormatOfCharacter(fresh, character.at), character.format)) continue;
+        SetFormatOfCharacter(fresh, character.at, character.format);
+        known = SameFormat(FormatOfCharacter(fresh, character.at), character.format);
+      }
     };
     // And every character as the control would hold it: the writer writes a table's row back
     // as a paragraph (a CR LF where the control held a lone CR), and Wine's writer writes some
@@ -377,8 +454,12 @@ std::optional<int> RichPieces::ChangeStretches(const std::vector<RichEdit::Chang
     };
     const auto holds = [&](HWND fresh) {
       if (!known) return false;
-      const std::optional<rtf_formats::Runs> held = HeldRuns(fresh);
-      return held && *held == expected && WideText(fresh) == expectedWide();
+      std::optional<rtf_formats::Runs> held = HeldRuns(fresh, true);
+      if (!held) return false;
+      // The line breaks' own formats are checked above; those of the tabs are the writer's.
+      held->GiveLineBreaksTheFormatBefore();
+      expected.GiveLineBreaksTheFormatBefore();
+      return *held == expected && WideText(fresh) == expectedWide();
     };
     renewed = fresh_.RenewWith(fill, holds);
   } catch (...) {

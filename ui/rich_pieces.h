@@ -70,6 +70,9 @@ class RichPieces {
   std::optional<int> ChangeStretches(const std::vector<RichEdit::Change>& changes);
   // The most undo steps that the control keeps (Wine's riched20 takes no higher limit).
   static constexpr int kMostSteps = 1000;
+  // The most line breaks (and tabs that begin a piece) in a text that a change of many stretches
+  // gives their formats back to in a fresh window.
+  static constexpr size_t kMostLineBreaks = 4000;
 
  private:
   // The rich text `rtf` of a piece (whose characters are `text`, starting at `pieceStart`) with

@@ -1,6 +1,7 @@
 #include "ui/rtf_formats.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <cstdint>
 #include <cstdlib>
 #include <array>
@@ -11,7 +12,7 @@ namespace rtf_formats {
 // Control words that give a paragraph its format; everything else in the text gives characters
 // theirs (or is part of the header and changes neither).
 bool IsParagraphWord(std::string_view word) {
-  static const std::string_view kWords[] = {
+  static const std::unordered_set<std::string_view> kWords{
       "ql", "qc", "qr", "qj", "qd", "li", "fi", "ri", "sb", "sa", "sl", "slmult", "tx", "tb",
       "tqr", "tqc", "tqdec", "tldot", "tlhyph", "tlul", "tlth", "tleq", "tlmdot", "keep",
       "keepn", "widctlpar", "nowidctlpar", "pagebb", "noline", "hyphpar", "intbl", "ls", "ilvl",
@@ -20,17 +21,17 @@ bool IsParagraphWord(std::string_view word) {
       "pnlvlblt", "pnlvlbody", "pnlvlcont", "pnindent", "pnstart", "pnhang", "pntext", "pnf",
       "pnfs", "pnb", "pni", "pncf", "pndec", "pnucltr", "pnlcltr", "pnucrm", "pnlcrm", "pnsp",
       "pnqc", "pnql", "pnqr", "pntxta", "pntxtb", "trowd", "nestcell", "itap"};
-  return std::find(std::begin(kWords), std::end(kWords), word) != std::end(kWords);
+  return kWords.contains(word);
 }
 
 // Words of the header or of the document as a whole, which no character's look depends on.
 bool IsDocumentWord(std::string_view word) {
-  static const std::string_view kWords[] = {
+  static const std::unordered_set<std::string_view> kWords{
       "rtf", "ansi", "mac", "pc", "pca", "ansicpg", "deff", "deflang", "deflangfe", "uc",
       "viewkind", "sectd", "paperw", "paperh", "margl", "margr", "margt", "margb", "htmautsp",
       "nouicompat", "fromtext", "fromhtml", "adeflang", "stshfdbch", "stshfloch", "stshfhich",
       "stshfbi", "deftab", "horzdoc", "vertdoc", "jexpand", "viewscale", "lnongrid"};
-  return std::find(std::begin(kWords), std::end(kWords), word) != std::end(kWords);
+  return kWords.contains(word);
 }
 
 namespace {
@@ -124,19 +125,39 @@ class Lexer {
 
 // Groups whose text is none of the document's.
 bool IsSkippedDestination(std::string_view word) {
-  static const std::string_view kWords[] = {
+  static const std::unordered_set<std::string_view> kWords{
       "info", "stylesheet", "header", "footer", "headerl", "headerr", "headerf", "footerl",
       "footerr", "footerf", "footnote", "listtable", "listoverridetable", "rsidtbl", "generator",
       "themedata", "colorschememapping", "latentstyles", "datastore", "xmlnstbl", "revtbl",
       "filetbl", "nonshppict", "pntxta", "pntxtb"};
-  return std::find(std::begin(kWords), std::end(kWords), word) != std::end(kWords);
+  return kWords.contains(word);
 }
 
+bool IsPassedOverFromHere(std::string_view word) {
+  static const std::unordered_set<std::string_view> kWords{"field", "fldinst", "fldrslt", "result"};
+  return kWords.contains(word);
+}
+
+}  // namespace
+
+bool IsShownAsNothing(std::string_view word) {
+  static const std::unordered_set<std::string_view> kWords{
+      "column", "softline", "softpage", "softcol", "softlheight", "chpgn", "chdate", "chtime",
+      "chftn", "chatn", "chftnsep", "chftnsepc", "qmspace"};
+  return kWords.contains(word);
+}
+
+bool IsMarkCharacter(std::string_view word) {
+  return word == "zwj" || word == "zwnj" || word == "ltrmark" || word == "rtlmark";
+}
+
+namespace {
+
 bool IsToggle(std::string_view word) {
-  static const std::string_view kWords[] = {"b",    "i",     "strike", "striked", "v",
+  static const std::unordered_set<std::string_view> kWords{"b",    "i",     "strike", "striked", "v",
                                              "caps", "scaps", "outl",   "shad",    "embo",
                                              "impr", "protect", "deleted", "disabled", "revised"};
-  return std::find(std::begin(kWords), std::end(kWords), word) != std::end(kWords);
+  return kWords.contains(word);
 }
 
 bool IsUnderline(std::string_view word) {
@@ -170,13 +191,21 @@ class Reader {
  public:
   // `lineBreaks`: line breaks are followed too, each as the blank that the control holds for it,
   // and where they stand goes there.
-  explicit Reader(std::string_view rtf, std::vector<size_t>* lineBreaks = nullptr)
-      : lexer_(rtf), lineBreaks_(lineBreaks) {}
+  explicit Reader(std::string_view rtf, std::vector<size_t>* lineBreaks = nullptr,
+                  bool followLineBreaks = false)
+      : lexer_(rtf), lineBreaks_(lineBreaks), followLineBreaks_(followLineBreaks) {}
 
   std::optional<Runs> Run() {
     std::vector<Frame> stack;
     for (;;) {
       const Token token = lexer_.Next();
+      // The control reads a character's two bytes as one only where nothing comes between
+      // them: a lead byte before a group's brace or a control word stands alone.
+      if (leadPending_ && !stack.empty() && token.kind != Token::Ignore &&
+          token.kind != Token::Text && !(token.kind == Token::Symbol && token.word == "'")) {
+        leadPending_ = false;
+        Put("?", stack.back());
+      }
       switch (token.kind) {
         case Token::End:
           return std::nullopt;  // never closed
@@ -319,10 +348,25 @@ class Reader {
       lineBreaks_->push_back(runs_.Length() + pending_.size());
       return Put(" ", frame, true);
     }
-    // What the reader here does not follow.
-    if (word == "pict" || word == "object" || word == "field" || word == "line" ||
-        word == "cell" || word == "row" || word == "page" || word == "sect" || word == "bin" ||
-        word == "shppict" || word == "result")
+    if (word == "line" && followLineBreaks_) return Put(kLineBreak, frame, true);
+    // The control reads a page's or a section's end as a paragraph mark.
+    if (word == "page" || word == "sect") return Put("\r\n", frame);
+    // A field shows nothing in the control, nor does the rest of the group that holds it,
+    // wherever in the group it stands: the control passes over all of it.
+    if (IsPassedOverFromHere(word)) {
+      frame.destination = Destination::Skipped;
+      return true;
+    }
+    // Marks of the page's layout and of fields that the control shows nothing for.
+    if (IsShownAsNothing(word)) return true;
+    // Marks of joining and of the writing's direction, which the control holds as characters.
+    if (IsMarkCharacter(word)) return Put("?", frame, true);
+    // What the reader here does not follow. A picture is a character of its own where the
+    // control can draw it, else nothing. After an object with a picture for its result, the
+    // control reads the groups that follow out of step with their braces (a paragraph mark after
+    // the end of the group around the object is lost).
+    if (word == "line" || word == "cell" || word == "row" || word == "bin" || word == "shppict" ||
+        word == "pict" || word == "object")
       return false;
     ++version_;
     if (word == "pard") {
@@ -485,6 +529,7 @@ class Reader {
 
   Lexer lexer_;
   std::vector<size_t>* lineBreaks_;
+  bool followLineBreaks_;
   Runs runs_;
   std::string paragraph_;
   std::map<long, std::string> fonts_;
@@ -504,6 +549,10 @@ class Reader {
 }  // namespace
 
 std::optional<Runs> Read(std::string_view rtf) { return Reader(rtf).Run(); }
+
+std::optional<Runs> ReadWithLineBreaks(std::string_view rtf) {
+  return Reader(rtf, nullptr, true).Run();
+}
 
 std::optional<LineBreaks> FindLineBreaks(std::string_view rtf) {
   LineBreaks found;

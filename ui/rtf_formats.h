@@ -20,9 +20,24 @@ bool IsDocumentWord(std::string_view word);
 // The formats of every character of a rich text that the control wrote (a whole text or a
 // selection, EM_STREAMOUT), a paragraph mark counting as the two characters CR LF. What only
 // changes how a character is stored and not how it looks does not count (the kind of underline
-// of text that is not underlined, the colour value behind automatic colour). Nothing for what
-// the reader does not follow (a picture, an object, unbalanced groups).
+// of text that is not underlined, the colour value behind automatic colour). As the control reads
+// them: a field, and the rest of the group it stands in, is nothing, a page's or section's end a
+// paragraph mark. Nothing for what the reader does not follow (a table's cells, a picture, an
+// object, a line break, binary data, unbalanced groups).
 std::optional<Runs> Read(std::string_view rtf);
+
+// As Read, and line breaks ("\line") too: each a character kLineBreak in the format that the
+// reading has reached. The control holds a line break as a blank in a format of its own, which its
+// writer does not write (the format of the character before it, when read back) and its reader
+// does not always give as the format reached (after "\b\line" the format of the text before);
+// comparing texts read so, what a line break looks like does not count.
+std::optional<Runs> ReadWithLineBreaks(std::string_view rtf);
+
+// Words that the control reads as nothing: marks of the page layout, of columns and of fields
+// that the page fills in.
+bool IsShownAsNothing(std::string_view word);
+// Words that the control reads as a character of their own (joiners, marks of direction).
+bool IsMarkCharacter(std::string_view word);
 
 // Where a rich text that the control wrote has its line breaks ("\line"), counted as Read counts
 // characters. The control holds a line break as a blank of its own, which its writer writes with

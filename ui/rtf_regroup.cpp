@@ -1,6 +1,7 @@
 #include "ui/rtf_regroup.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <map>
 #include <utility>
 #include <vector>
@@ -83,21 +84,19 @@ class Lexer {
 // Words that stand for characters of the text, end a paragraph or start a new one's format, or
 // that the format reader does not follow (the text then does not go this way).
 bool IsTextWord(std::string_view word) {
-  static const std::string_view kWords[] = {
+  static const std::unordered_set<std::string_view> kWords{
       "pard", "par", "tab", "emdash", "endash", "bullet", "lquote", "rquote", "ldblquote",
       "rdblquote", "emspace", "enspace", "u", "line", "cell", "row", "page", "sect", "bin",
-      "pict", "object", "field", "shppict", "result"};
-  return std::find(std::begin(kWords), std::end(kWords), word) != std::end(kWords);
+      "pict", "object", "field", "fldinst", "fldrslt", "shppict", "result"};
+  return kWords.contains(word) ||
+         rtf_formats::IsShownAsNothing(word) || rtf_formats::IsMarkCharacter(word);
 }
 
-// Words of tables, special characters and page layout that the control may act on at every
-// statement: a text that holds one in its body is left as it is.
+// Words of tables that the control may act on at every statement: a text that holds one in its
+// body is left as it is.
 bool IsLeftToTheControl(std::string_view word) {
-  static const std::string_view kWords[] = {
-      "qmspace", "zwj", "zwnj", "ltrmark", "rtlmark", "nestrow", "nesttableprops", "column",
-      "softline", "softpage", "softcol", "softlheight", "chpgn", "chdate", "chtime", "chftn",
-      "chatn", "chftnsep", "chftnsepc", "cellx", "lastrow"};
-  return std::find(std::begin(kWords), std::end(kWords), word) != std::end(kWords) ||
+  static const std::unordered_set<std::string_view> kWords{"nestrow", "nesttableprops", "cellx", "lastrow"};
+  return kWords.contains(word) ||
          word.starts_with("tr") || word.starts_with("cl") || word.starts_with("tbl");
 }
 
@@ -114,7 +113,7 @@ bool IsCharacterWord(std::string_view word) {
 // Groups whose content is no running text of the body: a cut inside one would change what
 // they mean.
 bool IsDestination(std::string_view word) {
-  static const std::string_view kWords[] = {
+  static const std::unordered_set<std::string_view> kWords{
       "fonttbl", "colortbl", "stylesheet", "info", "pict", "object", "field", "fldinst",
       "fldrslt", "header", "headerl", "headerr", "headerf", "footer", "footerl", "footerr",
       "footerf", "footnote", "annotation", "listtable", "listoverridetable", "listtext",
@@ -125,7 +124,7 @@ bool IsDestination(std::string_view word) {
       "pnseclvl", "pntxta", "pntxtb", "upr", "ud", "falt", "panose", "fname", "leveltext",
       "levelnumbers", "list", "listoverride", "mmathPr", "ftnsep", "ftnsepc", "aftnsep",
       "aftnsepc", "userprops", "docvar", "template", "background", "sp", "sn", "sv"};
-  return std::find(std::begin(kWords), std::end(kWords), word) != std::end(kWords);
+  return kWords.contains(word);
 }
 
 // The words that say a paragraph belongs to a table, and the one that ends that.
@@ -171,6 +170,47 @@ bool PassedOver(const Token& token) {
          (token.symbol == '\r' || token.symbol == '\n' || token.symbol == '\0');
 }
 
+// Whether the next character that `lexer` reads is a line break ("\line"), past format words,
+// groups and destinations. The control gives a line break a format that hangs on the groups
+// closed and the words read since the text before it ("\b\line" has the format of that text,
+// "{\i x}\line" the format reached), so no cut may come between them. Past kLookAhead tokens
+// without a character, it may be one.
+bool LineBreakAhead(Lexer lexer) {
+  constexpr int kLookAhead = 64;
+  int depthOfDestination = 0;
+  bool justOpened = false;
+  for (int i = 0; i < kLookAhead; ++i) {
+    const Token token = lexer.Next();
+    if (token.kind == Token::End) return false;
+    const bool opened = justOpened;
+    justOpened = false;
+    if (token.kind == Token::Open) {
+      if (depthOfDestination > 0) ++depthOfDestination;
+      justOpened = true;
+      continue;
+    }
+    if (token.kind == Token::Close) {
+      if (depthOfDestination > 0) --depthOfDestination;
+      continue;
+    }
+    if (depthOfDestination > 0) continue;
+    if (opened && ((token.kind == Token::Symbol && token.symbol == '*') ||
+                   (token.kind == Token::Word && IsDestination(token.word)))) {
+      depthOfDestination = 1;
+      continue;
+    }
+    if (PassedOver(token)) continue;
+    if (token.kind == Token::Word) {
+      if (token.word == "line") return true;
+      if (token.word == "bin" || (IsTextWord(token.word) && token.word != "pard")) return false;
+      continue;
+    }
+    if (token.kind == Token::Symbol && token.symbol == '*') continue;
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<std::string> Regroup(std::string_view rtf) {
@@ -203,7 +243,12 @@ std::optional<std::string> Regroup(std::string_view rtf) {
     frame.wordsInGroup = 0;
     cut = true;
   };
-  for (Token token = lexer.Next(); token.kind != Token::End; token = lexer.Next()) {
+  // Only a text with a line break needs to look ahead before a cut.
+  const bool lineBreaks = rtf.find("\\line") != std::string_view::npos;
+  for (;;) {
+    const Lexer before = lexer;
+    const Token token = lexer.Next();
+    if (token.kind == Token::End) break;
     if (token.kind == Token::Open) {
       pendingCut = false;
       const bool parentBody = stack.empty() || stack.back().body;
@@ -247,6 +292,11 @@ std::optional<std::string> Regroup(std::string_view rtf) {
     }
     if (token.kind == Token::Word && token.word == "bin") return std::nullopt;
     if (!frame.body) continue;
+    // A field, a picture or an object: the rest of the group is not cut.
+    if (token.kind == Token::Word && IsDestination(token.word) && IsTextWord(token.word)) {
+      frame.body = false;
+      continue;
+    }
     if (token.kind == Token::Word && IsLeftToTheControl(token.word)) return std::nullopt;
     const bool formatWord = token.kind == Token::Word && IsCharacterWord(token.word);
     // A group that began with "\\*" or a destination's name would be that destination.
@@ -262,7 +312,9 @@ std::optional<std::string> Regroup(std::string_view rtf) {
           (next.kind == Token::Word && IsDestination(next.word)))
         pendingCut = false;
     }
-    if (pendingCut && skip == 0 && !frame.table && !opensDestination) cutHere(frame, token.begin);
+    if (pendingCut && skip == 0 && !frame.table && !opensDestination &&
+        !(lineBreaks && LineBreakAhead(before)))
+      cutHere(frame, token.begin);
     pendingCut = false;
     if (token.kind == Token::Word) {
       // "\\itap0": a paragraph in no table, as word processors write every such paragraph.
@@ -273,7 +325,8 @@ std::optional<std::string> Regroup(std::string_view rtf) {
     if (formatWord) {
       // Stated first in a group of its own, a destination's name would make a destination of it.
       if (IsDestination(token.word)) return std::nullopt;
-      if (frame.wordsInGroup >= kWordsPerGroup && skip == 0 && !frame.table)
+      if (frame.wordsInGroup >= kWordsPerGroup && skip == 0 && !frame.table &&
+          !(lineBreaks && LineBreakAhead(before)))
         cutHere(frame, token.begin);
       // Stated again as written.
       std::string text(rtf.substr(token.begin, token.end - token.begin));
@@ -297,7 +350,9 @@ std::optional<std::string> Regroup(std::string_view rtf) {
       if (token.kind != Token::Byte || (token.symbol != '\r' && token.symbol != '\n')) --skip;
       continue;
     }
-    if (token.kind == Token::Word && token.word == "par" && !frame.table) {
+    // The end of a page or a section is a paragraph mark too.
+    if (token.kind == Token::Word &&
+        (token.word == "par" || token.word == "page" || token.word == "sect") && !frame.table) {
       helps = helps || frame.formatWords > 0;
       // The mark in a group of its own.
       cutHere(frame, token.begin);
@@ -343,9 +398,10 @@ bool FormatsAgree(const rtf_formats::Runs& read, const rtf_formats::Runs& held) 
     const size_t end = std::min(mineEnd, theirsEnd);
     // The control's writer writes no format of a tab's or a paragraph mark's own: they come back
     // in the format of the character before them.
-    const bool marksOnly = std::all_of(text.begin() + static_cast<std::ptrdiff_t>(at),
-                                       text.begin() + static_cast<std::ptrdiff_t>(end),
-                                       [](char c) { return c == '\t' || c == '\r' || c == '\n'; });
+    // Nor does it write a line break's (rtf_formats::ReadWithLineBreaks).
+    const bool marksOnly = std::all_of(
+        text.begin() + static_cast<std::ptrdiff_t>(at), text.begin() + static_cast<std::ptrdiff_t>(end),
+        [](char c) { return c == '\t' || c == '\r' || c == '\n' || c == rtf_formats::kLineBreakCharacter; });
     if ((!marksOnly && !agree(characters, mine[i].character, theirs[j].character)) ||
         !agree(paragraphs, mine[i].paragraph, theirs[j].paragraph))
       return false;

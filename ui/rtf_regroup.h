@@ -24,10 +24,11 @@ namespace rtf_regroup {
 // in a group of its own) and after every few dozen format words, the group closes and a new one
 // opens that first states again, in order, the last of each character format word read since
 // the cutting began (the format that the closed group had reached). Every other byte stays as it
-// is. Nothing where no paragraph mark follows inline format words in its group (the control reads
-// such a text quickly as it is), or for a text whose groups do not balance, that
-// holds binary data (\bin), a table's or the page layout's words, a format word named as a
-// destination, or whose groups would nest too deeply.
+// is. No cut comes between a line break and the text before it, nor in the rest of a group after a
+// field (which the control passes over). Nothing where no paragraph mark
+// follows inline format words in its group (the control reads such a text quickly as it is), or
+// for a text whose groups do not balance, that holds binary data (\bin), a table's words, a format
+// word named as a destination, or whose groups would nest too deeply.
 std::optional<std::string> Regroup(std::string_view rtf);
 
 // Whether a control that read a rich text holds what reading it gave, as far as two writers'

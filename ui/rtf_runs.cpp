@@ -91,6 +91,30 @@ void Runs::CopyParagraphs(const Runs& other, size_t from, size_t to) {
   *this = std::move(changed);
 }
 
+void Runs::GiveLineBreaksTheFormatBefore() {
+  if (text_.find(kLineBreakCharacter) == std::string::npos) return;
+  Runs changed;
+  std::string before;
+  size_t at = 0;
+  for (const Run& run : runs_) {
+    const size_t end = at + run.length;
+    for (size_t from = at; from < end;) {
+      if (text_[from] == kLineBreakCharacter) {
+        changed.Append(std::string_view(text_).substr(from, 1), before, run.paragraph);
+        ++from;
+        continue;
+      }
+      const size_t stop = std::min(text_.find(kLineBreakCharacter, from), end);
+      changed.Append(std::string_view(text_).substr(from, stop - from), run.character, run.paragraph);
+      before = run.character;
+      from = stop;
+    }
+    at = end;
+  }
+  changed.marks_ = std::move(marks_);
+  *this = std::move(changed);
+}
+
 size_t Runs::FirstDifference(const Runs& other) const {
   const size_t common = std::min(Length(), other.Length());
   size_t at = 0;

@@ -8,6 +8,10 @@
 
 namespace rtf_formats {
 
+// The character that stands for a line break ("\line") in a text read with its line breaks.
+inline constexpr char kLineBreakCharacter = '\v';
+inline constexpr std::string_view kLineBreak{&kLineBreakCharacter, 1};
+
 // A stretch of characters that share one character format and one paragraph format. A format is
 // a canonical text: two stretches look alike exactly when their texts are equal.
 struct Run {
@@ -38,6 +42,9 @@ class Runs {
   void SetParagraph(size_t from, size_t to, const std::string& paragraph);
   // Gives every character from `from` to `to` the paragraph format that `other` has there.
   void CopyParagraphs(const Runs& other, size_t from, size_t to);
+  // Gives every line break (kLineBreak) the character format of the character before it (none
+  // at the start), as the control's writer writes one.
+  void GiveLineBreaksTheFormatBefore();
   // The first position at which the two differ in a character or a format; npos when they are
   // alike.
   size_t FirstDifference(const Runs& other) const;

@@ -10,6 +10,8 @@
 #include <richedit.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -63,6 +65,13 @@ const std::string kField =
 const std::string kPicture =
     "{\\pict\\wmetafile8\\picw100\\pich100\\picwgoal100\\pichgoal100 "
     "0100090000030c00000000000000050000000b0200000000050000000c02640064000300000000000000}";
+// What the control passes over or reads as marks of its own, among inline words.
+const std::string kLineBreaks = "\\line x\\b\\line y{\\i z}\\line{\\line}\\par\\cf1\\line ";
+const std::string kPagesAndMarks =
+    "\\page\\sectd\\pgwsxn12240\\chpgn\\column a\\zwj b\\ltrmark c\\sect ";
+const std::string kPassedOver =
+    "{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt {\\ul link}}}\\b\\line "
+    "{\\i a\\field{\\*\\fldinst PAGE}{\\fldrslt 7} gone}{\\result{\\pict 01}}\\page ";
 const std::string kTable =
     "\\par\\trowd\\trgaph108\\trleft-108\\cellx3000\\cellx6000"
     "\\pard\\intbl one\\cell two\\cell\\row\\pard ";
@@ -99,6 +108,18 @@ const OpenCase kOpenCases[] = {
     {"WordProcessorWithField", [](const CHARFORMAT2A&) { return WordProcessor(60, kField); }},
     {"WordProcessorWithPicture", [](const CHARFORMAT2A&) { return WordProcessor(60, kPicture); }},
     {"WordProcessorWithTable", [](const CHARFORMAT2A&) { return WordProcessor(60, kTable); }},
+    {"WordProcessorWithLineBreaks",
+     [](const CHARFORMAT2A&) { return WordProcessor(60, kLineBreaks); }},
+    {"WordProcessorWithPagesAndMarks",
+     [](const CHARFORMAT2A&) { return WordProcessor(60, kPagesAndMarks); }},
+    {"InlineLinesWithFieldsAndBreaks",
+     [](const CHARFORMAT2A&) { return SixWordLines(300, false, "\\plain", kPassedOver); }},
+    {"InlineLinesWithWordProcessorsExtras",
+     [](const CHARFORMAT2A&) {
+       return SixWordLines(300, false, "\\plain", testing_support::kSixWordExtras);
+     }},
+    {"InlineLinesWithLineBreaks",
+     [](const CHARFORMAT2A&) { return SixWordLines(300, false, "\\plain", kLineBreaks); }},
     {"ControlsOwnWriting",
      [](const CHARFORMAT2A& defaults) {
        return WrittenByTheControl(WordProcessor(60, kField), defaults);
@@ -114,6 +135,7 @@ const OpenCase kOpenCases[] = {
 
 class RichTextOpening : public testing_support::EditingTest,
                         public testing::WithParamInterface<OpenCase> {};
+class RichTextOpeningTest : public testing_support::EditingTest {};
 
 TEST_P(RichTextOpening, CtrlOShowsWhatTheControlReadsFromTheSameBytes) {
   // The editor's default format, which a document opened in it starts from.
@@ -153,8 +175,9 @@ TEST_P(RichTextOpening, RegroupedReadsInTheControlAsTheTextAsGiven) {
 // regrouping is for open regrouped, not read a second time as given.
 TEST_P(RichTextOpening, CheckAcceptsTheRegroupedWindowOfTheWritingsItIsFor) {
   const std::string name = GetParam().name;
-  if (name.find("Inline") == std::string::npos && name != "WordProcessor" &&
-      name != "ControlsOwnWriting")
+  if ((name.find("Inline") == std::string::npos && !name.starts_with("WordProcessor") &&
+       name != "ControlsOwnWriting") ||
+      name.find("Table") != std::string::npos || name.find("Picture") != std::string::npos)
     GTEST_SKIP() << "a writing that may be read as given";
   const CHARFORMAT2A defaults = DefaultCharFormat(Document("")->Handle());
   const std::string rtf = GetParam().rtf(defaults);
@@ -162,15 +185,59 @@ TEST_P(RichTextOpening, CheckAcceptsTheRegroupedWindowOfTheWritingsItIsFor) {
   ASSERT_TRUE(regrouped.has_value());
   BareRichEdit control(defaults);
   control.LoadRtf(*regrouped);
-  const std::optional<rtf_formats::Runs> held = ui::rich_window::HeldRuns(control.Handle());
+  const std::optional<rtf_formats::Runs> held = ui::rich_window::HeldRuns(control.Handle(), true);
   ASSERT_TRUE(held.has_value());
   rtf_formats::Runs expected;
-  expected.AppendSlice(*rtf_formats::Read(rtf), 0, held->Length());
+  expected.AppendSlice(*rtf_formats::ReadWithLineBreaks(rtf), 0, held->Length());
   EXPECT_TRUE(rtf_regroup::FormatsAgree(expected, *held));
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, RichTextOpening, testing::ValuesIn(kOpenCases),
                          CaseName<OpenCase>);
+
+// Random documents (random_rtf::Generate: inline and grouped formats, line breaks, tables, \uN,
+// fonts with charsets), seeds 2000 to 2011, or QUILLORY_RANDOM_COUNT seeds from
+// QUILLORY_RANDOM_SEED on: regrouped, each reads in the bare control as the text as given, and
+// opened with Ctrl+O each shows what the control reads, whichever way the editor's check sends
+// it. How many of them the check takes regrouped is printed.
+TEST_F(RichTextOpeningTest, RandomDocumentsReadRegroupedAsGiven) {
+  const char* first = std::getenv("QUILLORY_RANDOM_SEED");
+  const char* count = std::getenv("QUILLORY_RANDOM_COUNT");
+  const uint64_t from = first ? std::strtoull(first, nullptr, 10) : 2000;
+  const uint64_t seeds = count ? std::strtoull(count, nullptr, 10) : 12;
+  const CHARFORMAT2A defaults = DefaultCharFormat(Document("")->Handle());
+  int regroupedCount = 0, accepted = 0;
+  for (uint64_t seed = from; seed < from + seeds; ++seed) {
+    const random_rtf::Document document = random_rtf::Generate(seed);
+    const std::string path = docs->Write("random" + std::to_string(seed) + ".rtf", document.rtf);
+    prompts->ExpectFileDialog(ui::PromptKind::OpenFile, {path});
+    testing_support::PressKey('O', testing_support::kCtrl);
+    TmyR* editor = form->ActiveEditor();
+    ASSERT_EQ(editor->FileName, path);
+    EXPECT_TRUE(SameFormats(ReadShownFormats(editor->Handle()),
+                            ReadRtfAsOpened(document.rtf, DefaultCharFormat(editor->Handle()))))
+        << "seed " << seed;
+    const std::optional<std::string> regrouped = rtf_regroup::Regroup(document.rtf);
+    if (!regrouped) continue;
+    ++regroupedCount;
+    EXPECT_TRUE(SameFormats(ReadRtfAsOpened(*regrouped, defaults),
+                            ReadRtfAsOpened(document.rtf, defaults)))
+        << "seed " << seed;
+    const std::optional<rtf_formats::Runs> expected = rtf_formats::ReadWithLineBreaks(document.rtf);
+    if (!expected) continue;
+    BareRichEdit control(defaults);
+    control.LoadRtf(*regrouped);
+    const std::optional<rtf_formats::Runs> held = ui::rich_window::HeldRuns(control.Handle(), true);
+    if (!held) continue;
+    rtf_formats::Runs kept;
+    kept.AppendSlice(*expected, 0, held->Length());
+    if (rtf_regroup::FormatsAgree(kept, *held)) ++accepted;
+  }
+  prompts->VerifyAllShown();
+  EXPECT_GT(regroupedCount, 0) << "no seed gave a text to regroup";
+  std::printf("%d of %d regrouped, %d of them taken so by the check\n", regroupedCount,
+              static_cast<int>(seeds), accepted);
+}
 
 // A document of the kind that took the control time growing with its square (5,000 lines: 85 s
 // from the program's start), opened with Ctrl+O: every character and paragraph as the control

@@ -247,7 +247,23 @@ std::string LongParagraphsRtf(size_t paragraphLength, int foxEvery, const std::s
   return rtf + "\\pard last line\\par\r\n}";
 }
 
-enum class RichDocument { Varied, LongLine, Scripts, Tables, PieceEdges, LongParagraphs };
+// 640 lines after a plain first one, each broken by a line break (\line) in bold red struck-out
+// text or in a larger Courier, where the line's text around it is plain. The control holds a line
+// break as a blank of its own in the format written before it; its writer writes none of that
+// format, and its reader gives a line break read at a selection the format where the reading
+// began.
+std::string LineBreaksRtf() {
+  std::string rtf = std::string(kRtfStart) + "\\pard first line\\par\r\n";
+  for (int line = 1; line <= 640; ++line) {
+    const std::string n = std::to_string(line);
+    rtf += line % 2 ? "\\pard fox" + n + " \\b\\cf2\\strike red" + n + "\\line\\b0\\cf0\\strike0  after" + n
+                    : "\\pard plain" + n + " \\f1\\fs24 courier\\line\\f0\\fs20  after" + n;
+    rtf += " fox\\par\r\n";
+  }
+  return rtf + "}";
+}
+
+enum class RichDocument { Varied, LongLine, Scripts, Tables, PieceEdges, LongParagraphs, LineBreaks };
 
 const char* NameOf(RichDocument document) {
   switch (document) {
@@ -256,6 +272,7 @@ const char* NameOf(RichDocument document) {
     case RichDocument::Scripts: return "Scripts";
     case RichDocument::Tables: return "Tables";
     case RichDocument::PieceEdges: return "PieceEdges";
+    case RichDocument::LineBreaks: return "LineBreaks";
     default: return "LongParagraphs";
   }
 }
@@ -271,6 +288,7 @@ std::string DocumentRtf(RichDocument document) {
     case RichDocument::Scripts: return ScriptsRtf();
     case RichDocument::Tables: return TablesRtf();
     case RichDocument::PieceEdges: return PieceEdgesRtf();
+    case RichDocument::LineBreaks: return LineBreaksRtf();
     default: return LongParagraphsRtf(12000, 5);
   }
 }
@@ -598,21 +616,6 @@ const SelectionCase kSelectionCases[] = {
 INSTANTIATE_TEST_SUITE_P(Roads, LargeRichSelection, testing::ValuesIn(kSelectionCases),
                          CaseName<SelectionCase>);
 
-// 640 lines after a plain first one, each broken by a line break (\line) in bold red struck-out
-// text or in a larger Courier, where the line's text around it is plain. The control holds a line
-// break as a blank of its own in the format written before it; its writer writes none of that
-// format, and its reader gives a line break read at a selection the format where the reading
-// began.
-std::string LineBreaksRtf() {
-  std::string rtf = std::string(kRtfStart) + "\\pard first line\\par\r\n";
-  for (int line = 1; line <= 640; ++line) {
-    const std::string n = std::to_string(line);
-    rtf += line % 2 ? "\\pard fox" + n + " \\b\\cf2\\strike red" + n + "\\line\\b0\\cf0\\strike0  after" + n
-                    : "\\pard plain" + n + " \\f1\\fs24 courier\\line\\f0\\fs20  after" + n;
-    rtf += " fox\\par\r\n";
-  }
-  return rtf + "}";
-}
 
 // Ctrl+Z of a large selection taken out through a fresh window puts every line break back in its
 // own format, not in the format of the place where the old text goes back in.
@@ -844,8 +847,9 @@ TEST_P(ManyRichStretches, ChangeAsTheControlChangesEachStretchInPlace) {
   }
   // A document of characters that the code page lacks, among them surrogate pairs and
   // characters after \\uc2, takes the same road.
+  // So does one whose line breaks have formats of their own, which come back where they stand.
   if (c.document == RichDocument::Varied || c.document == RichDocument::LongLine ||
-      c.document == RichDocument::Scripts) {
+      c.document == RichDocument::Scripts || c.document == RichDocument::LineBreaks) {
     EXPECT_NE(editor->Handle(), before) << "the editor changed the stretches in place";
   }
   const ShownFormats changed = ReadShownFormats(reference->Handle());
@@ -951,6 +955,9 @@ const StretchCase kStretchCases[] = {
      LongParagraphsWithWolves, true},
     {"LongParagraphsTrimBoth", RichDocument::LongParagraphs, TrimBoth, BothBlanks},
     {"LongParagraphsIndentLines", RichDocument::LongParagraphs, IndentAllLines, LineStartBlanks, nullptr, true},
+    // Line breaks in formats of their own, which the control's writer does not write.
+    {"LineBreaksReplaceAll", RichDocument::LineBreaks, ReplaceFoxes, Foxes, nullptr, true},
+    {"LineBreaksIndentLines", RichDocument::LineBreaks, IndentAllLines, LineStartBlanks, nullptr, true},
 };
 INSTANTIATE_TEST_SUITE_P(Commands, ManyRichStretches, testing::ValuesIn(kStretchCases),
                          CaseName<StretchCase>);
