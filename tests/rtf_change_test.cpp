@@ -20,7 +20,11 @@ const std::string kHead =
 TEST(RtfPlainText, ReadsTheCharactersAsTheControlShowsThem) {
   EXPECT_EQ(PlainText(kHead + "a \\b b\\b0  c\\par\r\nd\\tab e\\'e9\\\\\\{\\}}"),
             std::string("a b c\r\nd\te\xe9\\{}"));
-  EXPECT_EQ(PlainText(kHead + "x\\line y}"), std::nullopt) << "not followed: nothing";
+  EXPECT_EQ(PlainText(kHead + "x\\line y}"), "x y") << "a line break: a blank of its own";
+  EXPECT_EQ(PlainText(kHead + "x\\cell y}"), std::nullopt) << "not followed: nothing";
+  EXPECT_EQ(PlainText(kHead + "a\\u8364\\'80b\\u945?{\\uc2\\u20013??}c}"), "a\x80" "b?" "?c")
+      << "a character by its number: the byte that stands in for it, or \"?\" for more than one";
+  EXPECT_EQ(PlainText(kHead + "a\\u8364\\b b}"), std::nullopt) << "a stand-in byte missing";
   EXPECT_EQ(PlainText(kHead + "x\\~y}"), std::nullopt);
   EXPECT_EQ(PlainText(kHead + "x"), std::nullopt) << "an open group";
   EXPECT_EQ(PlainText(kHead + "x}" + std::string(1, '\0')), "x") << "the byte 0 the control ends with";
@@ -65,7 +69,10 @@ const ChangeCase kChanges[] = {
     // A change may not split a paragraph mark, nor take a lone CR.
     {"SplitsAParagraphMark", "a\\par\r\nb}", {{2, 1, ""}}, ""},
     {"LoneLineBreak", "ab}", {{1, 0, "\n"}}, ""},
-    {"UnknownText", "a\\line b}", {{0, 1, ""}}, ""},
+    {"UnknownText", "a\\cell b}", {{0, 1, ""}}, ""},
+    // A line break stays where it is; the characters around it change.
+    {"AroundACharacterByItsNumber", "a\\u945?b}", {{0, 1, "x"}, {2, 0, "y"}}, "x\\u945?yb}"},
+    {"AroundALineBreak", "ab\\line\r\ncd}", {{1, 1, "x"}, {3, 0, "y"}}, "ax\\line\r\nycd}"},
 };
 INSTANTIATE_TEST_SUITE_P(Pieces, RtfChanges, testing::ValuesIn(kChanges), CaseName<ChangeCase>);
 

@@ -122,10 +122,11 @@ void TextEnd::PutMark(HWND window) const {
   SendMessageA(window, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
 }
 
-std::optional<rtf_formats::Runs> ReadPieces(const std::vector<std::string>& pieces) {
+std::optional<rtf_formats::Runs> ReadPieces(const std::vector<std::string>& pieces, bool withLineBreaks) {
   rtf_formats::Runs runs;
   for (const std::string& piece : pieces) {
-    const std::optional<rtf_formats::Runs> read = rtf_formats::Read(piece);
+    const std::optional<rtf_formats::Runs> read =
+        withLineBreaks ? rtf_formats::ReadWithLineBreaks(piece) : rtf_formats::Read(piece);
     if (!read) return std::nullopt;
     runs.AppendSlice(*read, 0, read->Length());
   }

@@ -80,8 +80,10 @@ struct TextEnd {
 void AppendWrittenRtf(HWND target, const std::string& rtf);
 void AppendRtfPieces(HWND target, const std::vector<std::string>& pieces);
 // The characters and formats of rich-text pieces that the control wrote, one after the other;
-// nothing when one of them holds what the format reader does not follow.
-std::optional<rtf_formats::Runs> ReadPieces(const std::vector<std::string>& pieces);
+// nothing when one of them holds what the format reader does not follow (a line break, unless
+// `withLineBreaks`: then as rtf_formats::ReadWithLineBreaks reads it).
+std::optional<rtf_formats::Runs> ReadPieces(const std::vector<std::string>& pieces,
+                                            bool withLineBreaks = false);
 // The characters and formats that a window holds, as its own writer writes them; with its line
 // breaks, read as rtf_formats::ReadWithLineBreaks reads them, or nothing where it holds one.
 std::optional<rtf_formats::Runs> HeldRuns(HWND window, bool withLineBreaks = false);

@@ -81,6 +81,33 @@ bool SameFormat(CHARFORMAT2A one, CHARFORMAT2A other) {
   return std::memcmp(&one, &other, sizeof(one)) == 0;
 }
 
+// Notes each character of a piece (`read`, from `at` on in `window`) whose format the control's
+// writer does not write, with its format there: each line break, and the tabs that begin the piece
+// (read back, they take the format where the reading starts). False past `most` of them.
+bool NoteUnwritten(std::string_view read, int at, HWND window, size_t most,
+                   std::vector<LineBreakFormat>& unwritten) {
+  const size_t leadingTabs = std::min(read.find_first_not_of('\t'), read.size());
+  for (size_t i = 0; i < read.size(); ++i) {
+    if (read[i] != rtf_formats::kLineBreakCharacter && i >= leadingTabs) continue;
+    if (unwritten.size() >= most) return false;
+    const int position = at + static_cast<int>(i);
+    unwritten.push_back({position, FormatOfCharacter(window, position)});
+  }
+  return true;
+}
+
+// Gives each noted character its format back in `fresh`, `shift` further on; false where one does
+// not take it. (Read from a writer's pieces, a line break has another format than the one it had:
+// each is given its own without asking first.)
+bool GiveUnwrittenBack(HWND fresh, const std::vector<LineBreakFormat>& unwritten, int shift = 0) {
+  for (const LineBreakFormat& character : unwritten) {
+    const int at = character.at + shift;
+    SetFormatOfCharacter(fresh, at, character.format);
+    if (!SameFormat(FormatOfCharacter(fresh, at), character.format)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::vector<LineBreakFormat> RichPieces::LineBreakFormats(int start,
@@ -112,12 +139,33 @@ bool RichPieces::Renew(RichEdit::Range range, const RichMiddle& middle) {
   const std::vector<std::string> after = Pieces({range.end, edit_.TextLength()});
   // What the fresh window must hold: the characters and formats of the text around the range as
   // this window holds them, and the middle's as the control's own road would give them.
-  const std::optional<rtf_formats::Runs> beforeRuns = ReadPieces(before);
-  const std::optional<rtf_formats::Runs> afterRuns = ReadPieces(after);
+  // Old text put back (Ctrl+Z) may hold line breaks: those around it get their formats back, which
+  // the control's writer does not write, and the caller gives those of the old text theirs. New
+  // characters could take a line break's format: a text with one goes the control's own way.
+  const bool lineBreaks = middle.kind == RichMiddle::Kind::Pieces;
+  const std::optional<rtf_formats::Runs> beforeRuns = ReadPieces(before, lineBreaks);
+  const std::optional<rtf_formats::Runs> afterRuns = ReadPieces(after, lineBreaks);
   if (!beforeRuns || !afterRuns) return false;
   std::optional<rtf_formats::Runs> middleRuns;
-  if (middle.kind == RichMiddle::Kind::Pieces && !(middleRuns = ReadPieces(middle.pieces)))
+  if (middle.kind == RichMiddle::Kind::Pieces && !(middleRuns = ReadPieces(middle.pieces, lineBreaks)))
     return false;
+  std::vector<LineBreakFormat> unwrittenBefore, unwrittenAfter;
+  if (lineBreaks) {
+    int at = 0;
+    for (const std::string& piece : before) {
+      const std::optional<rtf_formats::Runs> read = rtf_formats::ReadWithLineBreaks(piece);
+      if (!NoteUnwritten(read->Text(), at, old, kMostLineBreaks, unwrittenBefore)) return false;
+      at += static_cast<int>(read->Length());
+    }
+    at = 0;
+    for (const std::string& piece : after) {
+      const std::optional<rtf_formats::Runs> read = rtf_formats::ReadWithLineBreaks(piece);
+      if (!NoteUnwritten(read->Text(), range.end + at, old, kMostLineBreaks, unwrittenAfter))
+        return false;
+      at += static_cast<int>(read->Length());
+    }
+  }
+  bool givenBack = true;
   // New characters take the format of the range's first character, as in the control.
   CHARFORMAT2A format{};
   format.cbSize = sizeof(format);
@@ -185,6 +233,9 @@ bool RichPieces::Renew(RichEdit::Range range, const RichMiddle& middle) {
       StreamInto(fresh, middle.text, SF_RTF | SFF_SELECTION);
     }
     if (wholeText && middle.format) UnifyWholeText(fresh, *middle.format);
+    // The text after the range stands as much further on as the middle is longer than the range.
+    const int shift = GetWindowTextLengthA(fresh) - static_cast<int>(afterRuns->Length()) - range.end;
+    givenBack = GiveUnwrittenBack(fresh, unwrittenBefore) && GiveUnwrittenBack(fresh, unwrittenAfter, shift);
   };
   const auto holds = [&](HWND fresh) {
     const std::wstring wide = WideText(fresh);
@@ -194,7 +245,8 @@ bool RichPieces::Renew(RichEdit::Range range, const RichMiddle& middle) {
         (wideMiddle && wide.size() != wideBefore.size() + wideMiddle->size() + wideAfter.size()) ||
         (wideMiddle && wide.compare(wideBefore.size(), wideMiddle->size(), *wideMiddle) != 0))
       return false;
-    const std::optional<rtf_formats::Runs> held = HeldRuns(fresh);
+    if (!givenBack) return false;
+    std::optional<rtf_formats::Runs> held = HeldRuns(fresh, lineBreaks);
     if (!held) return false;
     const size_t start = static_cast<size_t>(range.start);
     if (held->Length() < start + afterRuns->Length()) return false;
@@ -242,6 +294,9 @@ bool RichPieces::Renew(RichEdit::Range range, const RichMiddle& middle) {
           middle.kind == RichMiddle::Kind::Plain ? held->Length() : held->ParagraphEnd(middleEnd);
       expected.CopyParagraphs(*held, lineStart, to);
     }
+    // The line breaks' own formats are given back apart.
+    held->GiveLineBreaksTheFormatBefore();
+    expected.GiveLineBreaksTheFormatBefore();
     return *held == expected;
   };
   return fresh_.RenewWith(fill, holds);
@@ -258,7 +313,10 @@ std::string RichPieces::ChangedPiece(const std::string& rtf, std::string_view te
     own.push_back({static_cast<size_t>(change->start - pieceStart),
                    static_cast<size_t>(change->length), change->text});
   const std::optional<std::string> plain = rtf_text::PlainText(rtf);
-  if (plain && *plain == text) {
+  // A character given by its number reads as its stand-in byte, or "?", where the control's text
+  // may show a look-alike.
+  if (plain && std::equal(plain->begin(), plain->end(), text.begin(), text.end(),
+                          [](char mine, char shown) { return mine == shown || mine == '?'; })) {
     if (std::optional<std::string> changed = rtf_text::ChangeText(rtf, own)) return *changed;
   }
   SendMessageA(scratch, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
@@ -413,14 +471,7 @@ std::optional<int> RichPieces::ChangeStretches(const std::vector<RichEdit::Chang
         if (known) {
           const std::optional<rtf_formats::Runs> runs = rtf_formats::ReadWithLineBreaks(rtf);
           known = runs && AppendChanged(expected, *runs, at, changes.data() + next, changes.data() + last);
-          const std::string_view read = known ? std::string_view(runs->Text()) : std::string_view();
-          const size_t leadingTabs = std::min(read.find_first_not_of('\t'), read.size());
-          for (size_t i = 0; i < read.size() && known; ++i) {
-            if (read[i] != rtf_formats::kLineBreakCharacter && i >= leadingTabs) continue;
-            const int position = at + static_cast<int>(i);
-            unwritten.push_back({position, FormatOfCharacter(edit_.Handle(), position)});
-            known = unwritten.size() <= kMostLineBreaks;
-          }
+          known = known && NoteUnwritten(runs->Text(), at, edit_.Handle(), kMostLineBreaks, unwritten);
         }
         const std::string changed =
             ChangedPiece(rtf, std::string_view(text).substr(static_cast<size_t>(at),
@@ -431,13 +482,7 @@ std::optional<int> RichPieces::ChangeStretches(const std::vector<RichEdit::Chang
         at = pieceEnd;
       }
       end.PutParagraph(fresh);
-      known = known && MoveUnwritten(unwritten, changes, text);
-      for (size_t i = 0; known && i < unwritten.size(); ++i) {
-        const LineBreakFormat& character = unwritten[i];
-        if (SameFormat(FormatOfCharacter(fresh, character.at), character.format)) continue;
-        SetFormatOfCharacter(fresh, character.at, character.format);
-        known = SameFormat(FormatOfCharacter(fresh, character.at), character.format);
-      }
+      known = known && MoveUnwritten(unwritten, changes, text) && GiveUnwrittenBack(fresh, unwritten);
     };
     // And every character as the control would hold it: the writer writes a table's row back
     // as a paragraph (a CR LF where the control held a lone CR), and Wine's writer writes some

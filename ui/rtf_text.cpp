@@ -72,11 +72,14 @@ std::optional<Read> Units(std::string_view rtf) {
   size_t lastWordEnd = std::string_view::npos;
   // How deep the group is that is skipped (0: none).
   size_t depth = 0, skipFrom = 0;
+  // The bytes that stand in for a character given by its number ("\\ucN"), group by group.
+  std::vector<long> standIns{1};
   for (size_t i = 0; i < rtf.size();) {
     const char c = rtf[i];
     if (c == '{') {
       ++depth;
       ++i;
+      standIns.push_back(standIns.back());
       if (skipFrom) continue;
       // "{\\*" or a group of a kind that holds no text: skipped whole.
       if (i + 1 < rtf.size() && rtf[i] == '\\' && rtf[i + 1] == '*') {
@@ -93,6 +96,7 @@ std::optional<Read> Units(std::string_view rtf) {
     if (c == '}') {
       if (depth == 0) return std::nullopt;
       if (skipFrom == depth) skipFrom = 0;
+      if (standIns.size() > 1) standIns.pop_back();
       if (--depth == 0) {
         read.closing = i;
         read.closingAfterWord = lastWordEnd == i;
@@ -143,16 +147,45 @@ std::optional<Read> Units(std::string_view rtf) {
     while (j < rtf.size() && IsLetter(rtf[j])) ++j;
     const std::string_view word = rtf.substr(i + 1, j - i - 1);
     if (j < rtf.size() && rtf[j] == '-') ++j;
+    const size_t digits = j;
     while (j < rtf.size() && IsDigit(rtf[j])) ++j;
     const bool blank = j < rtf.size() && rtf[j] == ' ';
     const size_t end = blank ? j + 1 : j;
+    if (word == "uc" && j > digits && j - digits < 3) {
+      standIns.back() = std::stol(std::string(rtf.substr(digits, j - digits)));
+    } else if (word == "u" && !skipFrom && j > digits && standIns.back() >= 1) {
+      // A character given by its number, and the bytes that stand in for it: one character,
+      // which the control's text shows as the one byte that stands in for it (else as "?").
+      size_t at = end;
+      char shown = '?';
+      for (long k = 0; k < standIns.back(); ++k) {
+        if (at < rtf.size() && rtf[at] == '\\' && at + 3 < rtf.size() && rtf[at + 1] == '\'') {
+          const int high = HexValue(rtf[at + 2]), low = HexValue(rtf[at + 3]);
+          if (high < 0 || low < 0) return std::nullopt;
+          shown = static_cast<char>(high * 16 + low);
+          at += 4;
+        } else if (at < rtf.size() && rtf[at] != '\\' && rtf[at] != '{' && rtf[at] != '}' &&
+                   rtf[at] != '\r' && rtf[at] != '\n') {
+          shown = rtf[at++];
+        } else {
+          return std::nullopt;
+        }
+      }
+      units.push_back({i, at, standIns.back() == 1 ? shown : '?', false, lastWordEnd == i});
+      lastWordEnd = std::string_view::npos;
+      i = at;
+      continue;
+    }
     if (!skipFrom) {
       const bool after = lastWordEnd == i;
       if (word == "par") {
         units.push_back({i, end, '\r', true, after});
       } else if (word == "tab") {
         units.push_back({i, end, '\t', false, after});
-      } else if (word == "bin" || word == "u" || word == "line" || word == "cell" ||
+      } else if (word == "line") {
+        // A line break within a paragraph: a blank of its own in the control's text.
+        units.push_back({i, end, ' ', false, after});
+      } else if (word == "bin" || word == "u" || word == "cell" ||
                  word == "row" || word == "page" || word == "sect" || word == "emdash" ||
                  word == "endash" || word == "bullet" || word == "lquote" || word == "rquote" ||
                  word == "ldblquote" || word == "rdblquote" || word == "emspace" ||
