@@ -7,7 +7,7 @@
 // a fresh process, the two taking turns at going first.
 // Arguments: the number of rounds (default 1), then sizes: a number of lines, or a size with
 // "MB" (default 2500 5000 10000 5MB); "--extras": in every fifth line, in both texts, fields, a
-// line break, the end of a page, a mark of the layout and a joiner (kSixWordExtras).
+// line break, a picture, the end of a page, a mark of the layout and a joiner (kSixWordExtras).
 #include <windows.h>
 
 #include <cstdio>
@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
       file.name = (grouped ? "grouped_" : "inline_") + std::to_string(lines) + ".rtf";
       file.rtf = SixWordLines(lines, grouped != 0, "\\plain", extras);
       // What the window holds: the text without the mark of its last paragraph.
-      file.length = rtf_formats::ReadWithLineBreaks(file.rtf)->Length() - 2;
+      file.length = rtf_formats::ReadWithLineBreaksAndPictures(file.rtf)->Length() - 2;
       std::ofstream(folder + file.name, std::ios::binary)
           .write(file.rtf.data(), static_cast<std::streamsize>(file.rtf.size()));
     }

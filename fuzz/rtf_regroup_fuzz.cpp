@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the regrouping of a rich text: what it gives must keep every byte of
 // the text in order (it only adds groups and formats stated again), nest no deeper than the
 // control reads, and read, character by character and format by format, as the text as given
-// (line breaks included) wherever the format reader follows that text.
+// (line breaks and pictures included) wherever the format reader follows that text.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -22,9 +22,9 @@ void Check(std::string_view rtf) {
     if (at < rtf.size() && c == rtf[at]) ++at;
   if (at != rtf.size()) std::abort();
   if (rtf_text::GroupDepth(*regrouped) > rtf_text::kDeepestGroups) std::abort();
-  const std::optional<rtf_formats::Runs> written = rtf_formats::ReadWithLineBreaks(rtf);
+  const std::optional<rtf_formats::Runs> written = rtf_formats::ReadWithLineBreaksAndPictures(rtf);
   if (!written) return;
-  const std::optional<rtf_formats::Runs> read = rtf_formats::ReadWithLineBreaks(*regrouped);
+  const std::optional<rtf_formats::Runs> read = rtf_formats::ReadWithLineBreaksAndPictures(*regrouped);
   if (!read || read->FirstDifference(*written) != std::string::npos) std::abort();
   if (!rtf_regroup::FormatsAgree(*written, *read)) std::abort();
 }

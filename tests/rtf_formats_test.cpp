@@ -149,6 +149,19 @@ TEST_P(ShownText, IsWhatTheControlShows) {
 
 INSTANTIATE_TEST_SUITE_P(Words, ShownText, testing::ValuesIn(kShownCases), CaseName<ShownCase>);
 
+// Read with its pictures, a text has a character for each picture the control holds: a picture,
+// and the picture of a shape as the control writes one, not the picture for other readers.
+TEST(RtfFormats, PicturesReadAsCharactersOfTheirOwn) {
+  const std::string picture = "{\\pict\\wmetafile8\\picw100 0100}";
+  const std::string rtf =
+      Doc("\\pard a" + picture + "\\b b{\\*\\shppict" + picture + "}{\\nonshppict" + picture + "}c");
+  const std::optional<rtf_formats::Runs> runs = rtf_formats::ReadWithLineBreaksAndPictures(rtf);
+  ASSERT_TRUE(runs.has_value());
+  EXPECT_EQ(runs->Text(), "a\x01" "b\x01" "c");
+  EXPECT_EQ(runs->At(3)->character, runs->At(2)->character) << "bold, where it stands";
+  EXPECT_FALSE(rtf_formats::ReadWithLineBreaks(rtf)) << "not followed without them";
+}
+
 // Read with its line breaks, a text has each where the control holds one, in the format reached.
 TEST(RtfFormats, LineBreaksReadAsCharactersOfTheirOwn) {
   const std::optional<rtf_formats::Runs> runs =

@@ -57,7 +57,7 @@ const DocumentCase kDocuments[] = {
      "{\\rtf1\\ansi" + kFonts + "\\pard \\b a\\par\r\n\\*b \\i c\\par" + std::string(1, '\0') +
          "\\*d\\par e\\par}"},
     // What the control passes over or reads as marks: fields (one after words of its group),
-    // pictures in destinations, ends of pages and sections, marks of the page layout, joiners.
+    // pictures, ends of pages and sections, marks of the page layout, joiners.
     {"FieldsPicturesAndPages",
      [] {
        std::string body;
@@ -66,7 +66,7 @@ const DocumentCase kDocuments[] = {
          switch (i % 6) {
            case 0: body += "{\\field{\\*\\fldinst PAGE}{\\fldrslt {\\ul 7}}}"; break;
            case 1: body += "{\\i x\\field{\\*\\fldinst PAGE}{\\fldrslt 7} gone}"; break;
-           case 2: body += "{\\*\\shppict{\\pict\\wmetafile8\\picw10 0100}}"; break;
+           case 2: body += "{\\*\\shppict{\\pict\\wmetafile8\\picw10 0100}}\\b {\\pict 01}"; break;
            case 3: body += "{\\result{\\pict 01}}"; break;
            case 4: body += "\\page\\sectd\\pgwsxn12240\\chpgn\\column "; break;
            case 5: body += "\\zwj\\ltrmark\\sect "; break;
@@ -101,12 +101,12 @@ class RegroupedDocument : public testing::TestWithParam<DocumentCase> {};
 // paragraph formats of the text as written.
 TEST_P(RegroupedDocument, ReadsAsTheTextAsWritten) {
   const std::string& rtf = GetParam().rtf;
-  const std::optional<rtf_formats::Runs> written = rtf_formats::ReadWithLineBreaks(rtf);
+  const std::optional<rtf_formats::Runs> written = rtf_formats::ReadWithLineBreaksAndPictures(rtf);
   ASSERT_TRUE(written.has_value()) << "the case is one the reader follows";
   const std::optional<std::string> regrouped = rtf_regroup::Regroup(rtf);
   ASSERT_TRUE(regrouped.has_value());
   EXPECT_NE(*regrouped, rtf);
-  const std::optional<rtf_formats::Runs> read = rtf_formats::ReadWithLineBreaks(*regrouped);
+  const std::optional<rtf_formats::Runs> read = rtf_formats::ReadWithLineBreaksAndPictures(*regrouped);
   ASSERT_TRUE(read.has_value()) << *regrouped;
   const size_t difference = read->FirstDifference(*written);
   EXPECT_EQ(difference, std::string::npos)

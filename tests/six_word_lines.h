@@ -13,11 +13,13 @@ inline const std::string kSixWordFonts =
     "{\\f4\\fswiss\\fcharset161 Arial Greek;}{\\f5\\fswiss\\fcharset204 Arial Cyr;}}\r\n"
     "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green128\\blue0;\\red0\\green0\\blue255;}\r\n";
 
-// What word processors write among the runs of a line besides words: fields, a line break, the
-// end of a page, a mark of the layout, a joiner.
+// What word processors write among the runs of a line besides words: fields, a line break, a
+// picture, the end of a page, a mark of the layout, a joiner.
 inline const std::string kSixWordExtras =
     "{\\field{\\*\\fldinst HYPERLINK \"http://example.com/\"}{\\fldrslt {\\ul\\cf3 a link}}}"
-    "\\b\\line {\\i x\\field{\\*\\fldinst PAGE}{\\fldrslt 7}} \\page\\chpgn\\zwj ";
+    "\\b\\line {\\i x\\field{\\*\\fldinst PAGE}{\\fldrslt 7}} \\page\\chpgn\\zwj "
+    "{\\pict\\wmetafile8\\picw100\\pich100\\picwgoal100\\pichgoal100 "
+    "0100090000030c00000000000000050000000b0200000000050000000c02640064000300000000000000}";
 
 // `grouped`: each word in a group of its own, else its format written inline before it, after
 // `reset`; `inFifthLines` after the third word of every fifth line (a field, a line break).

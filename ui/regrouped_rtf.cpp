@@ -12,16 +12,18 @@ void RegroupedRtf::StreamIn(HWND window, const std::string& rtf,
                             const std::function<HWND()>& emptyAgain) {
   // Line breaks are followed as characters whose look does not count: the control's writer does
   // not tell it (the regrouping makes no cut between a line break and the text before it).
-  std::optional<rtf_formats::Runs> expected = rtf_formats::ReadWithLineBreaks(rtf);
+  // Pictures too: the regrouped text holds each picture's bytes as given, and the window tells
+  // whether the control could draw it.
+  std::optional<rtf_formats::Runs> expected = rtf_formats::ReadWithLineBreaksAndPictures(rtf);
   const std::optional<std::string> regrouped = expected ? rtf_regroup::Regroup(rtf) : std::nullopt;
   // The regrouped text must read as the text as given, character by character and format by
   // format, before the control sees it.
   const std::optional<rtf_formats::Runs> regroupedRuns =
-      regrouped ? rtf_formats::ReadWithLineBreaks(*regrouped) : std::nullopt;
+      regrouped ? rtf_formats::ReadWithLineBreaksAndPictures(*regrouped) : std::nullopt;
   if (!regroupedRuns || !(*regroupedRuns == *expected))
     return rich_window::StreamInto(window, rtf, SF_RTF);
   rich_window::StreamInto(window, *regrouped, SF_RTF);
-  const std::optional<rtf_formats::Runs> held = rich_window::HeldRuns(window, true);
+  const std::optional<rtf_formats::Runs> held = rich_window::HeldRuns(window, true, true);
   if (held) {
     // The control drops the mark of a whole text's last paragraph when it reads one.
     const std::string& text = expected->Text();

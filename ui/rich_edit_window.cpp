@@ -230,10 +230,12 @@ void AppendRtfPieces(HWND target, const std::vector<std::string>& pieces) {
   for (const std::string& piece : pieces) AppendWrittenRtf(target, piece);
 }
 
-std::optional<rtf_formats::Runs> HeldRuns(HWND window, bool withLineBreaks) {
+std::optional<rtf_formats::Runs> HeldRuns(HWND window, bool withLineBreaks, bool withPictures) {
   const std::string rtf = Kept(StreamOutOf(window, SF_RTF), WideText(window));
   const std::optional<rtf_formats::Runs> written =
-      withLineBreaks ? rtf_formats::ReadWithLineBreaks(rtf) : rtf_formats::Read(rtf);
+      withPictures     ? rtf_formats::ReadWithLineBreaksAndPictures(rtf)
+      : withLineBreaks ? rtf_formats::ReadWithLineBreaks(rtf)
+                       : rtf_formats::Read(rtf);
   const auto length = static_cast<size_t>(GetWindowTextLengthA(window));
   // The whole text is written with the mark that ends it.
   if (!written || written->Length() < length) return std::nullopt;

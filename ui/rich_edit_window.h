@@ -85,8 +85,10 @@ void AppendRtfPieces(HWND target, const std::vector<std::string>& pieces);
 std::optional<rtf_formats::Runs> ReadPieces(const std::vector<std::string>& pieces,
                                             bool withLineBreaks = false);
 // The characters and formats that a window holds, as its own writer writes them; with its line
-// breaks, read as rtf_formats::ReadWithLineBreaks reads them, or nothing where it holds one.
-std::optional<rtf_formats::Runs> HeldRuns(HWND window, bool withLineBreaks = false);
+// breaks (and its pictures), read as rtf_formats::ReadWithLineBreaks (AndPictures) reads them, or
+// nothing where it holds one.
+std::optional<rtf_formats::Runs> HeldRuns(HWND window, bool withLineBreaks = false,
+                                          bool withPictures = false);
 
 // Whether the characters hold a lone CR, which ends a table's row: the control's writer writes it
 // back as a paragraph, so that a rich text holding one could not be put back as it was from

@@ -192,8 +192,9 @@ class Reader {
   // `lineBreaks`: line breaks are followed too, each as the blank that the control holds for it,
   // and where they stand goes there.
   explicit Reader(std::string_view rtf, std::vector<size_t>* lineBreaks = nullptr,
-                  bool followLineBreaks = false)
-      : lexer_(rtf), lineBreaks_(lineBreaks), followLineBreaks_(followLineBreaks) {}
+                  bool followLineBreaks = false, bool followPictures = false)
+      : lexer_(rtf), lineBreaks_(lineBreaks), followLineBreaks_(followLineBreaks),
+        followPictures_(followPictures) {}
 
   std::optional<Runs> Run() {
     std::vector<Frame> stack;
@@ -247,6 +248,7 @@ class Reader {
     Destination destination = Destination::Text;
     CharacterState character;
     bool fresh = true;  // nothing has been read in the group yet
+    bool starred = false;  // the group began with "\\*", and nothing has been read since
   };
   struct Font {
     long index = -1;
@@ -258,9 +260,16 @@ class Reader {
   bool Take(const Token& token, Frame& frame) {
     const bool first = frame.fresh;
     frame.fresh = false;
-    if (frame.destination == Destination::Skipped) return true;
+    if (frame.destination == Destination::Skipped) {
+      // The picture of a shape, which the control reads as a picture.
+      if (frame.starred && followPictures_ && token.kind == Token::Word && token.word == "shppict")
+        frame.destination = Destination::Text;
+      frame.starred = false;
+      return true;
+    }
     if (token.kind == Token::Symbol && token.symbol == '*' && first) {
       frame.destination = Destination::Skipped;
+      frame.starred = true;
       return true;
     }
     if (frame.destination == Destination::FontEntry) return TakeFont(token);
@@ -349,6 +358,11 @@ class Reader {
       return Put(" ", frame, true);
     }
     if (word == "line" && followLineBreaks_) return Put(kLineBreak, frame, true);
+    if (followPictures_ && word == "pict") {
+      frame.destination = Destination::Skipped;
+      return Put(kPicture, frame, true);
+    }
+    if (followPictures_ && word == "shppict") return true;
     // The control reads a page's or a section's end as a paragraph mark.
     if (word == "page" || word == "sect") return Put("\r\n", frame);
     // A field shows nothing in the control, nor does the rest of the group that holds it,
@@ -530,6 +544,7 @@ class Reader {
   Lexer lexer_;
   std::vector<size_t>* lineBreaks_;
   bool followLineBreaks_;
+  bool followPictures_;
   Runs runs_;
   std::string paragraph_;
   std::map<long, std::string> fonts_;
@@ -552,6 +567,10 @@ std::optional<Runs> Read(std::string_view rtf) { return Reader(rtf).Run(); }
 
 std::optional<Runs> ReadWithLineBreaks(std::string_view rtf) {
   return Reader(rtf, nullptr, true).Run();
+}
+
+std::optional<Runs> ReadWithLineBreaksAndPictures(std::string_view rtf) {
+  return Reader(rtf, nullptr, true, true).Run();
 }
 
 std::optional<LineBreaks> FindLineBreaks(std::string_view rtf) {

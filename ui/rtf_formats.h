@@ -32,6 +32,11 @@ std::optional<Runs> Read(std::string_view rtf);
 // does not always give as the format reached (after "\b\line" the format of the text before);
 // comparing texts read so, what a line break looks like does not count.
 std::optional<Runs> ReadWithLineBreaks(std::string_view rtf);
+// As ReadWithLineBreaks, and pictures too: each (a "\\pict" group, or the picture of a shape in a
+// "\\*\\shppict" group, as the control writes one) a character kPicture in the format reached.
+// The control holds a picture it can draw as a character of its own, and leaves out one it
+// cannot: only a window compared with the text tells which.
+std::optional<Runs> ReadWithLineBreaksAndPictures(std::string_view rtf);
 
 // Words that the control reads as nothing: marks of the page layout, of columns and of fields
 // that the page fills in.

@@ -170,11 +170,12 @@ bool PassedOver(const Token& token) {
          (token.symbol == '\r' || token.symbol == '\n' || token.symbol == '\0');
 }
 
-// Whether the next character that `lexer` reads is a line break ("\line"), past format words,
-// groups and destinations. The control gives a line break a format that hangs on the groups
-// closed and the words read since the text before it ("\b\line" has the format of that text,
-// "{\i x}\line" the format reached), so no cut may come between them. Past kLookAhead tokens
-// without a character, it may be one.
+// Whether the next character that `lexer` reads is a line break ("\line") or a picture, past
+// format words, groups and destinations. The control gives a line break a format that hangs on
+// the groups closed and the words read since the text before it ("\b\line" has the format of
+// that text, "{\i x}\line" the format reached), so no cut may come between them, nor before a
+// picture, which it makes in the same way. Past kLookAhead tokens without a character, it may be
+// one.
 bool LineBreakAhead(Lexer lexer) {
   constexpr int kLookAhead = 64;
   int depthOfDestination = 0;
@@ -194,6 +195,14 @@ bool LineBreakAhead(Lexer lexer) {
       continue;
     }
     if (depthOfDestination > 0) continue;
+    // A picture, or a shape's picture: a character that the control makes in a format of the
+    // same kind.
+    if (opened && token.kind == Token::Word && token.word == "pict") return true;
+    if (opened && token.kind == Token::Symbol && token.symbol == '*') {
+      Lexer ahead = lexer;
+      const Token next = ahead.Next();
+      if (next.kind == Token::Word && next.word == "shppict") return true;
+    }
     if (opened && ((token.kind == Token::Symbol && token.symbol == '*') ||
                    (token.kind == Token::Word && IsDestination(token.word)))) {
       depthOfDestination = 1;
@@ -243,8 +252,9 @@ std::optional<std::string> Regroup(std::string_view rtf) {
     frame.wordsInGroup = 0;
     cut = true;
   };
-  // Only a text with a line break needs to look ahead before a cut.
-  const bool lineBreaks = rtf.find("\\line") != std::string_view::npos;
+  // Only a text with a line break or a picture needs to look ahead before a cut.
+  const bool lineBreaks = rtf.find("\\line") != std::string_view::npos ||
+                          rtf.find("\\pict") != std::string_view::npos;
   for (;;) {
     const Lexer before = lexer;
     const Token token = lexer.Next();
@@ -398,10 +408,13 @@ bool FormatsAgree(const rtf_formats::Runs& read, const rtf_formats::Runs& held) 
     const size_t end = std::min(mineEnd, theirsEnd);
     // The control's writer writes no format of a tab's or a paragraph mark's own: they come back
     // in the format of the character before them.
-    // Nor does it write a line break's (rtf_formats::ReadWithLineBreaks).
+    // Nor does it write a line break's (rtf_formats::ReadWithLineBreaks) or a picture's.
     const bool marksOnly = std::all_of(
         text.begin() + static_cast<std::ptrdiff_t>(at), text.begin() + static_cast<std::ptrdiff_t>(end),
-        [](char c) { return c == '\t' || c == '\r' || c == '\n' || c == rtf_formats::kLineBreakCharacter; });
+        [](char c) {
+          return c == '\t' || c == '\r' || c == '\n' || c == rtf_formats::kLineBreakCharacter ||
+                 c == rtf_formats::kPictureCharacter;
+        });
     if ((!marksOnly && !agree(characters, mine[i].character, theirs[j].character)) ||
         !agree(paragraphs, mine[i].paragraph, theirs[j].paragraph))
       return false;

@@ -11,6 +11,9 @@ namespace rtf_formats {
 // The character that stands for a line break ("\line") in a text read with its line breaks.
 inline constexpr char kLineBreakCharacter = '\v';
 inline constexpr std::string_view kLineBreak{&kLineBreakCharacter, 1};
+// And the one that stands for a picture, in a text read with its pictures.
+inline constexpr char kPictureCharacter = '\x01';
+inline constexpr std::string_view kPicture{&kPictureCharacter, 1};
 
 // A stretch of characters that share one character format and one paragraph format. A format is
 // a canonical text: two stretches look alike exactly when their texts are equal.

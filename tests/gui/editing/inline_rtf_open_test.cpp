@@ -118,6 +118,16 @@ const OpenCase kOpenCases[] = {
      [](const CHARFORMAT2A&) {
        return SixWordLines(300, false, "\\plain", testing_support::kSixWordExtras);
      }},
+    {"InlineLinesWithPictures",
+     [](const CHARFORMAT2A&) {
+       return SixWordLines(300, false, "\\plain",
+                           kPicture + "\\b x{\\*\\shppict" + kPicture + "}{\\nonshppict" + kPicture + "}y ");
+     }},
+    // A picture that the control cannot draw, which it leaves out: only the window tells.
+    {"InlineLinesWithAPictureTheControlCannotDraw",
+     [](const CHARFORMAT2A&) {
+       return SixWordLines(300, false, "\\plain", "{\\pict\\wmetafile8\\picw10 0100}x ");
+     }},
     {"InlineLinesWithLineBreaks",
      [](const CHARFORMAT2A&) { return SixWordLines(300, false, "\\plain", kLineBreaks); }},
     {"ControlsOwnWriting",
@@ -177,7 +187,7 @@ TEST_P(RichTextOpening, CheckAcceptsTheRegroupedWindowOfTheWritingsItIsFor) {
   const std::string name = GetParam().name;
   if ((name.find("Inline") == std::string::npos && !name.starts_with("WordProcessor") &&
        name != "ControlsOwnWriting") ||
-      name.find("Table") != std::string::npos || name.find("Picture") != std::string::npos)
+      name.find("Table") != std::string::npos || name.find("CannotDraw") != std::string::npos)
     GTEST_SKIP() << "a writing that may be read as given";
   const CHARFORMAT2A defaults = DefaultCharFormat(Document("")->Handle());
   const std::string rtf = GetParam().rtf(defaults);
@@ -185,10 +195,11 @@ TEST_P(RichTextOpening, CheckAcceptsTheRegroupedWindowOfTheWritingsItIsFor) {
   ASSERT_TRUE(regrouped.has_value());
   BareRichEdit control(defaults);
   control.LoadRtf(*regrouped);
-  const std::optional<rtf_formats::Runs> held = ui::rich_window::HeldRuns(control.Handle(), true);
+  const std::optional<rtf_formats::Runs> held =
+      ui::rich_window::HeldRuns(control.Handle(), true, true);
   ASSERT_TRUE(held.has_value());
   rtf_formats::Runs expected;
-  expected.AppendSlice(*rtf_formats::ReadWithLineBreaks(rtf), 0, held->Length());
+  expected.AppendSlice(*rtf_formats::ReadWithLineBreaksAndPictures(rtf), 0, held->Length());
   EXPECT_TRUE(rtf_regroup::FormatsAgree(expected, *held));
 }
 
