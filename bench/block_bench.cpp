@@ -32,23 +32,8 @@ namespace {
 
 unsigned long long CommittedMb() { return ui::ProcessMemory::Committed() >> 20; }
 
-// The address space that can still be reserved, in MB: in pieces of 64 MB, then smaller ones down
-// to 1 MB, all given back at once (the way the editor's memory check asks).
-unsigned long long RoomMb() {
-  std::vector<void*> pieces;
-  unsigned long long total = 0;
-  for (SIZE_T piece = 64u << 20; piece >= (1u << 20);) {
-    void* reserved = VirtualAlloc(nullptr, piece, MEM_RESERVE, PAGE_NOACCESS);
-    if (!reserved) {
-      piece /= 2;
-      continue;
-    }
-    pieces.push_back(reserved);
-    total += piece;
-  }
-  for (void* reserved : pieces) VirtualFree(reserved, 0, MEM_RELEASE);
-  return total >> 20;
-}
+// The address space that can still be reserved, in MB (the way the editor's memory check asks).
+unsigned long long RoomMb() { return ui::ProcessMemory::Reservable(~0ull) >> 20; }
 
 }  // namespace
 

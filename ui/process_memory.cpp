@@ -43,16 +43,11 @@ unsigned long long ProcessMemory::Committed() {
 
 // Reserved in pieces, then given back: what the system reports as free leaves out areas that Wine
 // hands out on demand.
-bool ProcessMemory::HasRoomFor(unsigned long long bytes) {
-  if (test_limit) {
-    const unsigned long long committed = ProcessMemory::Committed();
-    const unsigned long long used = committed - std::min(committed, committed_at_limit);
-    if (used + bytes > test_limit) return false;
-  }
+unsigned long long ProcessMemory::Reservable(unsigned long long atMost) {
   std::vector<void*> pieces;
   unsigned long long total = 0;
   SIZE_T piece = 64u << 20;
-  while (total < bytes && piece >= (1u << 20)) {
+  while (total < atMost && piece >= (1u << 20)) {
     void* reserved = VirtualAlloc(nullptr, piece, MEM_RESERVE, PAGE_NOACCESS);
     if (!reserved) {
       piece /= 2;
@@ -62,7 +57,16 @@ bool ProcessMemory::HasRoomFor(unsigned long long bytes) {
     total += piece;
   }
   for (void* reserved : pieces) VirtualFree(reserved, 0, MEM_RELEASE);
-  return total >= bytes;
+  return total;
+}
+
+bool ProcessMemory::HasRoomFor(unsigned long long bytes) {
+  if (test_limit) {
+    const unsigned long long committed = ProcessMemory::Committed();
+    const unsigned long long used = committed - std::min(committed, committed_at_limit);
+    if (used + bytes > test_limit) return false;
+  }
+  return Reservable(bytes) >= bytes;
 }
 
 void ProcessMemory::Require(unsigned long long bytes) {

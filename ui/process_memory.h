@@ -39,6 +39,9 @@ class ProcessMemory {
 
   // The memory the process has committed.
   static unsigned long long Committed();
+  // The address space that can still be reserved, up to `atMost`: in pieces of 64 MB, then
+  // smaller ones down to 1 MB, all given back at once.
+  static unsigned long long Reservable(unsigned long long atMost);
   // Whether this much address space can still be had.
   static bool HasRoomFor(unsigned long long bytes);
   // Throws NoRoom where it cannot: for a road to ask before it changes anything.

@@ -23,7 +23,7 @@ void RegroupedRtf::StreamIn(HWND window, const std::string& rtf,
   if (!regroupedRuns || !(*regroupedRuns == *expected))
     return rich_window::StreamInto(window, rtf, SF_RTF);
   rich_window::StreamInto(window, *regrouped, SF_RTF);
-  const std::optional<rtf_formats::Runs> held = rich_window::HeldRuns(window, true, true);
+  const std::optional<rtf_formats::Runs> held = rich_window::HeldRuns(window, rtf_formats::ReadWithLineBreaksAndPictures);
   if (held) {
     // The control drops the mark of a whole text's last paragraph when it reads one.
     const std::string& text = expected->Text();

@@ -122,11 +122,11 @@ void TextEnd::PutMark(HWND window) const {
   SendMessageA(window, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
 }
 
-std::optional<rtf_formats::Runs> ReadPieces(const std::vector<std::string>& pieces, bool withLineBreaks) {
+std::optional<rtf_formats::Runs> ReadPieces(const std::vector<std::string>& pieces,
+                                            rtf_formats::Reading reading) {
   rtf_formats::Runs runs;
   for (const std::string& piece : pieces) {
-    const std::optional<rtf_formats::Runs> read =
-        withLineBreaks ? rtf_formats::ReadWithLineBreaks(piece) : rtf_formats::Read(piece);
+    const std::optional<rtf_formats::Runs> read = reading(piece);
     if (!read) return std::nullopt;
     runs.AppendSlice(*read, 0, read->Length());
   }
@@ -230,12 +230,9 @@ void AppendRtfPieces(HWND target, const std::vector<std::string>& pieces) {
   for (const std::string& piece : pieces) AppendWrittenRtf(target, piece);
 }
 
-std::optional<rtf_formats::Runs> HeldRuns(HWND window, bool withLineBreaks, bool withPictures) {
-  const std::string rtf = Kept(StreamOutOf(window, SF_RTF), WideText(window));
+std::optional<rtf_formats::Runs> HeldRuns(HWND window, rtf_formats::Reading read) {
   const std::optional<rtf_formats::Runs> written =
-      withPictures     ? rtf_formats::ReadWithLineBreaksAndPictures(rtf)
-      : withLineBreaks ? rtf_formats::ReadWithLineBreaks(rtf)
-                       : rtf_formats::Read(rtf);
+      read(Kept(StreamOutOf(window, SF_RTF), WideText(window)));
   const auto length = static_cast<size_t>(GetWindowTextLengthA(window));
   // The whole text is written with the mark that ends it.
   if (!written || written->Length() < length) return std::nullopt;

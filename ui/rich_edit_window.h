@@ -79,16 +79,13 @@ struct TextEnd {
 // written; and a list of such pieces.
 void AppendWrittenRtf(HWND target, const std::string& rtf);
 void AppendRtfPieces(HWND target, const std::vector<std::string>& pieces);
-// The characters and formats of rich-text pieces that the control wrote, one after the other;
-// nothing when one of them holds what the format reader does not follow (a line break, unless
-// `withLineBreaks`: then as rtf_formats::ReadWithLineBreaks reads it).
+// The characters and formats of rich-text pieces that the control wrote, one after the other, as
+// `read` reads each; nothing when one of them holds what it does not follow.
 std::optional<rtf_formats::Runs> ReadPieces(const std::vector<std::string>& pieces,
-                                            bool withLineBreaks = false);
-// The characters and formats that a window holds, as its own writer writes them; with its line
-// breaks (and its pictures), read as rtf_formats::ReadWithLineBreaks (AndPictures) reads them, or
-// nothing where it holds one.
-std::optional<rtf_formats::Runs> HeldRuns(HWND window, bool withLineBreaks = false,
-                                          bool withPictures = false);
+                                            rtf_formats::Reading read = rtf_formats::Read);
+// The characters and formats that a window holds, as its own writer writes them and `read` reads
+// that; nothing where it holds what `read` does not follow.
+std::optional<rtf_formats::Runs> HeldRuns(HWND window, rtf_formats::Reading read = rtf_formats::Read);
 
 // Whether the characters hold a lone CR, which ends a table's row: the control's writer writes it
 // back as a paragraph, so that a rich text holding one could not be put back as it was from

@@ -143,28 +143,28 @@ bool RichPieces::Renew(RichEdit::Range range, const RichMiddle& middle) {
   // the control's writer does not write, and the caller gives those of the old text theirs. New
   // characters could take a line break's format: a text with one goes the control's own way.
   const bool lineBreaks = middle.kind == RichMiddle::Kind::Pieces;
-  const std::optional<rtf_formats::Runs> beforeRuns = ReadPieces(before, lineBreaks);
-  const std::optional<rtf_formats::Runs> afterRuns = ReadPieces(after, lineBreaks);
+  const rtf_formats::Reading reading = lineBreaks ? rtf_formats::ReadWithLineBreaks : rtf_formats::Read;
+  // The text around the range, each character whose format the writer does not write noted with
+  // its format here (from `start` on).
+  const auto readAround = [&](const std::vector<std::string>& pieces, int start,
+                              std::vector<LineBreakFormat>& unwritten) -> std::optional<rtf_formats::Runs> {
+    rtf_formats::Runs runs;
+    for (const std::string& piece : pieces) {
+      const std::optional<rtf_formats::Runs> read = reading(piece);
+      if (!read || (lineBreaks && !NoteUnwritten(read->Text(), start + static_cast<int>(runs.Length()),
+                                                 old, kMostLineBreaks, unwritten)))
+        return std::nullopt;
+      runs.AppendSlice(*read, 0, read->Length());
+    }
+    return runs;
+  };
+  std::vector<LineBreakFormat> unwrittenBefore, unwrittenAfter;
+  const std::optional<rtf_formats::Runs> beforeRuns = readAround(before, 0, unwrittenBefore);
+  const std::optional<rtf_formats::Runs> afterRuns = readAround(after, range.end, unwrittenAfter);
   if (!beforeRuns || !afterRuns) return false;
   std::optional<rtf_formats::Runs> middleRuns;
-  if (middle.kind == RichMiddle::Kind::Pieces && !(middleRuns = ReadPieces(middle.pieces, lineBreaks)))
+  if (middle.kind == RichMiddle::Kind::Pieces && !(middleRuns = ReadPieces(middle.pieces, reading)))
     return false;
-  std::vector<LineBreakFormat> unwrittenBefore, unwrittenAfter;
-  if (lineBreaks) {
-    int at = 0;
-    for (const std::string& piece : before) {
-      const std::optional<rtf_formats::Runs> read = rtf_formats::ReadWithLineBreaks(piece);
-      if (!NoteUnwritten(read->Text(), at, old, kMostLineBreaks, unwrittenBefore)) return false;
-      at += static_cast<int>(read->Length());
-    }
-    at = 0;
-    for (const std::string& piece : after) {
-      const std::optional<rtf_formats::Runs> read = rtf_formats::ReadWithLineBreaks(piece);
-      if (!NoteUnwritten(read->Text(), range.end + at, old, kMostLineBreaks, unwrittenAfter))
-        return false;
-      at += static_cast<int>(read->Length());
-    }
-  }
   bool givenBack = true;
   // New characters take the format of the range's first character, as in the control.
   CHARFORMAT2A format{};
@@ -246,7 +246,7 @@ bool RichPieces::Renew(RichEdit::Range range, const RichMiddle& middle) {
         (wideMiddle && wide.compare(wideBefore.size(), wideMiddle->size(), *wideMiddle) != 0))
       return false;
     if (!givenBack) return false;
-    std::optional<rtf_formats::Runs> held = HeldRuns(fresh, lineBreaks);
+    std::optional<rtf_formats::Runs> held = HeldRuns(fresh, reading);
     if (!held) return false;
     const size_t start = static_cast<size_t>(range.start);
     if (held->Length() < start + afterRuns->Length()) return false;
@@ -499,7 +499,7 @@ std::optional<int> RichPieces::ChangeStretches(const std::vector<RichEdit::Chang
     };
     const auto holds = [&](HWND fresh) {
       if (!known) return false;
-      std::optional<rtf_formats::Runs> held = HeldRuns(fresh, true);
+      std::optional<rtf_formats::Runs> held = HeldRuns(fresh, rtf_formats::ReadWithLineBreaks);
       if (!held) return false;
       // The line breaks' own formats are checked above; those of the tabs are the writer's.
       held->GiveLineBreaksTheFormatBefore();

@@ -37,6 +37,8 @@ std::optional<Runs> ReadWithLineBreaks(std::string_view rtf);
 // The control holds a picture it can draw as a character of its own, and leaves out one it
 // cannot: only a window compared with the text tells which.
 std::optional<Runs> ReadWithLineBreaksAndPictures(std::string_view rtf);
+// One of the readings above, for the callers that read texts the same way throughout.
+using Reading = std::optional<Runs> (*)(std::string_view rtf);
 
 // Words that the control reads as nothing: marks of the page layout, of columns and of fields
 // that the page fills in.

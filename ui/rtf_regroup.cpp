@@ -253,7 +253,7 @@ std::optional<std::string> Regroup(std::string_view rtf) {
     cut = true;
   };
   // Only a text with a line break or a picture needs to look ahead before a cut.
-  const bool lineBreaks = rtf.find("\\line") != std::string_view::npos ||
+  const bool looksAhead = rtf.find("\\line") != std::string_view::npos ||
                           rtf.find("\\pict") != std::string_view::npos;
   for (;;) {
     const Lexer before = lexer;
@@ -323,7 +323,7 @@ std::optional<std::string> Regroup(std::string_view rtf) {
         pendingCut = false;
     }
     if (pendingCut && skip == 0 && !frame.table && !opensDestination &&
-        !(lineBreaks && LineBreakAhead(before)))
+        !(looksAhead && LineBreakAhead(before)))
       cutHere(frame, token.begin);
     pendingCut = false;
     if (token.kind == Token::Word) {
@@ -336,7 +336,7 @@ std::optional<std::string> Regroup(std::string_view rtf) {
       // Stated first in a group of its own, a destination's name would make a destination of it.
       if (IsDestination(token.word)) return std::nullopt;
       if (frame.wordsInGroup >= kWordsPerGroup && skip == 0 && !frame.table &&
-          !(lineBreaks && LineBreakAhead(before)))
+          !(looksAhead && LineBreakAhead(before)))
         cutHere(frame, token.begin);
       // Stated again as written.
       std::string text(rtf.substr(token.begin, token.end - token.begin));

@@ -196,7 +196,7 @@ TEST_P(RichTextOpening, CheckAcceptsTheRegroupedWindowOfTheWritingsItIsFor) {
   BareRichEdit control(defaults);
   control.LoadRtf(*regrouped);
   const std::optional<rtf_formats::Runs> held =
-      ui::rich_window::HeldRuns(control.Handle(), true, true);
+      ui::rich_window::HeldRuns(control.Handle(), rtf_formats::ReadWithLineBreaksAndPictures);
   ASSERT_TRUE(held.has_value());
   rtf_formats::Runs expected;
   expected.AppendSlice(*rtf_formats::ReadWithLineBreaksAndPictures(rtf), 0, held->Length());
@@ -238,7 +238,7 @@ TEST_F(RichTextOpeningTest, RandomDocumentsReadRegroupedAsGiven) {
     if (!expected) continue;
     BareRichEdit control(defaults);
     control.LoadRtf(*regrouped);
-    const std::optional<rtf_formats::Runs> held = ui::rich_window::HeldRuns(control.Handle(), true);
+    const std::optional<rtf_formats::Runs> held = ui::rich_window::HeldRuns(control.Handle(), rtf_formats::ReadWithLineBreaks);
     if (!held) continue;
     rtf_formats::Runs kept;
     kept.AppendSlice(*expected, 0, held->Length());
