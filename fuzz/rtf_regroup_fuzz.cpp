@@ -1,7 +1,9 @@
 // Feeds arbitrary bytes to the regrouping of a rich text: what it gives must keep every byte of
-// the text in order (it only adds groups and formats stated again), nest no deeper than the
-// control reads, and read, character by character and format by format, as the text as given
-// (line breaks and pictures included) wherever the format reader follows that text.
+// the text in order, but for format words moved from after a line break to before it (it only
+// adds groups and formats stated again), nest no deeper than the control reads, and read,
+// character by character and format by format, as the text as given (line breaks and pictures
+// included, a line break in the format of the character before it, as the control gives one)
+// wherever the format reader follows that text.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -14,17 +16,24 @@
 
 namespace {
 
+std::optional<rtf_formats::Runs> Shown(std::string_view rtf) {
+  std::optional<rtf_formats::Runs> runs = rtf_formats::ReadWithLineBreaksAndPictures(rtf);
+  if (runs) runs->GiveLineBreaksTheFormatBefore();
+  return runs;
+}
+
 void Check(std::string_view rtf) {
   const std::optional<std::string> regrouped = rtf_regroup::Regroup(rtf);
   if (!regrouped) return;
+  const std::string moved = rtf_regroup::FormatsBeforeLineBreaks(rtf);
   size_t at = 0;
   for (char c : *regrouped)
-    if (at < rtf.size() && c == rtf[at]) ++at;
-  if (at != rtf.size()) std::abort();
+    if (at < moved.size() && c == moved[at]) ++at;
+  if (at != moved.size()) std::abort();
   if (rtf_text::GroupDepth(*regrouped) > rtf_text::kDeepestGroups) std::abort();
-  const std::optional<rtf_formats::Runs> written = rtf_formats::ReadWithLineBreaksAndPictures(rtf);
+  const std::optional<rtf_formats::Runs> written = Shown(rtf);
   if (!written) return;
-  const std::optional<rtf_formats::Runs> read = rtf_formats::ReadWithLineBreaksAndPictures(*regrouped);
+  const std::optional<rtf_formats::Runs> read = Shown(*regrouped);
   if (!read || read->FirstDifference(*written) != std::string::npos) std::abort();
   if (!rtf_regroup::FormatsAgree(*written, *read)) std::abort();
 }

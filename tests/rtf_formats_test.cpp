@@ -250,3 +250,66 @@ TEST(RtfKeepCharacters, TextThatDoesNotLineUpStaysAsItIs) {
 }
 
 }  // namespace
+
+namespace {
+
+// The writer's piece told to start from plain formats: the words go before its first paragraph,
+// after the tables; a text with characters before any paragraph's words gets none.
+TEST(RtfPlainStart, WordsGoBeforeTheFirstParagraph) {
+  const std::string piece = Doc("\\pard\\sl-240\\slmult1 \\lang1033\\fs20\\f0 ab\\par\r\n\\pard cd");
+  const std::optional<std::string> plain = rtf_formats::WithPlainStart(piece);
+  ASSERT_TRUE(plain.has_value());
+  EXPECT_EQ(*plain, kHeader + std::string(rtf_formats::kPlainStart) +
+                        "\\pard\\sl-240\\slmult1 \\lang1033\\fs20\\f0 ab\\par\r\n\\pard cd}");
+  EXPECT_FALSE(rtf_formats::WithPlainStart(Doc("xy\\pard z")).has_value());
+  EXPECT_FALSE(rtf_formats::WithPlainStart(Doc("{\\b x}")).has_value()) << "no paragraph at all";
+}
+
+// Each font's first character, with the family its table names; a paragraph mark counts only
+// for a font that has no other character, a line break never.
+TEST(RtfFontFamilies, FirstCharacterOfEachFontWithItsFamily) {
+  const std::string rtf =
+      "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\fmodern\\fprq1\\fcharset0 Courier New;}"
+      "{\\f2 Unused;}{\\f3\\froman Times;}{\\f4\\fdecor Marks;}}"
+      "\\pard\\f0 ab\\f1\\par\r\n\\line c\\f3 d\\f0 e\\f4\\par}";
+  const std::optional<std::vector<rtf_formats::FontUse>> uses = rtf_formats::FirstFontUses(rtf);
+  ASSERT_TRUE(uses.has_value());
+  ASSERT_EQ(uses->size(), 4u) << "the unused font has no character";
+  EXPECT_EQ((*uses)[3].font, 4);
+  EXPECT_EQ((*uses)[3].at, 8u) << "the mark after e";
+  EXPECT_EQ((*uses)[3].family, 0x50);
+  EXPECT_EQ((*uses)[0].font, 0);
+  EXPECT_EQ((*uses)[0].at, 0u);
+  EXPECT_EQ((*uses)[0].family, 0x20);
+  EXPECT_EQ((*uses)[1].font, 1);
+  EXPECT_EQ((*uses)[1].at, 5u) << "after a, b, the mark (two) and the line break";
+  EXPECT_EQ((*uses)[1].family, 0x31);
+  EXPECT_EQ((*uses)[2].font, 3);
+  EXPECT_EQ((*uses)[2].at, 6u);
+  EXPECT_EQ((*uses)[2].family, 0x10);
+  EXPECT_FALSE(rtf_formats::FirstFontUses("{\\rtf1 {\\b x}").has_value()) << "unbalanced";
+}
+
+// The families go into the table as the words that name them, after each font's number; a piece
+// that the writer wrote names none until then.
+TEST(RtfFontFamilies, NamedInTheTable) {
+  const std::string written =
+      "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset0 Arial;}{\\f1\\fcharset0 Courier New;}{\\f2 Symbol;}}\r\n"
+      "\\pard\\f0 a\\f1 b\\f2 c\\par}";
+  EXPECT_FALSE(rtf_formats::NamesFontFamilies(written));
+  const std::string named = rtf_formats::WithFontFamilies(written, {{0, 0x22}, {1, 0x30}, {2, 0}});
+  EXPECT_EQ(named,
+            "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Arial;}{\\f1\\fmodern\\fcharset0 "
+            "Courier New;}{\\f2 Symbol;}}\r\n\\pard\\f0 a\\f1 b\\f2 c\\par}");
+  EXPECT_TRUE(rtf_formats::NamesFontFamilies(named));
+  const std::optional<std::vector<rtf_formats::FontUse>> uses = rtf_formats::FirstFontUses(named);
+  ASSERT_TRUE(uses.has_value());
+  ASSERT_EQ(uses->size(), 3u);
+  EXPECT_EQ((*uses)[0].family, 0x22);
+  EXPECT_EQ((*uses)[1].family, 0x30);
+  EXPECT_EQ((*uses)[2].family, 0);
+  // Families are no part of a format as the reader compares formats.
+  EXPECT_EQ(rtf_formats::Read(named), rtf_formats::Read(written));
+}
+
+}  // namespace

@@ -14,6 +14,15 @@ namespace {
 using testing_support::SixWordLines;
 const std::string& kFonts = testing_support::kSixWordFonts;
 
+// What the control shows of a rich text as the format reader reads it, line breaks and pictures
+// included: the control gives a line break the format of the character before it, whatever
+// words stand around it.
+std::optional<rtf_formats::Runs> Shown(std::string_view rtf) {
+  std::optional<rtf_formats::Runs> runs = rtf_formats::ReadWithLineBreaksAndPictures(rtf);
+  if (runs) runs->GiveLineBreaksTheFormatBefore();
+  return runs;
+}
+
 std::string InlineLines(int lines, const std::string& reset = "\\plain") {
   return SixWordLines(lines, false, reset);
 }
@@ -101,12 +110,12 @@ class RegroupedDocument : public testing::TestWithParam<DocumentCase> {};
 // paragraph formats of the text as written.
 TEST_P(RegroupedDocument, ReadsAsTheTextAsWritten) {
   const std::string& rtf = GetParam().rtf;
-  const std::optional<rtf_formats::Runs> written = rtf_formats::ReadWithLineBreaksAndPictures(rtf);
+  const std::optional<rtf_formats::Runs> written = Shown(rtf);
   ASSERT_TRUE(written.has_value()) << "the case is one the reader follows";
   const std::optional<std::string> regrouped = rtf_regroup::Regroup(rtf);
   ASSERT_TRUE(regrouped.has_value());
   EXPECT_NE(*regrouped, rtf);
-  const std::optional<rtf_formats::Runs> read = rtf_formats::ReadWithLineBreaksAndPictures(*regrouped);
+  const std::optional<rtf_formats::Runs> read = Shown(*regrouped);
   ASSERT_TRUE(read.has_value()) << *regrouped;
   const size_t difference = read->FirstDifference(*written);
   EXPECT_EQ(difference, std::string::npos)
@@ -180,8 +189,7 @@ TEST(RtfRegroup, NoCutBetweenALineBreakAndTheTextBeforeIt) {
     EXPECT_EQ(between.find("}{"), std::string::npos) << "a cut in " << between;
   }
   EXPECT_EQ(lineBreaks, 480u);
-  EXPECT_EQ(rtf_formats::ReadWithLineBreaks(*regrouped)->FirstDifference(*rtf_formats::ReadWithLineBreaks(rtf)),
-            std::string::npos);
+  EXPECT_EQ(Shown(*regrouped)->FirstDifference(*Shown(rtf)), std::string::npos);
 }
 
 // The text as it is where cutting it would not help or cannot be done safely.
@@ -319,5 +327,42 @@ TEST_P(FormatAgreement, TellsAWindowThatHoldsWhatTheTextSays) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, FormatAgreement, testing::ValuesIn(kAgreements),
                          CaseName<AgreementCase>);
+
+}  // namespace
+
+namespace {
+
+struct MoveCase {
+  const char* name;
+  std::string body;
+  std::string moved;
+};
+
+// Format words after a line break go before it, a blank ending the line break's word; a line
+// break that may stand in for a character given by its number stays where it is.
+const MoveCase kMoveCases[] = {
+    {"WriterLine", "mono\\line\r\n\\f0 more", "mono\\f0 \\line \r\nmore"},
+    {"SeveralWords", "a\\line\\f1\\fs30\\b b", "a\\f1\\fs30\\b \\line b"},
+    {"BlankAfterWords", "a\\line\\b  b", "a\\b \\line  b"},
+    {"NothingToMove", "a\\line b\\line{\\b c}\\line\\par d", "a\\line b\\line{\\b c}\\line\\par d"},
+    {"ParagraphWordsStay", "a\\line\\pard\\b b", "a\\line\\pard\\b b"},
+    {"StandIn", "\\u946\\line\\f1 b", "\\u946\\line\\f1 b"},
+    {"StandInOfTwo", "\\uc2\\u946 x\\line\\f1 b", "\\uc2\\u946 x\\line\\f1 b"},
+    {"AfterTheStandIn", "\\u946 x\\line\\f1 b", "\\u946 x\\f1 \\line b"},
+    {"NoStandInsInThisGroup", "{\\uc0\\u946\\line\\f1 b}", "{\\uc0\\u946\\f1 \\line b}"},
+};
+
+class RtfFormatsBeforeLineBreaks : public testing::TestWithParam<MoveCase> {};
+
+TEST_P(RtfFormatsBeforeLineBreaks, MovesWhatTheControlWouldReadSlowly) {
+  const std::string rtf = "{\\rtf1\\ansi\\deff0" + kFonts + "\\pard " + GetParam().body + "\\par}";
+  const std::string moved = rtf_regroup::FormatsBeforeLineBreaks(rtf);
+  EXPECT_EQ(moved, "{\\rtf1\\ansi\\deff0" + kFonts + "\\pard " + GetParam().moved + "\\par}");
+  EXPECT_EQ(rtf_regroup::FormatsBeforeLineBreaks(moved), moved) << "nothing left to move";
+  EXPECT_EQ(Shown(moved)->FirstDifference(*Shown(rtf)), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, RtfFormatsBeforeLineBreaks, testing::ValuesIn(kMoveCases),
+                         CaseName<MoveCase>);
 
 }  // namespace

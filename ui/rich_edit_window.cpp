@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/component.h"
+#include "ui/rtf_regroup.h"
 #include "ui/rtf_text.h"
 
 namespace ui::rich_window {
@@ -100,6 +101,55 @@ void StartAsWritten(HWND target) {
   SendMessageA(target, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
   PARAFORMAT2 paragraph = PlainParagraph();
   SendMessageA(target, EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&paragraph));
+}
+
+CHARFORMAT2A FormatAt(HWND window, int at) {
+  CHARRANGE range{at, at + 1};
+  SendMessageA(window, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+  CHARFORMAT2A format{};
+  format.cbSize = sizeof(format);
+  SendMessageA(window, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+  return format;
+}
+
+namespace {
+
+// Whether the reader, told by rtf_formats::kPlainStart, comes to the formats StartAsWritten gives
+// from those at the selection: its words turn off weight, slant, underline, strike-out, hidden
+// text and raised or lowered text and make both colours automatic; the control's reader has no
+// word for the other effects, an offset, spacing, kerning or animation.
+bool PlainStartReaches(HWND target) {
+  CHARFORMAT2A format{};
+  format.cbSize = sizeof(format);
+  SendMessageA(target, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+  constexpr DWORD kWithoutWord = CFE_PROTECTED | CFE_LINK | CFE_SMALLCAPS | CFE_ALLCAPS |
+                                 CFE_OUTLINE | CFE_SHADOW | CFE_EMBOSS | CFE_IMPRINT |
+                                 CFE_DISABLED | CFE_REVISED;
+  return (format.dwEffects & kWithoutWord) == 0 && format.yOffset == 0 && format.sSpacing == 0 &&
+         format.wKerning == 0 && format.bAnimation == 0;
+}
+
+// Whether each font's first character in a piece put in at `at` has the family its font names.
+bool FamiliesHeld(HWND window, int at, std::string_view rtf) {
+  if (!rtf_formats::NamesFontFamilies(rtf)) return true;
+  const std::optional<std::vector<rtf_formats::FontUse>> uses = rtf_formats::FirstFontUses(rtf);
+  if (!uses) return false;
+  for (const rtf_formats::FontUse& use : *uses)
+    if (FormatAt(window, at + static_cast<int>(use.at)).bPitchAndFamily != use.family) return false;
+  return true;
+}
+
+}  // namespace
+
+std::string WithFontFamilies(HWND source, int at, std::string piece) {
+  const std::optional<std::vector<rtf_formats::FontUse>> uses = rtf_formats::FirstFontUses(piece);
+  if (!uses) return piece;
+  std::map<long, unsigned char> families;
+  for (const rtf_formats::FontUse& use : *uses) {
+    const unsigned char family = FormatAt(source, at + static_cast<int>(use.at)).bPitchAndFamily;
+    if (family != 0) families[use.font] = family;
+  }
+  return families.empty() ? piece : rtf_formats::WithFontFamilies(piece, families);
 }
 
 TextEnd TextEnd::Of(HWND window) {
@@ -226,8 +276,10 @@ std::string StreamOutOf(HWND source, UINT format) {
 }
 
 
-void AppendRtfPieces(HWND target, const std::vector<std::string>& pieces) {
-  for (const std::string& piece : pieces) AppendWrittenRtf(target, piece);
+bool AppendRtfPieces(HWND target, const std::vector<std::string>& pieces) {
+  bool held = true;
+  for (const std::string& piece : pieces) held = AppendWrittenRtf(target, piece) && held;
+  return held;
 }
 
 std::optional<rtf_formats::Runs> HeldRuns(HWND window, rtf_formats::Reading read) {
@@ -241,10 +293,27 @@ std::optional<rtf_formats::Runs> HeldRuns(HWND window, rtf_formats::Reading read
   return held;
 }
 
-void AppendWrittenRtf(HWND target, const std::string& rtf) {
+bool AppendWrittenRtf(HWND target, const std::string& rtf) {
   SendMessageA(target, EM_SETSEL, static_cast<WPARAM>(-1), -1);
-  StartAsWritten(target);
-  StreamInto(target, rtf_formats::MendIndents(rtf), SF_RTF | SFF_SELECTION);
+  CHARRANGE start{};
+  SendMessageA(target, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&start));
+  const std::string mended = rtf_formats::MendIndents(rtf);
+  // Told in the text itself where it can be: a format given at the selection would go to every
+  // line break that the piece holds as well, where the reader gives each the format of the
+  // character before it, as it did when the text was first read.
+  std::optional<std::string> plain;
+  if (PlainStartReaches(target) && (plain = rtf_formats::WithPlainStart(mended))) {
+    PARAFORMAT2 paragraph = PlainParagraph();
+    SendMessageA(target, EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&paragraph));
+  } else {
+    StartAsWritten(target);
+    plain = mended;
+  }
+  // The writer writes formats inline, which the control reads in time that grows with the text
+  // it holds.
+  const std::optional<std::string> regrouped = rtf_regroup::Regroup(*plain);
+  StreamInto(target, regrouped ? *regrouped : *plain, SF_RTF | SFF_SELECTION);
+  return FamiliesHeld(target, start.cpMin, rtf);
 }
 
 

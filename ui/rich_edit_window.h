@@ -56,6 +56,8 @@ void SetLastParagraphFormat(HWND window, PARAFORMAT2 format);
 // Gives one format to every character and to the mark that ends the text (what is typed into an
 // empty last line takes it), as a selection of all of the text takes it.
 void UnifyWholeText(HWND window, const CHARFORMATA& format);
+// The format of the character at `at` (the selection moves there).
+CHARFORMAT2A FormatAt(HWND window, int at);
 // Makes the formats at the (empty) selection the ones that the control's writer starts a piece
 // from, before such a piece goes in there.
 void StartAsWritten(HWND target);
@@ -75,10 +77,16 @@ struct TextEnd {
   void PutParagraph(HWND window) const { SetLastParagraphFormat(window, paragraph); }
 };
 
+// A piece of rich text that the control wrote of `source` from `at` on, its fonts naming the
+// families that their characters have there (the writer names none, and the reader would give
+// every character none).
+std::string WithFontFamilies(HWND source, int at, std::string piece);
+
 // Appends a piece of rich text that the control wrote at the end of `target`, read as it was
-// written; and a list of such pieces.
-void AppendWrittenRtf(HWND target, const std::string& rtf);
-void AppendRtfPieces(HWND target, const std::vector<std::string>& pieces);
+// written; and a list of such pieces. False where a character does not have the family that its
+// font names (each font's first character is asked).
+bool AppendWrittenRtf(HWND target, const std::string& rtf);
+bool AppendRtfPieces(HWND target, const std::vector<std::string>& pieces);
 // The characters and formats of rich-text pieces that the control wrote, one after the other, as
 // `read` reads each; nothing when one of them holds what it does not follow.
 std::optional<rtf_formats::Runs> ReadPieces(const std::vector<std::string>& pieces,

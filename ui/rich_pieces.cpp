@@ -32,9 +32,10 @@ std::vector<std::string> RichPieces::Pieces(RichEdit::Range range) const {
     }
     CHARRANGE piece{at, end};
     SendMessageA(h, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&piece));
-    pieces.push_back(Kept(StreamOutOf(h, SF_RTF | SFF_SELECTION),
-                          std::wstring_view(wide).substr(static_cast<size_t>(at),
-                                                         static_cast<size_t>(end - at))));
+    pieces.push_back(WithFontFamilies(
+        h, at,
+        Kept(StreamOutOf(h, SF_RTF | SFF_SELECTION),
+             std::wstring_view(wide).substr(static_cast<size_t>(at), static_cast<size_t>(end - at)))));
     at = end;
   }
   return pieces;
@@ -57,16 +58,7 @@ BulkChange RichPieces::TakenOut(RichEdit::Range range) const {
 
 namespace {
 
-CHARFORMAT2A FormatOfCharacter(HWND window, int at) {
-  CHARRANGE range{at, at + 1};
-  SendMessageA(window, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
-  CHARFORMAT2A format{};
-  format.cbSize = sizeof(format);
-  SendMessageA(window, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
-  return format;
-}
-
-void SetFormatOfCharacter(HWND window, int at, const CHARFORMAT2A& given) {
+void SetFormatAt(HWND window, int at, const CHARFORMAT2A& given) {
   CHARRANGE range{at, at + 1};
   SendMessageA(window, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
   CHARFORMAT2A format = given;
@@ -74,11 +66,23 @@ void SetFormatOfCharacter(HWND window, int at, const CHARFORMAT2A& given) {
   SendMessageA(window, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
 }
 
+// What a format shows: the bytes after the face's name, and a colour's value where the colour is
+// automatic, are left as they happen to be (a format read from the writer's reading holds another
+// automatic colour than one given at a selection, and both show the same).
+CHARFORMAT2A Shown(CHARFORMAT2A format) {
+  format.dwMask = 0;
+  if (format.dwEffects & CFE_AUTOCOLOR) format.crTextColor = 0;
+  if (format.dwEffects & CFE_AUTOBACKCOLOR) format.crBackColor = 0;
+  const size_t face = strnlen(format.szFaceName, sizeof(format.szFaceName));
+  std::memset(format.szFaceName + face, 0, sizeof(format.szFaceName) - face);
+  return format;
+}
+
 // The same values, whichever the control names as uniform over the character (the mask of a line
 // break read back differs in a bit that no value follows).
-bool SameFormat(CHARFORMAT2A one, CHARFORMAT2A other) {
-  one.dwMask = other.dwMask = 0;
-  return std::memcmp(&one, &other, sizeof(one)) == 0;
+bool SameFormat(const CHARFORMAT2A& one, const CHARFORMAT2A& other) {
+  const CHARFORMAT2A shownOne = Shown(one), shownOther = Shown(other);
+  return std::memcmp(&shownOne, &shownOther, sizeof(shownOne)) == 0;
 }
 
 // Notes each character of a piece (`read`, from `at` on in `window`) whose format the control's
@@ -91,20 +95,26 @@ bool NoteUnwritten(std::string_view read, int at, HWND window, size_t most,
     if (read[i] != rtf_formats::kLineBreakCharacter && i >= leadingTabs) continue;
     if (unwritten.size() >= most) return false;
     const int position = at + static_cast<int>(i);
-    unwritten.push_back({position, FormatOfCharacter(window, position)});
+    unwritten.push_back({position, FormatAt(window, position)});
   }
   return true;
 }
 
+// Gives a character at `at` in `window` the format `format` where it has another; false where it
+// does not take it. (Reading a format costs the control little, giving one a great deal: it lays
+// the line out again. A line break read from a writer's piece mostly has its own format already,
+// the format of the character before it.)
+bool GiveFormat(HWND window, int at, const CHARFORMAT2A& format) {
+  if (SameFormat(FormatAt(window, at), format)) return true;
+  SetFormatAt(window, at, format);
+  return SameFormat(FormatAt(window, at), format);
+}
+
 // Gives each noted character its format back in `fresh`, `shift` further on; false where one does
-// not take it. (Read from a writer's pieces, a line break has another format than the one it had:
-// each is given its own without asking first.)
+// not take it.
 bool GiveUnwrittenBack(HWND fresh, const std::vector<LineBreakFormat>& unwritten, int shift = 0) {
-  for (const LineBreakFormat& character : unwritten) {
-    const int at = character.at + shift;
-    SetFormatOfCharacter(fresh, at, character.format);
-    if (!SameFormat(FormatOfCharacter(fresh, at), character.format)) return false;
-  }
+  for (const LineBreakFormat& character : unwritten)
+    if (!GiveFormat(fresh, character.at + shift, character.format)) return false;
   return true;
 }
 
@@ -120,7 +130,7 @@ std::vector<LineBreakFormat> RichPieces::LineBreakFormats(int start,
     for (const size_t at : found->at) {
       LineBreakFormat lineBreak;
       lineBreak.at = static_cast<int>(pieceStart + at);
-      lineBreak.format = FormatOfCharacter(edit_.Handle(), start + lineBreak.at);
+      lineBreak.format = FormatAt(edit_.Handle(), start + lineBreak.at);
       formats.push_back(lineBreak);
     }
     pieceStart += found->length;
@@ -130,7 +140,7 @@ std::vector<LineBreakFormat> RichPieces::LineBreakFormats(int start,
 
 void RichPieces::PutLineBreakFormats(int start, const std::vector<LineBreakFormat>& lineBreaks) const {
   for (const LineBreakFormat& lineBreak : lineBreaks)
-    SetFormatOfCharacter(edit_.Handle(), start + lineBreak.at, lineBreak.format);
+    GiveFormat(edit_.Handle(), start + lineBreak.at, lineBreak.format);
 }
 
 bool RichPieces::Renew(RichEdit::Range range, const RichMiddle& middle) {
@@ -202,9 +212,9 @@ bool RichPieces::Renew(RichEdit::Range range, const RichMiddle& middle) {
   else if (middle.kind == RichMiddle::Kind::Pieces) wideMiddle = middle.wide;
   const auto fill = [&](HWND fresh) {
     end.PutMark(fresh);
-    AppendRtfPieces(fresh, before);
+    givenBack = AppendRtfPieces(fresh, before);
     if (middle.kind == RichMiddle::Kind::Pieces) {
-      AppendRtfPieces(fresh, middle.pieces);
+      givenBack = AppendRtfPieces(fresh, middle.pieces) && givenBack;
     } else if (middle.kind == RichMiddle::Kind::Plain) {
       if (!wholeText) SetLastParagraphFormat(fresh, endParagraph);
       SendMessageA(fresh, EM_SETSEL, static_cast<WPARAM>(-1), -1);
@@ -212,7 +222,7 @@ bool RichPieces::Renew(RichEdit::Range range, const RichMiddle& middle) {
       if (middle.wideText) text_pieces::PutWidePieces(fresh, *middle.wideText, false, &format);
       else text_pieces::AppendPieces(fresh, middle.text, false);
     }
-    AppendRtfPieces(fresh, after);
+    givenBack = AppendRtfPieces(fresh, after) && givenBack;
     if (middle.lastParagraph) SetLastParagraphFormat(fresh, *middle.lastParagraph);
     else if (!wholeText || middle.kind == RichMiddle::Kind::Pieces) end.PutParagraph(fresh);
     if (middle.endParagraph) {
@@ -235,7 +245,8 @@ bool RichPieces::Renew(RichEdit::Range range, const RichMiddle& middle) {
     if (wholeText && middle.format) UnifyWholeText(fresh, *middle.format);
     // The text after the range stands as much further on as the middle is longer than the range.
     const int shift = GetWindowTextLengthA(fresh) - static_cast<int>(afterRuns->Length()) - range.end;
-    givenBack = GiveUnwrittenBack(fresh, unwrittenBefore) && GiveUnwrittenBack(fresh, unwrittenAfter, shift);
+    givenBack = givenBack && GiveUnwrittenBack(fresh, unwrittenBefore) &&
+                GiveUnwrittenBack(fresh, unwrittenAfter, shift);
   };
   const auto holds = [&](HWND fresh) {
     const std::wstring wide = WideText(fresh);
@@ -329,7 +340,7 @@ std::string RichPieces::ChangedPiece(const std::string& rtf, std::string_view te
   SendMessageA(scratch, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&all));
   // Written with every character it holds as itself (the writer writes some that the code page
   // lacks as look-alikes).
-  return Kept(StreamOutOf(scratch, SF_RTF | SFF_SELECTION), WideText(scratch));
+  return WithFontFamilies(scratch, 0, Kept(StreamOutOf(scratch, SF_RTF | SFF_SELECTION), WideText(scratch)));
 }
 
 namespace {
@@ -465,9 +476,10 @@ std::optional<int> RichPieces::ChangeStretches(const std::vector<RichEdit::Chang
         while (last < changes.size() && changes[last].start < pieceEnd) ++last;
         CHARRANGE range{at, pieceEnd};
         SendMessageA(edit_.Handle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
-        const std::string rtf = Kept(StreamOutOf(edit_.Handle(), SF_RTF | SFF_SELECTION),
-                                     std::wstring_view(wide).substr(static_cast<size_t>(at),
-                                                                    static_cast<size_t>(pieceEnd - at)));
+        const std::string rtf = WithFontFamilies(
+            edit_.Handle(), at,
+            Kept(StreamOutOf(edit_.Handle(), SF_RTF | SFF_SELECTION),
+                 std::wstring_view(wide).substr(static_cast<size_t>(at), static_cast<size_t>(pieceEnd - at))));
         if (known) {
           const std::optional<rtf_formats::Runs> runs = rtf_formats::ReadWithLineBreaks(rtf);
           known = runs && AppendChanged(expected, *runs, at, changes.data() + next, changes.data() + last);
@@ -478,7 +490,7 @@ std::optional<int> RichPieces::ChangeStretches(const std::vector<RichEdit::Chang
                                                             static_cast<size_t>(pieceEnd - at)),
                          at, changes.data() + next, changes.data() + last, scratch);
         next = last;
-        AppendWrittenRtf(fresh, changed);
+        known = AppendWrittenRtf(fresh, changed) && known;
         at = pieceEnd;
       }
       end.PutParagraph(fresh);

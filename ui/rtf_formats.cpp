@@ -187,6 +187,16 @@ bool IsLeadByteOf(int codePage, unsigned char byte) {
   }
 }
 
+// The words of a font's family, in the order of the family's number in a character's format.
+constexpr std::string_view kFamilyWords[] = {"fnil",   "froman", "fswiss", "fmodern",
+                                             "fscript", "fdecor", "ftech",  "fbidi"};
+
+int FamilyOfWord(std::string_view word) {
+  for (size_t family = 0; family < std::size(kFamilyWords); ++family)
+    if (word == kFamilyWords[family]) return static_cast<int>(family);
+  return -1;
+}
+
 class Reader {
  public:
   // `lineBreaks`: line breaks are followed too, each as the blank that the control holds for it,
@@ -242,6 +252,13 @@ class Reader {
     }
   }
 
+ // The font table read: each font's value as a character's format names it, and its family.
+  const std::map<long, std::string>& Fonts() const { return fonts_; }
+  unsigned char FamilyOf(long font) const {
+    const auto found = fontFamilies_.find(font);
+    return found == fontFamilies_.end() ? 0 : found->second;
+  }
+
  private:
   enum class Destination { Text, Skipped, FontTable, FontEntry, ColorTable };
   struct Frame {
@@ -253,6 +270,7 @@ class Reader {
   struct Font {
     long index = -1;
     long charset = -1;
+    unsigned char family = 0;  // as a character's pitch and family
     std::string name;
     bool named = false;
   };
@@ -464,6 +482,10 @@ class Reader {
         font_.index = token.parameter;
       } else if (token.word == "fcharset") {
         font_.charset = token.parameter;
+      } else if (token.word == "fprq") {
+        font_.family = static_cast<unsigned char>((font_.family & 0xF0) | (token.parameter & 0x0F));
+      } else if (const int family = FamilyOfWord(token.word); family >= 0) {
+        font_.family = static_cast<unsigned char>((family << 4) | (font_.family & 0x0F));
       }
       return true;
     }
@@ -483,6 +505,7 @@ class Reader {
     while (!name.empty() && name.back() == ' ') name.pop_back();
     fonts_[font_.index] = name + "|" + std::to_string(font_.charset);
     fontCharsets_[font_.index] = font_.charset;
+    fontFamilies_[font_.index] = font_.family;
     font_ = {};
   }
 
@@ -554,6 +577,7 @@ class Reader {
   bool colorNamed_ = false;
   long pendingSkip_ = 0;
   std::map<long, long> fontCharsets_;
+  std::map<long, unsigned char> fontFamilies_;
   // A lead byte of a double-byte character read, its second byte not yet.
   bool leadPending_ = false;
   // Counts every change of a format; the text read since the last one waits in `pending_`.
@@ -571,6 +595,84 @@ std::optional<Runs> ReadWithLineBreaks(std::string_view rtf) {
 
 std::optional<Runs> ReadWithLineBreaksAndPictures(std::string_view rtf) {
   return Reader(rtf, nullptr, true, true).Run();
+}
+
+std::optional<std::vector<FontUse>> FirstFontUses(std::string_view rtf) {
+  Reader reader(rtf, nullptr, true);
+  const std::optional<Runs> runs = reader.Run();
+  if (!runs) return std::nullopt;
+  // Where each font's value is first given to a character of the text, else to a paragraph mark
+  // (a line break's format is its own).
+  std::map<std::string, size_t, std::less<>> first, firstMark;
+  size_t at = 0;
+  const std::string& text = runs->Text();
+  for (const Run& run : runs->All()) {
+    // A format is "slot=value;" for each slot.
+    const size_t slot = run.character.starts_with("font=") ? 0 : run.character.find(";font=");
+    if (slot != std::string::npos) {
+      const size_t valueBegin = run.character.find('=', slot) + 1;
+      const std::string value =
+          run.character.substr(valueBegin, run.character.find(';', valueBegin) - valueBegin);
+      const size_t shown = text.find_first_not_of(std::string_view("\r\n\v", 3), at);
+      if (shown < at + run.length) first.emplace(value, shown);
+      const size_t mark = text.find('\r', at);
+      if (mark < at + run.length) firstMark.emplace(value, mark);
+    }
+    at += run.length;
+  }
+  for (const auto& [value, mark] : firstMark) first.emplace(value, mark);
+  std::vector<FontUse> uses;
+  for (const auto& [font, value] : reader.Fonts()) {
+    const auto found = first.find(value);
+    if (found != first.end()) uses.push_back({font, found->second, reader.FamilyOf(font)});
+  }
+  return uses;
+}
+
+std::string WithFontFamilies(std::string_view rtf, const std::map<long, unsigned char>& families) {
+  std::string out;
+  out.reserve(rtf.size() + 16 * families.size());
+  Lexer lexer(rtf);
+  size_t copied = 0;
+  int depth = 0, tableDepth = 0;
+  for (Token token = lexer.Next(); token.kind != Token::End; token = lexer.Next()) {
+    if (token.kind == Token::Open) {
+      ++depth;
+    } else if (token.kind == Token::Close) {
+      if (depth-- == tableDepth) tableDepth = 0;
+    } else if (token.kind == Token::Word && token.word == "fonttbl") {
+      tableDepth = depth;
+    } else if (token.kind == Token::Word && depth == 1 && token.word == "pard") {
+      break;  // the text begins
+    } else if (tableDepth > 0 && token.kind == Token::Word && token.word == "f" && token.hasParameter) {
+      const auto found = families.find(token.parameter);
+      if (found == families.end() || found->second == 0 || (found->second >> 4) >= std::size(kFamilyWords))
+        continue;
+      // After the number, before any blank that ends the word.
+      size_t end = token.begin + 2;
+      while (end < rtf.size() && (rtf[end] == '-' || (rtf[end] >= '0' && rtf[end] <= '9'))) ++end;
+      out.append(rtf, copied, end - copied);
+      copied = end;
+      out += '\\';
+      out += kFamilyWords[found->second >> 4];
+      if ((found->second & 0x0F) != 0) out += "\\fprq" + std::to_string(found->second & 0x0F);
+    }
+  }
+  out.append(rtf, copied, std::string_view::npos);
+  return out;
+}
+
+bool NamesFontFamilies(std::string_view rtf) {
+  Lexer lexer(rtf);
+  int depth = 0;
+  for (Token token = lexer.Next(); token.kind != Token::End; token = lexer.Next()) {
+    if (token.kind == Token::Open) ++depth;
+    else if (token.kind == Token::Close) --depth;
+    else if (token.kind == Token::Word && depth == 1 && token.word == "pard") return false;
+    else if (token.kind == Token::Word && (token.word == "fprq" || FamilyOfWord(token.word) >= 0))
+      return true;
+  }
+  return false;
 }
 
 std::optional<LineBreaks> FindLineBreaks(std::string_view rtf) {
@@ -623,6 +725,26 @@ std::string MendIndents(std::string_view rtf) {
   }
   out.append(rtf, copied, std::string_view::npos);
   return out;
+}
+
+std::optional<std::string> WithPlainStart(std::string_view rtf) {
+  Lexer lexer(rtf);
+  int depth = 0;
+  for (Token token = lexer.Next(); token.kind != Token::End; token = lexer.Next()) {
+    if (token.kind == Token::Open) ++depth;
+    else if (token.kind == Token::Close) --depth;
+    else if (depth == 1 && token.kind == Token::Word && token.word == "pard") {
+      std::string out;
+      out.reserve(rtf.size() + kPlainStart.size());
+      out.append(rtf, 0, token.begin);
+      out += kPlainStart;
+      out.append(rtf, token.begin, std::string_view::npos);
+      return out;
+    } else if (depth == 1 && (token.kind == Token::Text || token.kind == Token::Symbol)) {
+      return std::nullopt;
+    }
+  }
+  return std::nullopt;
 }
 
 int CodePageOfCharset(long charset) {

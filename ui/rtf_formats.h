@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,12 +58,35 @@ struct LineBreaks {
 };
 std::optional<LineBreaks> FindLineBreaks(std::string_view rtf);
 
+// A font's family (its pitch and family as a character's format holds them) is no part of a
+// format as Read gives it: the control's writer writes none, and its reader gives each character
+// the one its font's entry in the table names. The first character in each font (a paragraph
+// mark only where the font has no other, no line break; line breaks counted as characters), with
+// the family the table names.
+struct FontUse {
+  long font = 0;
+  size_t at = 0;
+  unsigned char family = 0;
+};
+std::optional<std::vector<FontUse>> FirstFontUses(std::string_view rtf);
+// The rich text with these families named in its font table (0: none).
+std::string WithFontFamilies(std::string_view rtf, const std::map<long, unsigned char>& families);
+// Whether the font table of a rich text names any family.
+bool NamesFontFamilies(std::string_view rtf);
+
 // The control writes a paragraph's indents wrongly: "\li" with the offset of the lines after
 // the first and "\fi" with the first line's indent, where the reader, rightly, takes "\li" for
 // the indent of the lines after the first and "\fi" for the first line's indent relative to
 // it. Every pass through its writer and reader would shift the indents; this rewrites the
 // writer's pair so that the reader gets back the indents that were written.
 std::string MendIndents(std::string_view rtf);
+
+// A piece as the control's writer writes it, with words before its first paragraph that bring
+// the reader to the plain formats the writer starts from (no effects, automatic colours): the
+// reader starts a piece from the formats where it is read in. Empty where the piece has text
+// before its first "\pard".
+std::optional<std::string> WithPlainStart(std::string_view rtf);
+inline constexpr std::string_view kPlainStart = "\\plain\\v0\\nosupersub ";
 
 // How the bytes of a code page stand for characters, for KeepCharacters: the UTF-16 units of
 // one character's bytes (empty when the code page is unknown), and whether a byte begins a

@@ -31,6 +31,8 @@ struct Token {
 class Lexer {
  public:
   explicit Lexer(std::string_view rtf) : rtf_(rtf) {}
+  // Where the next token begins.
+  size_t At() const { return at_; }
   Token Next() {
     Token token;
     token.begin = at_;
@@ -220,9 +222,80 @@ bool LineBreakAhead(Lexer lexer) {
   return true;
 }
 
+std::optional<std::string> RegroupAsGiven(std::string_view rtf);
+
 }  // namespace
 
+std::string FormatsBeforeLineBreaks(std::string_view rtf) {
+  std::string out;
+  size_t copied = 0;
+  Lexer lexer(rtf);
+  // The bytes that stand in after "\\uN" ("\\ucN" of them, a word or a symbol counting as one):
+  // a line break among them is passed over, and so would be a word moved before it.
+  std::vector<long> standIns{1};
+  long skip = 0;
+  for (Token token = lexer.Next(); token.kind != Token::End; token = lexer.Next()) {
+    if (token.kind == Token::Open || token.kind == Token::Close) {
+      skip = 0;
+      if (token.kind == Token::Open) standIns.push_back(standIns.back());
+      else if (standIns.size() > 1) standIns.pop_back();
+      continue;
+    }
+    if (token.kind == Token::Word && token.word == "uc") {
+      standIns.back() = token.hasParameter ? token.parameter : 1;
+      continue;
+    }
+    if (token.kind == Token::Word && token.word == "u") {
+      skip = std::max(standIns.back(), 0L);
+      continue;
+    }
+    // Counted as the regrouping counts them (no format word, no line break of the rich text):
+    // a line break that might stand in is left where it is.
+    if (token.kind == Token::Word && IsCharacterWord(token.word)) continue;
+    if (token.kind == Token::Byte && (token.symbol == '\r' || token.symbol == '\n')) continue;
+    if (skip > 0) {
+      --skip;
+      continue;
+    }
+    if (token.kind != Token::Word || token.word != "line") continue;
+    std::string words, between;
+    for (;;) {
+      const Lexer before = lexer;
+      const Token next = lexer.Next();
+      if (next.kind == Token::Byte && (next.symbol == '\r' || next.symbol == '\n')) {
+        between += next.symbol;
+      } else if (next.kind == Token::Word && IsCharacterWord(next.word)) {
+        if (next.word == "uc") standIns.back() = next.hasParameter ? next.parameter : 1;
+        words.append(rtf, next.begin, next.end - next.begin);
+      } else {
+        lexer = before;
+        break;
+      }
+    }
+    if (words.empty()) continue;
+    out.append(rtf, copied, token.begin - copied);
+    out += words;
+    // A blank ends the word whatever follows.
+    out += "\\line ";
+    out += between;
+    copied = lexer.At();
+  }
+  if (copied == 0) return std::string(rtf);
+  out.append(rtf, copied, std::string_view::npos);
+  return out;
+}
+
 std::optional<std::string> Regroup(std::string_view rtf) {
+  if (rtf.find("\\line") != std::string_view::npos) {
+    const std::string moved = FormatsBeforeLineBreaks(rtf);
+    if (moved != rtf) return RegroupAsGiven(moved);
+  }
+  return RegroupAsGiven(rtf);
+}
+
+namespace {
+
+std::optional<std::string> RegroupAsGiven(std::string_view rtf) {
   std::string out;
   out.reserve(rtf.size() + rtf.size() / 8);
   std::vector<Frame> stack;
@@ -374,6 +447,8 @@ std::optional<std::string> Regroup(std::string_view rtf) {
   if (rtf_text::GroupDepth(out) > rtf_text::kDeepestGroups) return std::nullopt;
   return out;
 }
+
+}  // namespace
 
 bool FormatsAgree(const rtf_formats::Runs& read, const rtf_formats::Runs& held) {
   // A character that a rich text gives by its number ("\\uN") reads as "?" (its number's

@@ -24,12 +24,20 @@ namespace rtf_regroup {
 // in a group of its own) and after every few dozen format words, the group closes and a new one
 // opens that first states again, in order, the last of each character format word read since
 // the cutting began (the format that the closed group had reached). Every other byte stays as it
-// is. No cut comes between a line break and the text before it, nor in the rest of a group after a
+// is, but for format words that follow a line break, which come before it
+// (FormatsBeforeLineBreaks). No cut comes between a line break and the text before it, nor in the rest of a group after a
 // field (which the control passes over). Nothing where no paragraph mark
 // follows inline format words in its group (the control reads such a text quickly as it is), or
 // for a text whose groups do not balance, that holds binary data (\bin), a table's words, a format
 // word named as a destination, or whose groups would nest too deeply.
 std::optional<std::string> Regroup(std::string_view rtf);
+
+// The rich text with the character format words that follow a line break ("\\line") moved before
+// it. The control gives a line break the format of the character before it, whatever words
+// stand around it, but reads words after one slowly: a text whose every line break is followed
+// by a change of font (as the control's writer writes one whose font differs from the text after
+// it) is read in time that grows with its square even when regrouped.
+std::string FormatsBeforeLineBreaks(std::string_view rtf);
 
 // Whether a control that read a rich text holds what reading it gave, as far as two writers'
 // formats can be compared: `read` is the reader's view of the rich text as given, `held` its

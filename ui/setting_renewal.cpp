@@ -147,14 +147,15 @@ bool SettingRenewal::Renew(const FreshWindow::Setting& change) {
         fresh_.TakePlainText(text, change);
         renewed = true;
       } else {
+        bool families = false;
         const auto fill = [&](HWND fresh) {
           end->PutMark(fresh);
-          AppendRtfPieces(fresh, pieces);
+          families = AppendRtfPieces(fresh, pieces);
           end->PutParagraph(fresh);
         };
         const auto holds = [&](HWND fresh) {
           const std::optional<rtf_formats::Runs> held = HeldRuns(fresh);
-          return expected && held && *held == *expected;
+          return families && expected && held && *held == *expected;
         };
         renewed = fresh_.RenewWith(fill, holds, change);
       }

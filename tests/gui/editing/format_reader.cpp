@@ -14,6 +14,13 @@ namespace testing_support {
 
 namespace {
 
+// Where a description names the font's family: always last.
+constexpr char kFamily[] = " family ";
+
+}  // namespace
+
+namespace {
+
 // What EM_GETCHARFORMAT reports for a stretch: a mask of the attributes that hold throughout,
 // the values (colour, offset, charset, background, face, size) of its first run and the effects of
 // its last. Wine's control clears the mask's bits of bold, italic, underline and its kind,
@@ -79,7 +86,7 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 class Reader {
  public:
-  explicit Reader(HWND control) : control_(control) {
+  Reader(HWND control, FontFamilies families) : control_(control), families_(families) {
     SendMessageA(control_, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection_));
     mask_ = static_cast<DWORD>(SendMessageA(control_, EM_SETEVENTMASK, 0, 0));
     SendMessageA(control_, EM_GETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&scroll_));
@@ -127,11 +134,11 @@ class Reader {
       // A line break is one unit: a selection that ends between its CR and LF moves.
       if (paragraph.breakEnd > paragraph.textEnd)
         Append(paragraph.textEnd, paragraph.breakEnd,
-               DescribeCharacters(AskCharacters(paragraph.textEnd, paragraph.breakEnd)));
+               DescribeCharacters(AskCharacters(paragraph.textEnd, paragraph.breakEnd), families_));
     }
     shown_.paragraphs.resize(paragraphs.size());
     ReadParagraphs(paragraphs, 0, static_cast<int>(paragraphs.size()));
-    shown_.endOfText = DescribeCharacters(AskCharacters(length, length + 1));
+    shown_.endOfText = DescribeCharacters(AskCharacters(length, length + 1), families_);
     return std::move(shown_);
   }
 
@@ -155,7 +162,7 @@ class Reader {
   }
 
   std::string DescribeAt(int position) {
-    return DescribeCharacters(AskCharacters(position, position + 1));
+    return DescribeCharacters(AskCharacters(position, position + 1), families_);
   }
 
   // Each selection walks the control's paragraphs from the first one, so a whole stretch is asked
@@ -242,6 +249,7 @@ class Reader {
   }
 
   HWND control_;
+  FontFamilies families_;
   CHARRANGE selection_{};
   DWORD mask_ = 0;
   POINT scroll_{};
@@ -339,7 +347,7 @@ class Differences {
 
 }  // namespace
 
-std::string DescribeCharacters(const CHARFORMAT2A& format) {
+std::string DescribeCharacters(const CHARFORMAT2A& format, FontFamilies families) {
   std::string out = format.szFaceName;
   char size[16];
   if (format.yHeight % 20 == 0) std::snprintf(size, sizeof(size), " %ldpt", format.yHeight / 20);
@@ -367,6 +375,8 @@ std::string DescribeCharacters(const CHARFORMAT2A& format) {
   if (format.yOffset != 0) out += " offset " + Twips(format.yOffset);
   out += " charset " + std::to_string(format.bCharSet);
   if (!(effects & CFE_AUTOBACKCOLOR)) out += " on " + Rgb(format.crBackColor);
+  if (families == FontFamilies::Shown && format.bPitchAndFamily != 0)
+    out += kFamily + std::to_string(format.bPitchAndFamily);
   return out;
 }
 
@@ -398,7 +408,26 @@ std::string DescribeParagraph(const PARAFORMAT2& format) {
   return out;
 }
 
-ShownFormats ReadShownFormats(HWND control) { return Reader(control).Read(); }
+ShownFormats ReadShownFormats(HWND control, FontFamilies families) {
+  return Reader(control, families).Read();
+}
+
+ShownFormats WithoutFamilies(ShownFormats formats) {
+  const auto strip = [](std::string& format) {
+    const size_t at = format.find(kFamily);
+    if (at != std::string::npos) format.erase(at);
+  };
+  for (FormatRun& run : formats.characters) strip(run.format);
+  strip(formats.endOfText);
+  // Neighbours that differed only in their families are one stretch.
+  std::vector<FormatRun> runs;
+  for (const FormatRun& run : formats.characters) {
+    if (!runs.empty() && runs.back().format == run.format) runs.back().end = run.end;
+    else runs.push_back(run);
+  }
+  formats.characters = std::move(runs);
+  return formats;
+}
 
 ShownFormats TabsAsWritten(ShownFormats formats) {
   std::vector<std::string> each;

@@ -36,15 +36,21 @@ struct ShownFormats {
 };
 
 // The visible character format in words: face, size, colour ("auto" for the automatic colour),
-// then the effects that are on (an underline with its kind), offset, charset, background.
-std::string DescribeCharacters(const CHARFORMAT2A& format);
+// then the effects that are on (an underline with its kind), offset, charset, background; and,
+// where asked, the font's family (pitch and family) where it has one. The control's writer writes
+// no family, so a text that went through a file has none: families are asked for where a window is
+// compared with a window.
+enum class FontFamilies { Left, Shown };
+std::string DescribeCharacters(const CHARFORMAT2A& format, FontFamilies families = FontFamilies::Left);
 // The visible paragraph format in words: alignment, indents, then what differs from the plain
 // paragraph (tab stops, numbering, space before and after, line spacing).
 std::string DescribeParagraph(const PARAFORMAT2& format);
 
 // Reads the control. Its selection, scroll position and event mask are as before afterwards,
 // and the selection is shown (EM_HIDESELECTION FALSE), as in the editor.
-ShownFormats ReadShownFormats(HWND control);
+ShownFormats ReadShownFormats(HWND control, FontFamilies families = FontFamilies::Left);
+// The same formats without the fonts' families: what a file of them opens as.
+ShownFormats WithoutFamilies(ShownFormats formats);
 
 // The control's rich-text writer writes no format of a tab's own: a tab is written, and read back,
 // in the format of the character before it (RtfWriter.TabTakesTheFormatBeforeIt). Every save

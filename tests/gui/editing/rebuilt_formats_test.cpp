@@ -46,13 +46,18 @@ using testing_support::PressKey;
 using testing_support::Pump;
 using testing_support::ReadFile;
 using testing_support::ReadRtfAsOpened;
+using testing_support::FontFamilies;
 using testing_support::ReadShownFormats;
 using testing_support::SameFormats;
 using testing_support::TabsAsWritten;
 using testing_support::ShownFormats;
 using testing_support::TypeText;
+using testing_support::WithoutFamilies;
 
 namespace {
+
+// What a window shows, the fonts' families included: a window compared with a window.
+ShownFormats Shown(HWND control) { return ReadShownFormats(control, FontFamilies::Shown); }
 
 // Fonts and colours of the documents: colour 1 is an explicit black, beside the automatic colour
 // (\cf0); 2 is red, 3 blue.
@@ -397,7 +402,7 @@ class RebuiltFormats : public testing_support::EditingTest {
     const auto key = std::make_pair(document, testing_support::DescribeCharacters(defaults_));
     auto found = originals.find(key);
     if (found == originals.end())
-      found = originals.emplace(key, ReadShownFormats(Reference(document)->Handle())).first;
+      found = originals.emplace(key, Shown(Reference(document)->Handle())).first;
     return found->second;
   }
   // The editor against what the control itself holds, in memory and through a save: a save and
@@ -405,9 +410,10 @@ class RebuiltFormats : public testing_support::EditingTest {
   // `saved`: what the file opens as, where a save cannot keep what the control held (a table).
   void ExpectShows(TmyR* editor, const ShownFormats& expected, const std::string& after,
                    const ShownFormats* saved = nullptr) {
-    EXPECT_TRUE(SameFormats(TabsAsWritten(ReadShownFormats(editor->Handle())), TabsAsWritten(expected)))
+    EXPECT_TRUE(SameFormats(TabsAsWritten(Shown(editor->Handle())), TabsAsWritten(expected)))
         << "in the editor" << after;
-    EXPECT_TRUE(SameFormats(TabsAsWritten(SaveAndReopen(editor)), TabsAsWritten(saved ? *saved : expected)))
+    EXPECT_TRUE(SameFormats(TabsAsWritten(SaveAndReopen(editor)),
+                            TabsAsWritten(WithoutFamilies(saved ? *saved : expected))))
         << "in the saved file" << after;
   }
   // What the control's own save of what it holds opens as: a table's rows come back as
@@ -418,9 +424,9 @@ class RebuiltFormats : public testing_support::EditingTest {
   }
   // Compares the editor with the reference's own change.
   void ExpectAlike(TmyR* editor, const BareRichEdit& reference, RichDocument document) {
-    if (document != RichDocument::Tables) return ExpectShows(editor, ReadShownFormats(reference.Handle()), "");
+    if (document != RichDocument::Tables) return ExpectShows(editor, Shown(reference.Handle()), "");
     const ShownFormats saved = SavedByTheControl(reference.Handle());
-    ExpectShows(editor, ReadShownFormats(reference.Handle()), "", &saved);
+    ExpectShows(editor, Shown(reference.Handle()), "", &saved);
   }
   // Compares the editor with the document as opened.
   void ExpectAsOpened(TmyR* editor, RichDocument document, const char* after) {
@@ -440,7 +446,7 @@ class OpenedRichDocument : public RebuiltFormats, public testing::WithParamInter
 TEST_P(OpenedRichDocument, ShowsWhatTheControlReadsFromTheSameBytes) {
   TmyR* editor = OpenRtf(GetParam());
   ASSERT_FALSE(editor->PlainText);
-  EXPECT_TRUE(SameFormats(ReadShownFormats(editor->Handle()), OriginalOf(GetParam())));
+  EXPECT_TRUE(SameFormats(Shown(editor->Handle()), OriginalOf(GetParam())));
   if (GetParam() == RichDocument::LongLine) {
     EXPECT_EQ(OriginalOf(GetParam()).text.find("\r\n"), static_cast<size_t>(kLongLine));
   }
@@ -453,7 +459,7 @@ TEST_P(OpenedRichDocument, SavedUnchangedOpensAgainAsItWas) {
   const ShownFormats expected =
       GetParam() == RichDocument::Tables
           ? ReadRtfAsOpened(rtf_formats::MendIndents(Reference(GetParam())->SaveRtf()), defaults_)
-          : OriginalOf(GetParam());
+          : WithoutFamilies(OriginalOf(GetParam()));
   EXPECT_TRUE(SameFormats(TabsAsWritten(SaveAndReopen(editor)), TabsAsWritten(expected)));
 }
 
@@ -627,8 +633,8 @@ TEST_F(RebuiltFormats, CtrlZOfALargeBackspaceBringsBackTheFormatsOfLineBreaks) {
   ASSERT_FALSE(editor->PlainText);
   BareRichEdit reference(defaults_);
   reference.LoadRtf(rtf);
-  const ShownFormats opened = ReadShownFormats(reference.Handle());
-  ASSERT_TRUE(SameFormats(ReadShownFormats(editor->Handle()), opened)) << "as opened";
+  const ShownFormats opened = Shown(reference.Handle());
+  ASSERT_TRUE(SameFormats(Shown(editor->Handle()), opened)) << "as opened";
   const std::vector<int> lines = LineStarts(reference.Text());
   const HWND before = editor->Handle();
   editor->Select(lines[1], static_cast<int>(reference.Text().size()));
@@ -653,7 +659,7 @@ TEST_F(RebuiltFormats, SavedDocumentWithATableKeepsTheCharactersTheCodePageLacks
   reference.LoadRtf(rtf);
   ShownFormats expected = SavedByTheControl(reference.Handle());
   ASSERT_NE(expected.wide.find(L'\x00DF'), std::wstring::npos) << "the control's own save writes a beta as a sharp s";
-  WithHeldCharacters(expected, ReadShownFormats(reference.Handle()));
+  WithHeldCharacters(expected, Shown(reference.Handle()));
   ASSERT_EQ(expected.wide.find(L'\x00DF'), std::wstring::npos);
   EXPECT_TRUE(SameFormats(TabsAsWritten(SaveAndReopen(editor)), TabsAsWritten(expected)));
 }
@@ -852,7 +858,7 @@ TEST_P(ManyRichStretches, ChangeAsTheControlChangesEachStretchInPlace) {
       c.document == RichDocument::Scripts || c.document == RichDocument::LineBreaks) {
     EXPECT_NE(editor->Handle(), before) << "the editor changed the stretches in place";
   }
-  const ShownFormats changed = ReadShownFormats(reference->Handle());
+  const ShownFormats changed = Shown(reference->Handle());
   ASSERT_NE(changed.wide, wide) << "the command changed nothing";
   if (c.document == RichDocument::Tables) {
     const ShownFormats saved = SavedByTheControl(reference->Handle());
@@ -862,7 +868,7 @@ TEST_P(ManyRichStretches, ChangeAsTheControlChangesEachStretchInPlace) {
   }
   PressKey('Z', kCtrl);
   if (c.undone) return ExpectAsOpened(editor, c.document, "Ctrl+Z");
-  EXPECT_TRUE(SameFormats(TabsAsWritten(ReadShownFormats(editor->Handle())), TabsAsWritten(changed)))
+  EXPECT_TRUE(SameFormats(TabsAsWritten(Shown(editor->Handle())), TabsAsWritten(changed)))
       << "after Ctrl+Z";
 }
 
@@ -1028,8 +1034,8 @@ TEST_P(UnifyingRichCommand, KeepsEveryCharacterInTheUnifiedFormatAndCtrlZBringsB
     SendMessageA(reference->Handle(), EM_SETCHARFORMAT, SCF_SELECTION,
                  reinterpret_cast<LPARAM>(&caret));
   }
-  ASSERT_EQ(ReadShownFormats(reference->Handle()).wide, expected) << "the reference";
-  EXPECT_TRUE(ReadShownFormats(editor->Handle()).wide == expected)
+  ASSERT_EQ(Shown(reference->Handle()).wide, expected) << "the reference";
+  EXPECT_TRUE(Shown(editor->Handle()).wide == expected)
       << "the characters in the editor";
   CHARRANGE selection{};
   SendMessageA(editor->Handle(), EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
@@ -1324,7 +1330,7 @@ class RandomRichChanges : public RebuiltFormats, public testing::WithParamInterf
   // The editor against a bare control, in memory and through a save (a table's rows come back
   // from a save as paragraphs, as from the control's own).
   void ExpectLike(TmyR* editor, HWND reference, bool tables, const std::string& after) {
-    const ShownFormats shown = ReadShownFormats(reference);
+    const ShownFormats shown = Shown(reference);
     // The file that a save writes is compared too, where the control's own save of what it
     // holds opens again with every format (Wine's writer writes a line break, \\line, in the
     // format of the character before it, as it does a tab, and gives the blank that starts some
@@ -1332,8 +1338,8 @@ class RandomRichChanges : public RebuiltFormats, public testing::WithParamInterf
     // which the editor's save keeps, do not count in that.
     ShownFormats ownSave = SavedByTheControl(reference);
     if (ownSave.text.size() == shown.text.size()) ownSave.text = shown.text, ownSave.wide = shown.wide;
-    if (!tables && !SameFormats(TabsAsWritten(ownSave), TabsAsWritten(shown))) {
-      EXPECT_TRUE(SameFormats(TabsAsWritten(ReadShownFormats(editor->Handle())), TabsAsWritten(shown)))
+    if (!tables && !SameFormats(TabsAsWritten(ownSave), TabsAsWritten(WithoutFamilies(shown)))) {
+      EXPECT_TRUE(SameFormats(TabsAsWritten(Shown(editor->Handle())), TabsAsWritten(shown)))
           << "in the editor" << after;
       return;
     }
@@ -1352,8 +1358,8 @@ class RandomRichChanges : public RebuiltFormats, public testing::WithParamInterf
     BareRichEdit reference(defaults_);
     reference.LoadRtf(document.rtf);
     const std::wstring wide = reference.Wide();
-    const ShownFormats opened = ReadShownFormats(reference.Handle());
-    ASSERT_TRUE(SameFormats(ReadShownFormats(editor->Handle()), opened)) << "as opened";
+    const ShownFormats opened = Shown(reference.Handle());
+    ASSERT_TRUE(SameFormats(Shown(editor->Handle()), opened)) << "as opened";
     editor->Select(0, 0);
 
     std::vector<Stretch> stretches;
@@ -1406,7 +1412,7 @@ class RandomRichChanges : public RebuiltFormats, public testing::WithParamInterf
         reference.ReplaceSelection(stretch->text);
       }
       ExpectLike(editor, reference.Handle(), document.tables, "");
-      const ShownFormats changed = ReadShownFormats(reference.Handle());
+      const ShownFormats changed = Shown(reference.Handle());
       PressKey('Z', kCtrl);
       // Replace All and block indent and unindent are taken back whole; Trim empties the history.
       if (change == RandomChange::ReplaceAll || change == RandomChange::Indent ||
@@ -1415,7 +1421,7 @@ class RandomRichChanges : public RebuiltFormats, public testing::WithParamInterf
         original.LoadRtf(document.rtf);
         return ExpectLike(editor, original.Handle(), document.tables, " after Ctrl+Z");
       }
-      EXPECT_TRUE(SameFormats(TabsAsWritten(ReadShownFormats(editor->Handle())), TabsAsWritten(changed)))
+      EXPECT_TRUE(SameFormats(TabsAsWritten(Shown(editor->Handle())), TabsAsWritten(changed)))
           << "after Ctrl+Z";
       return;
     }
