@@ -245,7 +245,10 @@ void RichEdit::ChangeStretches(const std::vector<Change>& changes) {
   std::optional<std::vector<OldStretch>> oldStretches;
   if (rows && changes.size() > static_cast<size_t>(RichPieces::kMostSteps))
     oldStretches = OldStretches(changes);
-  const std::optional<int> controlSteps = roads_->pieces.ChangeStretches(changes);
+  // The line breaks of the undo step, each at its place in the text.
+  std::vector<LineBreakFormat> lineBreaks = step.lineBreaks;
+  for (LineBreakFormat& lineBreak : lineBreaks) lineBreak.at += range.start;
+  const std::optional<int> controlSteps = roads_->pieces.ChangeStretches(changes, lineBreaks);
   if (controlSteps && *controlSteps > 1) {
     roads_->steps.joined = JoinedUndo{TextLength(), *controlSteps, std::nullopt};
     return;

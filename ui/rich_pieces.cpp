@@ -88,14 +88,20 @@ bool SameFormat(const CHARFORMAT2A& one, const CHARFORMAT2A& other) {
 // Notes each character of a piece (`read`, from `at` on in `window`) whose format the control's
 // writer does not write, with its format there: each line break, and the tabs that begin the piece
 // (read back, they take the format where the reading starts). False past `most` of them.
+// `known`: formats read already, in the order of their places (each read costs the control a
+// search from the text's start).
 bool NoteUnwritten(std::string_view read, int at, HWND window, size_t most,
-                   std::vector<LineBreakFormat>& unwritten) {
+                   std::vector<LineBreakFormat>& unwritten,
+                   const std::vector<LineBreakFormat>& known = {}) {
   const size_t leadingTabs = std::min(read.find_first_not_of('\t'), read.size());
   for (size_t i = 0; i < read.size(); ++i) {
     if (read[i] != rtf_formats::kLineBreakCharacter && i >= leadingTabs) continue;
     if (unwritten.size() >= most) return false;
     const int position = at + static_cast<int>(i);
-    unwritten.push_back({position, FormatAt(window, position)});
+    const auto found = std::lower_bound(known.begin(), known.end(), position,
+                                        [](const LineBreakFormat& one, int place) { return one.at < place; });
+    if (found != known.end() && found->at == position) unwritten.push_back(*found);
+    else unwritten.push_back({position, FormatAt(window, position)});
   }
   return true;
 }
@@ -408,7 +414,8 @@ bool MoveUnwritten(std::vector<LineBreakFormat>& unwritten, const std::vector<Ri
 
 }  // namespace
 
-std::optional<int> RichPieces::ChangeStretches(const std::vector<RichEdit::Change>& changes) {
+std::optional<int> RichPieces::ChangeStretches(const std::vector<RichEdit::Change>& changes,
+                                               const std::vector<LineBreakFormat>& lineBreaks) {
   if (changes.empty()) return 0;
   const int length = edit_.TextLength();
   const std::string text = edit_.GetRange(0, length);
@@ -483,7 +490,7 @@ std::optional<int> RichPieces::ChangeStretches(const std::vector<RichEdit::Chang
         if (known) {
           const std::optional<rtf_formats::Runs> runs = rtf_formats::ReadWithLineBreaks(rtf);
           known = runs && AppendChanged(expected, *runs, at, changes.data() + next, changes.data() + last);
-          known = known && NoteUnwritten(runs->Text(), at, edit_.Handle(), kMostLineBreaks, unwritten);
+          known = known && NoteUnwritten(runs->Text(), at, edit_.Handle(), kMostLineBreaks, unwritten, lineBreaks);
         }
         const std::string changed =
             ChangedPiece(rtf, std::string_view(text).substr(static_cast<size_t>(at),

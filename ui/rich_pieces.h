@@ -67,7 +67,10 @@ class RichPieces {
   // Makes each change where it stands (see RichEdit::ChangeStretches). The steps of the control's
   // own that the changes made in place note, one each (none beyond kMostSteps changes: the
   // control keeps no more); nothing where they were made in a fresh window.
-  std::optional<int> ChangeStretches(const std::vector<RichEdit::Change>& changes);
+  // `lineBreaks`: the formats of line breaks read already, in order, each at its place in the text
+  // (those of the undo step that the changes make, which the writer does not write either).
+  std::optional<int> ChangeStretches(const std::vector<RichEdit::Change>& changes,
+                                     const std::vector<LineBreakFormat>& lineBreaks = {});
   // The most undo steps that the control keeps (Wine's riched20 takes no higher limit).
   static constexpr int kMostSteps = 1000;
   // The most line breaks (and tabs that begin a piece) in a text that a change of many stretches
