@@ -532,8 +532,13 @@ std::optional<int> RichPieces::ChangeStretches(const std::vector<RichEdit::Chang
     throw;
   }
   DestroyWindow(scratch);
-  edit_.SetEventMask(mask);
-  if (!renewed) return changeInPlace();
+  if (!renewed) {
+    edit_.SetEventMask(mask);
+    return changeInPlace();
+  }
+  // The caret where the control's own road leaves it: after the new text of the first change,
+  // which it makes last.
+  fresh_.Finish(changes.front().start + static_cast<int>(changes.front().text.size()), mask);
   return std::nullopt;
 }
 

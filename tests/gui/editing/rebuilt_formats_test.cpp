@@ -366,6 +366,19 @@ class RebuiltFormats : public testing_support::EditingTest {
       return ui::mrOk;
     });
   }
+  // Replace All, its report answered: while the report shows, the caret stands at `caret`.
+  void ReplaceAllLeavingCaret(const std::string& what, const std::string& with, int count, int caret) {
+    bool reported = false;
+    prompts->Expect(ui::PromptKind::Message, [=, &reported](ui::PromptRequest& request) -> INT_PTR {
+      reported = true;
+      EXPECT_EQ(request.text, "Finished " + std::to_string(count) + " replacements.");
+      EXPECT_EQ(ActiveEditor()->SelStart(), caret) << "where the caret stands under the report";
+      EXPECT_EQ(ActiveEditor()->SelLength(), 0);
+      return IDOK;
+    });
+    PressInReplaceDialog(psh2, what, with);
+    EXPECT_TRUE(reported);
+  }
   void SelectInEditor(int start, int end) { ActiveEditor()->Select(start, end); }
   TmyR* ActiveEditor() { return form->ActiveEditor(); }
   using EditingTest::Choose;
@@ -872,8 +885,11 @@ TEST_P(ManyRichStretches, ChangeAsTheControlChangesEachStretchInPlace) {
       << "after Ctrl+Z";
 }
 
+// The control's own road replaces the matches from the last to the first, and leaves the caret
+// after the first new word.
 void ReplaceFoxes(RebuiltFormats& test, const std::string& text) {
-  test.ReplaceAll("fox", "wolf", static_cast<int>(Foxes(text).size()));
+  const std::vector<Stretch> foxes = Foxes(text);
+  test.ReplaceAllLeavingCaret("fox", "wolf", static_cast<int>(foxes.size()), foxes.front().start + 4);
 }
 void TrimTrailing(RebuiltFormats& test, const std::string&) {
   test.ExpectTrimQuestion();
