@@ -4,6 +4,7 @@
 // character by character and format by format, as the text as given (line breaks and pictures
 // included, a line break in the format of the character before it, as the control gives one)
 // wherever the format reader follows that text.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -22,10 +23,27 @@ std::optional<rtf_formats::Runs> Shown(std::string_view rtf) {
   return runs;
 }
 
+// Format words moved from after a line break to before it: nothing left to move, every byte
+// kept, and the text reads as given.
+void CheckMoved(std::string_view rtf, const std::string& moved) {
+  if (rtf_regroup::FormatsBeforeLineBreaks(moved) != moved) std::abort();
+  std::string sortedGiven(rtf), sortedMoved(moved);
+  std::erase(sortedMoved, ' ');
+  std::erase(sortedGiven, ' ');
+  std::sort(sortedGiven.begin(), sortedGiven.end());
+  std::sort(sortedMoved.begin(), sortedMoved.end());
+  if (sortedGiven != sortedMoved) std::abort();
+  const std::optional<rtf_formats::Runs> given = Shown(rtf);
+  if (!given) return;
+  const std::optional<rtf_formats::Runs> read = Shown(moved);
+  if (!read || read->FirstDifference(*given) != std::string::npos) std::abort();
+}
+
 void Check(std::string_view rtf) {
+  const std::string moved = rtf_regroup::FormatsBeforeLineBreaks(rtf);
+  CheckMoved(rtf, moved);
   const std::optional<std::string> regrouped = rtf_regroup::Regroup(rtf);
   if (!regrouped) return;
-  const std::string moved = rtf_regroup::FormatsBeforeLineBreaks(rtf);
   size_t at = 0;
   for (char c : *regrouped)
     if (at < moved.size() && c == moved[at]) ++at;

@@ -263,29 +263,33 @@ TEST(RtfPlainStart, WordsGoBeforeTheFirstParagraph) {
                         "\\pard\\sl-240\\slmult1 \\lang1033\\fs20\\f0 ab\\par\r\n\\pard cd}");
   EXPECT_FALSE(rtf_formats::WithPlainStart(Doc("xy\\pard z")).has_value());
   EXPECT_FALSE(rtf_formats::WithPlainStart(Doc("{\\b x}")).has_value()) << "no paragraph at all";
+  // A piece that begins with characters written as words: a tab, the end of a paragraph.
+  EXPECT_FALSE(rtf_formats::WithPlainStart(Doc("\\tab\\pard x")).has_value());
+  EXPECT_FALSE(rtf_formats::WithPlainStart(Doc("\\par\r\n\\pard x")).has_value());
 }
 
 // Each font's first character, with the family its table names; a paragraph mark counts only
-// for a font that has no other character, a line break never.
+// for a font that has no other character, a line break or a tab (whose formats the writer does
+// not write) never.
 TEST(RtfFontFamilies, FirstCharacterOfEachFontWithItsFamily) {
   const std::string rtf =
       "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\fmodern\\fprq1\\fcharset0 Courier New;}"
       "{\\f2 Unused;}{\\f3\\froman Times;}{\\f4\\fdecor Marks;}}"
-      "\\pard\\f0 ab\\f1\\par\r\n\\line c\\f3 d\\f0 e\\f4\\par}";
+      "\\pard\\f0 ab\\f1\\par\r\n\\line\\tab c\\f3 d\\f0 e\\f4\\par}";
   const std::optional<std::vector<rtf_formats::FontUse>> uses = rtf_formats::FirstFontUses(rtf);
   ASSERT_TRUE(uses.has_value());
   ASSERT_EQ(uses->size(), 4u) << "the unused font has no character";
   EXPECT_EQ((*uses)[3].font, 4);
-  EXPECT_EQ((*uses)[3].at, 8u) << "the mark after e";
+  EXPECT_EQ((*uses)[3].at, 9u) << "the mark after e";
   EXPECT_EQ((*uses)[3].family, 0x50);
   EXPECT_EQ((*uses)[0].font, 0);
   EXPECT_EQ((*uses)[0].at, 0u);
   EXPECT_EQ((*uses)[0].family, 0x20);
   EXPECT_EQ((*uses)[1].font, 1);
-  EXPECT_EQ((*uses)[1].at, 5u) << "after a, b, the mark (two) and the line break";
+  EXPECT_EQ((*uses)[1].at, 6u) << "after a, b, the mark (two), the line break and the tab";
   EXPECT_EQ((*uses)[1].family, 0x31);
   EXPECT_EQ((*uses)[2].font, 3);
-  EXPECT_EQ((*uses)[2].at, 6u);
+  EXPECT_EQ((*uses)[2].at, 7u);
   EXPECT_EQ((*uses)[2].family, 0x10);
   EXPECT_FALSE(rtf_formats::FirstFontUses("{\\rtf1 {\\b x}").has_value()) << "unbalanced";
 }

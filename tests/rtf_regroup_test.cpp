@@ -93,6 +93,15 @@ const DocumentCase kDocuments[] = {
                  "\\i\\line\\b0 v{\\ul u}\\line " + (i % 2 ? "{\\line}" : "") + "\\par\\cf1\\line x\\par\r\n";
        return "{\\rtf1\\ansi\\deff0" + kFonts + body + "}";
      }()},
+    // Font words right after each line break, as the control's own writer writes them where the
+    // next run's font differs: moved before it.
+    {"WordsAfterLineBreaks",
+     [] {
+       std::string body;
+       for (int i = 0; i < 60; ++i)
+         body += "\\pard w" + std::to_string(i) + " \\b bold\\b0 \\f2 mono\\line\r\n\\f0\\cf1 more\\cf0\\par\r\n";
+       return "{\\rtf1\\ansi\\deff0" + kFonts + body + "}";
+     }()},
     // One long paragraph of inline runs: cut inside it as well.
     {"LongParagraph",
      [] {
@@ -121,6 +130,27 @@ TEST_P(RegroupedDocument, ReadsAsTheTextAsWritten) {
   EXPECT_EQ(difference, std::string::npos)
       << "first difference at " << difference << " of \"" << written->Text() << "\"\n"
       << *regrouped;
+  // And so the check before a regrouped text goes to the control takes it.
+  std::optional<rtf_formats::Runs> given = rtf_formats::ReadWithLineBreaksAndPictures(rtf);
+  std::optional<rtf_formats::Runs> regroupedRead = rtf_formats::ReadWithLineBreaksAndPictures(*regrouped);
+  EXPECT_TRUE(rtf_regroup::ReadAlike(*given, *regroupedRead));
+}
+
+// Texts that read alike and texts that do not, as the check before a regrouped text goes to the
+// control compares them: a line break's format, which the control gives it from the character
+// before it, does not count; every other character's does.
+TEST(RtfRegroup, ReadAlikeLooksPastTheWordsAroundALineBreak) {
+  const auto alike = [](const std::string& one, const std::string& other) {
+    std::optional<rtf_formats::Runs> first = rtf_formats::ReadWithLineBreaks(
+        "{\\rtf1\\ansi\\deff0" + kFonts + "\\pard " + one + "\\par}");
+    std::optional<rtf_formats::Runs> second = rtf_formats::ReadWithLineBreaks(
+        "{\\rtf1\\ansi\\deff0" + kFonts + "\\pard " + other + "\\par}");
+    return first && second && rtf_regroup::ReadAlike(*first, *second);
+  };
+  EXPECT_TRUE(alike("a\\line\\f1 b", "a\\f1 \\line b"));
+  EXPECT_TRUE(alike("{\\i x}\\line y", "{\\i x}\\b\\b0\\line y"));
+  EXPECT_FALSE(alike("a\\line\\f1 b", "a\\line b")) << "b changes its font";
+  EXPECT_FALSE(alike("a\\line b", "a b")) << "a blank is no line break";
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, RegroupedDocument, testing::ValuesIn(kDocuments),
@@ -350,6 +380,9 @@ const MoveCase kMoveCases[] = {
     {"StandInOfTwo", "\\uc2\\u946 x\\line\\f1 b", "\\uc2\\u946 x\\line\\f1 b"},
     {"AfterTheStandIn", "\\u946 x\\line\\f1 b", "\\u946 x\\f1 \\line b"},
     {"NoStandInsInThisGroup", "{\\uc0\\u946\\line\\f1 b}", "{\\uc0\\u946\\f1 \\line b}"},
+    {"EndOfGroup", "{a\\line}\\f1 b", "{a\\line}\\f1 b"},
+    {"LineBreaksInARow", "a\\line\\b\\line\\i x", "a\\b\\i \\line \\line x"},
+    {"StandInsSetAfterTheLineBreak", "a\\line\\uc2\\f1 b\\u946 xy", "a\\uc2\\f1 \\line b\\u946 xy"},
 };
 
 class RtfFormatsBeforeLineBreaks : public testing::TestWithParam<MoveCase> {};

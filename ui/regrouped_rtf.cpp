@@ -11,16 +11,17 @@ namespace ui {
 void RegroupedRtf::StreamIn(HWND window, const std::string& rtf,
                             const std::function<HWND()>& emptyAgain) {
   // Line breaks are followed as characters whose look does not count: the control's writer does
-  // not tell it (the regrouping makes no cut between a line break and the text before it).
+  // not tell it, and the control gives each the format of the character before it (the
+  // regrouping makes no cut between a line break and the text before it).
   // Pictures too: the regrouped text holds each picture's bytes as given, and the window tells
   // whether the control could draw it.
   std::optional<rtf_formats::Runs> expected = rtf_formats::ReadWithLineBreaksAndPictures(rtf);
   const std::optional<std::string> regrouped = expected ? rtf_regroup::Regroup(rtf) : std::nullopt;
   // The regrouped text must read as the text as given, character by character and format by
   // format, before the control sees it.
-  const std::optional<rtf_formats::Runs> regroupedRuns =
+  std::optional<rtf_formats::Runs> regroupedRuns =
       regrouped ? rtf_formats::ReadWithLineBreaksAndPictures(*regrouped) : std::nullopt;
-  if (!regroupedRuns || !(*regroupedRuns == *expected))
+  if (!regroupedRuns || !rtf_regroup::ReadAlike(*expected, *regroupedRuns))
     return rich_window::StreamInto(window, rtf, SF_RTF);
   rich_window::StreamInto(window, *regrouped, SF_RTF);
   const std::optional<rtf_formats::Runs> held = rich_window::HeldRuns(window, rtf_formats::ReadWithLineBreaksAndPictures);

@@ -319,7 +319,8 @@ bool RichPieces::Renew(RichEdit::Range range, const RichMiddle& middle) {
   return fresh_.RenewWith(fill, holds);
 }
 
-std::string RichPieces::ChangedPiece(const std::string& rtf, std::string_view text, int pieceStart,
+std::optional<std::string> RichPieces::ChangedPiece(const std::string& rtf, std::string_view text,
+                                                    int pieceStart,
                                      const RichEdit::Change* first, const RichEdit::Change* last,
                                      HWND scratch) const {
   // The changes are made in the piece's rich text itself where it reads as the control's text;
@@ -337,7 +338,7 @@ std::string RichPieces::ChangedPiece(const std::string& rtf, std::string_view te
     if (std::optional<std::string> changed = rtf_text::ChangeText(rtf, own)) return *changed;
   }
   SendMessageA(scratch, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
-  AppendWrittenRtf(scratch, rtf);
+  if (!AppendWrittenRtf(scratch, rtf)) return std::nullopt;
   for (auto change = own.rbegin(); change != own.rend(); ++change) {
     SendMessageA(scratch, EM_SETSEL, change->start, static_cast<LPARAM>(change->start + change->length));
     SendMessageA(scratch, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(change->text.c_str()));
@@ -492,12 +493,12 @@ std::optional<int> RichPieces::ChangeStretches(const std::vector<RichEdit::Chang
           known = runs && AppendChanged(expected, *runs, at, changes.data() + next, changes.data() + last);
           known = known && NoteUnwritten(runs->Text(), at, edit_.Handle(), kMostLineBreaks, unwritten, lineBreaks);
         }
-        const std::string changed =
+        const std::optional<std::string> changed =
             ChangedPiece(rtf, std::string_view(text).substr(static_cast<size_t>(at),
                                                             static_cast<size_t>(pieceEnd - at)),
                          at, changes.data() + next, changes.data() + last, scratch);
         next = last;
-        known = AppendWrittenRtf(fresh, changed) && known;
+        known = changed && AppendWrittenRtf(fresh, *changed) && known;
         at = pieceEnd;
       }
       end.PutParagraph(fresh);
@@ -538,7 +539,7 @@ std::optional<int> RichPieces::ChangeStretches(const std::vector<RichEdit::Chang
   }
   // The caret where the control's own road leaves it: after the new text of the first change,
   // which it makes last.
-  fresh_.Finish(changes.front().start + static_cast<int>(changes.front().text.size()), mask);
+  fresh_.Finish(changes.front().start + static_cast<int>(Widened(changes.front().text).size()), mask);
   return std::nullopt;
 }
 

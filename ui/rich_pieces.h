@@ -80,8 +80,8 @@ class RichPieces {
  private:
   // The rich text `rtf` of a piece (whose characters are `text`, starting at `pieceStart`) with
   // the changes from `first` to `last` made in it; `scratch` is a small window for a piece the
-  // reader does not follow.
-  std::string ChangedPiece(const std::string& rtf, std::string_view text, int pieceStart,
+  // reader does not follow. Nothing where the small window did not give its fonts' families.
+  std::optional<std::string> ChangedPiece(const std::string& rtf, std::string_view text, int pieceStart,
                            const RichEdit::Change* first, const RichEdit::Change* last,
                            HWND scratch) const;
   RichEdit& edit_;

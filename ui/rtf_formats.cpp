@@ -153,6 +153,19 @@ bool IsMarkCharacter(std::string_view word) {
 
 namespace {
 
+// Words that the control reads as a character, a paragraph mark or a cell's end.
+bool IsCharacterOfItsOwn(std::string_view word) {
+  static const std::unordered_set<std::string_view> kWords{
+      "par",    "tab",    "line",      "u",         "emdash",  "endash", "bullet",
+      "lquote", "rquote", "ldblquote", "rdblquote", "emspace", "enspace", "cell",
+      "row",    "page",   "sect",      "pict",      "object",  "field"};
+  return kWords.contains(word) || IsMarkCharacter(word);
+}
+
+}  // namespace
+
+namespace {
+
 bool IsToggle(std::string_view word) {
   static const std::unordered_set<std::string_view> kWords{"b",    "i",     "strike", "striked", "v",
                                              "caps", "scaps", "outl",   "shad",    "embo",
@@ -602,7 +615,7 @@ std::optional<std::vector<FontUse>> FirstFontUses(std::string_view rtf) {
   const std::optional<Runs> runs = reader.Run();
   if (!runs) return std::nullopt;
   // Where each font's value is first given to a character of the text, else to a paragraph mark
-  // (a line break's format is its own).
+  // (a line break's format is its own, and a tab's the writer does not write).
   std::map<std::string, size_t, std::less<>> first, firstMark;
   size_t at = 0;
   const std::string& text = runs->Text();
@@ -613,7 +626,8 @@ std::optional<std::vector<FontUse>> FirstFontUses(std::string_view rtf) {
       const size_t valueBegin = run.character.find('=', slot) + 1;
       const std::string value =
           run.character.substr(valueBegin, run.character.find(';', valueBegin) - valueBegin);
-      const size_t shown = text.find_first_not_of(std::string_view("\r\n\v", 3), at);
+      // Nor a tab, whose format the writer does not write either.
+      const size_t shown = text.find_first_not_of(std::string_view("\r\n\v\t", 4), at);
       if (shown < at + run.length) first.emplace(value, shown);
       const size_t mark = text.find('\r', at);
       if (mark < at + run.length) firstMark.emplace(value, mark);
@@ -740,7 +754,8 @@ std::optional<std::string> WithPlainStart(std::string_view rtf) {
       out += kPlainStart;
       out.append(rtf, token.begin, std::string_view::npos);
       return out;
-    } else if (depth == 1 && (token.kind == Token::Text || token.kind == Token::Symbol)) {
+    } else if (depth == 1 && (token.kind == Token::Text || token.kind == Token::Symbol ||
+                              (token.kind == Token::Word && IsCharacterOfItsOwn(token.word)))) {
       return std::nullopt;
     }
   }

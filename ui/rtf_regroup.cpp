@@ -173,11 +173,10 @@ bool PassedOver(const Token& token) {
 }
 
 // Whether the next character that `lexer` reads is a line break ("\line") or a picture, past
-// format words, groups and destinations. The control gives a line break a format that hangs on
-// the groups closed and the words read since the text before it ("\b\line" has the format of
-// that text, "{\i x}\line" the format reached), so no cut may come between them, nor before a
-// picture, which it makes in the same way. Past kLookAhead tokens without a character, it may be
-// one.
+// format words, groups and destinations. The control gives a line break the format of the
+// character before it ("\b\line" and "{\i x}\line" alike), and makes a picture in the same
+// way: no cut may come between them and the text before them. Past kLookAhead tokens without a
+// character, it may be one.
 bool LineBreakAhead(Lexer lexer) {
   constexpr int kLookAhead = 64;
   int depthOfDestination = 0;
@@ -258,12 +257,22 @@ std::string FormatsBeforeLineBreaks(std::string_view rtf) {
       continue;
     }
     if (token.kind != Token::Word || token.word != "line") continue;
-    std::string words, between;
+    // The line breaks that follow, with only format words between them, go together: each has
+    // the format of the text before the first.
+    std::string words, breaks, between;
+    const auto addBreak = [&](const Token& lineBreak) {
+      breaks.append(rtf, lineBreak.begin, lineBreak.end - lineBreak.begin);
+      // A blank ends the word whatever follows.
+      if (breaks.back() != ' ') breaks += ' ';
+    };
+    addBreak(token);
     for (;;) {
       const Lexer before = lexer;
       const Token next = lexer.Next();
       if (next.kind == Token::Byte && (next.symbol == '\r' || next.symbol == '\n')) {
         between += next.symbol;
+      } else if (next.kind == Token::Word && next.word == "line") {
+        addBreak(next);
       } else if (next.kind == Token::Word && IsCharacterWord(next.word)) {
         if (next.word == "uc") standIns.back() = next.hasParameter ? next.parameter : 1;
         words.append(rtf, next.begin, next.end - next.begin);
@@ -275,8 +284,7 @@ std::string FormatsBeforeLineBreaks(std::string_view rtf) {
     if (words.empty()) continue;
     out.append(rtf, copied, token.begin - copied);
     out += words;
-    // A blank ends the word whatever follows.
-    out += "\\line ";
+    out += breaks;
     out += between;
     copied = lexer.At();
   }
@@ -449,6 +457,12 @@ std::optional<std::string> RegroupAsGiven(std::string_view rtf) {
 }
 
 }  // namespace
+
+bool ReadAlike(rtf_formats::Runs& given, rtf_formats::Runs& regrouped) {
+  given.GiveLineBreaksTheFormatBefore();
+  regrouped.GiveLineBreaksTheFormatBefore();
+  return given == regrouped;
+}
 
 bool FormatsAgree(const rtf_formats::Runs& read, const rtf_formats::Runs& held) {
   // A character that a rich text gives by its number ("\\uN") reads as "?" (its number's

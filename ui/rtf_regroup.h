@@ -39,6 +39,13 @@ std::optional<std::string> Regroup(std::string_view rtf);
 // it) is read in time that grows with its square even when regrouped.
 std::string FormatsBeforeLineBreaks(std::string_view rtf);
 
+// Whether a regrouped text (`regrouped`, as the format reader reads it) reads as the text as given
+// (`given`): every character's text and format, and every paragraph's format, alike; a line break
+// in the format of the character before it, as the control gives one whatever words stand around
+// it (the words after a line break are moved before it, FormatsBeforeLineBreaks). Both are
+// changed so: their line breaks take the format of the character before them.
+bool ReadAlike(rtf_formats::Runs& given, rtf_formats::Runs& regrouped);
+
 // Whether a control that read a rich text holds what reading it gave, as far as two writers'
 // formats can be compared: `read` is the reader's view of the rich text as given, `held` its
 // view of what the control wrote back of its window. The two name formats differently (a word

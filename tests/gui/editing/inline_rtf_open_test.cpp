@@ -67,6 +67,9 @@ const std::string kPicture =
     "0100090000030c00000000000000050000000b0200000000050000000c02640064000300000000000000}";
 // What the control passes over or reads as marks of its own, among inline words.
 const std::string kLineBreaks = "\\line x\\b\\line y{\\i z}\\line{\\line}\\par\\cf1\\line ";
+// Font words right after line breaks, as the control's own writer writes them where the next
+// run's font differs; the regrouping moves them before the line breaks.
+const std::string kWordsAfterLineBreaks = "\\f1 mono\\line\r\n\\f0\\b x\\line\\i\\line y\\b0\\i0 ";
 const std::string kPagesAndMarks =
     "\\page\\sectd\\pgwsxn12240\\chpgn\\column a\\zwj b\\ltrmark c\\sect ";
 const std::string kPassedOver =
@@ -110,6 +113,8 @@ const OpenCase kOpenCases[] = {
     {"WordProcessorWithTable", [](const CHARFORMAT2A&) { return WordProcessor(60, kTable); }},
     {"WordProcessorWithLineBreaks",
      [](const CHARFORMAT2A&) { return WordProcessor(60, kLineBreaks); }},
+    {"WordProcessorWithWordsAfterLineBreaks",
+     [](const CHARFORMAT2A&) { return WordProcessor(60, kWordsAfterLineBreaks); }},
     {"WordProcessorWithPagesAndMarks",
      [](const CHARFORMAT2A&) { return WordProcessor(60, kPagesAndMarks); }},
     {"InlineLinesWithFieldsAndBreaks",
