@@ -310,9 +310,10 @@ bool AppendWrittenRtf(HWND target, const std::string& rtf) {
     plain = mended;
   }
   // The writer writes formats inline, which the control reads in time that grows with the text
-  // it holds.
+  // it holds; and the font words after a line break, which it reads so even in groups.
   const std::optional<std::string> regrouped = rtf_regroup::Regroup(*plain);
-  StreamInto(target, regrouped ? *regrouped : *plain, SF_RTF | SFF_SELECTION);
+  StreamInto(target, regrouped ? *regrouped : rtf_regroup::FormatsBeforeLineBreaks(*plain),
+             SF_RTF | SFF_SELECTION);
   return FamiliesHeld(target, start.cpMin, rtf);
 }
 
