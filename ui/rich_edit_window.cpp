@@ -141,12 +141,16 @@ bool FamiliesHeld(HWND window, int at, std::string_view rtf) {
 
 }  // namespace
 
-std::string WithFontFamilies(HWND source, int at, std::string piece) {
+std::string WrittenPiece(HWND window, int start, int end, std::wstring_view held) {
+  CHARRANGE range{start, end};
+  SendMessageA(window, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+  std::string piece = Kept(StreamOutOf(window, SF_RTF | SFF_SELECTION),
+                           held.substr(static_cast<size_t>(start), static_cast<size_t>(end - start)));
   const std::optional<std::vector<rtf_formats::FontUse>> uses = rtf_formats::FirstFontUses(piece);
   if (!uses) return piece;
   std::map<long, unsigned char> families;
   for (const rtf_formats::FontUse& use : *uses) {
-    const unsigned char family = FormatAt(source, at + static_cast<int>(use.at)).bPitchAndFamily;
+    const unsigned char family = FormatAt(window, start + static_cast<int>(use.at)).bPitchAndFamily;
     if (family != 0) families[use.font] = family;
   }
   return families.empty() ? piece : rtf_formats::WithFontFamilies(piece, families);

@@ -77,10 +77,11 @@ struct TextEnd {
   void PutParagraph(HWND window) const { SetLastParagraphFormat(window, paragraph); }
 };
 
-// A piece of rich text that the control wrote of `source` from `at` on, its fonts naming the
-// families that their characters have there (the writer names none, and the reader would give
-// every character none).
-std::string WithFontFamilies(HWND source, int at, std::string piece);
+// The rich text that the control writes of the characters from `start` to `end` of `window`
+// (the selection moves there), with every character as the window holds it (`held`: its text,
+// WideText) and its fonts naming the families that their characters have there (the writer names
+// none, and the reader would give every character none).
+std::string WrittenPiece(HWND window, int start, int end, std::wstring_view held);
 
 // Appends a piece of rich text that the control wrote at the end of `target`, read as it was
 // written; and a list of such pieces. False where a character does not have the family that its

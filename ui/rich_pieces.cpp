@@ -30,12 +30,7 @@ std::vector<std::string> RichPieces::Pieces(RichEdit::Range range) const {
       if (lf != std::string::npos) end = at + static_cast<int>(lf) + 1;
       else if (!text.empty() && text.back() == '\r') --end;
     }
-    CHARRANGE piece{at, end};
-    SendMessageA(h, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&piece));
-    pieces.push_back(WithFontFamilies(
-        h, at,
-        Kept(StreamOutOf(h, SF_RTF | SFF_SELECTION),
-             std::wstring_view(wide).substr(static_cast<size_t>(at), static_cast<size_t>(end - at)))));
+    pieces.push_back(WrittenPiece(h, at, end, wide));
     at = end;
   }
   return pieces;
@@ -343,11 +338,9 @@ std::optional<std::string> RichPieces::ChangedPiece(const std::string& rtf, std:
     SendMessageA(scratch, EM_SETSEL, change->start, static_cast<LPARAM>(change->start + change->length));
     SendMessageA(scratch, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(change->text.c_str()));
   }
-  CHARRANGE all{0, GetWindowTextLengthA(scratch)};
-  SendMessageA(scratch, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&all));
   // Written with every character it holds as itself (the writer writes some that the code page
   // lacks as look-alikes).
-  return WithFontFamilies(scratch, 0, Kept(StreamOutOf(scratch, SF_RTF | SFF_SELECTION), WideText(scratch)));
+  return WrittenPiece(scratch, 0, GetWindowTextLengthA(scratch), WideText(scratch));
 }
 
 namespace {
@@ -482,12 +475,7 @@ std::optional<int> RichPieces::ChangeStretches(const std::vector<RichEdit::Chang
           pieceEnd = std::max(pieceEnd, changes[i].start + changes[i].length);
         size_t last = next;
         while (last < changes.size() && changes[last].start < pieceEnd) ++last;
-        CHARRANGE range{at, pieceEnd};
-        SendMessageA(edit_.Handle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
-        const std::string rtf = WithFontFamilies(
-            edit_.Handle(), at,
-            Kept(StreamOutOf(edit_.Handle(), SF_RTF | SFF_SELECTION),
-                 std::wstring_view(wide).substr(static_cast<size_t>(at), static_cast<size_t>(pieceEnd - at))));
+        const std::string rtf = WrittenPiece(edit_.Handle(), at, pieceEnd, wide);
         if (known) {
           const std::optional<rtf_formats::Runs> runs = rtf_formats::ReadWithLineBreaks(rtf);
           known = runs && AppendChanged(expected, *runs, at, changes.data() + next, changes.data() + last);

@@ -162,10 +162,6 @@ bool IsCharacterOfItsOwn(std::string_view word) {
   return kWords.contains(word) || IsMarkCharacter(word);
 }
 
-}  // namespace
-
-namespace {
-
 bool IsToggle(std::string_view word) {
   static const std::unordered_set<std::string_view> kWords{"b",    "i",     "strike", "striked", "v",
                                              "caps", "scaps", "outl",   "shad",    "embo",

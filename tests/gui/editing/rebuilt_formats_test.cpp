@@ -369,7 +369,7 @@ class RebuiltFormats : public testing_support::EditingTest {
   // Replace All, its report answered: while the report shows, the caret stands at `caret`.
   void ReplaceAllLeavingCaret(const std::string& what, const std::string& with, int count, int caret) {
     bool reported = false;
-    prompts->Expect(ui::PromptKind::Message, [=, &reported](ui::PromptRequest& request) -> INT_PTR {
+    prompts->Expect(ui::PromptKind::Message, [this, count, caret, &reported](ui::PromptRequest& request) -> INT_PTR {
       reported = true;
       EXPECT_EQ(request.text, "Finished " + std::to_string(count) + " replacements.");
       EXPECT_EQ(ActiveEditor()->SelStart(), caret) << "where the caret stands under the report";
