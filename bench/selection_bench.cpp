@@ -5,7 +5,7 @@
 // document in the same run; the roads that Ctrl+Z can take back are timed undoing too, and every
 // result is checked against the text the road must leave.
 // Arguments: the size in KB (default 1024), then "rtf" for a rich-text document (a bold word on
-// every line).
+// every line), then "picture" for a picture the control draws at the end of its first line.
 #include <windows.h>
 
 #include <richedit.h>
@@ -65,11 +65,16 @@ int main(int argc, char** argv) {
   form->Show();
   const long kilobytes = argc > 1 ? std::atol(argv[1]) : 1024;
   const bool rich = argc > 2 && std::string(argv[2]) == "rtf";
+  const bool picture = rich && argc > 3 && std::string(argv[3]) == "picture";
   form->OptionFlags.WrapNewDocuments = true;
   const std::string plain = PlainDocument(static_cast<size_t>(kilobytes) << 10);
   const std::string path = std::string(temp) + (rich ? "bench_selection.rtf" : "bench_selection.txt");
   {
-    const std::string bytes = rich ? bench::RtfWithBoldWord(plain, "quick") : plain;
+    std::string bytes = rich ? bench::RtfWithBoldWord(plain, "quick") : plain;
+    if (picture)
+      bytes.insert(bytes.find("\\par"),
+                   "{\\pict\\wmetafile8\\picw100\\pich100\\picwgoal100\\pichgoal100 "
+                   "0100090000030c00000000000000050000000b0200000000050000000c02640064000300000000000000}");
     std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
 
@@ -95,8 +100,8 @@ int main(int argc, char** argv) {
       {"HTML bar &nbsp;", [form](TmyR*) { form->btnNbsp->Click(); }, false, false},
   };
   form->mnuNewClick(form);
-  std::printf("%ld KB %s, word wrap on; selection from line 2 to the line before the last\n",
-              kilobytes, rich ? "rich text (RTF)" : "plain text");
+  std::printf("%ld KB %s%s, word wrap on; selection from line 2 to the line before the last\n",
+              kilobytes, rich ? "rich text (RTF)" : "plain text", picture ? " with a picture" : "");
   std::printf("%-24s %9s %11s %7s %9s %7s %s\n", "road", "open (s)", "road (s)", "ratio",
               "undo (s)", "ratio", "result");
   for (const Road& road : roads) {

@@ -107,13 +107,18 @@ TEST(RtfFormats, NothingForWhatTheReaderDoesNotFollow) {
 // A line break is a blank of its own in the control, counted among the characters before the
 // ones after it: a character written as \'hh or \uN with its fallback is one, a paragraph mark two.
 TEST(RtfFormats, LineBreaksStandWhereTheControlHoldsThem) {
-  const std::optional<rtf_formats::LineBreaks> breaks = rtf_formats::FindLineBreaks(
+  const std::optional<rtf_formats::Unwritten> breaks = rtf_formats::FindUnwritten(
       Doc("\\pard ab\\line\r\n\\b c\\'e9\\u946?\\par\r\n\\line\r\nd\\line\r\ne"));
   ASSERT_TRUE(breaks.has_value());
   EXPECT_EQ(breaks->at, (std::vector<size_t>{2, 8, 10}));
   EXPECT_EQ(breaks->length, 12u);
+  // Pictures too, whose formats the writer does not write either.
+  const std::optional<rtf_formats::Unwritten> pictures =
+      rtf_formats::FindUnwritten(Doc("\\pard a{\\*\\shppict{\\pict\\emfblip 01}}b\\line c"));
+  ASSERT_TRUE(pictures.has_value());
+  EXPECT_EQ(pictures->at, (std::vector<size_t>{1, 3}));
   EXPECT_FALSE(rtf_formats::Read(Doc("ab\\line\r\nc"))) << "a line break's format is not written";
-  EXPECT_FALSE(rtf_formats::FindLineBreaks(Doc("a\\line\r\n\\trowd\\intbl b\\cell\\row")));
+  EXPECT_FALSE(rtf_formats::FindUnwritten(Doc("a\\line\r\n\\trowd\\intbl b\\cell\\row")));
 }
 
 // What the control shows of the words that no writing of its own holds, as the bare control
@@ -162,6 +167,68 @@ TEST(RtfFormats, PicturesReadAsCharactersOfTheirOwn) {
   EXPECT_FALSE(rtf_formats::ReadWithLineBreaks(rtf)) << "not followed without them";
 }
 
+// A text that the control wrote, read with its pictures' data: the same picture written with
+// other line ends reads alike; another picture, or the same one elsewhere, does not.
+TEST(RtfFormats, WrittenPicturesDifferByTheirData) {
+  const auto written = [](const std::string& before, const std::string& data) {
+    return Doc("\\pard " + before + "{\\*\\shppict{\\pict\\emfblip\\picw100\\pich100\r\n" + data +
+               "\r\n}}b\\line c\\par");
+  };
+  const std::optional<rtf_formats::Runs> picture = rtf_formats::ReadWrittenWithLineBreaks(written("a", "0102\r\n0304"));
+  ASSERT_TRUE(picture.has_value());
+  EXPECT_EQ(picture->Text(), "a\x01" "b\vc\r\n");
+  const std::optional<rtf_formats::Runs> wrapped = rtf_formats::ReadWrittenWithLineBreaks(written("a", "01020304"));
+  ASSERT_TRUE(wrapped.has_value());
+  EXPECT_EQ(picture->FirstDifference(*wrapped), std::string::npos);
+  const std::optional<rtf_formats::Runs> other = rtf_formats::ReadWrittenWithLineBreaks(written("a", "01020305"));
+  ASSERT_TRUE(other.has_value());
+  EXPECT_EQ(picture->FirstDifference(*other), 1u) << "the picture's data differ";
+  const std::optional<rtf_formats::Runs> moved = rtf_formats::ReadWrittenWithLineBreaks(written("ab", "01020304"));
+  ASSERT_TRUE(moved.has_value());
+  EXPECT_NE(moved->FirstDifference(*picture), std::string::npos);
+  // Without the data, pictures are characters alike.
+  EXPECT_EQ(rtf_formats::ReadWithLineBreaksAndPictures(written("a", "0102"))
+                ->FirstDifference(*rtf_formats::ReadWithLineBreaksAndPictures(written("a", "0103"))),
+            std::string::npos);
+  // Binary data, which the reader cannot pass over.
+  EXPECT_FALSE(rtf_formats::ReadWritten(Doc("a{\\pict\\emfblip\\bin2 {}}b")));
+  // Without line breaks a text with one is not followed; the one without reads its picture.
+  EXPECT_FALSE(rtf_formats::ReadWritten(written("a", "01")));
+  const std::optional<rtf_formats::Runs> noBreak =
+      rtf_formats::ReadWritten(Doc("a{\\*\\shppict{\\pict\\emfblip 01{\\*\\blipuid 7}}}b"));
+  ASSERT_TRUE(noBreak.has_value());
+  EXPECT_EQ(noBreak->Text(), "a\x01" "b");
+}
+
+// A slice keeps the data of the pictures in it, and where they stand in it; a picture's format is
+// the writer's to leave out, like a line break's.
+TEST(RtfFormats, PicturesKeepTheirDataThroughSlices) {
+  const std::string rtf = Doc("\\pard a{\\*\\shppict{\\pict 01}}\\b b{\\*\\shppict{\\pict 02}}c");
+  const std::optional<rtf_formats::Runs> whole = rtf_formats::ReadWritten(rtf);
+  ASSERT_TRUE(whole.has_value());
+  rtf_formats::Runs pieces;
+  pieces.AppendSlice(*whole, 0, 2);
+  pieces.AppendSlice(*whole, 2, whole->Length());
+  EXPECT_EQ(pieces.FirstDifference(*whole), std::string::npos);
+  rtf_formats::Runs swapped;
+  swapped.AppendSlice(*whole, 0, 1);
+  swapped.AppendSlice(*whole, 3, 4);
+  swapped.AppendSlice(*whole, 2, 3);
+  swapped.AppendSlice(*whole, 1, 2);
+  swapped.AppendSlice(*whole, 4, 5);
+  EXPECT_EQ(swapped.Text(), whole->Text());
+  EXPECT_EQ(swapped.FirstDifference(*whole), 1u) << "the two pictures change places";
+  // A bold picture after plain text takes the plain format, and keeps its data.
+  std::optional<rtf_formats::Runs> bold = rtf_formats::ReadWritten(Doc("\\pard a{\\b{\\*\\shppict{\\pict 01}}}b"));
+  ASSERT_TRUE(bold.has_value());
+  EXPECT_NE(bold->At(1)->character, bold->At(0)->character);
+  bold->GiveUnwrittenTheFormatBefore();
+  EXPECT_EQ(bold->At(1)->character, bold->At(0)->character);
+  EXPECT_EQ(bold->FirstDifference(*rtf_formats::ReadWritten(Doc("\\pard a{\\*\\shppict{\\pict 01}}b"))),
+            std::string::npos);
+  EXPECT_EQ(bold->FirstDifference(*rtf_formats::ReadWritten(Doc("\\pard a{\\*\\shppict{\\pict 02}}b"))), 1u);
+}
+
 // Read with its line breaks, a text has each where the control holds one, in the format reached.
 TEST(RtfFormats, LineBreaksReadAsCharactersOfTheirOwn) {
   const std::optional<rtf_formats::Runs> runs =
@@ -170,8 +237,8 @@ TEST(RtfFormats, LineBreaksReadAsCharactersOfTheirOwn) {
   EXPECT_EQ(runs->Text(), "ab\vc\v\r\nd");
   EXPECT_EQ(runs->At(2)->character, runs->At(0)->character) << "plain where it stands";
   EXPECT_EQ(runs->At(4)->character, runs->At(3)->character) << "bold after the bold c";
-  const std::optional<rtf_formats::LineBreaks> breaks =
-      rtf_formats::FindLineBreaks(Doc("\\pard ab\\line\r\n\\b c\\line\\par d"));
+  const std::optional<rtf_formats::Unwritten> breaks =
+      rtf_formats::FindUnwritten(Doc("\\pard ab\\line\r\n\\b c\\line\\par d"));
   ASSERT_TRUE(breaks.has_value());
   EXPECT_EQ(breaks->at, (std::vector<size_t>{2, 4}));
 }
@@ -239,6 +306,16 @@ TEST(RtfKeepCharacters, RowsWrittenAsParagraphsKeepTheCharactersHeld) {
   const std::u16string held = u"\u03b1\u03b2\t\t\rx\u03b2\r\n";
   EXPECT_EQ(rtf_formats::KeepCharacters(rtf, held, kTestPages),
             std::string(kPagesHeader) + "\\f0 \\u945?\\u946?\\tab \\tab \\par\r\nx\\u946?\\par\r\n}");
+}
+
+// A picture, as the writer writes one, is one character held: the characters after it keep theirs.
+TEST(RtfKeepCharacters, PicturesAreOneCharacterEach) {
+  const std::string rtf = std::string(kPagesHeader) +
+                          "\\f0 a{\\*\\shppict{\\pict\\emfblip\\picw10 01a2\r\n}}\\'df{\\pict 03}x\\par\r\n}";
+  const std::u16string held = u"a \u03b2 x\r\n";
+  EXPECT_EQ(rtf_formats::KeepCharacters(rtf, held, kTestPages),
+            std::string(kPagesHeader) +
+                "\\f0 a{\\*\\shppict{\\pict\\emfblip\\picw10 01a2\r\n}}\\u946?{\\pict 03}x\\par\r\n}");
 }
 
 // What does not line up with the characters held stays as it is.

@@ -166,11 +166,11 @@ std::string RichEdit::SelText() const {
 
 void RichEdit::SetSelText(const std::string& text) { ReplaceSelection(text, true); }
 
-bool RichEdit::SelectionIsSlowToReplace() const { return roads_->selection.SelectionIsSlowToReplace(); }
+bool RichEdit::SelectionIsTakenOver() const { return roads_->selection.SelectionIsTakenOver(); }
 
-bool RichEdit::ReplaceSlowSelection(std::string_view text, bool middleRtf, bool undoable,
+bool RichEdit::ReplaceTakenOverSelection(std::string_view text, bool middleRtf, bool undoable,
                                     bool typing) {
-  return roads_->selection.ReplaceSlowSelection(text, middleRtf, undoable, typing);
+  return roads_->selection.ReplaceTakenOverSelection(text, middleRtf, undoable, typing);
 }
 
 void RichEdit::ReplaceSelectionWide(std::wstring_view text, const CHARFORMATA* format) {
@@ -219,7 +219,10 @@ std::optional<std::vector<OldStretch>> RichEdit::OldStretches(const std::vector<
 }
 
 void RichEdit::ChangeStretches(const std::vector<Change>& changes) {
-  if (changes.size() < 2) {
+  if (changes.empty() ||
+      (changes.size() == 1 &&
+       (PlainText || !rich_window::HoldsPicture(Handle(), changes.front().start,
+                                                changes.front().start + changes.front().length)))) {
     roads_->pieces.ChangeStretches(changes);
     return;
   }
@@ -248,7 +251,11 @@ void RichEdit::ChangeStretches(const std::vector<Change>& changes) {
   // The line breaks of the undo step, each at its place in the text.
   std::vector<LineBreakFormat> lineBreaks = step.lineBreaks;
   for (LineBreakFormat& lineBreak : lineBreaks) lineBreak.at += range.start;
-  const std::optional<int> controlSteps = roads_->pieces.ChangeStretches(changes, lineBreaks);
+  // The control's own Undo could not take out a picture's taking out (rich_window::WritesPicture).
+  const bool pictures =
+      !PlainText && std::any_of(step.removed.begin(), step.removed.end(),
+                                [](const std::string& piece) { return rich_window::WritesPicture(piece); });
+  const std::optional<int> controlSteps = roads_->pieces.ChangeStretches(changes, lineBreaks, !pictures);
   if (controlSteps && *controlSteps > 1) {
     roads_->steps.joined = JoinedUndo{TextLength(), *controlSteps, std::nullopt};
     return;

@@ -60,9 +60,11 @@ class RichEdit : public Control {
   std::string SelText() const;
   // Replaces the selection; the change can be undone.
   void SetSelText(const std::string& text);
-  // Whether the control would take long to take the selection out itself: it deletes run by run
-  // and walks its paragraphs from the first one for every run (see edit_cost).
-  bool SelectionIsSlowToReplace() const;
+  // Whether the editor takes the selection out itself: where the control would take long to (it
+  // deletes run by run and walks its paragraphs from the first one for every run, see
+  // edit_cost), or where the selection holds a picture (the control's own Undo cannot bring one
+  // back, see rich_window::WritesPicture).
+  bool SelectionIsTakenOver() const;
   // Puts the selection on the clipboard: its characters and, for a rich text, its formats.
   ClipboardPut CopySelection();
   // Replaces the selection with plain characters as one change, at a cost that does not grow
@@ -76,9 +78,10 @@ class RichEdit : public Control {
   // This and every other road that adds or keeps text ask first whether the process has room
   // for it (ProcessMemory): where it has not, ui::NoRoom, and nothing has changed.
   bool ReplaceSelection(std::string_view text, bool undoable, bool typing = false);
-  // Only the fresh-window road of ReplaceSelection: false, and nothing done, where the control
-  // takes the selection out quickly itself. `middleRtf`: the new text is rich text (RTF).
-  bool ReplaceSlowSelection(std::string_view text, bool middleRtf, bool undoable,
+  // Only the editor's own road of ReplaceSelection: false, and nothing done, where the control
+  // takes the selection out itself (see SelectionIsTakenOver). `middleRtf`: the new text is rich
+  // text (RTF).
+  bool ReplaceTakenOverSelection(std::string_view text, bool middleRtf, bool undoable,
                             bool typing = false);
   // Replaces the selection with characters given in UTF-16, every one of them kept (through the
   // code page, as SetSelText takes them, each that the code page lacks becomes "?"), as one

@@ -252,6 +252,29 @@ bool HoldsTableRowEnd(std::string_view bytes) {
   return false;
 }
 
+bool WritesPicture(std::string_view rtf) {
+  // The writer writes a brace of the text as "\\{": neither stands for text.
+  return rtf.find("{\\*\\shppict") != std::string_view::npos ||
+         rtf.find("{\\pict") != std::string_view::npos;
+}
+
+bool HoldsPicture(HWND window, int start, int end) {
+  if (end <= start) return false;
+  // A picture shows as a blank.
+  std::string text(static_cast<size_t>(end - start) + 1, '\0');
+  TEXTRANGEA range{{start, end}, text.data()};
+  text.resize(static_cast<size_t>(
+      std::max<LRESULT>(SendMessageA(window, EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range)), 0)));
+  if (text.find(' ') == std::string::npos) return false;
+  CHARRANGE selection{};
+  SendMessageA(window, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
+  CHARRANGE stretch{start, end};
+  SendMessageA(window, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&stretch));
+  const bool holds = WritesPicture(StreamOutOf(window, SF_RTF | SFF_SELECTION));
+  SendMessageA(window, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&selection));
+  return holds;
+}
+
 // Whether the window has this size.
 bool HasSize(HWND window, LONG width, LONG height) {
   RECT now{};

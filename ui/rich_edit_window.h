@@ -100,6 +100,12 @@ std::optional<rtf_formats::Runs> HeldRuns(HWND window, rtf_formats::Reading read
 // back as a paragraph, so that a rich text holding one could not be put back as it was from
 // pieces, and the control changes it itself (its own Undo brings it back).
 bool HoldsTableRowEnd(std::string_view bytes);
+// Whether a rich text that the control wrote holds a picture. Wine's control, taking back a
+// change of its own that took a picture out, puts back a picture without its object and ends
+// the process: such a change is never left to the control's own Undo.
+bool WritesPicture(std::string_view rtf);
+// Whether the stretch of the window from `start` to `end` holds a picture.
+bool HoldsPicture(HWND window, int start, int end);
 // Whether the window has this size.
 bool HasSize(HWND window, LONG width, LONG height);
 

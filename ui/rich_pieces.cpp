@@ -81,16 +81,16 @@ bool SameFormat(const CHARFORMAT2A& one, const CHARFORMAT2A& other) {
 }
 
 // Notes each character of a piece (`read`, from `at` on in `window`) whose format the control's
-// writer does not write, with its format there: each line break, and the tabs that begin the piece
-// (read back, they take the format where the reading starts). False past `most` of them.
-// `known`: formats read already, in the order of their places (each read costs the control a
-// search from the text's start).
+// writer does not write, with its format there: each line break and picture, and where
+// `leadingTabs`, the tabs that begin the piece (read back, they take the format where the reading
+// starts). False past `most` of them. `known`: formats read already, in the order of their places
+// (each read costs the control a search from the text's start).
 bool NoteUnwritten(std::string_view read, int at, HWND window, size_t most,
                    std::vector<LineBreakFormat>& unwritten,
-                   const std::vector<LineBreakFormat>& known = {}) {
-  const size_t leadingTabs = std::min(read.find_first_not_of('\t'), read.size());
+                   const std::vector<LineBreakFormat>& known = {}, bool leadingTabs = true) {
+  const size_t tabs = leadingTabs ? std::min(read.find_first_not_of('\t'), read.size()) : 0;
   for (size_t i = 0; i < read.size(); ++i) {
-    if (read[i] != rtf_formats::kLineBreakCharacter && i >= leadingTabs) continue;
+    if (rtf_formats::kUnwrittenCharacters.find(read[i]) == std::string_view::npos && i >= tabs) continue;
     if (unwritten.size() >= most) return false;
     const int position = at + static_cast<int>(i);
     const auto found = std::lower_bound(known.begin(), known.end(), position,
@@ -126,7 +126,7 @@ std::vector<LineBreakFormat> RichPieces::LineBreakFormats(int start,
   std::vector<LineBreakFormat> formats;
   size_t pieceStart = 0;
   for (const std::string& piece : pieces) {
-    const std::optional<rtf_formats::LineBreaks> found = rtf_formats::FindLineBreaks(piece);
+    const std::optional<rtf_formats::Unwritten> found = rtf_formats::FindUnwritten(piece);
     if (!found) return {};
     for (const size_t at : found->at) {
       LineBreakFormat lineBreak;
@@ -154,7 +154,8 @@ bool RichPieces::Renew(RichEdit::Range range, const RichMiddle& middle) {
   // the control's writer does not write, and the caller gives those of the old text theirs. New
   // characters could take a line break's format: a text with one goes the control's own way.
   const bool lineBreaks = middle.kind == RichMiddle::Kind::Pieces;
-  const rtf_formats::Reading reading = lineBreaks ? rtf_formats::ReadWithLineBreaks : rtf_formats::Read;
+  const rtf_formats::Reading reading =
+      lineBreaks ? rtf_formats::ReadWrittenWithLineBreaks : rtf_formats::ReadWritten;
   // The text around the range, each character whose format the writer does not write noted with
   // its format here (from `start` on).
   const auto readAround = [&](const std::vector<std::string>& pieces, int start,
@@ -162,8 +163,8 @@ bool RichPieces::Renew(RichEdit::Range range, const RichMiddle& middle) {
     rtf_formats::Runs runs;
     for (const std::string& piece : pieces) {
       const std::optional<rtf_formats::Runs> read = reading(piece);
-      if (!read || (lineBreaks && !NoteUnwritten(read->Text(), start + static_cast<int>(runs.Length()),
-                                                 old, kMostLineBreaks, unwritten)))
+      if (!read || !NoteUnwritten(read->Text(), start + static_cast<int>(runs.Length()), old,
+                                  kMostLineBreaks, unwritten, {}, lineBreaks))
         return std::nullopt;
       runs.AppendSlice(*read, 0, read->Length());
     }
@@ -306,9 +307,9 @@ bool RichPieces::Renew(RichEdit::Range range, const RichMiddle& middle) {
           middle.kind == RichMiddle::Kind::Plain ? held->Length() : held->ParagraphEnd(middleEnd);
       expected.CopyParagraphs(*held, lineStart, to);
     }
-    // The line breaks' own formats are given back apart.
-    held->GiveLineBreaksTheFormatBefore();
-    expected.GiveLineBreaksTheFormatBefore();
+    // The line breaks' and pictures' own formats are given back apart.
+    held->GiveUnwrittenTheFormatBefore();
+    expected.GiveUnwrittenTheFormatBefore();
     return *held == expected;
   };
   return fresh_.RenewWith(fill, holds);
@@ -383,33 +384,43 @@ bool TakesATabsFormat(const std::vector<RichEdit::Change>& changes, std::string_
 }
 
 // Moves each character whose format the control's writer does not write (`unwritten`: a line
-// break, a tab that begins a piece; where the text holds them, in order) to where it stands once
-// the changes are made. False where a change takes one out, or puts new characters after one or
-// before one at the start of a line: they would take its format.
+// break, a picture, a tab that begins a piece; where the text holds them, in order) to where it
+// stands once the changes are made, and leaves out those that a change takes out. False where a
+// change puts new characters in the place of one, after one, or before one at the start of a
+// line: they would take its format.
 bool MoveUnwritten(std::vector<LineBreakFormat>& unwritten, const std::vector<RichEdit::Change>& changes,
                    std::string_view text) {
   int shift = 0;
   size_t next = 0;
-  for (LineBreakFormat& character : unwritten) {
+  std::vector<LineBreakFormat> moved;
+  moved.reserve(unwritten.size());
+  for (LineBreakFormat character : unwritten) {
     const int at = character.at;
     for (; next < changes.size() && changes[next].start <= at; ++next) {
       const RichEdit::Change& change = changes[next];
       const bool lineStart = at == 0 || text[static_cast<size_t>(at - 1)] == '\n';
-      if (change.start + change.length > at || (lineStart && change.start == at && change.length == 0))
-        return false;
+      if (lineStart && change.start == at && change.length == 0) return false;
       shift += static_cast<int>(change.text.size()) - change.length;
+    }
+    // The last change before it, where that one takes it out.
+    if (next > 0 && changes[next - 1].start + changes[next - 1].length > at) {
+      if (!changes[next - 1].text.empty()) return false;
+      continue;
     }
     if (next < changes.size() && changes[next].start == at + 1 && changes[next].length == 0)
       return false;
     character.at += shift;
+    moved.push_back(character);
   }
+  unwritten = std::move(moved);
   return true;
 }
 
 }  // namespace
 
 std::optional<int> RichPieces::ChangeStretches(const std::vector<RichEdit::Change>& changes,
-                                               const std::vector<LineBreakFormat>& lineBreaks) {
+                                               const std::vector<LineBreakFormat>& lineBreaks,
+                                               bool controlSteps) {
   if (changes.empty()) return 0;
   const int length = edit_.TextLength();
   const std::string text = edit_.GetRange(0, length);
@@ -418,7 +429,7 @@ std::optional<int> RichPieces::ChangeStretches(const std::vector<RichEdit::Chang
   // of the first character they replace.
   // Each a step of the control's own, which it keeps up to its limit.
   const auto changeInPlace = [&] {
-    const bool undoable = changes.size() <= static_cast<size_t>(kMostSteps);
+    const bool undoable = controlSteps && changes.size() <= static_cast<size_t>(kMostSteps);
     if (undoable && changes.size() > 1)
       SendMessageA(edit_.Handle(), EM_SETUNDOLIMIT, static_cast<WPARAM>(kMostSteps), 0);
     for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
@@ -477,7 +488,7 @@ std::optional<int> RichPieces::ChangeStretches(const std::vector<RichEdit::Chang
         while (last < changes.size() && changes[last].start < pieceEnd) ++last;
         const std::string rtf = WrittenPiece(edit_.Handle(), at, pieceEnd, wide);
         if (known) {
-          const std::optional<rtf_formats::Runs> runs = rtf_formats::ReadWithLineBreaks(rtf);
+          const std::optional<rtf_formats::Runs> runs = rtf_formats::ReadWrittenWithLineBreaks(rtf);
           known = runs && AppendChanged(expected, *runs, at, changes.data() + next, changes.data() + last);
           known = known && NoteUnwritten(runs->Text(), at, edit_.Handle(), kMostLineBreaks, unwritten, lineBreaks);
         }
@@ -507,11 +518,12 @@ std::optional<int> RichPieces::ChangeStretches(const std::vector<RichEdit::Chang
     };
     const auto holds = [&](HWND fresh) {
       if (!known) return false;
-      std::optional<rtf_formats::Runs> held = HeldRuns(fresh, rtf_formats::ReadWithLineBreaks);
+      std::optional<rtf_formats::Runs> held = HeldRuns(fresh, rtf_formats::ReadWrittenWithLineBreaks);
       if (!held) return false;
-      // The line breaks' own formats are checked above; those of the tabs are the writer's.
-      held->GiveLineBreaksTheFormatBefore();
-      expected.GiveLineBreaksTheFormatBefore();
+      // The line breaks' and pictures' own formats are checked above; those of the tabs are the
+      // writer's.
+      held->GiveUnwrittenTheFormatBefore();
+      expected.GiveUnwrittenTheFormatBefore();
       return *held == expected && WideText(fresh) == expectedWide();
     };
     renewed = fresh_.RenewWith(fill, holds);

@@ -69,8 +69,11 @@ class RichPieces {
   // control keeps no more); nothing where they were made in a fresh window.
   // `lineBreaks`: the formats of line breaks read already, in order, each at its place in the text
   // (those of the undo step that the changes make, which the writer does not write either).
+  // `controlSteps`: changes made in place may be steps of the control's own (not where they may
+  // take out a picture, see rich_window::WritesPicture).
   std::optional<int> ChangeStretches(const std::vector<RichEdit::Change>& changes,
-                                     const std::vector<LineBreakFormat>& lineBreaks = {});
+                                     const std::vector<LineBreakFormat>& lineBreaks = {},
+                                     bool controlSteps = true);
   // The most undo steps that the control keeps (Wine's riched20 takes no higher limit).
   static constexpr int kMostSteps = 1000;
   // The most line breaks (and tabs that begin a piece) in a text that a change of many stretches

@@ -210,10 +210,11 @@ class Reader {
  public:
   // `lineBreaks`: line breaks are followed too, each as the blank that the control holds for it,
   // and where they stand goes there.
+  // `pictureData`: each picture followed is named with its data (Runs::NamePicture).
   explicit Reader(std::string_view rtf, std::vector<size_t>* lineBreaks = nullptr,
-                  bool followLineBreaks = false, bool followPictures = false)
-      : lexer_(rtf), lineBreaks_(lineBreaks), followLineBreaks_(followLineBreaks),
-        followPictures_(followPictures) {}
+                  bool followLineBreaks = false, bool followPictures = false, bool pictureData = false)
+      : rtf_(rtf), lexer_(rtf), lineBreaks_(lineBreaks), followLineBreaks_(followLineBreaks),
+        followPictures_(followPictures), pictureData_(pictureData) {}
 
   std::optional<Runs> Run() {
     std::vector<Frame> stack;
@@ -234,6 +235,7 @@ class Reader {
         case Token::Open: {
           Frame frame = stack.empty() ? Frame{} : stack.back();
           frame.fresh = true;
+          frame.pictureOwner = false;
           if (frame.destination == Destination::FontTable) {
             frame.destination = Destination::FontEntry;
             font_ = {};
@@ -244,6 +246,7 @@ class Reader {
         case Token::Close:
           if (stack.empty()) return std::nullopt;
           if (stack.back().destination == Destination::FontEntry) FinishFont();
+          if (stack.back().pictureOwner && pictureData_) NamePicture(stack.back(), token.begin);
           stack.pop_back();
           ++version_;
           if (stack.empty()) {
@@ -275,6 +278,10 @@ class Reader {
     CharacterState character;
     bool fresh = true;  // nothing has been read in the group yet
     bool starred = false;  // the group began with "\\*", and nothing has been read since
+    bool inPicture = false;     // in a picture's group, or a group inside one
+    bool pictureOwner = false;  // the group of a picture: its data begin at `pictureBegin`
+    size_t pictureBegin = 0;
+    size_t pictureAt = 0;  // where its character stands
   };
   struct Font {
     long index = -1;
@@ -288,6 +295,8 @@ class Reader {
     const bool first = frame.fresh;
     frame.fresh = false;
     if (frame.destination == Destination::Skipped) {
+      // Binary data, which the reader here does not pass over, would read as groups and words.
+      if (frame.inPicture && token.kind == Token::Word && token.word == "bin") return false;
       // The picture of a shape, which the control reads as a picture.
       if (frame.starred && followPictures_ && token.kind == Token::Word && token.word == "shppict")
         frame.destination = Destination::Text;
@@ -387,6 +396,9 @@ class Reader {
     if (word == "line" && followLineBreaks_) return Put(kLineBreak, frame, true);
     if (followPictures_ && word == "pict") {
       frame.destination = Destination::Skipped;
+      frame.inPicture = frame.pictureOwner = true;
+      frame.pictureBegin = token.end;
+      frame.pictureAt = runs_.Length() + pending_.size();
       return Put(kPicture, frame, true);
     }
     if (followPictures_ && word == "shppict") return true;
@@ -567,16 +579,27 @@ class Reader {
     return true;
   }
 
+  // The data of the picture whose group ends at `end`: its words and bytes, line ends left out.
+  void NamePicture(const Frame& frame, size_t end) {
+    std::string data;
+    data.reserve(end - frame.pictureBegin);
+    for (const char c : rtf_.substr(frame.pictureBegin, end - frame.pictureBegin))
+      if (c != '\r' && c != '\n') data += c;
+    runs_.NamePicture(frame.pictureAt, std::move(data));
+  }
+
   void Flush() {
     if (pending_.empty()) return;
     runs_.Append(pending_, key_, keyParagraph_);
     pending_.clear();
   }
 
+  std::string_view rtf_;
   Lexer lexer_;
   std::vector<size_t>* lineBreaks_;
   bool followLineBreaks_;
   bool followPictures_;
+  bool pictureData_;
   Runs runs_;
   std::string paragraph_;
   std::map<long, std::string> fonts_;
@@ -606,8 +629,16 @@ std::optional<Runs> ReadWithLineBreaksAndPictures(std::string_view rtf) {
   return Reader(rtf, nullptr, true, true).Run();
 }
 
+std::optional<Runs> ReadWritten(std::string_view rtf) {
+  return Reader(rtf, nullptr, false, true, true).Run();
+}
+
+std::optional<Runs> ReadWrittenWithLineBreaks(std::string_view rtf) {
+  return Reader(rtf, nullptr, true, true, true).Run();
+}
+
 std::optional<std::vector<FontUse>> FirstFontUses(std::string_view rtf) {
-  Reader reader(rtf, nullptr, true);
+  Reader reader(rtf, nullptr, true, true);
   const std::optional<Runs> runs = reader.Run();
   if (!runs) return std::nullopt;
   // Where each font's value is first given to a character of the text, else to a paragraph mark
@@ -622,8 +653,8 @@ std::optional<std::vector<FontUse>> FirstFontUses(std::string_view rtf) {
       const size_t valueBegin = run.character.find('=', slot) + 1;
       const std::string value =
           run.character.substr(valueBegin, run.character.find(';', valueBegin) - valueBegin);
-      // Nor a tab, whose format the writer does not write either.
-      const size_t shown = text.find_first_not_of(std::string_view("\r\n\v\t", 4), at);
+      // Nor a tab or a picture, whose formats the writer does not write either.
+      const size_t shown = text.find_first_not_of(std::string_view("\r\n\v\t\x01", 5), at);
       if (shown < at + run.length) first.emplace(value, shown);
       const size_t mark = text.find('\r', at);
       if (mark < at + run.length) firstMark.emplace(value, mark);
@@ -685,10 +716,14 @@ bool NamesFontFamilies(std::string_view rtf) {
   return false;
 }
 
-std::optional<LineBreaks> FindLineBreaks(std::string_view rtf) {
-  LineBreaks found;
-  const std::optional<Runs> runs = Reader(rtf, &found.at).Run();
+std::optional<Unwritten> FindUnwritten(std::string_view rtf) {
+  const std::optional<Runs> runs = Reader(rtf, nullptr, true, true).Run();
   if (!runs) return std::nullopt;
+  Unwritten found;
+  const std::string& text = runs->Text();
+  for (size_t at = text.find_first_of(kUnwrittenCharacters); at != std::string::npos;
+       at = text.find_first_of(kUnwrittenCharacters, at + 1))
+    found.at.push_back(at);
   found.length = runs->Length();
   return found;
 }
@@ -786,6 +821,7 @@ std::string KeepCharacters(std::string_view rtf, std::u16string_view held, const
     enum { Text, Skipped, FontTable } kind = Text;
     int codePage = 0;  // 0: the document's
     long skip = 1;     // \ucN
+    bool starred = false;  // skipped after "\\*", and nothing read since
   };
   std::map<long, int> fontPages;
   long fontIndex = -1;
@@ -840,7 +876,12 @@ std::string KeepCharacters(std::string_view rtf, std::u16string_view held, const
     }
     if (token.kind == Token::Ignore || stack.empty()) continue;
     Frame& frame = stack.back();
-    if (frame.kind == Frame::Skipped) continue;
+    if (frame.kind == Frame::Skipped) {
+      // The picture of a shape, as the control writes a picture: one character.
+      if (frame.starred && token.kind == Token::Word && token.word == "shppict") ++position;
+      frame.starred = false;
+      continue;
+    }
     if (frame.kind == Frame::FontTable) {
       if (token.kind == Token::Word && token.word == "f") fontIndex = token.parameter;
       if (token.kind == Token::Word && token.word == "fcharset" && fontIndex >= 0)
@@ -878,6 +919,7 @@ std::string KeepCharacters(std::string_view rtf, std::u16string_view held, const
     if (token.kind == Token::Symbol) {
       if (token.symbol == '*' && frame.kind == Frame::Text) {
         frame.kind = Frame::Skipped;
+        frame.starred = true;
         continue;
       }
       if (pendingSkip > 0) {
@@ -916,9 +958,12 @@ std::string KeepCharacters(std::string_view rtf, std::u16string_view held, const
                word == "bullet" || word == "lquote" || word == "rquote" || word == "ldblquote" ||
                word == "rdblquote" || word == "emspace" || word == "enspace") {
       ++position;
-    } else if (word == "cell" || word == "row" || word == "pict" || word == "object" ||
-               word == "bin" || word == "field" || word == "page" || word == "sect" ||
-               word == "nestcell" || word == "nestrow" || word == "shppict") {
+    } else if (word == "pict") {
+      ++position;
+      frame.kind = Frame::Skipped;
+    } else if (word == "cell" || word == "row" || word == "object" || word == "bin" ||
+               word == "field" || word == "page" || word == "sect" || word == "nestcell" ||
+               word == "nestrow" || word == "shppict") {
       return std::string(rtf);
     }
   }

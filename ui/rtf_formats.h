@@ -38,6 +38,12 @@ std::optional<Runs> ReadWithLineBreaks(std::string_view rtf);
 // The control holds a picture it can draw as a character of its own, and leaves out one it
 // cannot: only a window compared with the text tells which.
 std::optional<Runs> ReadWithLineBreaksAndPictures(std::string_view rtf);
+// As Read and ReadWithLineBreaks, for a text that the control wrote: pictures too, each a
+// character kPicture in the format reached and named by its data (Runs::NamePicture), so that
+// two texts differ where a picture does. The control writes only pictures that it holds, which
+// it can draw; it writes no picture's format, as it writes no line break's.
+std::optional<Runs> ReadWritten(std::string_view rtf);
+std::optional<Runs> ReadWrittenWithLineBreaks(std::string_view rtf);
 // One of the readings above, for the callers that read texts the same way throughout.
 using Reading = std::optional<Runs> (*)(std::string_view rtf);
 
@@ -47,16 +53,17 @@ bool IsShownAsNothing(std::string_view word);
 // Words that the control reads as a character of their own (joiners, marks of direction).
 bool IsMarkCharacter(std::string_view word);
 
-// Where a rich text that the control wrote has its line breaks ("\line"), counted as Read counts
+// Where a rich text that the control wrote has the characters whose formats its writer does not
+// write: its line breaks ("\line") and its pictures, counted as ReadWrittenWithLineBreaks counts
 // characters. The control holds a line break as a blank of its own, which its writer writes with
 // no format (as if in the format of the character before it) and its reader puts in the format
 // of the place where the reading began; so Read does not follow one. Nothing where the reader
 // does not follow the rest.
-struct LineBreaks {
+struct Unwritten {
   std::vector<size_t> at;
-  size_t length = 0;  // the characters of the whole text, each line break one
+  size_t length = 0;  // the characters of the whole text, each line break and picture one
 };
-std::optional<LineBreaks> FindLineBreaks(std::string_view rtf);
+std::optional<Unwritten> FindUnwritten(std::string_view rtf);
 
 // A font's family (its pitch and family as a character's format holds them) is no part of a
 // format as Read gives it: the control's writer writes none, and its reader gives each character

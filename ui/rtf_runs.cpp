@@ -31,6 +31,14 @@ void Runs::AppendSlice(const Runs& other, size_t from, size_t to) {
   for (auto mark = std::upper_bound(other.marks_.begin(), other.marks_.end(), from);
        mark != other.marks_.end() && *mark <= to; ++mark)
     marks_.push_back(shift + *mark - from);
+  for (auto picture = std::lower_bound(other.pictures_.begin(), other.pictures_.end(), from,
+                                       [](const auto& named, size_t at) { return named.first < at; });
+       picture != other.pictures_.end() && picture->first < to; ++picture)
+    pictures_.emplace_back(shift + picture->first - from, picture->second);
+}
+
+void Runs::NamePicture(size_t position, std::string data) {
+  pictures_.emplace_back(position, std::move(data));
 }
 
 const Run* Runs::At(size_t position) const {
@@ -66,6 +74,7 @@ void Runs::SetParagraph(size_t from, size_t to, const std::string& paragraph) {
     at = end;
   }
   changed.marks_ = std::move(marks_);
+  changed.pictures_ = std::move(pictures_);
   *this = std::move(changed);
 }
 
@@ -88,23 +97,28 @@ void Runs::CopyParagraphs(const Runs& other, size_t from, size_t to) {
   }
   changed.AppendSlice(*this, to, Length());
   changed.marks_ = marks_;
+  changed.pictures_ = pictures_;
   *this = std::move(changed);
 }
 
-void Runs::GiveLineBreaksTheFormatBefore() {
-  if (text_.find(kLineBreakCharacter) == std::string::npos) return;
+void Runs::GiveLineBreaksTheFormatBefore() { GiveTheFormatBefore(kLineBreak); }
+
+void Runs::GiveUnwrittenTheFormatBefore() { GiveTheFormatBefore(kUnwrittenCharacters); }
+
+void Runs::GiveTheFormatBefore(std::string_view characters) {
+  if (text_.find_first_of(characters) == std::string::npos) return;
   Runs changed;
   std::string before;
   size_t at = 0;
   for (const Run& run : runs_) {
     const size_t end = at + run.length;
     for (size_t from = at; from < end;) {
-      if (text_[from] == kLineBreakCharacter) {
+      if (characters.find(text_[from]) != std::string_view::npos) {
         changed.Append(std::string_view(text_).substr(from, 1), before, run.paragraph);
         ++from;
         continue;
       }
-      const size_t stop = std::min(text_.find(kLineBreakCharacter, from), end);
+      const size_t stop = std::min(text_.find_first_of(characters, from), end);
       changed.Append(std::string_view(text_).substr(from, stop - from), run.character, run.paragraph);
       before = run.character;
       from = stop;
@@ -112,6 +126,7 @@ void Runs::GiveLineBreaksTheFormatBefore() {
     at = end;
   }
   changed.marks_ = std::move(marks_);
+  changed.pictures_ = std::move(pictures_);
   *this = std::move(changed);
 }
 
@@ -130,7 +145,14 @@ size_t Runs::FirstDifference(const Runs& other) const {
     if (mine.length != theirs.length) return std::min(difference, position + std::min(mine.length, theirs.length));
     position += mine.length;
   }
-  if (runs_.size() != other.runs_.size()) return std::min(difference, position);
+  if (runs_.size() != other.runs_.size()) difference = std::min(difference, position);
+  // The first picture whose data differ, or that one of the two does not name.
+  for (size_t i = 0; i < std::max(pictures_.size(), other.pictures_.size()); ++i) {
+    if (i < pictures_.size() && i < other.pictures_.size() && pictures_[i] == other.pictures_[i]) continue;
+    const size_t mine = i < pictures_.size() ? pictures_[i].first : std::string::npos;
+    const size_t theirs = i < other.pictures_.size() ? other.pictures_[i].first : std::string::npos;
+    return std::min({difference, mine, theirs});
+  }
   return difference;
 }
 

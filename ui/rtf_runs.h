@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace rtf_formats {
@@ -14,6 +15,9 @@ inline constexpr std::string_view kLineBreak{&kLineBreakCharacter, 1};
 // And the one that stands for a picture, in a text read with its pictures.
 inline constexpr char kPictureCharacter = '\x01';
 inline constexpr std::string_view kPicture{&kPictureCharacter, 1};
+// Both: the characters whose formats the control's writer does not write.
+inline constexpr char kUnwrittenArray[] = {kLineBreakCharacter, kPictureCharacter};
+inline constexpr std::string_view kUnwrittenCharacters{kUnwrittenArray, 2};
 
 // A stretch of characters that share one character format and one paragraph format. A format is
 // a canonical text: two stretches look alike exactly when their texts are equal.
@@ -48,6 +52,11 @@ class Runs {
   // Gives every line break (kLineBreak) the character format of the character before it (none
   // at the start), as the control's writer writes one.
   void GiveLineBreaksTheFormatBefore();
+  // The same for every picture (kPicture) too: the writer writes no format of either.
+  void GiveUnwrittenTheFormatBefore();
+  // The data of the picture (kPicture) at `position`: the words and bytes of its "\\pict" group,
+  // line ends left out. Two texts that hold pictures differ where their pictures' data differ.
+  void NamePicture(size_t position, std::string data);
   // The first position at which the two differ in a character or a format; npos when they are
   // alike.
   size_t FirstDifference(const Runs& other) const;
@@ -57,6 +66,10 @@ class Runs {
   std::vector<Run> runs_;
   std::string text_;
   std::vector<size_t> marks_;  // where each paragraph mark ends
+  // The pictures named, by position, in the order of the text.
+  std::vector<std::pair<size_t, std::string>> pictures_;
+
+  void GiveTheFormatBefore(std::string_view characters);
 };
 
 }  // namespace rtf_formats

@@ -22,18 +22,25 @@ using namespace rich_window;
 // Short stretches go at once wherever they stand: no need to read them.
 constexpr int kShortStretch = 2048;
 
-bool SelectionReplacement::SelectionIsSlowToReplace() const {
-  const RichEdit::Range range = edit_.Selection();
-  if (range.end - range.start < kShortStretch) return false;
-  return fresh_.SlowToReplace(range, edit_.GetRange(range.start, range.end));
+bool SelectionReplacement::HoldsPictureToTakeOut(RichEdit::Range range) const {
+  return !edit_.PlainText && HoldsPicture(edit_.Handle(), range.start, range.end);
 }
 
-bool SelectionReplacement::ReplaceSlowSelection(std::string_view text, bool middleRtf,
-                                                bool undoable, bool typing) {
+bool SelectionReplacement::SelectionIsTakenOver() const {
   const RichEdit::Range range = edit_.Selection();
-  if (range.end - range.start < kShortStretch) return false;
+  if (range.end - range.start >= kShortStretch &&
+      fresh_.SlowToReplace(range, edit_.GetRange(range.start, range.end)))
+    return true;
+  return HoldsPictureToTakeOut(range);
+}
+
+bool SelectionReplacement::ReplaceTakenOverSelection(std::string_view text, bool middleRtf,
+                                                     bool undoable, bool typing) {
+  const RichEdit::Range range = edit_.Selection();
+  if (range.end == range.start) return false;
   std::string selected = edit_.GetRange(range.start, range.end);
-  if (!fresh_.SlowToReplace(range, selected)) return false;
+  const bool slow = range.end - range.start >= kShortStretch && fresh_.SlowToReplace(range, selected);
+  if (!slow && !(undoable && HoldsPictureToTakeOut(range))) return false;
   ReplaceAround(range, std::move(selected), std::string(text), middleRtf, undoable, typing);
   return true;
 }
@@ -62,7 +69,7 @@ void SelectionReplacement::ReplaceSelectionWide(std::wstring_view text, const CH
 }
 
 bool SelectionReplacement::ReplaceSelection(std::string_view text, bool undoable, bool typing) {
-  if (ReplaceSlowSelection(text, false, undoable, typing)) return true;
+  if (ReplaceTakenOverSelection(text, false, undoable, typing)) return true;
   // Asked before the control takes the text, which past the process's room crashes it.
   ProcessMemory::Require(ProcessMemory::ForText(text));
   if (undoable)
@@ -73,7 +80,7 @@ bool SelectionReplacement::ReplaceSelection(std::string_view text, bool undoable
 }
 
 void SelectionReplacement::ReplaceInPieces(std::string_view text, bool undoable) {
-  if (!ReplaceSlowSelection(text, false, undoable, false))
+  if (!ReplaceTakenOverSelection(text, false, undoable, false))
     text_pieces::PutInPieces(edit_.Handle(), text, undoable);
 }
 
@@ -96,6 +103,12 @@ void SelectionReplacement::ReplaceAround(RichEdit::Range range, std::string sele
     }
     change->typing = typing;
   }
+  const bool ownStep =
+      change && !edit_.PlainText &&
+      std::any_of(change->removed.begin(), change->removed.end(),
+                  [](const std::string& piece) { return WritesPicture(piece); });
+  // Made in place, the change is a step of the control's own.
+  const bool controlStep = undoable && !ownStep;
   try {
     if (edit_.PlainText) {
       std::string whole = edit_.GetRange(0, range.start);
@@ -123,12 +136,12 @@ void SelectionReplacement::ReplaceAround(RichEdit::Range range, std::string sele
                                  ProcessMemory::kReserve);
           StreamInto(edit_.Handle(), middle, SF_RTF | SFF_SELECTION);
         } else if (piece.wideText) {
-          text_pieces::PutWidePieces(edit_.Handle(), *piece.wideText, undoable);
+          text_pieces::PutWidePieces(edit_.Handle(), *piece.wideText, controlStep);
           if (piece.format)
             undo_.UnifyInPlace({range.start, range.start + static_cast<int>(added)}, *piece.format,
-                         range.start == 0 && range.end == length, undoable);
+                         range.start == 0 && range.end == length, controlStep);
         } else {
-          text_pieces::PutInPieces(edit_.Handle(), middle, undoable);
+          text_pieces::PutInPieces(edit_.Handle(), middle, controlStep);
         }
       }
     }
@@ -138,8 +151,11 @@ void SelectionReplacement::ReplaceAround(RichEdit::Range range, std::string sele
   }
   steps_.changes.clear();
   const int caret = edit_.TextLength() - (length - range.end);
-  // On the control's own road the control's own undo takes the change back.
-  if (change && renewed) {
+  // On the control's own road the control's own undo takes the change back, but for a picture
+  // taken out (see WritesPicture): the editor's own step takes that back, and the control keeps
+  // none.
+  if (change && !renewed && ownStep) SendMessageA(edit_.Handle(), EM_EMPTYUNDOBUFFER, 0, 0);
+  if (change && (renewed || ownStep)) {
     // What went in, as the control shows it (a rich text's characters, a byte 0 as a blank).
     if (edit_.PlainText) {
       change->inserted = middle;
@@ -186,13 +202,23 @@ bool SelectionReplacement::HandleEditingKey(WORD key) {
   const bool paste = (key == VK_INSERT && shift && !ctrl) || (key == 'V' && ctrl && !shift);
   const bool erase = (key == VK_DELETE || key == VK_BACK) && !cut;
   if (!cut && !paste && !erase) return false;
-  if (paste && (edit_.SelLength() == 0 || !SelectionIsSlowToReplace()))
+  if (paste && (edit_.SelLength() == 0 || !SelectionIsTakenOver()))
     return PasteLongText(edit_.PlainText);
-  if (edit_.SelLength() == 0 || !SelectionIsSlowToReplace()) return false;
+  if (erase && !ctrl && edit_.SelLength() == 0) {
+    // The character that the key takes out, where it is a picture.
+    const int caret = edit_.SelStart();
+    const RichEdit::Range picture = key == VK_DELETE ? RichEdit::Range{caret, caret + 1}
+                                                     : RichEdit::Range{caret - 1, caret};
+    if (picture.start < 0 || picture.end > edit_.TextLength() || !HoldsPictureToTakeOut(picture))
+      return false;
+    edit_.Select(picture.start, picture.end);
+    return ReplaceTakenOverSelection("", false, true, false);
+  }
+  if (edit_.SelLength() == 0 || !SelectionIsTakenOver()) return false;
   if (cut) SendMessageA(edit_.Handle(), WM_CUT, 0, 0);
   else if (paste)
     SendMessageA(edit_.Handle(), edit_.PlainText ? EM_PASTESPECIAL : WM_PASTE, CF_TEXT, 0);
-  else ReplaceSlowSelection("", false, true, false);
+  else ReplaceTakenOverSelection("", false, true, false);
   return true;
 }
 
@@ -200,7 +226,7 @@ bool SelectionReplacement::HandleTypedCharacter(char key) {
   const auto byte = static_cast<unsigned char>(key);
   if ((byte < 0x20 && key != '\t') || IsDBCSLeadByte(byte)) return false;
   if (undo_.JoinTyping(key)) return true;
-  return ReplaceSlowSelection(std::string(1, key), false, true, true);
+  return ReplaceTakenOverSelection(std::string(1, key), false, true, true);
 }
 
 ClipboardPut SelectionReplacement::CopySelection() {
@@ -227,25 +253,36 @@ ClipboardPut SelectionReplacement::CopySelection() {
 bool SelectionReplacement::HandleMessage(UINT message, WPARAM wparam, LRESULT& result) {
   switch (message) {
     case WM_CLEAR:
-      if (!ReplaceSlowSelection("", false, true, false)) return false;
+      if (!ReplaceTakenOverSelection("", false, true, false)) return false;
       result = 0;
       return true;
     case WM_CUT:
-      if (!SelectionIsSlowToReplace()) return false;
+      if (!SelectionIsTakenOver()) return false;
       CopySelection();
-      ReplaceSlowSelection("", false, true, false);
+      ReplaceTakenOverSelection("", false, true, false);
       result = 0;
       return true;
     case WM_PASTE:
     case EM_PASTESPECIAL: {
       // A plain text, or a paste asked for as plain text, takes the clipboard's characters.
       const bool asPlain = edit_.PlainText || (message == EM_PASTESPECIAL && wparam == CF_TEXT);
-      if (edit_.SelLength() >= kShortStretch) {
+      // Over a slow selection, or one with a picture.
+      if (edit_.SelLength() >= kShortStretch || (edit_.SelLength() > 0 && SelectionIsTakenOver())) {
         std::optional<std::string> pasted;
         bool rtf = false;
         if (!asPlain && (pasted = ClipboardRtf(edit_.Handle()))) rtf = true;
         else pasted = ClipboardText(edit_.Handle());
-        if (pasted && ReplaceSlowSelection(*pasted, rtf, true, false)) {
+        const RichEdit::Range range = edit_.Selection();
+        if (pasted && rtf &&
+            !(range.end - range.start >= kShortStretch &&
+              fresh_.SlowToReplace(range, edit_.GetRange(range.start, range.end)))) {
+          // Rich text over a picture that the control would take out quickly: the control reads
+          // it in as the paragraphs around it need, after the picture has gone as a change of
+          // the editor's own; Ctrl+Z takes back the one, then the other.
+          ReplaceTakenOverSelection("", false, true, false);
+          return false;
+        }
+        if (pasted && ReplaceTakenOverSelection(*pasted, rtf, true, false)) {
           result = 0;
           return true;
         }

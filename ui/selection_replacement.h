@@ -27,9 +27,9 @@ class SelectionReplacement {
                        BulkUndo& undo)
       : edit_(edit), steps_(steps), fresh_(fresh), pieces_(pieces), undo_(undo) {}
   // See the RichEdit members of the same names.
-  bool SelectionIsSlowToReplace() const;
+  bool SelectionIsTakenOver() const;
   bool ReplaceSelection(std::string_view text, bool undoable, bool typing);
-  bool ReplaceSlowSelection(std::string_view text, bool middleRtf, bool undoable, bool typing);
+  bool ReplaceTakenOverSelection(std::string_view text, bool middleRtf, bool undoable, bool typing);
   void ReplaceSelectionWide(std::wstring_view text, const CHARFORMATA* format);
   void ReplaceInPieces(std::string_view text, bool undoable);
   ClipboardPut CopySelection();
@@ -55,6 +55,9 @@ class SelectionReplacement {
   // the control takes in and out quickly. `asPlain`: the clipboard's characters, never its rich
   // text.
   bool PasteLongText(bool asPlain);
+  // Whether the stretch of a rich text holds a picture, whose taking out the control's own Undo
+  // cannot take back (rich_window::WritesPicture).
+  bool HoldsPictureToTakeOut(RichEdit::Range range) const;
   RichEdit& edit_;
   UndoSteps& steps_;
   FreshWindow& fresh_;

@@ -151,9 +151,10 @@ void TForm1::EditorKeyDown(Component*, WORD& key, unsigned shift) {
       StatusBar1->SetPanelText(6, OptionFlags.CapsLockOn ? "CAP" : "");
       break;
     case VK_DELETE:
-      // Shift+Delete over a selection that the control would take out slowly is the Cut command,
-      // as Ctrl+X is; the editor itself takes such a selection out for Delete and Backspace.
-      if (withShift && !ctrl && editor->SelLength() > 0 && editor->SelectionIsSlowToReplace()) {
+      // Shift+Delete over a selection that the editor takes out itself (one the control would
+      // take out slowly, or one with a picture) is the Cut command, as Ctrl+X is; the editor
+      // itself takes such a selection out for Delete and Backspace.
+      if (withShift && !ctrl && editor->SelLength() > 0 && editor->SelectionIsTakenOver()) {
         mnuCutClick(this);
         key = 0;
       }

@@ -268,7 +268,34 @@ std::string LineBreaksRtf() {
   return rtf + "}";
 }
 
-enum class RichDocument { Varied, LongLine, Scripts, Tables, PieceEdges, LongParagraphs, LineBreaks };
+// A picture that the control draws (a small metafile), shown `goal` twips wide.
+std::string Picture(int goal) {
+  return "{\\pict\\wmetafile8\\picw100\\pich100\\picwgoal" + std::to_string(goal) +
+         "\\pichgoal100 0100090000030c00000000000000050000000b0200000000050000000c0264006400"
+         "0300000000000000}";
+}
+
+// The varied lines, with a picture of its own size in every seventh: after plain text, in bold
+// red text, at the start of a line and right before its paragraph mark, and two side by side.
+std::string PicturesRtf() {
+  std::string rtf = kRtfStart;
+  for (int line = 0; line < 640; ++line) {
+    std::string text = RtfLine(line);
+    if (line % 7 == 3) {
+      const std::string picture = Picture(100 + line);
+      switch (line / 7 % 4) {
+        case 0: text.insert(text.find(' ', 6), " " + picture); break;
+        case 1: text.insert(text.find("\\par"), "{\\b\\cf2 " + picture + "}"); break;
+        case 2: text.insert(text.find("\\pard") + 5, " " + picture + "\\f1 x\\f0 "); break;
+        default: text.insert(text.find(' ', 6), picture + Picture(50 + line) + " "); break;
+      }
+    }
+    rtf += text;
+  }
+  return rtf + "}";
+}
+
+enum class RichDocument { Varied, LongLine, Scripts, Tables, PieceEdges, LongParagraphs, LineBreaks, Pictures };
 
 const char* NameOf(RichDocument document) {
   switch (document) {
@@ -278,6 +305,7 @@ const char* NameOf(RichDocument document) {
     case RichDocument::Tables: return "Tables";
     case RichDocument::PieceEdges: return "PieceEdges";
     case RichDocument::LineBreaks: return "LineBreaks";
+    case RichDocument::Pictures: return "Pictures";
     default: return "LongParagraphs";
   }
 }
@@ -294,6 +322,7 @@ std::string DocumentRtf(RichDocument document) {
     case RichDocument::Tables: return TablesRtf();
     case RichDocument::PieceEdges: return PieceEdgesRtf();
     case RichDocument::LineBreaks: return LineBreaksRtf();
+    case RichDocument::Pictures: return PicturesRtf();
     default: return LongParagraphsRtf(12000, 5);
   }
 }
@@ -344,6 +373,20 @@ ShownFormats& WithHeldCharacters(ShownFormats& saved, const ShownFormats& held) 
   };
   if (rowsAsParagraphs(held.text) == saved.text) saved.wide = rowsAsParagraphs(held.wide);
   return saved;
+}
+
+// The pictures that a window holds, as its writer writes them (line ends left out): what no
+// character's format tells.
+std::vector<std::string> PicturesOf(HWND window) {
+  const std::string rtf = ui::rich_window::StreamOutOf(window, SF_RTF);
+  std::vector<std::string> pictures;
+  for (size_t at = rtf.find("{\\pict"); at != std::string::npos; at = rtf.find("{\\pict", at + 1)) {
+    std::string picture;
+    for (size_t end = at; end < rtf.size() && rtf[end] != '}'; ++end)
+      if (rtf[end] != '\r' && rtf[end] != '\n') picture += rtf[end];
+    pictures.push_back(std::move(picture));
+  }
+  return pictures;
 }
 
 class RebuiltFormats : public testing_support::EditingTest {
@@ -421,10 +464,12 @@ class RebuiltFormats : public testing_support::EditingTest {
   // The editor against what the control itself holds, in memory and through a save: a save and
   // a new opening must give back every format the control held.
   // `saved`: what the file opens as, where a save cannot keep what the control held (a table).
+  // `pictures`: the pictures that the editor must hold, where the text has any.
   void ExpectShows(TmyR* editor, const ShownFormats& expected, const std::string& after,
-                   const ShownFormats* saved = nullptr) {
+                   const ShownFormats* saved = nullptr, const std::vector<std::string>& pictures = {}) {
     EXPECT_TRUE(SameFormats(TabsAsWritten(Shown(editor->Handle())), TabsAsWritten(expected)))
         << "in the editor" << after;
+    EXPECT_EQ(PicturesOf(editor->Handle()), pictures) << "the pictures in the editor" << after;
     EXPECT_TRUE(SameFormats(TabsAsWritten(SaveAndReopen(editor)),
                             TabsAsWritten(WithoutFamilies(saved ? *saved : expected))))
         << "in the saved file" << after;
@@ -437,14 +482,16 @@ class RebuiltFormats : public testing_support::EditingTest {
   }
   // Compares the editor with the reference's own change.
   void ExpectAlike(TmyR* editor, const BareRichEdit& reference, RichDocument document) {
-    if (document != RichDocument::Tables) return ExpectShows(editor, Shown(reference.Handle()), "");
+    if (document != RichDocument::Tables)
+      return ExpectShows(editor, Shown(reference.Handle()), "", nullptr, PicturesOf(reference.Handle()));
     const ShownFormats saved = SavedByTheControl(reference.Handle());
     ExpectShows(editor, Shown(reference.Handle()), "", &saved);
   }
   // Compares the editor with the document as opened.
   void ExpectAsOpened(TmyR* editor, RichDocument document, const char* after) {
     if (document != RichDocument::Tables)
-      return ExpectShows(editor, OriginalOf(document), std::string(" after ") + after);
+      return ExpectShows(editor, OriginalOf(document), std::string(" after ") + after, nullptr,
+                         PicturesOf(Reference(document)->Handle()));
     const ShownFormats saved = SavedByTheControl(Reference(document)->Handle());
     ExpectShows(editor, OriginalOf(document), std::string(" after ") + after, &saved);
   }
@@ -478,7 +525,8 @@ TEST_P(OpenedRichDocument, SavedUnchangedOpensAgainAsItWas) {
 
 constexpr RichDocument kAllDocuments[] = {RichDocument::Varied,     RichDocument::LongLine,
                                          RichDocument::Scripts,    RichDocument::Tables,
-                                         RichDocument::PieceEdges, RichDocument::LongParagraphs};
+                                         RichDocument::PieceEdges, RichDocument::LongParagraphs,
+                                         RichDocument::Pictures};
 INSTANTIATE_TEST_SUITE_P(Documents, OpenedRichDocument, testing::ValuesIn(kAllDocuments),
                          DocumentName);
 
@@ -581,7 +629,7 @@ class LargeRichSelection : public RichSelection {};
 // paragraphs, too, goes at once in the control itself.
 bool SelectionTakesThePieceRoad(RichDocument document) {
   return document == RichDocument::Varied || document == RichDocument::LongLine ||
-         document == RichDocument::Scripts;
+         document == RichDocument::Scripts || document == RichDocument::Pictures;
 }
 
 TEST_P(LargeRichSelection, GivesWayAsInTheControlItselfAndCtrlZBringsBackEveryFormat) {
@@ -631,6 +679,10 @@ const SelectionCase kSelectionCases[] = {
     {"LongParagraphsDeleteFromLine2ToEnd", RichDocument::LongParagraphs, Span::FromLine2ToEnd, kDelete},
     {"LongParagraphsTypedLetterMiddleToMiddle", RichDocument::LongParagraphs, Span::MiddleToMiddle, kTypedLetter},
     {"LongParagraphsPasteRichMiddleToMiddle", RichDocument::LongParagraphs, Span::MiddleToMiddle, kPasteRich},
+    {"PicturesDeleteFromLine2ToEnd", RichDocument::Pictures, Span::FromLine2ToEnd, kDelete},
+    {"PicturesBackspaceMiddleToMiddle", RichDocument::Pictures, Span::MiddleToMiddle, kBackspace},
+    {"PicturesTypedLetterMiddleToMiddle", RichDocument::Pictures, Span::MiddleToMiddle, kTypedLetter},
+    {"PicturesPasteRichMiddleToMiddle", RichDocument::Pictures, Span::MiddleToMiddle, kPasteRich},
 };
 INSTANTIATE_TEST_SUITE_P(Roads, LargeRichSelection, testing::ValuesIn(kSelectionCases),
                          CaseName<SelectionCase>);
@@ -696,6 +748,65 @@ const SelectionCase kSmallSelectionCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Roads, SmallRichSelection, testing::ValuesIn(kSmallSelectionCases),
                          CaseName<SelectionCase>);
+
+// A few lines with a picture in bold red text after "ab" (at 2) and one at the start of the
+// last line.
+std::string FewPicturesRtf() {
+  return std::string(kRtfStart) + "\\pard ab{\\b\\cf2 " + Picture(300) + "} cd\\par\r\n\\pard\\qc next " +
+         "\\i line\\i0\\par\r\n\\pard " + Picture(200) + "last\\par\r\n}";
+}
+
+struct PictureCase {
+  const char* name;
+  int start, end;        // the selection, or the caret
+  int takenStart, takenEnd;  // what the keys take out
+  Road road;
+  // The Ctrl+Z that bring the picture back: rich text pasted over it is read in by the control
+  // itself, after the picture has gone as a change of its own.
+  int undoSteps = 1;
+};
+void PrintTo(const PictureCase& c, std::ostream* out) { *out << c.name; }
+
+class PictureTakenOut : public RebuiltFormats, public testing::WithParamInterface<PictureCase> {};
+
+// A picture that the user's keys take out, alone or with text around it, goes as it goes in the
+// control itself, and Ctrl+Z brings it back with every format: Wine's control, taking back such a
+// change of its own, put back a picture without its object and ended the process.
+TEST_P(PictureTakenOut, GoesAsInTheControlAndCtrlZBringsItBack) {
+  const PictureCase& c = GetParam();
+  const std::string rtf = FewPicturesRtf();
+  TmyR* editor = OpenNew("pictures.rtf", rtf);
+  editor->SetFocus();
+  defaults_ = DefaultCharFormat(editor->Handle());
+  BareRichEdit reference(defaults_);
+  reference.LoadRtf(rtf);
+  const ShownFormats opened = Shown(reference.Handle());
+  const std::vector<std::string> pictures = PicturesOf(reference.Handle());
+  ASSERT_EQ(pictures.size(), 2u);
+  ASSERT_EQ(Text(editor), reference.Text());
+  if (c.road.richClipboard) SetClipboardRtf(kPastedRtf, kPastedText);
+  else testing_support::SetClipboardText(kPlainClipboard);
+  editor->Select(c.start, c.end);
+  c.road.keys();
+  reference.Select(c.takenStart, c.takenEnd);
+  c.road.reference(reference);
+  ASSERT_LT(PicturesOf(reference.Handle()).size(), pictures.size()) << "the change takes a picture out";
+  ExpectShows(editor, Shown(reference.Handle()), "", nullptr, PicturesOf(reference.Handle()));
+  for (int step = 0; step < c.undoSteps; ++step) PressKey('Z', kCtrl);
+  ExpectShows(editor, opened, " after Ctrl+Z", nullptr, pictures);
+}
+
+const PictureCase kPictureCases[] = {
+    {"DeleteAPictureAndTextAroundIt", 1, 4, 1, 4, kDelete},
+    {"DeleteThePictureAfterTheCaret", 2, 2, 2, 3, kDelete},
+    {"BackspaceThePictureBeforeTheCaret", 3, 3, 2, 3, kBackspace},
+    {"CutThePicture", 2, 3, 2, 3, kCut},
+    {"TypeOverThePicture", 2, 3, 2, 3, kTypedLetter},
+    {"PastePlainOverThePictureAndText", 1, 3, 1, 3, kPastePlain},
+    {"PasteRichOverThePicture", 2, 3, 2, 3, kPasteRich, 2},
+    {"BackspaceAPictureThatBeginsALine", 20, 20, 19, 20, kBackspace},
+};
+INSTANTIATE_TEST_SUITE_P(Keys, PictureTakenOut, testing::ValuesIn(kPictureCases), CaseName<PictureCase>);
 
 // One stretch of the text and what takes its place.
 struct Stretch {
@@ -833,6 +944,10 @@ struct StretchCase {
   // One Ctrl+Z takes the whole command back (Replace All, block indent and unindent); after the
   // others (Trim) it leaves the text as it is.
   bool undone = false;
+  // The control makes the change itself: the command puts new characters where they take the
+  // format of a character whose format its writer does not write (before a picture that begins a
+  // line), or makes too few changes for a fresh window to be cheaper.
+  bool inPlace = false;
 };
 
 void PrintTo(const StretchCase& c, std::ostream* out) { *out << c.name; }
@@ -867,9 +982,11 @@ TEST_P(ManyRichStretches, ChangeAsTheControlChangesEachStretchInPlace) {
   // A document of characters that the code page lacks, among them surrogate pairs and
   // characters after \\uc2, takes the same road.
   // So does one whose line breaks have formats of their own, which come back where they stand.
+  // And one with pictures, which come back as they were.
   if (c.document == RichDocument::Varied || c.document == RichDocument::LongLine ||
-      c.document == RichDocument::Scripts || c.document == RichDocument::LineBreaks) {
-    EXPECT_NE(editor->Handle(), before) << "the editor changed the stretches in place";
+      c.document == RichDocument::Scripts || c.document == RichDocument::LineBreaks ||
+      c.document == RichDocument::Pictures) {
+    EXPECT_NE(editor->Handle() == before, !c.inPlace) << "the editor changed the stretches in place";
   }
   const ShownFormats changed = Shown(reference->Handle());
   ASSERT_NE(changed.wide, wide) << "the command changed nothing";
@@ -877,7 +994,7 @@ TEST_P(ManyRichStretches, ChangeAsTheControlChangesEachStretchInPlace) {
     const ShownFormats saved = SavedByTheControl(reference->Handle());
     ExpectShows(editor, changed, "", &saved);
   } else {
-    ExpectShows(editor, changed, "");
+    ExpectShows(editor, changed, "", nullptr, PicturesOf(reference->Handle()));
   }
   PressKey('Z', kCtrl);
   if (c.undone) return ExpectAsOpened(editor, c.document, "Ctrl+Z");
@@ -980,6 +1097,12 @@ const StretchCase kStretchCases[] = {
     // Line breaks in formats of their own, which the control's writer does not write.
     {"LineBreaksReplaceAll", RichDocument::LineBreaks, ReplaceFoxes, Foxes, nullptr, true},
     {"LineBreaksIndentLines", RichDocument::LineBreaks, IndentAllLines, LineStartBlanks, nullptr, true},
+    {"PicturesReplaceAll", RichDocument::Pictures, ReplaceFoxes, Foxes, nullptr, true},
+    {"PicturesIndentLines", RichDocument::Pictures, IndentAllLines, LineStartBlanks, nullptr, true, true},
+    // It takes out the pictures that begin lines, whose taking out the control's own Undo
+    // cannot take back: one Ctrl+Z of the editor's own does.
+    {"PicturesUnindentLines", RichDocument::Pictures, UnindentAllLines, FirstBlanks, nullptr, true, true},
+    {"PicturesTrimBoth", RichDocument::Pictures, TrimBoth, BothBlanks},
 };
 INSTANTIATE_TEST_SUITE_P(Commands, ManyRichStretches, testing::ValuesIn(kStretchCases),
                          CaseName<StretchCase>);
