@@ -55,6 +55,8 @@ void SelectionReplacement::ReplaceSelectionWide(std::wstring_view text, const CH
   // A format of its own goes by a fresh window wherever the text allows one: given in place, it
   // would be a second step of the control's for Undo.
   if (format && !fresh) fresh = !HoldsTableRowEnd(selected);
+  // A picture taken out in place would be a step that the control's Undo cannot take back.
+  if (!fresh) fresh = HoldsPictureToTakeOut(range);
   if (fresh) {
     ReplaceAround(range, std::move(selected), {}, false, true, false, &middle);
     return;
@@ -204,8 +206,9 @@ bool SelectionReplacement::HandleEditingKey(WORD key) {
   if (!cut && !paste && !erase) return false;
   if (paste && (edit_.SelLength() == 0 || !SelectionIsTakenOver()))
     return PasteLongText(edit_.PlainText);
-  if (erase && !ctrl && edit_.SelLength() == 0) {
-    // The character that the key takes out, where it is a picture.
+  if (erase && edit_.SelLength() == 0) {
+    // The character that the key takes out, where it is a picture (with Ctrl too: the control
+    // takes out one character either way).
     const int caret = edit_.SelStart();
     const RichEdit::Range picture = key == VK_DELETE ? RichEdit::Range{caret, caret + 1}
                                                      : RichEdit::Range{caret - 1, caret};
@@ -224,6 +227,8 @@ bool SelectionReplacement::HandleEditingKey(WORD key) {
 
 bool SelectionReplacement::HandleTypedCharacter(char key) {
   const auto byte = static_cast<unsigned char>(key);
+  // The character that Ctrl+Backspace makes: the control would put it in the text.
+  if (byte == 0x7F) return true;
   if ((byte < 0x20 && key != '\t') || IsDBCSLeadByte(byte)) return false;
   if (undo_.JoinTyping(key)) return true;
   return ReplaceTakenOverSelection(std::string(1, key), false, true, true);

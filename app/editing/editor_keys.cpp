@@ -202,7 +202,8 @@ void TForm1::EditorKeyPress(Component*, char& key) {
     return;
   }
   const auto byte = static_cast<unsigned char>(key);
-  if (byte < 0x20 && key != '\t') return;
+  // Control characters, and the one that Ctrl+Backspace makes, type nothing over.
+  if ((byte < 0x20 && key != '\t') || byte == 0x7F) return;
   if (!editor->InsertMode && editor->SelLength() == 0) {
     // The control ignores overwrite mode: the typed character replaces the next one by selecting
     // it first, but never a line break.

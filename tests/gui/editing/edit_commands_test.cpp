@@ -48,6 +48,8 @@ TEST_P(DeleteKeys, DeleteWhatTheCommandNamesAndUndoGivesItBack) {
 
 const DeleteCase kDeletes[] = {
     {"DeleteCharacter", VK_DELETE, 0, "abc", 1, 1, "ac", 1},
+    // Wine's control takes out a character, and would type the character the key makes.
+    {"CtrlBackspaceTypesNothing", VK_BACK, kCtrl, "abc def", 7, 7, "abc de", 6},
     {"DeleteSelection", VK_DELETE, 0, "abc", 0, 2, "c", 0},
     {"CutSelection", 'X', kCtrl, "abc\r\nd", 1, 3, "a\r\nd", 1},
     {"DeleteLineInTheMiddle", VK_F10, kCtrl, "a\r\nbb\r\nc", 4, 4, "a\r\nc", 3},

@@ -558,6 +558,9 @@ std::string IndentationBefore(const BareRichEdit& control) {
 
 const Road kDelete{[] { PressKey(VK_DELETE); }, [](BareRichEdit& c) { c.ReplaceSelection(""); }};
 const Road kBackspace{[] { PressKey(VK_BACK); }, [](BareRichEdit& c) { c.ReplaceSelection(""); }};
+// Wine's control takes out one character for Ctrl+Backspace, as for Backspace.
+const Road kCtrlBackspace{[] { PressKey(VK_BACK, kCtrl); },
+                          [](BareRichEdit& c) { c.ReplaceSelection(""); }};
 const Road kCut{[] { PressKey('X', kCtrl); }, [](BareRichEdit& c) { c.ReplaceSelection(""); }};
 const Road kTypedLetter{[] { TypeText("q"); }, [](BareRichEdit& c) { c.ReplaceSelection("q"); }};
 const Road kEnter{[] { TypeText("\r"); },
@@ -805,6 +808,8 @@ const PictureCase kPictureCases[] = {
     {"PastePlainOverThePictureAndText", 1, 3, 1, 3, kPastePlain},
     {"PasteRichOverThePicture", 2, 3, 2, 3, kPasteRich, 2},
     {"BackspaceAPictureThatBeginsALine", 20, 20, 19, 20, kBackspace},
+    {"CtrlBackspaceThePictureBeforeTheCaret", 3, 3, 2, 3, kCtrlBackspace},
+    {"EnterOverThePicture", 2, 3, 2, 3, kEnter},
 };
 INSTANTIATE_TEST_SUITE_P(Keys, PictureTakenOut, testing::ValuesIn(kPictureCases), CaseName<PictureCase>);
 
@@ -1206,9 +1211,33 @@ const UnifyCase kUnifyCases[] = {
     {"TablesPrefixAll", RichDocument::Tables, PrefixAllLines, AllPrefixes, AllOfIt, true, false},
     {"PieceEdgesSuffix", RichDocument::PieceEdges, SuffixLines, Suffixes, SuffixStretch},
     {"LongParagraphsPrefix", RichDocument::LongParagraphs, PrefixLines, Prefixes, PrefixStretch},
+    // The pictures in the stretch become blanks, and Ctrl+Z brings them back.
+    {"PicturesPrefix", RichDocument::Pictures, PrefixLines, Prefixes, PrefixStretch},
+    {"PicturesSuffix", RichDocument::Pictures, SuffixLines, Suffixes, SuffixStretch},
 };
 INSTANTIATE_TEST_SUITE_P(Commands, UnifyingRichCommand, testing::ValuesIn(kUnifyCases),
                          CaseName<UnifyCase>);
+
+// Prefix over a short selection with a picture puts the stretch back as characters, the picture
+// as a blank, and Ctrl+Z brings the picture back.
+TEST_F(RebuiltFormats, PrefixOverAPictureIsTakenBackByCtrlZ) {
+  const std::string rtf = FewPicturesRtf();
+  TmyR* editor = OpenNew("pictures.rtf", rtf);
+  editor->SetFocus();
+  defaults_ = DefaultCharFormat(editor->Handle());
+  BareRichEdit reference(defaults_);
+  reference.LoadRtf(rtf);
+  const ShownFormats opened = Shown(reference.Handle());
+  const std::vector<std::string> pictures = PicturesOf(reference.Handle());
+  editor->Select(1, 4);
+  ExpectUnifyQuestion("Prefix - Quillory");
+  ExpectAffix("+Prefix - Quillory", kPrefix);
+  PressKey('P', kCtrl | kShift);
+  EXPECT_EQ(Text(editor).substr(0, 8), "> ab  cd");
+  EXPECT_EQ(PicturesOf(editor->Handle()).size(), 1u);
+  PressKey('Z', kCtrl);
+  ExpectShows(editor, opened, " after Ctrl+Z", nullptr, pictures);
+}
 
 // A whole text with a table's rows is unified in the control itself, which notes the new
 // characters and their format as two steps: one Ctrl+Z takes back both, and the edit made
