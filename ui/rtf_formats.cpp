@@ -654,10 +654,12 @@ std::optional<std::vector<FontUse>> FirstFontUses(std::string_view rtf) {
       const std::string value =
           run.character.substr(valueBegin, run.character.find(';', valueBegin) - valueBegin);
       // Nor a tab or a picture, whose formats the writer does not write either.
-      const size_t shown = text.find_first_not_of(std::string_view("\r\n\v\t\x01", 5), at);
-      if (shown < at + run.length) first.emplace(value, shown);
-      const size_t mark = text.find('\r', at);
-      if (mark < at + run.length) firstMark.emplace(value, mark);
+      // Searched within the run: past it, each search would cross the rest of the text.
+      const std::string_view inRun = std::string_view(text).substr(0, at + run.length);
+      const size_t shown = inRun.find_first_not_of(std::string_view("\r\n\v\t\x01", 5), at);
+      if (shown != std::string_view::npos) first.emplace(value, shown);
+      const size_t mark = inRun.find('\r', at);
+      if (mark != std::string_view::npos) firstMark.emplace(value, mark);
     }
     at += run.length;
   }

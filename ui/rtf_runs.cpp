@@ -118,7 +118,9 @@ void Runs::GiveTheFormatBefore(std::string_view characters) {
         ++from;
         continue;
       }
-      const size_t stop = std::min(text_.find_first_of(characters, from), end);
+      // Searched within the run: past it, the search would cross the rest of the text for each.
+      const size_t stop =
+          std::min(std::string_view(text_).substr(0, end).find_first_of(characters, from), end);
       changed.Append(std::string_view(text_).substr(from, stop - from), run.character, run.paragraph);
       before = run.character;
       from = stop;
