@@ -77,6 +77,7 @@ bool BulkUndo::UndoBulkChange() {
   if (edit_.TextLength() != change.lengthAfter ||
       edit_.GetRange(inserted.start, inserted.end) != change.inserted)
     return true;
+  const int firstVisible = edit_.FirstVisibleLine();
   const DWORD mask = edit_.SetEventMask(0);
   std::optional<DrawingOff> drawingOff(std::in_place, edit_);
   try {
@@ -159,7 +160,7 @@ bool BulkUndo::UndoBulkChange() {
       removed.endParagraph = change.endParagraph;
       removed.lastParagraph = change.lastParagraph;
       removed.endMark = change.endMark;
-      if (!pieces_.Renew(inserted, removed)) {
+      if (change.inPlace || !pieces_.Renew(inserted, removed)) {
         // In place, where a fresh window would not hold the old text as it was.
         edit_.Select(inserted.start, inserted.end);
         RichEditAccess::ControlProc(edit_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(""));
@@ -193,6 +194,7 @@ bool BulkUndo::UndoBulkChange() {
   // Nothing is left to undo: the control's own history went with the text it held.
   SendMessageA(edit_.Handle(), EM_EMPTYUNDOBUFFER, 0, 0);
   steps_.changes = std::move(older);
+  fresh_.KeepView(firstVisible, change.start + change.removedLength);
   drawingOff.reset();
   fresh_.Finish(change.start + change.removedLength, mask);
   return true;

@@ -59,6 +59,13 @@ void FreshWindow::Finish(int caret, DWORD mask) {
   if ((mask & ENM_SELCHANGE) && edit_.OnSelectionChange) edit_.OnSelectionChange(&edit_);
 }
 
+void FreshWindow::KeepView(int firstVisible, int caret) {
+  edit_.Select(caret, caret);
+  if (edit_.FirstVisibleLine() == firstVisible) return;
+  edit_.ScrollToLine(firstVisible);
+  SendMessageA(edit_.Handle(), EM_SCROLLCARET, 0, 0);
+}
+
 HWND FreshWindow::Make(bool visible, const Setting& setting) {
   HWND old = edit_.Handle();
   // The style carries visibility (cleared while drawing is off), the enabled and read-only

@@ -89,6 +89,10 @@ class FreshWindow {
   // After a change in a fresh window with the notifications masked: the caret, the modified flag
   // and the notifications that one replacement in place would have sent.
   void Finish(int caret, DWORD mask);
+  // Before drawing comes back on after a change in a fresh window: the caret at `caret`, and the
+  // text shown from the line that was first in view before the change, as the control's own
+  // change keeps its view, where the caret is in view from there; else the caret's page.
+  void KeepView(int firstVisible, int caret);
 
  private:
   static constexpr DWORD kScrollBarStyles = WS_VSCROLL | WS_HSCROLL | ES_DISABLENOSCROLL;

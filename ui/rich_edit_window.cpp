@@ -266,12 +266,15 @@ bool HoldsPicture(HWND window, int start, int end) {
   text.resize(static_cast<size_t>(
       std::max<LRESULT>(SendMessageA(window, EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range)), 0)));
   if (text.find(' ') == std::string::npos) return false;
+  // The stretch is selected for a moment, unseen by the window's owner.
+  const LRESULT mask = SendMessageA(window, EM_SETEVENTMASK, 0, 0);
   CHARRANGE selection{};
   SendMessageA(window, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
   CHARRANGE stretch{start, end};
   SendMessageA(window, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&stretch));
   const bool holds = WritesPicture(StreamOutOf(window, SF_RTF | SFF_SELECTION));
   SendMessageA(window, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&selection));
+  SendMessageA(window, EM_SETEVENTMASK, 0, mask);
   return holds;
 }
 

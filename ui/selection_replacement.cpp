@@ -41,7 +41,8 @@ bool SelectionReplacement::ReplaceTakenOverSelection(std::string_view text, bool
   std::string selected = edit_.GetRange(range.start, range.end);
   const bool slow = range.end - range.start >= kShortStretch && fresh_.SlowToReplace(range, selected);
   if (!slow && !(undoable && HoldsPictureToTakeOut(range))) return false;
-  ReplaceAround(range, std::move(selected), std::string(text), middleRtf, undoable, typing);
+  ReplaceAround(range, std::move(selected), std::string(text), middleRtf, undoable, typing, nullptr,
+                !slow);
   return true;
 }
 
@@ -55,10 +56,10 @@ void SelectionReplacement::ReplaceSelectionWide(std::wstring_view text, const CH
   // A format of its own goes by a fresh window wherever the text allows one: given in place, it
   // would be a second step of the control's for Undo.
   if (format && !fresh) fresh = !HoldsTableRowEnd(selected);
-  // A picture taken out in place would be a step that the control's Undo cannot take back.
-  if (!fresh) fresh = HoldsPictureToTakeOut(range);
-  if (fresh) {
-    ReplaceAround(range, std::move(selected), {}, false, true, false, &middle);
+  // A picture taken out as a step of the control's own, its Undo cannot take back.
+  const bool picture = !fresh && HoldsPictureToTakeOut(range);
+  if (fresh || picture) {
+    ReplaceAround(range, std::move(selected), {}, false, true, false, &middle, picture);
     return;
   }
   const bool wholeText = range.start == 0 && range.end == edit_.TextLength();
@@ -88,8 +89,9 @@ void SelectionReplacement::ReplaceInPieces(std::string_view text, bool undoable)
 
 void SelectionReplacement::ReplaceAround(RichEdit::Range range, std::string selected,
                                          const std::string& middle, bool middleRtf, bool undoable,
-                                         bool typing, const RichMiddle* rich) {
+                                         bool typing, const RichMiddle* rich, bool inPlace) {
   const int length = edit_.TextLength();
+  const int firstVisible = edit_.FirstVisibleLine();
   const DWORD mask = edit_.SetEventMask(0);
   std::optional<DrawingOff> drawingOff(std::in_place, edit_);
   bool renewed = true;
@@ -104,6 +106,7 @@ void SelectionReplacement::ReplaceAround(RichEdit::Range range, std::string sele
       change = pieces_.TakenOut(range);
     }
     change->typing = typing;
+    change->inPlace = inPlace;
   }
   const bool ownStep =
       change && !edit_.PlainText &&
@@ -126,7 +129,7 @@ void SelectionReplacement::ReplaceAround(RichEdit::Range range, std::string sele
         piece.text = middle;
       }
       const size_t added = piece.wideText ? piece.wideText->size() : middle.size();
-      renewed = ProcessMemory::CanHold(static_cast<uint64_t>(length) + added) &&
+      renewed = !inPlace && ProcessMemory::CanHold(static_cast<uint64_t>(length) + added) &&
                 pieces_.Renew(range, piece);
       if (!renewed) {
         // The control's own, slower road: no room for a second window, or a fresh one that
@@ -168,6 +171,8 @@ void SelectionReplacement::ReplaceAround(RichEdit::Range range, std::string sele
     change->lengthAfter = edit_.TextLength();
     steps_.changes.push_back(std::move(*change));
   }
+  // The window's own selections (the formats read from it) move its view too.
+  fresh_.KeepView(firstVisible, caret);
   drawingOff.reset();
   fresh_.Finish(caret, mask);
 }

@@ -46,8 +46,11 @@ class SelectionReplacement {
   // middle is plain characters or, with `middleRtf`, rich text.
   // `selected` holds the characters of `range`.
   // `rich`: for a rich text, the middle as given there instead.
+  // `inPlace`: a short stretch taken over for a picture it holds, replaced in this window, with
+  // the change as the editor's own step.
   void ReplaceAround(RichEdit::Range range, std::string selected, const std::string& middle,
-                     bool middleRtf, bool undoable, bool typing, const RichMiddle* rich = nullptr);
+                     bool middleRtf, bool undoable, bool typing, const RichMiddle* rich = nullptr,
+                     bool inPlace = false);
   // A paste of a text that the control would take out again slowly (its own Undo deletes the
   // pasted stretch: 512 KB of short lines, 15 s), or put in slowly (for each line it puts in, it
   // moves every paragraph after the place), goes in as a replacement in a fresh window, which

@@ -47,6 +47,9 @@ struct BulkChange {
   std::optional<CHARFORMAT2A> endMark;
   // The line breaks of a rich text it took out, which its pieces hold without their formats.
   std::vector<LineBreakFormat> lineBreaks;
+  // Made in place (a short stretch taken out for the picture it held, which the control's own
+  // undo cannot put back): taken back in place, as cheaply.
+  bool inPlace = false;
   // Instead of `removed`: the stretches that it changed in place, in the order of the text, each
   // put back in place (a rich text whose table rows no pieces bring back).
   std::vector<OldStretch> stretches;

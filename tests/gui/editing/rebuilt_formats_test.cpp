@@ -813,6 +813,33 @@ const PictureCase kPictureCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Keys, PictureTakenOut, testing::ValuesIn(kPictureCases), CaseName<PictureCase>);
 
+// Backspace after a picture, and its Ctrl+Z, keep the page in view where it was, as the control's
+// own change keeps it, though the editor makes both in a fresh window.
+TEST_F(RebuiltFormats, PictureTakenOutKeepsTheViewWhereItWas) {
+  TmyR* editor = OpenRtf(RichDocument::Pictures);
+  editor->SetFocus();
+  const int lineStart = editor->LineIndex(101);
+  const std::string line = editor->GetRange(lineStart, editor->LineIndex(102));
+  int picture = -1;
+  for (int at = 0; at < static_cast<int>(line.size()) && picture < 0; ++at)
+    if (line[at] == ' ' && ui::rich_window::HoldsPicture(editor->Handle(), lineStart + at, lineStart + at + 1))
+      picture = lineStart + at;
+  ASSERT_GE(picture, 0) << "line 101 holds a picture";
+  const size_t pictures = PicturesOf(editor->Handle()).size();
+  editor->ScrollToLine(100);
+  ASSERT_EQ(editor->FirstVisibleLine(), 100);
+  editor->Select(picture + 1, picture + 1);
+  PressKey(VK_BACK);
+  EXPECT_EQ(PicturesOf(editor->Handle()).size(), pictures - 1);
+  EXPECT_EQ(editor->SelStart(), picture);
+  EXPECT_EQ(editor->FirstVisibleLine(), 100) << "after Backspace";
+  PressKey('Z', kCtrl);
+  EXPECT_EQ(PicturesOf(editor->Handle()).size(), pictures);
+  EXPECT_EQ(editor->SelStart(), picture + 1);
+  EXPECT_EQ(editor->FirstVisibleLine(), 100) << "after Ctrl+Z";
+  ExpectAsOpened(editor, RichDocument::Pictures, "Ctrl+Z");
+}
+
 // One stretch of the text and what takes its place.
 struct Stretch {
   int start;
