@@ -218,8 +218,15 @@ std::optional<std::vector<OldStretch>> RichEdit::OldStretches(const std::vector<
   return stretches;
 }
 
-void RichEdit::ChangeStretches(const std::vector<Change>& changes) {
-  if (changes.empty() ||
+void RichEdit::ChangeStretches(const std::vector<Change>& changes, bool undoable) {
+  if (changes.empty()) return;
+  if (!undoable) {
+    // Nothing kept: no reading of the old text for a step that the history's end would drop.
+    roads_->pieces.ChangeStretches(changes, {}, false);
+    SendMessageA(Handle(), EM_EMPTYUNDOBUFFER, 0, 0);
+    return;
+  }
+  if (
       (changes.size() == 1 &&
        (PlainText || !rich_window::HoldsPicture(Handle(), changes.front().start,
                                                 changes.front().start + changes.front().length)))) {

@@ -152,8 +152,9 @@ class RichEdit : public Control {
   // format: for a rich text with many changes through its pieces (see RichPieces), else in place,
   // the last change first. `changes` run in the order of the text and do not overlap. Undo
   // (Ctrl+Z) takes them all back in one step, whichever the road (in place, up to the control's
-  // limit of steps).
-  void ChangeStretches(const std::vector<Change>& changes);
+  // limit of steps); without `undoable`, nothing is kept for Undo and the undo history is empty
+  // afterwards.
+  void ChangeStretches(const std::vector<Change>& changes, bool undoable = true);
 
   // Thrown where a load failed after the text held before had already gone: what the control
   // holds now is neither that text nor the file's.

@@ -87,7 +87,7 @@ void TmyR::SaveAs(const std::string& path) {
   DiskFileAge = FileAge(FileName);
 }
 
-void TmyR::ChangeInPlace(const std::vector<edit_text::TextChange>& changes) {
+void TmyR::ChangeInPlace(const std::vector<edit_text::TextChange>& changes, bool undoable) {
   if (changes.empty()) return;
   std::vector<Change> stretches;
   stretches.reserve(changes.size());
@@ -97,7 +97,7 @@ void TmyR::ChangeInPlace(const std::vector<edit_text::TextChange>& changes) {
   // every replacement (1,000 of them in 100 KB of rich text took 4 to 8 s instead of about 1 s).
   const bool redraw = RedrawOn();
   if (redraw) SetRedraw(false);
-  ChangeStretches(stretches);
+  ChangeStretches(stretches, undoable);
   if (redraw) {
     SetRedraw(true);
     Invalidate(true);

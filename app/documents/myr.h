@@ -27,7 +27,8 @@ class TmyR : public ui::RichEdit {
   // changes keeps its format, which a rich text loses when its whole text is put in anew.
   // `changes` run in the order of the text and do not overlap. A single change can be undone;
   // several empty the undo history. The text ends modified when anything changed.
-  void ChangeInPlace(const std::vector<edit_text::TextChange>& changes);
+  // Without `undoable` the undo history is empty afterwards, and nothing is kept for it.
+  void ChangeInPlace(const std::vector<edit_text::TextChange>& changes, bool undoable = true);
   // The size of the file on disk, 0 when it is missing or cannot be opened exclusively.
   int32_t GetDiskFileSize() const;
 

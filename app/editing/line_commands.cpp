@@ -131,9 +131,8 @@ void TForm1::Trim(Component* sender) {
       // changed all the same, as after every line put back by itself.
       if (!cuts.empty()) {
         EditorFreeze freeze(editor);
-        editor->ChangeInPlace(cuts);
         // A rewrite of all lines is not undone piece by piece.
-        SendMessageA(editor->Handle(), EM_EMPTYUNDOBUFFER, 0, 0);
+        editor->ChangeInPlace(cuts, false);
         // The text as it is now, without a second reading.
         for (auto cut = cuts.rbegin(); cut != cuts.rend(); ++cut) text.erase(cut->start, cut->length);
       } else {
@@ -480,8 +479,7 @@ void TForm1::TrimTrailingSpaces(TmyR* editor) {
       std::vector<edit_text::TextChange> changes;
       changes.reserve(cuts.size());
       for (const auto& [at, count] : cuts) changes.push_back({at, count, {}});
-      editor->ChangeInPlace(changes);
-      SendMessageA(editor->Handle(), EM_EMPTYUNDOBUFFER, 0, 0);
+      editor->ChangeInPlace(changes, false);
     } else {
       ReplaceWholeText(editor, trimmed);
     }
