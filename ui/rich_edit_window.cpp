@@ -112,6 +112,34 @@ CHARFORMAT2A FormatAt(HWND window, int at) {
   return format;
 }
 
+std::vector<CHARFORMAT2A> FormatsAt(HWND window, const std::vector<int>& positions, bool selectionShown) {
+  // A read of a format costs the control little; moving the selection there a great deal more
+  // (0.07 - 0.12 ms), for drawing a shown selection anew and for scrolling the window to it (each
+  // scroll updates the scroll bars). So the selection is hidden, and the characters are visited a
+  // page at a time: the last one of a group first, which scrolls the page down to it, then the
+  // ones before it, which the page then shows. The group grows while its characters fit on a page
+  // and shrinks where they do not.
+  std::vector<CHARFORMAT2A> formats(positions.size());
+  if (positions.empty()) return formats;
+  if (selectionShown) SendMessageA(window, EM_HIDESELECTION, TRUE, 0);
+  const auto firstVisible = [window] { return SendMessageA(window, EM_GETFIRSTVISIBLELINE, 0, 0); };
+  size_t group = 16;
+  for (size_t first = 0; first < positions.size();) {
+    const size_t last = std::min(positions.size(), first + group) - 1;
+    formats[last] = FormatAt(window, positions[last]);
+    const LRESULT top = firstVisible();
+    bool scrolled = false;
+    for (size_t i = first; i < last; ++i) {
+      formats[i] = FormatAt(window, positions[i]);
+      if (!scrolled && firstVisible() != top) scrolled = true;
+    }
+    first = last + 1;
+    group = scrolled ? std::max<size_t>(group / 2, 1) : std::min<size_t>(group * 2, 256);
+  }
+  if (selectionShown) SendMessageA(window, EM_HIDESELECTION, FALSE, 0);
+  return formats;
+}
+
 namespace {
 
 // Whether the reader, told by rtf_formats::kPlainStart, comes to the formats StartAsWritten gives

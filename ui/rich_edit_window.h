@@ -58,6 +58,10 @@ void SetLastParagraphFormat(HWND window, PARAFORMAT2 format);
 void UnifyWholeText(HWND window, const CHARFORMATA& format);
 // The format of the character at `at` (the selection moves there).
 CHARFORMAT2A FormatAt(HWND window, int at);
+// The formats of the characters at `positions` (ascending), read as FormatAt reads each, at a
+// fraction of its cost: the selection, which moves and scrolls the window, is hidden meanwhile
+// where `selectionShown`, and shown again after.
+std::vector<CHARFORMAT2A> FormatsAt(HWND window, const std::vector<int>& positions, bool selectionShown);
 // Makes the formats at the (empty) selection the ones that the control's writer starts a piece
 // from, before such a piece goes in there.
 void StartAsWritten(HWND target);

@@ -85,9 +85,10 @@ bool SameFormat(const CHARFORMAT2A& one, const CHARFORMAT2A& other) {
 // `leadingTabs`, the tabs that begin the piece (read back, they take the format where the reading
 // starts). False past `most` of them. `known`: formats read already, in the order of their places
 // (each read costs the control a search from the text's start).
-bool NoteUnwritten(std::string_view read, int at, HWND window, size_t most,
-                   std::vector<LineBreakFormat>& unwritten,
-                   const std::vector<LineBreakFormat>& known = {}, bool leadingTabs = true) {
+// The formats of those not known are read in `window` by ReadUnwritten, all at once.
+bool NoteUnwritten(std::string_view read, int at, size_t most, std::vector<LineBreakFormat>& unwritten,
+                   std::vector<size_t>& unread, const std::vector<LineBreakFormat>& known = {},
+                   bool leadingTabs = true) {
   const size_t tabs = leadingTabs ? std::min(read.find_first_not_of('\t'), read.size()) : 0;
   for (size_t i = 0; i < read.size(); ++i) {
     if (rtf_formats::kUnwrittenCharacters.find(read[i]) == std::string_view::npos && i >= tabs) continue;
@@ -95,27 +96,43 @@ bool NoteUnwritten(std::string_view read, int at, HWND window, size_t most,
     const int position = at + static_cast<int>(i);
     const auto found = std::lower_bound(known.begin(), known.end(), position,
                                         [](const LineBreakFormat& one, int place) { return one.at < place; });
-    if (found != known.end() && found->at == position) unwritten.push_back(*found);
-    else unwritten.push_back({position, FormatAt(window, position)});
+    if (found != known.end() && found->at == position) {
+      unwritten.push_back(*found);
+    } else {
+      unread.push_back(unwritten.size());
+      unwritten.push_back({position, {}});
+    }
   }
   return true;
+}
+
+// Reads in `window` the formats of the noted characters that NoteUnwritten left unread.
+void ReadUnwritten(HWND window, bool selectionShown, std::vector<LineBreakFormat>& unwritten,
+                   const std::vector<size_t>& unread) {
+  std::vector<int> positions;
+  positions.reserve(unread.size());
+  for (const size_t index : unread) positions.push_back(unwritten[index].at);
+  const std::vector<CHARFORMAT2A> formats = FormatsAt(window, positions, selectionShown);
+  for (size_t i = 0; i < unread.size(); ++i) unwritten[unread[i]].format = formats[i];
 }
 
 // Gives a character at `at` in `window` the format `format` where it has another; false where it
 // does not take it. (Reading a format costs the control little, giving one a great deal: it lays
 // the line out again. A line break read from a writer's piece mostly has its own format already,
 // the format of the character before it.)
-bool GiveFormat(HWND window, int at, const CHARFORMAT2A& format) {
-  if (SameFormat(FormatAt(window, at), format)) return true;
-  SetFormatAt(window, at, format);
-  return SameFormat(FormatAt(window, at), format);
-}
-
-// Gives each noted character its format back in `fresh`, `shift` further on; false where one does
+// Gives each noted character its format back in `window`, `shift` further on; false where one does
 // not take it.
-bool GiveUnwrittenBack(HWND fresh, const std::vector<LineBreakFormat>& unwritten, int shift = 0) {
-  for (const LineBreakFormat& character : unwritten)
-    if (!GiveFormat(fresh, character.at + shift, character.format)) return false;
+bool GiveUnwrittenBack(HWND window, bool selectionShown, const std::vector<LineBreakFormat>& unwritten,
+                       int shift = 0) {
+  std::vector<int> positions;
+  positions.reserve(unwritten.size());
+  for (const LineBreakFormat& character : unwritten) positions.push_back(character.at + shift);
+  const std::vector<CHARFORMAT2A> held = FormatsAt(window, positions, selectionShown);
+  for (size_t i = 0; i < unwritten.size(); ++i) {
+    if (SameFormat(held[i], unwritten[i].format)) continue;
+    SetFormatAt(window, positions[i], unwritten[i].format);
+    if (!SameFormat(FormatAt(window, positions[i]), unwritten[i].format)) return false;
+  }
   return true;
 }
 
@@ -124,24 +141,24 @@ bool GiveUnwrittenBack(HWND fresh, const std::vector<LineBreakFormat>& unwritten
 std::vector<LineBreakFormat> RichPieces::LineBreakFormats(int start,
                                                           const std::vector<std::string>& pieces) const {
   std::vector<LineBreakFormat> formats;
+  std::vector<int> positions;
   size_t pieceStart = 0;
   for (const std::string& piece : pieces) {
     const std::optional<rtf_formats::Unwritten> found = rtf_formats::FindUnwritten(piece);
     if (!found) return {};
     for (const size_t at : found->at) {
-      LineBreakFormat lineBreak;
-      lineBreak.at = static_cast<int>(pieceStart + at);
-      lineBreak.format = FormatAt(edit_.Handle(), start + lineBreak.at);
-      formats.push_back(lineBreak);
+      formats.push_back({static_cast<int>(pieceStart + at), {}});
+      positions.push_back(start + formats.back().at);
     }
     pieceStart += found->length;
   }
+  const std::vector<CHARFORMAT2A> read = FormatsAt(edit_.Handle(), positions, !edit_.SelectionHidden());
+  for (size_t i = 0; i < formats.size(); ++i) formats[i].format = read[i];
   return formats;
 }
 
 void RichPieces::PutLineBreakFormats(int start, const std::vector<LineBreakFormat>& lineBreaks) const {
-  for (const LineBreakFormat& lineBreak : lineBreaks)
-    GiveFormat(edit_.Handle(), start + lineBreak.at, lineBreak.format);
+  GiveUnwrittenBack(edit_.Handle(), !edit_.SelectionHidden(), lineBreaks, start);
 }
 
 bool RichPieces::Renew(RichEdit::Range range, const RichMiddle& middle) {
@@ -158,16 +175,19 @@ bool RichPieces::Renew(RichEdit::Range range, const RichMiddle& middle) {
       lineBreaks ? rtf_formats::ReadWrittenWithLineBreaks : rtf_formats::ReadWritten;
   // The text around the range, each character whose format the writer does not write noted with
   // its format here (from `start` on).
+  const bool selectionShown = !edit_.SelectionHidden();
   const auto readAround = [&](const std::vector<std::string>& pieces, int start,
                               std::vector<LineBreakFormat>& unwritten) -> std::optional<rtf_formats::Runs> {
     rtf_formats::Runs runs;
+    std::vector<size_t> unread;
     for (const std::string& piece : pieces) {
       const std::optional<rtf_formats::Runs> read = reading(piece);
-      if (!read || !NoteUnwritten(read->Text(), start + static_cast<int>(runs.Length()), old,
-                                  kMostLineBreaks, unwritten, {}, lineBreaks))
+      if (!read || !NoteUnwritten(read->Text(), start + static_cast<int>(runs.Length()),
+                                  kMostLineBreaks, unwritten, unread, {}, lineBreaks))
         return std::nullopt;
       runs.AppendSlice(*read, 0, read->Length());
     }
+    ReadUnwritten(old, selectionShown, unwritten, unread);
     return runs;
   };
   std::vector<LineBreakFormat> unwrittenBefore, unwrittenAfter;
@@ -247,8 +267,8 @@ bool RichPieces::Renew(RichEdit::Range range, const RichMiddle& middle) {
     if (wholeText && middle.format) UnifyWholeText(fresh, *middle.format);
     // The text after the range stands as much further on as the middle is longer than the range.
     const int shift = GetWindowTextLengthA(fresh) - static_cast<int>(afterRuns->Length()) - range.end;
-    givenBack = givenBack && GiveUnwrittenBack(fresh, unwrittenBefore) &&
-                GiveUnwrittenBack(fresh, unwrittenAfter, shift);
+    givenBack = givenBack && GiveUnwrittenBack(fresh, selectionShown, unwrittenBefore) &&
+                GiveUnwrittenBack(fresh, selectionShown, unwrittenAfter, shift);
   };
   const auto holds = [&](HWND fresh) {
     const std::wstring wide = WideText(fresh);
@@ -471,6 +491,8 @@ std::optional<int> RichPieces::ChangeStretches(const std::vector<RichEdit::Chang
     // the fresh window, and is checked there. Each costs the control a search from the text's
     // start, so a text with very many line breaks goes the control's own way.
     std::vector<LineBreakFormat> unwritten;
+    std::vector<size_t> unread;
+    const bool selectionShown = !edit_.SelectionHidden();
     const auto fill = [&](HWND fresh) {
       end.PutMark(fresh);
       size_t next = 0;
@@ -490,7 +512,7 @@ std::optional<int> RichPieces::ChangeStretches(const std::vector<RichEdit::Chang
         if (known) {
           const std::optional<rtf_formats::Runs> runs = rtf_formats::ReadWrittenWithLineBreaks(rtf);
           known = runs && AppendChanged(expected, *runs, at, changes.data() + next, changes.data() + last);
-          known = known && NoteUnwritten(runs->Text(), at, edit_.Handle(), kMostLineBreaks, unwritten, lineBreaks);
+          known = known && NoteUnwritten(runs->Text(), at, kMostLineBreaks, unwritten, unread, lineBreaks);
         }
         const std::optional<std::string> changed =
             ChangedPiece(rtf, std::string_view(text).substr(static_cast<size_t>(at),
@@ -501,7 +523,9 @@ std::optional<int> RichPieces::ChangeStretches(const std::vector<RichEdit::Chang
         at = pieceEnd;
       }
       end.PutParagraph(fresh);
-      known = known && MoveUnwritten(unwritten, changes, text) && GiveUnwrittenBack(fresh, unwritten);
+      if (known) ReadUnwritten(edit_.Handle(), selectionShown, unwritten, unread);
+      known = known && MoveUnwritten(unwritten, changes, text) &&
+              GiveUnwrittenBack(fresh, selectionShown, unwritten);
     };
     // And every character as the control would hold it: the writer writes a table's row back
     // as a paragraph (a CR LF where the control held a lone CR), and Wine's writer writes some

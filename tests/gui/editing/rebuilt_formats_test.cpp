@@ -813,6 +813,29 @@ const PictureCase kPictureCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Keys, PictureTakenOut, testing::ValuesIn(kPictureCases), CaseName<PictureCase>);
 
+// Formats read many at once, a page at a time with the selection hidden, are those that reading
+// each character by itself gives, however far apart the characters stand.
+TEST_F(RebuiltFormats, FormatsReadAPageAtATimeAreEachCharactersOwn) {
+  TmyR* editor = OpenRtf(RichDocument::LineBreaks);
+  editor->SetFocus();
+  const int length = editor->TextLength();
+  for (const int step : {89, 997}) {
+    std::vector<int> positions;
+    for (int at = 0; at < length; at += step) positions.push_back(at);
+    const std::vector<CHARFORMAT2A> read =
+        ui::rich_window::FormatsAt(editor->Handle(), positions, true);
+    ASSERT_EQ(read.size(), positions.size());
+    for (size_t i = 0; i < positions.size(); ++i) {
+      const CHARFORMAT2A one = ui::rich_window::FormatAt(editor->Handle(), positions[i]);
+      ASSERT_TRUE(one.dwMask == read[i].dwMask && one.dwEffects == read[i].dwEffects &&
+                  one.yHeight == read[i].yHeight && one.crTextColor == read[i].crTextColor &&
+                  one.bCharSet == read[i].bCharSet && one.yOffset == read[i].yOffset &&
+                  std::string(one.szFaceName) == read[i].szFaceName)
+          << "step " << step << ", position " << positions[i];
+    }
+  }
+}
+
 // Backspace after a picture, and its Ctrl+Z, keep the page in view where it was, as the control's
 // own change keeps it, though the editor makes both in a fresh window.
 TEST_F(RebuiltFormats, PictureTakenOutKeepsTheViewWhereItWas) {
