@@ -194,9 +194,10 @@ bool BulkUndo::UndoBulkChange() {
   // Nothing is left to undo: the control's own history went with the text it held.
   SendMessageA(edit_.Handle(), EM_EMPTYUNDOBUFFER, 0, 0);
   steps_.changes = std::move(older);
-  fresh_.KeepView(firstVisible, change.start + change.removedLength);
+  const int caret = change.caret ? *change.caret : change.start + change.removedLength;
+  fresh_.KeepView(firstVisible, caret);
   drawingOff.reset();
-  fresh_.Finish(change.start + change.removedLength, mask);
+  fresh_.Finish(caret, mask);
   return true;
 }
 

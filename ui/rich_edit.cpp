@@ -222,47 +222,50 @@ void RichEdit::ChangeStretches(const std::vector<Change>& changes, bool undoable
   if (changes.empty()) return;
   if (!undoable) {
     // Nothing kept: no reading of the old text for a step that the history's end would drop.
-    roads_->pieces.ChangeStretches(changes, {}, false);
+    roads_->pieces.ChangeStretches(changes, [] { return false; });
     SendMessageA(Handle(), EM_EMPTYUNDOBUFFER, 0, 0);
     return;
   }
-  if (
-      (changes.size() == 1 &&
-       (PlainText || !rich_window::HoldsPicture(Handle(), changes.front().start,
-                                                changes.front().start + changes.front().length)))) {
+  if (changes.size() == 1 &&
+      (PlainText || !rich_window::HoldsPicture(Handle(), changes.front().start,
+                                               changes.front().start + changes.front().length))) {
     roads_->pieces.ChangeStretches(changes);
     return;
   }
   // Many changes are one change for Undo. In place each is a step of the control's own, taken back
-  // together. A fresh window holds no steps, nor does the control keep that many: the text they
-  // change, from the first change to the end of the last, is kept instead, as for a replacement in
-  // a fresh window (a rich text's pieces).
+  // together. A fresh window holds no steps, nor does the control keep that many: the old text is
+  // kept instead, as for a replacement in a fresh window (a rich text's pieces): in place, from the
+  // first change to the end of the last; in a fresh window, all of it.
   const Range range{changes.front().start, changes.back().start + changes.back().length};
   BulkChange step;
-  if (PlainText) {
-    step.start = range.start;
-    step.removedLength = range.end - range.start;
-    step.removed.push_back(GetRange(range.start, range.end));
-  } else {
-    step = roads_->pieces.TakenOut(range);
-  }
-  // Pieces would bring a table's rows back as paragraphs (the writer writes them so).
-  const bool rows = !PlainText && rich_window::HoldsTableRowEnd(GetRange(range.start, range.end));
-  // Such a text changes in place (see RichPieces::ChangeStretches): where the control would not
-  // keep a step for every change, each stretch's characters and formats are kept, when no change
-  // takes out or puts in a line break (which would change paragraphs) or a character that the code
-  // page lacks.
+  bool rows = false;
   std::optional<std::vector<OldStretch>> oldStretches;
-  if (rows && changes.size() > static_cast<size_t>(RichPieces::kMostSteps))
-    oldStretches = OldStretches(changes);
-  // The line breaks of the undo step, each at its place in the text.
-  std::vector<LineBreakFormat> lineBreaks = step.lineBreaks;
-  for (LineBreakFormat& lineBreak : lineBreaks) lineBreak.at += range.start;
-  // The control's own Undo could not take out a picture's taking out (rich_window::WritesPicture).
-  const bool pictures =
-      !PlainText && std::any_of(step.removed.begin(), step.removed.end(),
-                                [](const std::string& piece) { return rich_window::WritesPicture(piece); });
-  const std::optional<int> controlSteps = roads_->pieces.ChangeStretches(changes, lineBreaks, !pictures);
+  // Before the changes are made in place, while the window holds the old text: that text, as the
+  // step to take them back. (Made in a fresh window, the step is the whole old text, whose pieces
+  // that road reads anyway.)
+  const auto keepOld = [&] {
+    if (PlainText) {
+      step.start = range.start;
+      step.removedLength = range.end - range.start;
+      step.removed.push_back(GetRange(range.start, range.end));
+      return true;
+    }
+    step = roads_->pieces.TakenOut(range);
+    // Pieces would bring a table's rows back as paragraphs (the writer writes them so). Such a
+    // text changes in place (see RichPieces::ChangeStretches): where the control would not keep a
+    // step for every change, each stretch's characters and formats are kept, when no change takes
+    // out or puts in a line break (which would change paragraphs) or a character that the code
+    // page lacks.
+    rows = rich_window::HoldsTableRowEnd(GetRange(range.start, range.end));
+    if (rows && changes.size() > static_cast<size_t>(RichPieces::kMostSteps))
+      oldStretches = OldStretches(changes);
+    // The control's own Undo could not take back a picture's taking out
+    // (rich_window::WritesPicture).
+    return std::none_of(step.removed.begin(), step.removed.end(),
+                        [](const std::string& piece) { return rich_window::WritesPicture(piece); });
+  };
+  const std::optional<int> controlSteps =
+      roads_->pieces.ChangeStretches(changes, keepOld, PlainText ? nullptr : &step);
   if (controlSteps && *controlSteps > 1) {
     roads_->steps.joined = JoinedUndo{TextLength(), *controlSteps, std::nullopt};
     return;
@@ -274,9 +277,9 @@ void RichEdit::ChangeStretches(const std::vector<Change>& changes, bool undoable
     step.lineBreaks.clear();
     step.stretches = std::move(*oldStretches);
   }
-  int end = range.end;
+  int end = step.start + step.removedLength;
   for (const Change& change : changes) end += static_cast<int>(change.text.size()) - change.length;
-  step.inserted = GetRange(range.start, end);
+  step.inserted = GetRange(step.start, end);
   step.lengthAfter = TextLength();
   roads_->steps.changes.push_back(std::move(step));
 }

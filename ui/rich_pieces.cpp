@@ -439,8 +439,8 @@ bool MoveUnwritten(std::vector<LineBreakFormat>& unwritten, const std::vector<Ri
 }  // namespace
 
 std::optional<int> RichPieces::ChangeStretches(const std::vector<RichEdit::Change>& changes,
-                                               const std::vector<LineBreakFormat>& lineBreaks,
-                                               bool controlSteps) {
+                                               const std::function<bool()>& keepOld,
+                                               BulkChange* step) {
   if (changes.empty()) return 0;
   const int length = edit_.TextLength();
   const std::string text = edit_.GetRange(0, length);
@@ -449,6 +449,7 @@ std::optional<int> RichPieces::ChangeStretches(const std::vector<RichEdit::Chang
   // of the first character they replace.
   // Each a step of the control's own, which it keeps up to its limit.
   const auto changeInPlace = [&] {
+    const bool controlSteps = keepOld ? keepOld() : true;
     const bool undoable = controlSteps && changes.size() <= static_cast<size_t>(kMostSteps);
     if (undoable && changes.size() > 1)
       SendMessageA(edit_.Handle(), EM_SETUNDOLIMIT, static_cast<WPARAM>(kMostSteps), 0);
@@ -492,6 +493,8 @@ std::optional<int> RichPieces::ChangeStretches(const std::vector<RichEdit::Chang
     // start, so a text with very many line breaks goes the control's own way.
     std::vector<LineBreakFormat> unwritten;
     std::vector<size_t> unread;
+    // The pieces as this window holds them: the undo step's.
+    std::vector<std::string> oldPieces;
     const bool selectionShown = !edit_.SelectionHidden();
     const auto fill = [&](HWND fresh) {
       end.PutMark(fresh);
@@ -512,8 +515,9 @@ std::optional<int> RichPieces::ChangeStretches(const std::vector<RichEdit::Chang
         if (known) {
           const std::optional<rtf_formats::Runs> runs = rtf_formats::ReadWrittenWithLineBreaks(rtf);
           known = runs && AppendChanged(expected, *runs, at, changes.data() + next, changes.data() + last);
-          known = known && NoteUnwritten(runs->Text(), at, kMostLineBreaks, unwritten, unread, lineBreaks);
+          known = known && NoteUnwritten(runs->Text(), at, kMostLineBreaks, unwritten, unread);
         }
+        if (step) oldPieces.push_back(rtf);
         const std::optional<std::string> changed =
             ChangedPiece(rtf, std::string_view(text).substr(static_cast<size_t>(at),
                                                             static_cast<size_t>(pieceEnd - at)),
@@ -524,6 +528,9 @@ std::optional<int> RichPieces::ChangeStretches(const std::vector<RichEdit::Chang
       }
       end.PutParagraph(fresh);
       if (known) ReadUnwritten(edit_.Handle(), selectionShown, unwritten, unread);
+      // The undo step gives them back too, to the whole old text: its line breaks and pictures,
+      // and the tabs that begin its pieces, as read.
+      if (known && step) step->lineBreaks = unwritten;
       known = known && MoveUnwritten(unwritten, changes, text) &&
               GiveUnwrittenBack(fresh, selectionShown, unwritten);
     };
@@ -551,6 +558,16 @@ std::optional<int> RichPieces::ChangeStretches(const std::vector<RichEdit::Chang
       return *held == expected && WideText(fresh) == expectedWide();
     };
     renewed = fresh_.RenewWith(fill, holds);
+    if (renewed && step) {
+      step->start = 0;
+      step->removedRtf = true;
+      step->removedLength = length;
+      step->removed = std::move(oldPieces);
+      step->removedWide = wide;
+      step->lastParagraph = end.paragraph;
+      step->endMark = end.mark;
+      step->caret = changes.back().start + changes.back().length;
+    }
   } catch (...) {
     DestroyWindow(scratch);
     edit_.SetEventMask(mask);

@@ -9,6 +9,7 @@
 #include <windows.h>
 #include <richedit.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,13 +68,14 @@ class RichPieces {
   // Makes each change where it stands (see RichEdit::ChangeStretches). The steps of the control's
   // own that the changes made in place note, one each (none beyond kMostSteps changes: the
   // control keeps no more); nothing where they were made in a fresh window.
-  // `lineBreaks`: the formats of line breaks read already, in order, each at its place in the text
-  // (those of the undo step that the changes make, which the writer does not write either).
-  // `controlSteps`: changes made in place may be steps of the control's own (not where they may
-  // take out a picture, see rich_window::WritesPicture).
+  // `keepOld`: called before the changes are made in place, while the window holds the old text;
+  // whether those changes may be steps of the control's own (not where they may take out a
+  // picture, see rich_window::WritesPicture). None: they may.
+  // `step`: where the changes are made in a fresh window, the undo step that takes them all back,
+  // the whole old text as this window held it, from the pieces read on the way.
   std::optional<int> ChangeStretches(const std::vector<RichEdit::Change>& changes,
-                                     const std::vector<LineBreakFormat>& lineBreaks = {},
-                                     bool controlSteps = true);
+                                     const std::function<bool()>& keepOld = {},
+                                     BulkChange* step = nullptr);
   // The most undo steps that the control keeps (Wine's riched20 takes no higher limit).
   static constexpr int kMostSteps = 1000;
   // The most line breaks (and tabs that begin a piece) in a text that a change of many stretches

@@ -47,6 +47,9 @@ struct BulkChange {
   std::optional<CHARFORMAT2A> endMark;
   // The line breaks of a rich text it took out, which its pieces hold without their formats.
   std::vector<LineBreakFormat> lineBreaks;
+  // Where Ctrl+Z leaves the caret, where not at the end of the old text (a change of the whole
+  // text for many stretches: after the last of them).
+  std::optional<int> caret;
   // Made in place (a short stretch taken out for the picture it held, which the control's own
   // undo cannot put back): taken back in place, as cheaply.
   bool inPlace = false;
