@@ -770,22 +770,36 @@ struct PictureCase {
 };
 void PrintTo(const PictureCase& c, std::ostream* out) { *out << c.name; }
 
-class PictureTakenOut : public RebuiltFormats, public testing::WithParamInterface<PictureCase> {};
+// A document of a few lines with two pictures, opened in the editor and read by the bare control.
+class FewPictures : public RebuiltFormats {
+ protected:
+  TmyR* OpenPictures() {
+    const std::string rtf = FewPicturesRtf();
+    TmyR* editor = OpenNew("pictures.rtf", rtf);
+    editor->SetFocus();
+    defaults_ = DefaultCharFormat(editor->Handle());
+    reference_ = std::make_unique<BareRichEdit>(defaults_);
+    reference_->LoadRtf(rtf);
+    opened_ = Shown(reference_->Handle());
+    pictures_ = PicturesOf(reference_->Handle());
+    return editor;
+  }
+  std::unique_ptr<BareRichEdit> reference_;
+  // As opened: the formats, and the pictures' data.
+  ShownFormats opened_;
+  std::vector<std::string> pictures_;
+};
+
+class PictureTakenOut : public FewPictures, public testing::WithParamInterface<PictureCase> {};
 
 // A picture that the user's keys take out, alone or with text around it, goes as it goes in the
 // control itself, and Ctrl+Z brings it back with every format: Wine's control, taking back such a
 // change of its own, put back a picture without its object and ended the process.
 TEST_P(PictureTakenOut, GoesAsInTheControlAndCtrlZBringsItBack) {
   const PictureCase& c = GetParam();
-  const std::string rtf = FewPicturesRtf();
-  TmyR* editor = OpenNew("pictures.rtf", rtf);
-  editor->SetFocus();
-  defaults_ = DefaultCharFormat(editor->Handle());
-  BareRichEdit reference(defaults_);
-  reference.LoadRtf(rtf);
-  const ShownFormats opened = Shown(reference.Handle());
-  const std::vector<std::string> pictures = PicturesOf(reference.Handle());
-  ASSERT_EQ(pictures.size(), 2u);
+  TmyR* editor = OpenPictures();
+  BareRichEdit& reference = *reference_;
+  ASSERT_EQ(pictures_.size(), 2u);
   ASSERT_EQ(Text(editor), reference.Text());
   if (c.road.richClipboard) SetClipboardRtf(kPastedRtf, kPastedText);
   else testing_support::SetClipboardText(kPlainClipboard);
@@ -793,10 +807,10 @@ TEST_P(PictureTakenOut, GoesAsInTheControlAndCtrlZBringsItBack) {
   c.road.keys();
   reference.Select(c.takenStart, c.takenEnd);
   c.road.reference(reference);
-  ASSERT_LT(PicturesOf(reference.Handle()).size(), pictures.size()) << "the change takes a picture out";
+  ASSERT_LT(PicturesOf(reference.Handle()).size(), pictures_.size()) << "the change takes a picture out";
   ExpectShows(editor, Shown(reference.Handle()), "", nullptr, PicturesOf(reference.Handle()));
   for (int step = 0; step < c.undoSteps; ++step) PressKey('Z', kCtrl);
-  ExpectShows(editor, opened, " after Ctrl+Z", nullptr, pictures);
+  ExpectShows(editor, opened_, " after Ctrl+Z", nullptr, pictures_);
 }
 
 const PictureCase kPictureCases[] = {
@@ -1270,15 +1284,8 @@ INSTANTIATE_TEST_SUITE_P(Commands, UnifyingRichCommand, testing::ValuesIn(kUnify
 
 // Prefix over a short selection with a picture puts the stretch back as characters, the picture
 // as a blank, and Ctrl+Z brings the picture back.
-TEST_F(RebuiltFormats, PrefixOverAPictureIsTakenBackByCtrlZ) {
-  const std::string rtf = FewPicturesRtf();
-  TmyR* editor = OpenNew("pictures.rtf", rtf);
-  editor->SetFocus();
-  defaults_ = DefaultCharFormat(editor->Handle());
-  BareRichEdit reference(defaults_);
-  reference.LoadRtf(rtf);
-  const ShownFormats opened = Shown(reference.Handle());
-  const std::vector<std::string> pictures = PicturesOf(reference.Handle());
+TEST_F(FewPictures, PrefixOverAPictureIsTakenBackByCtrlZ) {
+  TmyR* editor = OpenPictures();
   editor->Select(1, 4);
   ExpectUnifyQuestion("Prefix - Quillory");
   ExpectAffix("+Prefix - Quillory", kPrefix);
@@ -1286,7 +1293,7 @@ TEST_F(RebuiltFormats, PrefixOverAPictureIsTakenBackByCtrlZ) {
   EXPECT_EQ(Text(editor).substr(0, 8), "> ab  cd");
   EXPECT_EQ(PicturesOf(editor->Handle()).size(), 1u);
   PressKey('Z', kCtrl);
-  ExpectShows(editor, opened, " after Ctrl+Z", nullptr, pictures);
+  ExpectShows(editor, opened_, " after Ctrl+Z", nullptr, pictures_);
 }
 
 // A whole text with a table's rows is unified in the control itself, which notes the new
