@@ -114,6 +114,9 @@ void SelectionReplacement::ReplaceAround(RichEdit::Range range, std::string sele
                   [](const std::string& piece) { return WritesPicture(piece); });
   // Made in place, the change is a step of the control's own.
   const bool controlStep = undoable && !ownStep;
+  // Nor can the editor's own step bring back a table's rows: the control's writer writes them as
+  // paragraphs. Such a change is not undone at all.
+  const bool noStep = ownStep && HoldsTableRowEnd(selected);
   try {
     if (edit_.PlainText) {
       std::string whole = edit_.GetRange(0, range.start);
@@ -160,7 +163,7 @@ void SelectionReplacement::ReplaceAround(RichEdit::Range range, std::string sele
   // taken out (see WritesPicture): the editor's own step takes that back, and the control keeps
   // none.
   if (change && !renewed && ownStep) SendMessageA(edit_.Handle(), EM_EMPTYUNDOBUFFER, 0, 0);
-  if (change && (renewed || ownStep)) {
+  if (change && !noStep && (renewed || ownStep)) {
     // What went in, as the control shows it (a rich text's characters, a byte 0 as a blank).
     if (edit_.PlainText) {
       change->inserted = middle;

@@ -827,6 +827,35 @@ const PictureCase kPictureCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Keys, PictureTakenOut, testing::ValuesIn(kPictureCases), CaseName<PictureCase>);
 
+// A selection that holds a table's row and a picture is taken out as the control takes it out,
+// and is not undone: the control's own Undo would end the process on the picture, and the rich
+// text that the editor could put back holds the row as a paragraph.
+TEST_F(RebuiltFormats, TableRowAndPictureTakenOutAreNotUndone) {
+  const std::string rtf = std::string(kRtfStart) +
+                          "\\trowd\\cellx2000\\cellx4000\\pard\\intbl ab\\cell cd\\cell\\row\r\n"
+                          "\\pard x" + Picture(300) + " yz\\par\r\n\\pard last\\par\r\n}";
+  TmyR* editor = OpenNew("row.rtf", rtf);
+  editor->SetFocus();
+  defaults_ = DefaultCharFormat(editor->Handle());
+  BareRichEdit reference(defaults_);
+  reference.LoadRtf(rtf);
+  ASSERT_EQ(Text(editor), reference.Text());
+  ASSERT_EQ(PicturesOf(reference.Handle()).size(), 1u);
+  const std::string text = reference.Text();
+  const int start = static_cast<int>(text.find("cd")), end = static_cast<int>(text.find(" yz"));
+  ASSERT_TRUE(ui::rich_window::HoldsTableRowEnd(text.substr(start, end - start)));
+  editor->Select(start, end);
+  reference.Select(start, end);
+  PressKey(VK_DELETE);
+  reference.ReplaceSelection("");
+  const std::string deleted = reference.Text();
+  EXPECT_EQ(Text(editor), deleted);
+  EXPECT_TRUE(PicturesOf(editor->Handle()).empty());
+  EXPECT_FALSE(form->btnUndo->Enabled());
+  PressKey('Z', kCtrl);
+  EXPECT_EQ(Text(editor), deleted) << "after Ctrl+Z";
+}
+
 // Formats read many at once, a page at a time with the selection hidden, are those that reading
 // each character by itself gives, however far apart the characters stand.
 TEST_F(RebuiltFormats, FormatsReadAPageAtATimeAreEachCharactersOwn) {
