@@ -80,53 +80,44 @@ bool SameFormat(const CHARFORMAT2A& one, const CHARFORMAT2A& other) {
   return std::memcmp(&shownOne, &shownOther, sizeof(shownOne)) == 0;
 }
 
-// Notes each character of a piece (`read`, from `at` on in `window`) whose format the control's
-// writer does not write, with its format there: each line break and picture, and where
-// `leadingTabs`, the tabs that begin the piece (read back, they take the format where the reading
-// starts). False past `most` of them. `known`: formats read already, in the order of their places
-// (each read costs the control a search from the text's start).
-// The formats of those not known are read in `window` by ReadUnwritten, all at once.
+// Notes each character of a piece (`read`, from `at` on in its window) whose format the control's
+// writer does not write: each line break and picture, and where `leadingTabs`, the tabs that begin
+// the piece (read back, they take the format where the reading starts). False past `most` of them.
+// Their formats are read in the window by ReadUnwritten, all at once.
 bool NoteUnwritten(std::string_view read, int at, size_t most, std::vector<LineBreakFormat>& unwritten,
-                   std::vector<size_t>& unread, const std::vector<LineBreakFormat>& known = {},
                    bool leadingTabs = true) {
   const size_t tabs = leadingTabs ? std::min(read.find_first_not_of('\t'), read.size()) : 0;
   for (size_t i = 0; i < read.size(); ++i) {
     if (rtf_formats::kUnwrittenCharacters.find(read[i]) == std::string_view::npos && i >= tabs) continue;
     if (unwritten.size() >= most) return false;
-    const int position = at + static_cast<int>(i);
-    const auto found = std::lower_bound(known.begin(), known.end(), position,
-                                        [](const LineBreakFormat& one, int place) { return one.at < place; });
-    if (found != known.end() && found->at == position) {
-      unwritten.push_back(*found);
-    } else {
-      unread.push_back(unwritten.size());
-      unwritten.push_back({position, {}});
-    }
+    unwritten.push_back({at + static_cast<int>(i), {}});
   }
   return true;
 }
 
-// Reads in `window` the formats of the noted characters that NoteUnwritten left unread.
-void ReadUnwritten(HWND window, bool selectionShown, std::vector<LineBreakFormat>& unwritten,
-                   const std::vector<size_t>& unread) {
-  std::vector<int> positions;
-  positions.reserve(unread.size());
-  for (const size_t index : unread) positions.push_back(unwritten[index].at);
-  const std::vector<CHARFORMAT2A> formats = FormatsAt(window, positions, selectionShown);
-  for (size_t i = 0; i < unread.size(); ++i) unwritten[unread[i]].format = formats[i];
-}
-
-// Gives a character at `at` in `window` the format `format` where it has another; false where it
-// does not take it. (Reading a format costs the control little, giving one a great deal: it lays
-// the line out again. A line break read from a writer's piece mostly has its own format already,
-// the format of the character before it.)
-// Gives each noted character its format back in `window`, `shift` further on; false where one does
-// not take it.
-bool GiveUnwrittenBack(HWND window, bool selectionShown, const std::vector<LineBreakFormat>& unwritten,
-                       int shift = 0) {
+// Where the noted characters stand in a window, `shift` further on.
+std::vector<int> PositionsOf(const std::vector<LineBreakFormat>& unwritten, int shift) {
   std::vector<int> positions;
   positions.reserve(unwritten.size());
   for (const LineBreakFormat& character : unwritten) positions.push_back(character.at + shift);
+  return positions;
+}
+
+// Reads in `window` the formats of the noted characters, `shift` further on.
+void ReadUnwritten(HWND window, bool selectionShown, std::vector<LineBreakFormat>& unwritten,
+                   int shift = 0) {
+  const std::vector<CHARFORMAT2A> formats =
+      FormatsAt(window, PositionsOf(unwritten, shift), selectionShown);
+  for (size_t i = 0; i < unwritten.size(); ++i) unwritten[i].format = formats[i];
+}
+
+// Gives each noted character its format back in `window`, `shift` further on, where it has
+// another; false where one does not take it. (Reading a format costs the control little, giving
+// one a great deal: it lays the line out again. A line break read from a writer's piece mostly has
+// its own format already, the format of the character before it.)
+bool GiveUnwrittenBack(HWND window, bool selectionShown, const std::vector<LineBreakFormat>& unwritten,
+                       int shift = 0) {
+  const std::vector<int> positions = PositionsOf(unwritten, shift);
   const std::vector<CHARFORMAT2A> held = FormatsAt(window, positions, selectionShown);
   for (size_t i = 0; i < unwritten.size(); ++i) {
     if (SameFormat(held[i], unwritten[i].format)) continue;
@@ -141,19 +132,14 @@ bool GiveUnwrittenBack(HWND window, bool selectionShown, const std::vector<LineB
 std::vector<LineBreakFormat> RichPieces::LineBreakFormats(int start,
                                                           const std::vector<std::string>& pieces) const {
   std::vector<LineBreakFormat> formats;
-  std::vector<int> positions;
   size_t pieceStart = 0;
   for (const std::string& piece : pieces) {
     const std::optional<rtf_formats::Unwritten> found = rtf_formats::FindUnwritten(piece);
     if (!found) return {};
-    for (const size_t at : found->at) {
-      formats.push_back({static_cast<int>(pieceStart + at), {}});
-      positions.push_back(start + formats.back().at);
-    }
+    for (const size_t at : found->at) formats.push_back({static_cast<int>(pieceStart + at), {}});
     pieceStart += found->length;
   }
-  const std::vector<CHARFORMAT2A> read = FormatsAt(edit_.Handle(), positions, !edit_.SelectionHidden());
-  for (size_t i = 0; i < formats.size(); ++i) formats[i].format = read[i];
+  ReadUnwritten(edit_.Handle(), !edit_.SelectionHidden(), formats, start);
   return formats;
 }
 
@@ -179,15 +165,14 @@ bool RichPieces::Renew(RichEdit::Range range, const RichMiddle& middle) {
   const auto readAround = [&](const std::vector<std::string>& pieces, int start,
                               std::vector<LineBreakFormat>& unwritten) -> std::optional<rtf_formats::Runs> {
     rtf_formats::Runs runs;
-    std::vector<size_t> unread;
     for (const std::string& piece : pieces) {
       const std::optional<rtf_formats::Runs> read = reading(piece);
       if (!read || !NoteUnwritten(read->Text(), start + static_cast<int>(runs.Length()),
-                                  kMostLineBreaks, unwritten, unread, {}, lineBreaks))
+                                  kMostLineBreaks, unwritten, lineBreaks))
         return std::nullopt;
       runs.AppendSlice(*read, 0, read->Length());
     }
-    ReadUnwritten(old, selectionShown, unwritten, unread);
+    ReadUnwritten(old, selectionShown, unwritten);
     return runs;
   };
   std::vector<LineBreakFormat> unwrittenBefore, unwrittenAfter;
@@ -492,7 +477,6 @@ std::optional<int> RichPieces::ChangeStretches(const std::vector<RichEdit::Chang
     // the fresh window, and is checked there. Each costs the control a search from the text's
     // start, so a text with very many line breaks goes the control's own way.
     std::vector<LineBreakFormat> unwritten;
-    std::vector<size_t> unread;
     // The pieces as this window holds them: the undo step's.
     std::vector<std::string> oldPieces;
     const bool selectionShown = !edit_.SelectionHidden();
@@ -515,7 +499,7 @@ std::optional<int> RichPieces::ChangeStretches(const std::vector<RichEdit::Chang
         if (known) {
           const std::optional<rtf_formats::Runs> runs = rtf_formats::ReadWrittenWithLineBreaks(rtf);
           known = runs && AppendChanged(expected, *runs, at, changes.data() + next, changes.data() + last);
-          known = known && NoteUnwritten(runs->Text(), at, kMostLineBreaks, unwritten, unread);
+          known = known && NoteUnwritten(runs->Text(), at, kMostLineBreaks, unwritten);
         }
         if (step) oldPieces.push_back(rtf);
         const std::optional<std::string> changed =
@@ -527,7 +511,7 @@ std::optional<int> RichPieces::ChangeStretches(const std::vector<RichEdit::Chang
         at = pieceEnd;
       }
       end.PutParagraph(fresh);
-      if (known) ReadUnwritten(edit_.Handle(), selectionShown, unwritten, unread);
+      if (known) ReadUnwritten(edit_.Handle(), selectionShown, unwritten);
       // The undo step gives them back too, to the whole old text: its line breaks and pictures,
       // and the tabs that begin its pieces, as read.
       if (known && step) step->lineBreaks = unwritten;

@@ -22,16 +22,22 @@ using namespace rich_window;
 // Short stretches go at once wherever they stand: no need to read them.
 constexpr int kShortStretch = 2048;
 
+bool SelectionReplacement::SlowToReplace(RichEdit::Range range, std::string_view selected) const {
+  return range.end - range.start >= kShortStretch && fresh_.SlowToReplace(range, selected);
+}
+
+bool SelectionReplacement::SlowToReplace(RichEdit::Range range) const {
+  return range.end - range.start >= kShortStretch &&
+         fresh_.SlowToReplace(range, edit_.GetRange(range.start, range.end));
+}
+
 bool SelectionReplacement::HoldsPictureToTakeOut(RichEdit::Range range) const {
   return !edit_.PlainText && HoldsPicture(edit_.Handle(), range.start, range.end);
 }
 
 bool SelectionReplacement::SelectionIsTakenOver() const {
   const RichEdit::Range range = edit_.Selection();
-  if (range.end - range.start >= kShortStretch &&
-      fresh_.SlowToReplace(range, edit_.GetRange(range.start, range.end)))
-    return true;
-  return HoldsPictureToTakeOut(range);
+  return SlowToReplace(range) || HoldsPictureToTakeOut(range);
 }
 
 bool SelectionReplacement::ReplaceTakenOverSelection(std::string_view text, bool middleRtf,
@@ -39,7 +45,7 @@ bool SelectionReplacement::ReplaceTakenOverSelection(std::string_view text, bool
   const RichEdit::Range range = edit_.Selection();
   if (range.end == range.start) return false;
   std::string selected = edit_.GetRange(range.start, range.end);
-  const bool slow = range.end - range.start >= kShortStretch && fresh_.SlowToReplace(range, selected);
+  const bool slow = SlowToReplace(range, selected);
   if (!slow && !(undoable && HoldsPictureToTakeOut(range))) return false;
   ReplaceAround(range, std::move(selected), std::string(text), middleRtf, undoable, typing, nullptr,
                 !slow);
@@ -52,7 +58,7 @@ void SelectionReplacement::ReplaceSelectionWide(std::wstring_view text, const CH
   RichMiddle middle;
   middle.wideText = std::wstring(text);
   if (format) middle.format = *format;
-  bool fresh = range.end - range.start >= kShortStretch && fresh_.SlowToReplace(range, selected);
+  bool fresh = SlowToReplace(range, selected);
   // A format of its own goes by a fresh window wherever the text allows one: given in place, it
   // would be a second step of the control's for Undo.
   if (format && !fresh) fresh = !HoldsTableRowEnd(selected);
@@ -285,10 +291,7 @@ bool SelectionReplacement::HandleMessage(UINT message, WPARAM wparam, LRESULT& r
         bool rtf = false;
         if (!asPlain && (pasted = ClipboardRtf(edit_.Handle()))) rtf = true;
         else pasted = ClipboardText(edit_.Handle());
-        const RichEdit::Range range = edit_.Selection();
-        if (pasted && rtf &&
-            !(range.end - range.start >= kShortStretch &&
-              fresh_.SlowToReplace(range, edit_.GetRange(range.start, range.end)))) {
+        if (pasted && rtf && !SlowToReplace(edit_.Selection())) {
           // Rich text over a picture that the control would take out quickly: the control reads
           // it in as the paragraphs around it need, after the picture has gone as a change of
           // the editor's own; Ctrl+Z takes back the one, then the other.

@@ -58,6 +58,11 @@ class SelectionReplacement {
   // the control takes in and out quickly. `asPlain`: the clipboard's characters, never its rich
   // text.
   bool PasteLongText(bool asPlain);
+  // Whether the control would take long to take out `range`, which holds `selected`: never a
+  // short stretch (see FreshWindow::SlowToReplace).
+  bool SlowToReplace(RichEdit::Range range, std::string_view selected) const;
+  // The same, the stretch's characters read only where it is long enough to be.
+  bool SlowToReplace(RichEdit::Range range) const;
   // Whether the stretch of a rich text holds a picture, whose taking out the control's own Undo
   // cannot take back (rich_window::WritesPicture).
   bool HoldsPictureToTakeOut(RichEdit::Range range) const;
