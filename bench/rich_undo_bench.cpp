@@ -1,9 +1,10 @@
-// Times block indent from line 2 to the end (Ctrl+Shift+L), Replace All and one Ctrl+Z after each
-// on a rich text as word processors write it: fields, hidden text, characters written as \uN, a
-// line break and a change of format every few words; each against opening the same file in the
-// same run. Arguments: the number of lines (default 560, about 114 KB of RTF and 44,000
-// characters) and the lines that hold the search word (default 300). Every result is checked:
-// the text after each command, and the text back as it was after its Ctrl+Z.
+// Times block indent from line 2 to the end (Ctrl+Shift+L), Replace All, Delete of a block from
+// line 2 to the middle, and one Ctrl+Z after each, on a rich text as word processors write it:
+// fields, hidden text, characters written as \uN, a line break and a change of format every few
+// words; each against opening the same file in the same run. Arguments: the number of lines
+// (default 393, about 114 KB of RTF and 44,000 characters) and the lines that hold the search
+// word (default 300). Every result is checked: the text after each command, and the text back as
+// it was after its Ctrl+Z.
 #include <windows.h>
 
 #include <commdlg.h>
@@ -114,6 +115,21 @@ int main(int argc, char** argv) {
   for (size_t at = replaced.find("needle"); at != std::string::npos; at = replaced.find("needle", at))
     replaced.replace(at, 6, "pin");
   report("Replace All", seconds, text() == replaced);
+  undo("its Ctrl+Z");
+
+  // Delete of a block from the second line to the middle of the text, in a document opened
+  // afresh.
+  form->ActiveEditor()->SetModified(false);
+  form->pc1->DeletePage(form->pc1->ActivePage());
+  opened = open();
+  editor = form->ActiveEditor();
+  const auto lineCount = static_cast<int>(SendMessageA(editor->Handle(), EM_GETLINECOUNT, 0, 0));
+  const int blockEnd = editor->LineIndex(lineCount / 2);
+  editor->Select(second, blockEnd);
+  seconds = bench::Time([&] { Press(editor->Handle(), VK_DELETE, false); });
+  report("Delete, line 2 to the middle", seconds,
+         text() == original.substr(0, static_cast<size_t>(second)) +
+                       original.substr(static_cast<size_t>(blockEnd)));
   undo("its Ctrl+Z");
 
   form->ActiveEditor()->SetModified(false);

@@ -135,6 +135,28 @@ TEST(EditCostRebuild, FewChangesInShortLinesStayInPlace) {
   EXPECT_TRUE(Paragraphs(640, 30, 30).Rebuilt());
 }
 
+// Block indent of a rich text with a line break in every one of its 6,000 lines: rebuilt with
+// every line break's format read and checked, 3.5 s; in place, 9.6 s (five times its opening).
+TEST(EditCostRebuild, ALineBreakInEveryLineIsWorthReadingWhenTheRebuildIsCheaper) {
+  const ManyChanges everyLine = Paragraphs(6000, 110, 110);
+  ASSERT_TRUE(everyLine.Rebuilt());
+  const auto affordable = [](const ManyChanges& changes) {
+    const auto lineFeeds = static_cast<size_t>(std::count(changes.text.begin(), changes.text.end(), '\n'));
+    return edit_cost::AffordableFormatReads(
+        changes.starts.size(), changes.text.size(), lineFeeds,
+        edit_cost::RelaidCharacters(changes.text, changes.starts.data(), changes.starts.size()));
+  };
+  EXPECT_GE(affordable(everyLine), 6000u);
+  // Where the changes stay in place, no read is worth it.
+  ManyChanges few = Paragraphs(640, 30, 30);
+  few.starts.resize(20);
+  EXPECT_EQ(affordable(few), 0u);
+  // Half the changes afford fewer reads, not more.
+  ManyChanges half = everyLine;
+  half.starts.resize(3000);
+  EXPECT_LT(affordable(half), affordable(everyLine));
+}
+
 TEST(EditCostRebuild, RelaidCharactersCountEachChangesWholeLine) {
   const std::string text = "ab\r\ncdef\r\ng";
   const size_t starts[] = {0, 1, 4, 8, 10};

@@ -131,14 +131,46 @@ unsigned long long ControlMemory(std::string_view text) {
          runs * kPerPunctuationRun;
 }
 
-bool RebuildIsCheaper(size_t changes, size_t textLength, size_t lineFeeds, size_t relaid) {
+namespace {
+
+// What many small changes cost made where they stand, and made in a fresh window, in seconds.
+struct ManyChangesCost {
+  double inPlace;
+  double rebuild;
+};
+
+ManyChangesCost CostOfManyChanges(size_t changes, size_t textLength, size_t lineFeeds, size_t relaid) {
   // On average a change stands in the middle of the text.
   const double inPlace = static_cast<double>(changes) * 3 * (static_cast<double>(lineFeeds) / 2 + 1) *
                              kWalkStep +
                          static_cast<double>(relaid) * kLayoutPerChar;
   // Every piece is streamed out, changed in a small window, streamed out again and in.
   const double rebuild = static_cast<double>(textLength) * 2 * kRichFillPerByte;
-  return rebuild < inPlace;
+  return {inPlace, rebuild};
+}
+
+// Reading one character's format moves the selection there, which costs the control a constant
+// part and a walk along its paragraphs from the first one. Measured under Wine 8 with the
+// selection hidden, in a text of one line break a paragraph: 67 us at the start and 389 us at
+// the end of 30,000 paragraphs (3 MB), 124 us at the end of 3,000.
+constexpr double kFormatReadMove = 67e-6;
+constexpr double kFormatReadWalkStep = 11e-9;
+
+}  // namespace
+
+bool RebuildIsCheaper(size_t changes, size_t textLength, size_t lineFeeds, size_t relaid) {
+  const ManyChangesCost cost = CostOfManyChanges(changes, textLength, lineFeeds, relaid);
+  return cost.rebuild < cost.inPlace;
+}
+
+size_t AffordableFormatReads(size_t changes, size_t textLength, size_t lineFeeds, size_t relaid) {
+  const ManyChangesCost cost = CostOfManyChanges(changes, textLength, lineFeeds, relaid);
+  if (cost.rebuild >= cost.inPlace) return 0;
+  // Each character is read in the old window and checked in the fresh one, on average in the
+  // middle of the text.
+  const double read =
+      2 * (kFormatReadMove + static_cast<double>(lineFeeds) / 2 * kFormatReadWalkStep);
+  return static_cast<size_t>((cost.inPlace - cost.rebuild) / read);
 }
 
 bool SettingIsCheaperRenewed(size_t textLength) { return textLength >= setting_renewal_from; }

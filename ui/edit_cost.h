@@ -41,6 +41,10 @@ bool InsertingIsCheaperFresh(const Stretch& inserted, size_t paragraphsAfter, si
 // three times (the selection's two ends and the replacement), and lays out again the whole
 // paragraph it stands in. `relaid`: the characters of those paragraphs, added up over the changes.
 bool RebuildIsCheaper(size_t changes, size_t textLength, size_t lineFeeds, size_t relaid);
+// How many characters' formats such a rebuild can read in the old window and check in the fresh
+// one (the line breaks and pictures, whose formats the control's writer does not write) and still
+// cost less than the changes made in place; none where it costs more already.
+size_t AffordableFormatReads(size_t changes, size_t textLength, size_t lineFeeds, size_t relaid);
 
 // The characters that the changes at these positions make the control lay out again: for each
 // change, the length of the paragraph (line) of `text` it stands in. `starts` in order.

@@ -453,14 +453,18 @@ std::optional<int> RichPieces::ChangeStretches(const std::vector<RichEdit::Chang
            HoldsLineBreak(std::string_view(text).substr(static_cast<size_t>(change.start),
                                                         static_cast<size_t>(change.length)));
   });
-  if (edit_.PlainText || changes.size() == 1 || breaksLines || TakesATabsFormat(changes, text) ||
-      !edit_cost::RebuildIsCheaper(changes.size(), text.size(), lineFeeds, [&] {
-        std::vector<size_t> starts;
-        starts.reserve(changes.size());
-        for (const RichEdit::Change& change : changes) starts.push_back(static_cast<size_t>(change.start));
-        return edit_cost::RelaidCharacters(text, starts.data(), starts.size());
-      }()))
+  if (edit_.PlainText || changes.size() == 1 || breaksLines || TakesATabsFormat(changes, text))
     return changeInPlace();
+  // The formats of the characters that the control's writer does not write are read one by one
+  // in both windows: a text with more of them than the rebuild can afford goes the control's own
+  // way.
+  const size_t affordableReads = edit_cost::AffordableFormatReads(changes.size(), text.size(), lineFeeds, [&] {
+    std::vector<size_t> starts;
+    starts.reserve(changes.size());
+    for (const RichEdit::Change& change : changes) starts.push_back(static_cast<size_t>(change.start));
+    return edit_cost::RelaidCharacters(text, starts.data(), starts.size());
+  }());
+  if (affordableReads == 0) return changeInPlace();
   const DWORD mask = edit_.SetEventMask(0);
   // A small window for the pieces whose rich text is changed by the control itself.
   HWND scratch = fresh_.Make(false);
@@ -474,8 +478,7 @@ std::optional<int> RichPieces::ChangeStretches(const std::vector<RichEdit::Chang
     bool known = true;
     // The control's writer writes no format of a line break's own, nor of a tab's (one that begins
     // a piece would come back in the format where the reading starts): each gets its own back in
-    // the fresh window, and is checked there. Each costs the control a search from the text's
-    // start, so a text with very many line breaks goes the control's own way.
+    // the fresh window, and is checked there.
     std::vector<LineBreakFormat> unwritten;
     // The pieces as this window holds them: the undo step's.
     std::vector<std::string> oldPieces;
@@ -499,7 +502,7 @@ std::optional<int> RichPieces::ChangeStretches(const std::vector<RichEdit::Chang
         if (known) {
           const std::optional<rtf_formats::Runs> runs = rtf_formats::ReadWrittenWithLineBreaks(rtf);
           known = runs && AppendChanged(expected, *runs, at, changes.data() + next, changes.data() + last);
-          known = known && NoteUnwritten(runs->Text(), at, kMostLineBreaks, unwritten);
+          known = known && NoteUnwritten(runs->Text(), at, affordableReads, unwritten);
         }
         if (step) oldPieces.push_back(rtf);
         const std::optional<std::string> changed =

@@ -78,8 +78,8 @@ class RichPieces {
                                      BulkChange* step = nullptr);
   // The most undo steps that the control keeps (Wine's riched20 takes no higher limit).
   static constexpr int kMostSteps = 1000;
-  // The most line breaks (and tabs that begin a piece) in a text that a change of many stretches
-  // gives their formats back to in a fresh window.
+  // The most line breaks and pictures around a replacement that Renew gives their formats back to
+  // in a fresh window.
   static constexpr size_t kMostLineBreaks = 4000;
 
  private:
