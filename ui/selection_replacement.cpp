@@ -291,13 +291,6 @@ bool SelectionReplacement::HandleMessage(UINT message, WPARAM wparam, LRESULT& r
         bool rtf = false;
         if (!asPlain && (pasted = ClipboardRtf(edit_.Handle()))) rtf = true;
         else pasted = ClipboardText(edit_.Handle());
-        if (pasted && rtf && !SlowToReplace(edit_.Selection())) {
-          // Rich text over a picture that the control would take out quickly: the control reads
-          // it in as the paragraphs around it need, after the picture has gone as a change of
-          // the editor's own; Ctrl+Z takes back the one, then the other.
-          ReplaceTakenOverSelection("", false, true, false);
-          return false;
-        }
         if (pasted && ReplaceTakenOverSelection(*pasted, rtf, true, false)) {
           result = 0;
           return true;

@@ -33,7 +33,7 @@ struct Token {
 
 class Writer {
  public:
-  Writer(uint64_t seed, int size) : random_(seed), size_(size) {}
+  Writer(uint64_t seed, int size, bool pictures) : random_(seed), size_(size), pictures_(pictures) {}
 
   Document Write() {
     Document document;
@@ -166,6 +166,15 @@ class Writer {
       case 12: return {"{\\f5 \\'e0\\'e1\\'e2}", 3};
       case 13: return {"{\\*\\unknowndest hidden fox words}", 0};
       case 14: return {"\\line ", 1};
+      case 15:
+        // A small metafile, which the control draws: one character.
+        if (pictures_)
+          return {"{\\pict\\wmetafile8\\picw100\\pich100\\picwgoal" +
+                      std::to_string(random_.Between(2, 40) * 10) +
+                      "\\pichgoal100 0100090000030c00000000000000050000000b0200000000050000000c0264006400"
+                      "0300000000000000}",
+                  1};
+        return {" ", 1};
       default: return {" ", 1};
     }
   }
@@ -242,11 +251,12 @@ class Writer {
 
   Random random_;
   int size_;
+  bool pictures_;
   std::vector<int> fonts_;
 };
 
 }  // namespace
 
-Document Generate(uint64_t seed, int size) { return Writer(seed, size).Write(); }
+Document Generate(uint64_t seed, int size, bool pictures) { return Writer(seed, size, pictures).Write(); }
 
 }  // namespace random_rtf

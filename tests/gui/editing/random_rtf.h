@@ -42,8 +42,9 @@ struct Document {
 // outside the code page, surrogate pairs, wide blanks, letters that look like ASCII ones),
 // escaped braces and backslashes, nested groups, {\*\ destinations, \tab, \line, blanks at line
 // starts and ends, words that match control words, sometimes tables with padded cells and
-// paragraphs around 16 KB. Its text is about `size` characters (more with a long paragraph).
-Document Generate(uint64_t seed, int size = 16000);
+// paragraphs around 16 KB; with `pictures`, small pictures that the control draws now and then.
+// Its text is about `size` characters (more with a long paragraph).
+Document Generate(uint64_t seed, int size = 16000, bool pictures = false);
 
 // Words that the text holds often, for a search to find.
 const std::vector<std::string>& SearchWords();

@@ -764,9 +764,6 @@ struct PictureCase {
   int start, end;        // the selection, or the caret
   int takenStart, takenEnd;  // what the keys take out
   Road road;
-  // The Ctrl+Z that bring the picture back: rich text pasted over it is read in by the control
-  // itself, after the picture has gone as a change of its own.
-  int undoSteps = 1;
 };
 void PrintTo(const PictureCase& c, std::ostream* out) { *out << c.name; }
 
@@ -809,7 +806,8 @@ TEST_P(PictureTakenOut, GoesAsInTheControlAndCtrlZBringsItBack) {
   c.road.reference(reference);
   ASSERT_LT(PicturesOf(reference.Handle()).size(), pictures_.size()) << "the change takes a picture out";
   ExpectShows(editor, Shown(reference.Handle()), "", nullptr, PicturesOf(reference.Handle()));
-  for (int step = 0; step < c.undoSteps; ++step) PressKey('Z', kCtrl);
+  // One Ctrl+Z takes the whole change back.
+  PressKey('Z', kCtrl);
   ExpectShows(editor, opened_, " after Ctrl+Z", nullptr, pictures_);
 }
 
@@ -820,7 +818,7 @@ const PictureCase kPictureCases[] = {
     {"CutThePicture", 2, 3, 2, 3, kCut},
     {"TypeOverThePicture", 2, 3, 2, 3, kTypedLetter},
     {"PastePlainOverThePictureAndText", 1, 3, 1, 3, kPastePlain},
-    {"PasteRichOverThePicture", 2, 3, 2, 3, kPasteRich, 2},
+    {"PasteRichOverThePicture", 2, 3, 2, 3, kPasteRich},
     {"BackspaceAPictureThatBeginsALine", 20, 20, 19, 20, kBackspace},
     {"CtrlBackspaceThePictureBeforeTheCaret", 3, 3, 2, 3, kCtrlBackspace},
     {"EnterOverThePicture", 2, 3, 2, 3, kEnter},
@@ -1480,6 +1478,8 @@ struct RandomCase {
   // Seeds of a range that the case's first test leaves to this one: QUILLORY_RANDOM_SEED and
   // QUILLORY_RANDOM_COUNT do not change them.
   bool range = false;
+  // Documents with pictures now and then.
+  bool pictures = false;
 };
 
 void PrintTo(const RandomCase& c, std::ostream* out) { *out << c.name; }
@@ -1568,6 +1568,20 @@ int SelectionEdge(const std::wstring& text, int at) {
   return at;
 }
 
+// Whether a stretch of a window holds a picture and the end of a table's row (a lone CR in its
+// text). A change of such a stretch keeps no undo step: the rich text that could be put back would
+// hold the row as a paragraph, and the control's own step cannot take a picture's taking out back.
+bool HoldsRowAndPicture(HWND window, const std::wstring& wide, int start, int end) {
+  bool row = false;
+  for (int at = start; at < end && !row; ++at)
+    row = wide[static_cast<size_t>(at)] == L'\r' &&
+          (at + 1 >= static_cast<int>(wide.size()) || wide[static_cast<size_t>(at) + 1] != L'\n');
+  if (!row) return false;
+  CHARRANGE range{start, end};
+  SendMessageA(window, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+  return ui::rich_window::StreamOutOf(window, SF_RTF | SFF_SELECTION).find("{\\pict") != std::string::npos;
+}
+
 const Road& RoadOf(RandomChange change) {
   switch (change) {
     case RandomChange::Delete: return kDelete;
@@ -1585,6 +1599,7 @@ class RandomRichChanges : public RebuiltFormats, public testing::WithParamInterf
   // from a save as paragraphs, as from the control's own).
   void ExpectLike(TmyR* editor, HWND reference, bool tables, const std::string& after) {
     const ShownFormats shown = Shown(reference);
+    const std::vector<std::string> pictures = PicturesOf(reference);
     // The file that a save writes is compared too, where the control's own save of what it
     // holds opens again with every format (Wine's writer writes a line break, \\line, in the
     // format of the character before it, as it does a tab, and gives the blank that starts some
@@ -1595,14 +1610,15 @@ class RandomRichChanges : public RebuiltFormats, public testing::WithParamInterf
     if (!tables && !SameFormats(TabsAsWritten(ownSave), TabsAsWritten(WithoutFamilies(shown)))) {
       EXPECT_TRUE(SameFormats(TabsAsWritten(Shown(editor->Handle())), TabsAsWritten(shown)))
           << "in the editor" << after;
+      EXPECT_EQ(PicturesOf(editor->Handle()), pictures) << "the pictures in the editor" << after;
       return;
     }
-    if (!tables) return ExpectShows(editor, shown, after);
-    ExpectShows(editor, shown, after, &WithHeldCharacters(ownSave, shown));
+    if (!tables) return ExpectShows(editor, shown, after, nullptr, pictures);
+    ExpectShows(editor, shown, after, &WithHeldCharacters(ownSave, shown), pictures);
   }
 
-  void RunSeed(RandomChange change, uint64_t seed) {
-    const random_rtf::Document document = random_rtf::Generate(seed);
+  void RunSeed(RandomChange change, uint64_t seed, bool pictures) {
+    const random_rtf::Document document = random_rtf::Generate(seed, 16000, pictures);
     random_rtf::Random random(seed * 7919 + static_cast<uint64_t>(change));
     TmyR* editor = OpenNew("random" + std::to_string(seed) + ".rtf", document.rtf);
     editor->SetFocus();
@@ -1661,6 +1677,9 @@ class RandomRichChanges : public RebuiltFormats, public testing::WithParamInterf
         break;
     }
     if (!stretches.empty() || change == RandomChange::ReplaceAll) {
+      const bool noStep =
+          HoldsRowAndPicture(reference.Handle(), wide, stretches.front().start,
+                             stretches.back().start + stretches.back().length);
       for (auto stretch = stretches.rbegin(); stretch != stretches.rend(); ++stretch) {
         reference.Select(stretch->start, stretch->start + stretch->length);
         reference.ReplaceSelection(stretch->text);
@@ -1669,6 +1688,7 @@ class RandomRichChanges : public RebuiltFormats, public testing::WithParamInterf
       const ShownFormats changed = Shown(reference.Handle());
       PressKey('Z', kCtrl);
       // Replace All and block indent and unindent are taken back whole; Trim empties the history.
+      if (noStep) return ExpectLike(editor, reference.Handle(), document.tables, " after Ctrl+Z, which keeps it");
       if (change == RandomChange::ReplaceAll || change == RandomChange::Indent ||
           change == RandomChange::Unindent) {
         BareRichEdit original(defaults_);
@@ -1692,12 +1712,14 @@ class RandomRichChanges : public RebuiltFormats, public testing::WithParamInterf
     const int start = SelectionEdge(wide, random.Below(length / 3));
     const int end = SelectionEdge(wide, length - random.Below(length / 3));
     SCOPED_TRACE("selection " + std::to_string(start) + " to " + std::to_string(end));
+    const bool noStep = HoldsRowAndPicture(reference.Handle(), wide, start, end);
     editor->Select(start, end);
     reference.Select(start, end);
     road.keys();
     road.reference(reference);
     ExpectLike(editor, reference.Handle(), document.tables, "");
     PressKey('Z', kCtrl);
+    if (noStep) return ExpectLike(editor, reference.Handle(), document.tables, " after Ctrl+Z, which keeps it");
     BareRichEdit original(defaults_);
     original.LoadRtf(document.rtf);
     ExpectLike(editor, original.Handle(), document.tables, " after Ctrl+Z");
@@ -1713,7 +1735,7 @@ TEST_P(RandomRichChanges, ShowAsTheControlsOwnChange) {
     SCOPED_TRACE("seed " + std::to_string(seed) +
                  " (run again with QUILLORY_RANDOM_SEED=" + std::to_string(seed) +
                  " QUILLORY_RANDOM_COUNT=1)");
-    RunSeed(GetParam().change, seed);
+    RunSeed(GetParam().change, seed, GetParam().pictures);
     if (HasFailure()) break;
   }
 }
@@ -1740,6 +1762,9 @@ std::vector<RandomCase> RandomCases() {
       {"PasteRich", RandomChange::PasteRich, {21, 22}},
   };
   std::vector<RandomCase> cases = own;
+  // And documents with pictures, four seeds to a test.
+  for (const RandomCase& c : own)
+    cases.push_back({c.name + "WithPictures", c.change, {2000, 2001, 2002, 2003}, false, true});
   for (const RandomCase& c : own) {
     for (uint64_t from = kRangeStart; from < kRangeStart + kRangeSeeds; from += kSeedsPerTest) {
       const uint64_t to = from + kSeedsPerTest - 1;
