@@ -102,11 +102,13 @@ INSTANTIATE_TEST_SUITE_P(Blocks, EditCostInsert, testing::ValuesIn(kInsertCases)
 struct ManyChanges {
   std::string text;
   std::vector<size_t> starts;
-  bool Rebuilt() const {
+  // The formats that a rebuild can afford to read: none where the changes stay in place.
+  size_t AffordableReads() const {
     const auto lineFeeds = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
-    return edit_cost::RebuildIsCheaper(starts.size(), text.size(), lineFeeds,
-                                       edit_cost::RelaidCharacters(text, starts.data(), starts.size()));
+    return edit_cost::AffordableFormatReads(starts.size(), text.size(), lineFeeds,
+                                            edit_cost::RelaidCharacters(text, starts.data(), starts.size()));
   }
+  bool Rebuilt() const { return AffordableReads() > 0; }
 };
 
 // `paragraphs` lines of `length` characters, a change every `every` characters.
@@ -140,21 +142,15 @@ TEST(EditCostRebuild, FewChangesInShortLinesStayInPlace) {
 TEST(EditCostRebuild, ALineBreakInEveryLineIsWorthReadingWhenTheRebuildIsCheaper) {
   const ManyChanges everyLine = Paragraphs(6000, 110, 110);
   ASSERT_TRUE(everyLine.Rebuilt());
-  const auto affordable = [](const ManyChanges& changes) {
-    const auto lineFeeds = static_cast<size_t>(std::count(changes.text.begin(), changes.text.end(), '\n'));
-    return edit_cost::AffordableFormatReads(
-        changes.starts.size(), changes.text.size(), lineFeeds,
-        edit_cost::RelaidCharacters(changes.text, changes.starts.data(), changes.starts.size()));
-  };
-  EXPECT_GE(affordable(everyLine), 6000u);
+  EXPECT_GE(everyLine.AffordableReads(), 6000u);
   // Where the changes stay in place, no read is worth it.
   ManyChanges few = Paragraphs(640, 30, 30);
   few.starts.resize(20);
-  EXPECT_EQ(affordable(few), 0u);
+  EXPECT_EQ(few.AffordableReads(), 0u);
   // Half the changes afford fewer reads, not more.
   ManyChanges half = everyLine;
   half.starts.resize(3000);
-  EXPECT_LT(affordable(half), affordable(everyLine));
+  EXPECT_LT(half.AffordableReads(), everyLine.AffordableReads());
 }
 
 TEST(EditCostRebuild, RelaidCharactersCountEachChangesWholeLine) {

@@ -158,11 +158,6 @@ constexpr double kFormatReadWalkStep = 11e-9;
 
 }  // namespace
 
-bool RebuildIsCheaper(size_t changes, size_t textLength, size_t lineFeeds, size_t relaid) {
-  const ManyChangesCost cost = CostOfManyChanges(changes, textLength, lineFeeds, relaid);
-  return cost.rebuild < cost.inPlace;
-}
-
 size_t AffordableFormatReads(size_t changes, size_t textLength, size_t lineFeeds, size_t relaid) {
   const ManyChangesCost cost = CostOfManyChanges(changes, textLength, lineFeeds, relaid);
   if (cost.rebuild >= cost.inPlace) return 0;

@@ -36,14 +36,13 @@ bool FreshWindowIsCheaper(const Stretch& stretch, size_t textLength, bool rich);
 bool InsertingIsCheaperFresh(const Stretch& inserted, size_t paragraphsAfter, size_t textLength,
                              bool rich);
 
-// Whether many small changes of a rich text cost less made in a fresh window built piece by piece
-// than where they stand: each change in place walks the control's paragraphs from the first one,
-// three times (the selection's two ends and the replacement), and lays out again the whole
-// paragraph it stands in. `relaid`: the characters of those paragraphs, added up over the changes.
-bool RebuildIsCheaper(size_t changes, size_t textLength, size_t lineFeeds, size_t relaid);
-// How many characters' formats such a rebuild can read in the old window and check in the fresh
-// one (the line breaks and pictures, whose formats the control's writer does not write) and still
-// cost less than the changes made in place; none where it costs more already.
+// How many characters' formats many small changes of a rich text, made in a fresh window built
+// piece by piece, can read in the old window and check in the fresh one (the line breaks and
+// pictures, whose formats the control's writer does not write) and still cost less than made where
+// they stand; none where the fresh window costs more already. Each change in place walks the
+// control's paragraphs from the first one, three times (the selection's two ends and the
+// replacement), and lays out again the whole paragraph it stands in. `relaid`: the characters of
+// those paragraphs, added up over the changes.
 size_t AffordableFormatReads(size_t changes, size_t textLength, size_t lineFeeds, size_t relaid);
 
 // The characters that the changes at these positions make the control lay out again: for each
