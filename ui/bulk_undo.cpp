@@ -159,9 +159,12 @@ bool BulkUndo::UndoBulkChange() {
       removed.wide = change.removedWide;
       removed.endParagraph = change.endParagraph;
       removed.lastParagraph = change.lastParagraph;
+      removed.startParagraph = change.startParagraph;
       removed.endMark = change.endMark;
       if (change.inPlace || !pieces_.Renew(inserted, removed)) {
-        // In place, where a fresh window would not hold the old text as it was.
+        // In place, where a fresh window would not hold the old text as it was; with no steps of
+        // the control's own, which the history left empty at the end would throw away.
+        const UndoStepsOff noSteps(edit_.Handle());
         edit_.Select(inserted.start, inserted.end);
         RichEditAccess::ControlProc(edit_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(""));
         for (const std::string& piece : change.removed) {
@@ -179,6 +182,12 @@ bool BulkUndo::UndoBulkChange() {
           SendMessageA(edit_.Handle(), EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&paragraph));
         }
         if (change.lastParagraph) SetLastParagraphFormat(edit_.Handle(), *change.lastParagraph);
+        if (change.startParagraph) {
+          CHARRANGE at{change.start, change.start};
+          SendMessageA(edit_.Handle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&at));
+          PARAFORMAT2 paragraph = *change.startParagraph;
+          SendMessageA(edit_.Handle(), EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&paragraph));
+        }
         if (change.endMark) {
           TextEnd end;
           end.mark = *change.endMark;

@@ -55,14 +55,13 @@ Stretch Measure(size_t start, std::string_view bytes) {
   return stretch;
 }
 
-bool FreshWindowIsCheaper(const Stretch& stretch, size_t textLength, bool rich) {
-  if (stretch.length < kAlwaysInPlace) return false;
+double DeletionSeconds(const Stretch& stretch, size_t textLength, bool rich) {
   const double paragraphs = static_cast<double>(stretch.lineFeeds);
   const double runs = rich ? (paragraphs + 1) * kRichRunsPerParagraph
                            : 2 * paragraphs + static_cast<double>(stretch.tabs) + 1;
   // The paragraphs before the stretch, at the stretch's own density of line breaks, and half of
   // those inside it: the walk's mean length as the deletion moves back to the stretch's start.
-  const double perByte = paragraphs / static_cast<double>(stretch.length);
+  const double perByte = stretch.length ? paragraphs / static_cast<double>(stretch.length) : 0;
   const double walk = static_cast<double>(stretch.start) * perByte + paragraphs / 2 + 1;
   // The paragraphs after the stretch, at the same density: each run taken out moves them all.
   // Counted past the first 21,000 only, where the step was measured to cost (a text whose
@@ -70,24 +69,33 @@ bool FreshWindowIsCheaper(const Stretch& stretch, size_t textLength, bool rich) 
   const size_t end = stretch.start + stretch.length;
   const double after = textLength > end ? static_cast<double>(textLength - end) * perByte : 0;
   const double beyond = std::max(0.0, after - kFewAfter);
-  const double inPlace =
-      runs * walk * kWalkStep + runs * beyond * ShiftStep(after) * kDeleteShiftFactor;
+  return runs * walk * kWalkStep + runs * beyond * ShiftStep(after) * kDeleteShiftFactor;
+}
+
+double InsertionSeconds(const Stretch& inserted, size_t paragraphsAfter, bool rich, size_t runsKnown) {
+  const double paragraphs = static_cast<double>(inserted.lineFeeds);
+  // A plain line is a run and a paragraph mark, a tab a run of its own.
+  const double runs = runsKnown ? static_cast<double>(runsKnown + inserted.lineFeeds)
+                      : rich    ? (paragraphs + 1) * kRichRunsPerParagraph
+                                : 2 * paragraphs + static_cast<double>(inserted.tabs) + 1;
+  const double after = static_cast<double>(paragraphsAfter) + 1;
+  return runs * after * ShiftStep(after);
+}
+
+double FillSeconds(size_t textLength, bool rich) {
+  return static_cast<double>(textLength) * (rich ? kRichFillPerByte : kFillPerByte);
+}
+
+bool FreshWindowIsCheaper(const Stretch& stretch, size_t textLength, bool rich) {
+  if (stretch.length < kAlwaysInPlace) return false;
   const size_t kept = textLength - std::min(textLength, stretch.length);
-  const double fresh = static_cast<double>(kept) * (rich ? kRichFillPerByte : kFillPerByte);
-  return fresh < inPlace;
+  return FillSeconds(kept, rich) < DeletionSeconds(stretch, textLength, rich);
 }
 
 bool InsertingIsCheaperFresh(const Stretch& inserted, size_t paragraphsAfter, size_t textLength,
                              bool rich) {
   if (inserted.length < kAlwaysInPlace) return false;
-  const double paragraphs = static_cast<double>(inserted.lineFeeds);
-  // A plain line is a run and a paragraph mark, a tab a run of its own.
-  const double runs = rich ? (paragraphs + 1) * kRichRunsPerParagraph
-                           : 2 * paragraphs + static_cast<double>(inserted.tabs) + 1;
-  const double after = static_cast<double>(paragraphsAfter) + 1;
-  const double inPlace = runs * after * ShiftStep(after);
-  const double fresh = static_cast<double>(textLength) * (rich ? kRichFillPerByte : kFillPerByte);
-  return fresh < inPlace;
+  return FillSeconds(textLength, rich) < InsertionSeconds(inserted, paragraphsAfter, rich);
 }
 
 size_t RelaidCharacters(std::string_view text, const size_t* starts, size_t count) {
@@ -158,14 +166,18 @@ constexpr double kFormatReadWalkStep = 11e-9;
 
 }  // namespace
 
-size_t AffordableFormatReads(size_t changes, size_t textLength, size_t lineFeeds, size_t relaid) {
-  const ManyChangesCost cost = CostOfManyChanges(changes, textLength, lineFeeds, relaid);
-  if (cost.rebuild >= cost.inPlace) return 0;
+size_t FormatReadsFor(double seconds, size_t lineFeeds) {
+  if (seconds <= 0) return 0;
   // Each character is read in the old window and checked in the fresh one, on average in the
   // middle of the text.
   const double read =
       2 * (kFormatReadMove + static_cast<double>(lineFeeds) / 2 * kFormatReadWalkStep);
-  return static_cast<size_t>((cost.inPlace - cost.rebuild) / read);
+  return static_cast<size_t>(seconds / read);
+}
+
+size_t AffordableFormatReads(size_t changes, size_t textLength, size_t lineFeeds, size_t relaid) {
+  const ManyChangesCost cost = CostOfManyChanges(changes, textLength, lineFeeds, relaid);
+  return FormatReadsFor(cost.inPlace - cost.rebuild, lineFeeds);
 }
 
 bool SettingIsCheaperRenewed(size_t textLength) { return textLength >= setting_renewal_from; }

@@ -36,6 +36,19 @@ bool FreshWindowIsCheaper(const Stretch& stretch, size_t textLength, bool rich);
 bool InsertingIsCheaperFresh(const Stretch& inserted, size_t paragraphsAfter, size_t textLength,
                              bool rich);
 
+// The same judgements in seconds, as estimated from the measurements above: the control's own
+// deletion of the stretch, its own putting of new text in, and the fill of a fresh window with
+// `textLength` characters. `runsKnown`: the stretches of one format that the new text holds,
+// where they are known (0: estimated from its lines).
+double DeletionSeconds(const Stretch& stretch, size_t textLength, bool rich);
+double InsertionSeconds(const Stretch& inserted, size_t paragraphsAfter, bool rich,
+                        size_t runsKnown = 0);
+double FillSeconds(size_t textLength, bool rich);
+
+// How many characters' formats `seconds` pays for, each read in the old window and checked in a
+// fresh one, in a text of `lineFeeds` paragraphs (none for no time).
+size_t FormatReadsFor(double seconds, size_t lineFeeds);
+
 // How many characters' formats many small changes of a rich text, made in a fresh window built
 // piece by piece, can read in the old window and check in the fresh one (the line breaks and
 // pictures, whose formats the control's writer does not write) and still cost less than made where

@@ -1,6 +1,7 @@
 #include "ui/rich_edit_window.h"
 
 #include <algorithm>
+#include <map>
 
 #include "ui/component.h"
 #include "ui/rtf_regroup.h"
@@ -138,6 +139,27 @@ std::vector<CHARFORMAT2A> FormatsAt(HWND window, const std::vector<int>& positio
   }
   if (selectionShown) SendMessageA(window, EM_HIDESELECTION, FALSE, 0);
   return formats;
+}
+
+namespace {
+
+// How many switch-offs of the undo steps each window is inside.
+std::map<HWND, int>& StepsOffDepth() {
+  static std::map<HWND, int> depth;
+  return depth;
+}
+
+}  // namespace
+
+UndoStepsOff::UndoStepsOff(HWND window) : window_(window) {
+  if (StepsOffDepth()[window_]++ == 0) SendMessageA(window_, EM_SETUNDOLIMIT, 0, 0);
+}
+
+UndoStepsOff::~UndoStepsOff() {
+  const auto found = StepsOffDepth().find(window_);
+  if (found == StepsOffDepth().end() || --found->second > 0) return;
+  StepsOffDepth().erase(found);
+  SendMessageA(window_, EM_SETUNDOLIMIT, static_cast<WPARAM>(-1), 0);
 }
 
 namespace {

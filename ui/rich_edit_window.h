@@ -25,10 +25,14 @@ std::string StreamOutOf(HWND source, UINT format);
 // took 18 s in pieces of 256 KB, its copy with blanks 6 s; without the steps 1.5 s both). A
 // replacement that empties the undo history anyway switches them off for its time. A limit of 0
 // stops the noting; a negative one gives the control's own default back, which the editor keeps.
+// The control does not tell its limit: where one switch-off lies inside another for the same
+// window, only the outer one gives the default back (else the rest of the outer one's time would
+// note a step for every run again, and the steps, freed at last, leave the heap in holes that make
+// every later fill slow).
 class UndoStepsOff {
  public:
-  explicit UndoStepsOff(HWND window) : window_(window) { SendMessageA(window_, EM_SETUNDOLIMIT, 0, 0); }
-  ~UndoStepsOff() { SendMessageA(window_, EM_SETUNDOLIMIT, static_cast<WPARAM>(-1), 0); }
+  explicit UndoStepsOff(HWND window);
+  ~UndoStepsOff();
   UndoStepsOff(const UndoStepsOff&) = delete;
   UndoStepsOff& operator=(const UndoStepsOff&) = delete;
 

@@ -45,6 +45,8 @@ BulkChange RichPieces::TakenOut(RichEdit::Range range) const {
   change.removedWide = WideText(edit_.Handle()).substr(static_cast<size_t>(range.start),
                                                        static_cast<size_t>(change.removedLength));
   change.lineBreaks = LineBreakFormats(range.start, change.removed);
+  if (!change.removedWide.empty() && change.removedWide.front() == L'\r')
+    change.startParagraph = ParagraphFormatAt(edit_.Handle(), range.start);
   const bool toTheEnd = range.end == edit_.TextLength();
   (toTheEnd ? change.lastParagraph : change.endParagraph) = ParagraphFormatAt(edit_.Handle(), range.end);
   if (toTheEnd) change.endMark = TextEnd::Of(edit_.Handle()).mark;
@@ -78,6 +80,18 @@ CHARFORMAT2A Shown(CHARFORMAT2A format) {
 bool SameFormat(const CHARFORMAT2A& one, const CHARFORMAT2A& other) {
   const CHARFORMAT2A shownOne = Shown(one), shownOther = Shown(other);
   return std::memcmp(&shownOne, &shownOther, sizeof(shownOne)) == 0;
+}
+
+// Whether two paragraph formats read from the control show alike.
+bool SameParagraph(const PARAFORMAT2& one, const PARAFORMAT2& other) {
+  return one.wNumbering == other.wNumbering && one.wEffects == other.wEffects &&
+         one.dxStartIndent == other.dxStartIndent && one.dxRightIndent == other.dxRightIndent &&
+         one.dxOffset == other.dxOffset && one.wAlignment == other.wAlignment &&
+         one.cTabCount == other.cTabCount &&
+         std::equal(one.rgxTabs, one.rgxTabs + std::clamp<int>(one.cTabCount, 0, MAX_TAB_STOPS),
+                    other.rgxTabs) &&
+         one.dySpaceBefore == other.dySpaceBefore && one.dySpaceAfter == other.dySpaceAfter &&
+         one.dyLineSpacing == other.dyLineSpacing && one.bLineSpacingRule == other.bLineSpacingRule;
 }
 
 // Notes each character of a piece (`read`, from `at` on in its window) whose format the control's
@@ -127,6 +141,47 @@ bool GiveUnwrittenBack(HWND window, bool selectionShown, const std::vector<LineB
   return true;
 }
 
+template <typename Text>
+size_t LineFeedsIn(const Text& text) {
+  return static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// How many characters around a range replaced by `middle` a fresh window can read the formats of
+// (in `old`, whose characters are `oldWide`, and again in the fresh window) and still cost less
+// than the control's own road: taking the range out and putting the middle in where it stands.
+// At least RichPieces::kMostLineBreaks: the fresh window is the road the caller chose.
+// `middleRuns`: the stretches of one format that the middle's pieces hold, where it has pieces.
+size_t AffordableReads(RichEdit::Range range, const RichMiddle& middle, std::wstring_view oldWide,
+                       std::string_view before, std::string_view after, size_t middleRuns) {
+  size_t middleLength = 0, middleLineFeeds = 0;
+  switch (middle.kind) {
+    case RichMiddle::Kind::Pieces:
+      middleLength = middle.wide.size();
+      middleLineFeeds = LineFeedsIn(middle.wide);
+      break;
+    case RichMiddle::Kind::Plain:
+      middleLength = middle.wideText ? middle.wideText->size() : middle.text.size();
+      middleLineFeeds = middle.wideText ? LineFeedsIn(*middle.wideText) : LineFeedsIn(middle.text);
+      break;
+    case RichMiddle::Kind::Rtf:
+      // Its bytes and line ends: more than it holds, which only asks more of the fresh window.
+      middleLength = middle.text.size();
+      middleLineFeeds = LineFeedsIn(middle.text);
+      break;
+  }
+  const auto start = static_cast<size_t>(range.start);
+  const size_t end = std::min(oldWide.size(), static_cast<size_t>(range.end));
+  const edit_cost::Stretch taken{start, end - std::min(start, end),
+                                 LineFeedsIn(oldWide.substr(std::min(start, end), end - std::min(start, end))), 0};
+  const edit_cost::Stretch put{start, middleLength, middleLineFeeds, 0};
+  const size_t lineFeedsAfter = LineFeedsIn(after);
+  const double control = edit_cost::DeletionSeconds(taken, oldWide.size(), true) +
+                         edit_cost::InsertionSeconds(put, lineFeedsAfter, true, middleRuns);
+  const double fresh = edit_cost::FillSeconds(before.size() + middleLength + after.size(), true);
+  const size_t paragraphs = LineFeedsIn(before) + middleLineFeeds + lineFeedsAfter;
+  return std::max(RichPieces::kMostLineBreaks, edit_cost::FormatReadsFor(control - fresh, paragraphs));
+}
+
 }  // namespace
 
 std::vector<LineBreakFormat> RichPieces::LineBreakFormats(int start,
@@ -153,14 +208,17 @@ bool RichPieces::Renew(RichEdit::Range range, const RichMiddle& middle) {
   const std::vector<std::string> after = Pieces({range.end, edit_.TextLength()});
   // What the fresh window must hold: the characters and formats of the text around the range as
   // this window holds them, and the middle's as the control's own road would give them.
-  // Old text put back (Ctrl+Z) may hold line breaks: those around it get their formats back, which
-  // the control's writer does not write, and the caller gives those of the old text theirs. New
-  // characters could take a line break's format: a text with one goes the control's own way.
-  const bool lineBreaks = middle.kind == RichMiddle::Kind::Pieces;
+  // Old text put back (Ctrl+Z) may hold line breaks, and a stretch taken out may leave some around
+  // it: those around it get their formats back, which the control's writer does not write, and
+  // the caller gives those of the old text theirs. New characters could take a line break's
+  // format: a text with one goes the control's own way.
+  const bool noNewCharacters = middle.kind == RichMiddle::Kind::Plain && middle.text.empty() &&
+                               (!middle.wideText || middle.wideText->empty()) && !middle.format;
+  const bool lineBreaks = middle.kind == RichMiddle::Kind::Pieces || noNewCharacters;
   const rtf_formats::Reading reading =
       lineBreaks ? rtf_formats::ReadWrittenWithLineBreaks : rtf_formats::ReadWritten;
-  // The text around the range, each character whose format the writer does not write noted with
-  // its format here (from `start` on).
+  // The text around the range, each character whose format the writer does not write noted (from
+  // `start` on), to be read here once it is known that the reads are worth their cost.
   const bool selectionShown = !edit_.SelectionHidden();
   const auto readAround = [&](const std::vector<std::string>& pieces, int start,
                               std::vector<LineBreakFormat>& unwritten) -> std::optional<rtf_formats::Runs> {
@@ -168,20 +226,29 @@ bool RichPieces::Renew(RichEdit::Range range, const RichMiddle& middle) {
     for (const std::string& piece : pieces) {
       const std::optional<rtf_formats::Runs> read = reading(piece);
       if (!read || !NoteUnwritten(read->Text(), start + static_cast<int>(runs.Length()),
-                                  kMostLineBreaks, unwritten, lineBreaks))
+                                  SIZE_MAX, unwritten, lineBreaks))
         return std::nullopt;
       runs.AppendSlice(*read, 0, read->Length());
     }
-    ReadUnwritten(old, selectionShown, unwritten);
     return runs;
   };
   std::vector<LineBreakFormat> unwrittenBefore, unwrittenAfter;
   const std::optional<rtf_formats::Runs> beforeRuns = readAround(before, 0, unwrittenBefore);
   const std::optional<rtf_formats::Runs> afterRuns = readAround(after, range.end, unwrittenAfter);
   if (!beforeRuns || !afterRuns) return false;
+  // Every character around the range as this window holds it: the writer writes a table's row
+  // back as a paragraph (a CR LF where the control held a lone CR), and Wine's writer writes some
+  // characters that the code page lacks as look-alikes.
+  const std::wstring oldWide = WideText(old);
   std::optional<rtf_formats::Runs> middleRuns;
   if (middle.kind == RichMiddle::Kind::Pieces && !(middleRuns = ReadPieces(middle.pieces, reading)))
     return false;
+  if (unwrittenBefore.size() + unwrittenAfter.size() >
+      AffordableReads(range, middle, oldWide, beforeRuns->Text(), afterRuns->Text(),
+                      middleRuns ? middleRuns->All().size() : 0))
+    return false;
+  ReadUnwritten(old, selectionShown, unwrittenBefore);
+  ReadUnwritten(old, selectionShown, unwrittenAfter);
   bool givenBack = true;
   // New characters take the format of the range's first character, as in the control.
   CHARFORMAT2A format{};
@@ -195,10 +262,20 @@ bool RichPieces::Renew(RichEdit::Range range, const RichMiddle& middle) {
     CHARRANGE first{range.start, range.start + 1};
     SendMessageA(old, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&first));
     SendMessageA(old, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
-    const std::optional<rtf_formats::Runs> firstRuns =
-        rtf_formats::Read(StreamOutOf(old, SF_RTF | SFF_SELECTION));
-    if (!firstRuns || firstRuns->All().empty()) return false;
-    character = firstRuns->All().front().character;
+    // The written format of the new characters (none where none go in: the first character may
+    // then be a line break, which the writer writes no format of). A paragraph's mark is
+    // written whole, with its CR and LF.
+    if (!noNewCharacters) {
+      const auto at = static_cast<size_t>(range.start);
+      if (at + 1 < oldWide.size() && oldWide[at] == L'\r' && oldWide[at + 1] == L'\n') {
+        CHARRANGE mark{range.start, range.start + 2};
+        SendMessageA(old, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&mark));
+      }
+      const std::optional<rtf_formats::Runs> firstRuns =
+          rtf_formats::Read(StreamOutOf(old, SF_RTF | SFF_SELECTION));
+      if (!firstRuns || firstRuns->All().empty()) return false;
+      character = firstRuns->All().front().character;
+    }
   }
   // The control's own road gives the paragraph where the range ends to the paragraph that the
   // change leaves there, and to every line that the new text begins; where the range is the
@@ -207,10 +284,6 @@ bool RichPieces::Renew(RichEdit::Range range, const RichMiddle& middle) {
   const PARAFORMAT2 endParagraph = ParagraphFormatAt(old, range.end);
   TextEnd end = TextEnd::Of(old);
   if (middle.endMark) end.mark = *middle.endMark;
-  // Every character around the range as this window holds it: the writer writes a table's row
-  // back as a paragraph (a CR LF where the control held a lone CR), and Wine's writer writes some
-  // characters that the code page lacks as look-alikes.
-  const std::wstring oldWide = WideText(old);
   const std::wstring wideBefore = oldWide.substr(0, static_cast<size_t>(range.start));
   const std::wstring wideAfter = oldWide.substr(std::min(oldWide.size(), static_cast<size_t>(range.end)));
   std::optional<std::wstring> wideMiddle;
@@ -239,6 +312,13 @@ bool RichPieces::Renew(RichEdit::Range range, const RichMiddle& middle) {
       CHARRANGE at{stop, stop};
       SendMessageA(fresh, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&at));
       PARAFORMAT2 paragraph = *middle.endParagraph;
+      SendMessageA(fresh, EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&paragraph));
+    }
+    if (middle.startParagraph) {
+      // And the paragraph whose mark begins them.
+      CHARRANGE at{range.start, range.start};
+      SendMessageA(fresh, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&at));
+      PARAFORMAT2 paragraph = *middle.startParagraph;
       SendMessageA(fresh, EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&paragraph));
     }
     if (middle.kind == RichMiddle::Kind::Rtf) {
@@ -301,6 +381,11 @@ bool RichPieces::Renew(RichEdit::Range range, const RichMiddle& middle) {
       if (length > 0 && middleRuns->Text().back() != '\n')
         expected.SetParagraph(middleEnd, expected.ParagraphEnd(middleEnd),
                               middleRuns->At(length - 1)->paragraph);
+      // The paragraph whose mark begins them has the format it had, given whole.
+      if (middle.startParagraph) {
+        if (!SameParagraph(ParagraphFormatAt(fresh, range.start), *middle.startParagraph)) return false;
+        expected.CopyParagraphs(*held, lineStart, expected.ParagraphEnd(start));
+      }
     } else if (middle.kind == RichMiddle::Kind::Plain && wholeText) {
       expected.SetParagraph(0, expected.Length(), {});
     } else if (middle.kind == RichMiddle::Kind::Plain && !afterRuns->All().empty()) {

@@ -41,6 +41,9 @@ struct RichMiddle {
   // text: the format their last paragraph had.
   std::optional<PARAFORMAT2> endParagraph;
   std::optional<PARAFORMAT2> lastParagraph;
+  // Pieces that begin with the mark of a paragraph begun before them: the format that paragraph
+  // had, which the pieces do not hold.
+  std::optional<PARAFORMAT2> startParagraph;
   // Pieces that end the text: the format that the mark ending the text had.
   std::optional<CHARFORMAT2A> endMark;
 };
@@ -78,8 +81,8 @@ class RichPieces {
                                      BulkChange* step = nullptr);
   // The most undo steps that the control keeps (Wine's riched20 takes no higher limit).
   static constexpr int kMostSteps = 1000;
-  // The most line breaks and pictures around a replacement that Renew gives their formats back to
-  // in a fresh window.
+  // The line breaks and pictures around a replacement that Renew gives their formats back to in a
+  // fresh window, whatever the control's own road would cost (more where that costs more).
   static constexpr size_t kMostLineBreaks = 4000;
 
  private:

@@ -537,6 +537,8 @@ struct Road {
   bool richClipboard = false;
   // The reference copies the caret line's indentation, as Enter does with Auto-indent on.
   bool autoIndent = false;
+  // Only takes the selection out.
+  bool takesOutOnly = false;
 };
 
 // The blanks that begin the line of the selection's start, up to that start, as Enter with
@@ -556,12 +558,15 @@ std::string IndentationBefore(const BareRichEdit& control) {
   return text.substr(0, blanks);
 }
 
-const Road kDelete{[] { PressKey(VK_DELETE); }, [](BareRichEdit& c) { c.ReplaceSelection(""); }};
-const Road kBackspace{[] { PressKey(VK_BACK); }, [](BareRichEdit& c) { c.ReplaceSelection(""); }};
+const Road kDelete{[] { PressKey(VK_DELETE); }, [](BareRichEdit& c) { c.ReplaceSelection(""); },
+                   false, false, true};
+const Road kBackspace{[] { PressKey(VK_BACK); }, [](BareRichEdit& c) { c.ReplaceSelection(""); },
+                      false, false, true};
 // Wine's control takes out one character for Ctrl+Backspace, as for Backspace.
 const Road kCtrlBackspace{[] { PressKey(VK_BACK, kCtrl); },
                           [](BareRichEdit& c) { c.ReplaceSelection(""); }};
-const Road kCut{[] { PressKey('X', kCtrl); }, [](BareRichEdit& c) { c.ReplaceSelection(""); }};
+const Road kCut{[] { PressKey('X', kCtrl); }, [](BareRichEdit& c) { c.ReplaceSelection(""); },
+                false, false, true};
 const Road kTypedLetter{[] { TypeText("q"); }, [](BareRichEdit& c) { c.ReplaceSelection("q"); }};
 const Road kEnter{[] { TypeText("\r"); },
                   [](BareRichEdit& c) { c.ReplaceSelection("\r\n" + IndentationBefore(c)); }, false,
@@ -577,6 +582,9 @@ enum class Span {
   MiddleToMiddle,
   // From the middle of the fifth line to the middle of the ninth: the control's own to take out.
   FewLines,
+  // From the paragraph mark that ends the fifth line to the one that ends the sixth line from
+  // the end: the pieces taken out begin with a mark, and the text after begins with one.
+  MarkToMark,
 };
 
 struct SelectionCase {
@@ -612,6 +620,7 @@ class RichSelection : public RebuiltFormats, public testing::WithParamInterface<
       start = lines.size() < 12 ? middle(1) : middle(4),
       end = lines.size() < 12 ? middle(2) : middle(lines.size() - 6);
     if (c.span == Span::FewLines) start = middle(4), end = middle(8);
+    if (c.span == Span::MarkToMark) start = lines[5] - 2, end = lines[lines.size() - 6] - 2;
     editor_->Select(start, end);
     reference_->Select(start, end);
     before_ = editor_->Handle();
@@ -629,15 +638,17 @@ class LargeRichSelection : public RichSelection {};
 // Whether the editor changes the document in a fresh window built from pieces. A table is not
 // rebuilt: the control's writer writes a row back as a paragraph (a CR LF where the control held a
 // lone CR), so a document with one changes in the control itself. A large selection of a few long
-// paragraphs, too, goes at once in the control itself.
-bool SelectionTakesThePieceRoad(RichDocument document) {
-  return document == RichDocument::Varied || document == RichDocument::LongLine ||
-         document == RichDocument::Scripts || document == RichDocument::Pictures;
+// paragraphs, too, goes at once in the control itself. Line breaks around the selection go with
+// it where nothing new goes in (new characters could take a line break's format).
+bool SelectionTakesThePieceRoad(const SelectionCase& c) {
+  return c.document == RichDocument::Varied || c.document == RichDocument::LongLine ||
+         c.document == RichDocument::Scripts || c.document == RichDocument::Pictures ||
+         (c.document == RichDocument::LineBreaks && c.road.takesOutOnly);
 }
 
 TEST_P(LargeRichSelection, GivesWayAsInTheControlItselfAndCtrlZBringsBackEveryFormat) {
   ASSERT_NO_FATAL_FAILURE(TakeOut(GetParam()));
-  const bool pieces = SelectionTakesThePieceRoad(GetParam().document);
+  const bool pieces = SelectionTakesThePieceRoad(GetParam());
   if (pieces) {
     ASSERT_NE(editor_->Handle(), before_) << "the control took the selection out itself";
   }
@@ -682,6 +693,14 @@ const SelectionCase kSelectionCases[] = {
     {"LongParagraphsDeleteFromLine2ToEnd", RichDocument::LongParagraphs, Span::FromLine2ToEnd, kDelete},
     {"LongParagraphsTypedLetterMiddleToMiddle", RichDocument::LongParagraphs, Span::MiddleToMiddle, kTypedLetter},
     {"LongParagraphsPasteRichMiddleToMiddle", RichDocument::LongParagraphs, Span::MiddleToMiddle, kPasteRich},
+    {"DeleteMarkToMark", RichDocument::Varied, Span::MarkToMark, kDelete},
+    {"TypedLetterMarkToMark", RichDocument::Varied, Span::MarkToMark, kTypedLetter},
+    {"PasteRichMarkToMark", RichDocument::Varied, Span::MarkToMark, kPasteRich},
+    {"LineBreaksDeleteMiddleToMiddle", RichDocument::LineBreaks, Span::MiddleToMiddle, kDelete},
+    {"LineBreaksBackspaceMarkToMark", RichDocument::LineBreaks, Span::MarkToMark, kBackspace},
+    {"LineBreaksBackspaceMiddleToMiddle", RichDocument::LineBreaks, Span::MiddleToMiddle, kBackspace},
+    {"LineBreaksCutMiddleToMiddle", RichDocument::LineBreaks, Span::MiddleToMiddle, kCut},
+    {"LineBreaksTypedLetterMiddleToMiddle", RichDocument::LineBreaks, Span::MiddleToMiddle, kTypedLetter},
     {"PicturesDeleteFromLine2ToEnd", RichDocument::Pictures, Span::FromLine2ToEnd, kDelete},
     {"PicturesBackspaceMiddleToMiddle", RichDocument::Pictures, Span::MiddleToMiddle, kBackspace},
     {"PicturesTypedLetterMiddleToMiddle", RichDocument::Pictures, Span::MiddleToMiddle, kTypedLetter},
@@ -875,6 +894,27 @@ TEST_F(RebuiltFormats, FormatsReadAPageAtATimeAreEachCharactersOwn) {
           << "step " << step << ", position " << positions[i];
     }
   }
+}
+
+// Undo steps switched off inside a switch-off of the same window stay off until the outer one
+// ends: the control notes none for a change made after the inner one, and notes one again after
+// the outer one.
+TEST_F(RebuiltFormats, UndoStepsSwitchedOffTwiceStayOffUntilTheOuterSwitchEnds) {
+  TmyR* editor = OpenRtf(RichDocument::Varied);
+  BareRichEdit control(DefaultCharFormat(editor->Handle()));
+  const auto typeUndoably = [&](const char* text) {
+    SendMessageA(control.Handle(), EM_EMPTYUNDOBUFFER, 0, 0);
+    SendMessageA(control.Handle(), EM_SETSEL, static_cast<WPARAM>(-1), -1);
+    SendMessageA(control.Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text));
+    return SendMessageA(control.Handle(), EM_CANUNDO, 0, 0) != 0;
+  };
+  {
+    const ui::rich_window::UndoStepsOff outer(control.Handle());
+    { const ui::rich_window::UndoStepsOff inner(control.Handle()); }
+    EXPECT_FALSE(typeUndoably("after the inner switch")) << "a step noted inside the outer switch";
+  }
+  EXPECT_TRUE(typeUndoably("after the outer switch")) << "no step noted after both";
+  EXPECT_EQ(control.Text(), "after the inner switchafter the outer switch");
 }
 
 // Backspace after a picture, and its Ctrl+Z, keep the page in view where it was, as the control's
