@@ -147,6 +147,9 @@ TEST(EditCostRebuild, ALineBreakInEveryLineIsWorthReadingWhenTheRebuildIsCheaper
   ManyChanges few = Paragraphs(640, 30, 30);
   few.starts.resize(20);
   EXPECT_EQ(few.AffordableReads(), 0u);
+  // A change in every line of 393 (117 KB of such RTF): 0.17 s rebuilt, 0.37 s in place, where
+  // each change costs a part of its own beyond the walk and the layout.
+  EXPECT_GE(Paragraphs(393, 115, 115).AffordableReads(), 393u);
   // Half the changes afford fewer reads, not more.
   ManyChanges half = everyLine;
   half.starts.resize(3000);

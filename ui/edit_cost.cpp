@@ -44,6 +44,11 @@ size_t setting_renewal_from = kSettingRenewalFrom;
 // character of it, with or without formats (500 changes in paragraphs of 10,000 characters: 14 to
 // 23 s; 200 in paragraphs of 40,000: 25 to 38 s).
 constexpr double kLayoutPerChar = 3e-6;
+// And each costs a part of its own, whatever the text: moving the selection, the replacement with
+// its undo step, the notifications. Measured under Wine 8 on a text of 393 lines of 115
+// characters with formats and a line break in each, a change at every line: 0.37 s in place,
+// about 0.5 ms a change beyond the walk and the layout.
+constexpr double kChangeInPlace = 0.5e-3;
 }  // namespace
 
 Stretch Measure(size_t start, std::string_view bytes) {
@@ -149,8 +154,8 @@ struct ManyChangesCost {
 
 ManyChangesCost CostOfManyChanges(size_t changes, size_t textLength, size_t lineFeeds, size_t relaid) {
   // On average a change stands in the middle of the text.
-  const double inPlace = static_cast<double>(changes) * 3 * (static_cast<double>(lineFeeds) / 2 + 1) *
-                             kWalkStep +
+  const double inPlace = static_cast<double>(changes) *
+                             (3 * (static_cast<double>(lineFeeds) / 2 + 1) * kWalkStep + kChangeInPlace) +
                          static_cast<double>(relaid) * kLayoutPerChar;
   // Every piece is streamed out, changed in a small window, streamed out again and in.
   const double rebuild = static_cast<double>(textLength) * 2 * kRichFillPerByte;

@@ -571,7 +571,9 @@ std::optional<int> RichPieces::ChangeStretches(const std::vector<RichEdit::Chang
     const auto fill = [&](HWND fresh) {
       end.PutMark(fresh);
       size_t next = 0;
-      for (int at = 0; at < length;) {
+      // A window that cannot hold what the control's road gives is not filled further: the
+      // text then changes in place.
+      for (int at = 0; at < length && known;) {
         int pieceEnd = std::min(at + static_cast<int>(kLoadPiece), length);
         if (pieceEnd < length) {
           const size_t lf = text.rfind('\n', static_cast<size_t>(pieceEnd - 1));
