@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "ui/edit_cost.h"
 #include "ui/fresh_window.h"
@@ -45,8 +46,7 @@ BulkChange RichPieces::TakenOut(RichEdit::Range range) const {
   change.removedWide = WideText(edit_.Handle()).substr(static_cast<size_t>(range.start),
                                                        static_cast<size_t>(change.removedLength));
   change.lineBreaks = LineBreakFormats(range.start, change.removed);
-  if (!change.removedWide.empty() && change.removedWide.front() == L'\r')
-    change.startParagraph = ParagraphFormatAt(edit_.Handle(), range.start);
+  change.startParagraph = ParagraphFormatAt(edit_.Handle(), range.start);
   const bool toTheEnd = range.end == edit_.TextLength();
   (toTheEnd ? change.lastParagraph : change.endParagraph) = ParagraphFormatAt(edit_.Handle(), range.end);
   if (toTheEnd) change.endMark = TextEnd::Of(edit_.Handle()).mark;
@@ -82,6 +82,14 @@ bool SameFormat(const CHARFORMAT2A& one, const CHARFORMAT2A& other) {
   return std::memcmp(&shownOne, &shownOther, sizeof(shownOne)) == 0;
 }
 
+// The line spacing of a paragraph format as it shows: single spacing is written both as none
+// (rule 0) and as one line's multiple (rule 5, 20 twentieths), and the control keeps either.
+std::pair<BYTE, LONG> ShownSpacing(const PARAFORMAT2& format) {
+  if (format.bLineSpacingRule == 0 || (format.bLineSpacingRule == 5 && format.dyLineSpacing == 20))
+    return {0, 0};
+  return {format.bLineSpacingRule, format.dyLineSpacing};
+}
+
 // Whether two paragraph formats read from the control show alike.
 bool SameParagraph(const PARAFORMAT2& one, const PARAFORMAT2& other) {
   return one.wNumbering == other.wNumbering && one.wEffects == other.wEffects &&
@@ -91,7 +99,7 @@ bool SameParagraph(const PARAFORMAT2& one, const PARAFORMAT2& other) {
          std::equal(one.rgxTabs, one.rgxTabs + std::clamp<int>(one.cTabCount, 0, MAX_TAB_STOPS),
                     other.rgxTabs) &&
          one.dySpaceBefore == other.dySpaceBefore && one.dySpaceAfter == other.dySpaceAfter &&
-         one.dyLineSpacing == other.dyLineSpacing && one.bLineSpacingRule == other.bLineSpacingRule;
+         ShownSpacing(one) == ShownSpacing(other);
 }
 
 // Notes each character of a piece (`read`, from `at` on in its window) whose format the control's
@@ -169,10 +177,10 @@ size_t AffordableReads(RichEdit::Range range, const RichMiddle& middle, std::wst
       middleLineFeeds = LineFeedsIn(middle.text);
       break;
   }
-  const auto start = static_cast<size_t>(range.start);
-  const size_t end = std::min(oldWide.size(), static_cast<size_t>(range.end));
-  const edit_cost::Stretch taken{start, end - std::min(start, end),
-                                 LineFeedsIn(oldWide.substr(std::min(start, end), end - std::min(start, end))), 0};
+  const size_t start = std::min(static_cast<size_t>(range.start), oldWide.size());
+  const std::wstring_view takenText =
+      oldWide.substr(start, std::max(static_cast<size_t>(range.end), start) - start);
+  const edit_cost::Stretch taken{start, takenText.size(), LineFeedsIn(takenText), 0};
   const edit_cost::Stretch put{start, middleLength, middleLineFeeds, 0};
   const size_t lineFeedsAfter = LineFeedsIn(after);
   const double control = edit_cost::DeletionSeconds(taken, oldWide.size(), true) +
@@ -314,8 +322,19 @@ bool RichPieces::Renew(RichEdit::Range range, const RichMiddle& middle) {
       PARAFORMAT2 paragraph = *middle.endParagraph;
       SendMessageA(fresh, EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&paragraph));
     }
+    if (middle.kind == RichMiddle::Kind::Plain && !wholeText && !afterRuns->All().empty()) {
+      // The paragraph where the range ends goes to the paragraph where the new text meets the
+      // text after it, as in the control (the new text's other lines took it as they went in):
+      // given here, for Wine's writer may write no format for a stretch that begins within a
+      // paragraph.
+      const int stop = GetWindowTextLengthA(fresh) - static_cast<int>(afterRuns->Length());
+      CHARRANGE at{stop, stop};
+      SendMessageA(fresh, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&at));
+      PARAFORMAT2 paragraph = endParagraph;
+      SendMessageA(fresh, EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&paragraph));
+    }
     if (middle.startParagraph) {
-      // And the paragraph whose mark begins them.
+      // And the paragraph where they begin.
       CHARRANGE at{range.start, range.start};
       SendMessageA(fresh, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&at));
       PARAFORMAT2 paragraph = *middle.startParagraph;
@@ -381,7 +400,7 @@ bool RichPieces::Renew(RichEdit::Range range, const RichMiddle& middle) {
       if (length > 0 && middleRuns->Text().back() != '\n')
         expected.SetParagraph(middleEnd, expected.ParagraphEnd(middleEnd),
                               middleRuns->At(length - 1)->paragraph);
-      // The paragraph whose mark begins them has the format it had, given whole.
+      // The paragraph where they begin has the format it had, given whole.
       if (middle.startParagraph) {
         if (!SameParagraph(ParagraphFormatAt(fresh, range.start), *middle.startParagraph)) return false;
         expected.CopyParagraphs(*held, lineStart, expected.ParagraphEnd(start));
@@ -389,7 +408,13 @@ bool RichPieces::Renew(RichEdit::Range range, const RichMiddle& middle) {
     } else if (middle.kind == RichMiddle::Kind::Plain && wholeText) {
       expected.SetParagraph(0, expected.Length(), {});
     } else if (middle.kind == RichMiddle::Kind::Plain && !afterRuns->All().empty()) {
-      expected.SetParagraph(lineStart, middleEnd, afterRuns->All().front().paragraph);
+      // Every line that the new text begins, and the one where it meets the text after it, in
+      // the format of the paragraph where the range ended, given whole and checked so.
+      if (!SameParagraph(ParagraphFormatAt(fresh, range.start), endParagraph) ||
+          !SameParagraph(ParagraphFormatAt(fresh, static_cast<int>(middleEnd)), endParagraph))
+        return false;
+      expected.SetParagraph(lineStart, expected.ParagraphEnd(middleEnd),
+                            held->At(middleEnd)->paragraph);
     } else {
       // The last paragraph's format, or the paragraphs of a rich text from elsewhere up to the
       // end of the one it ends in, as the control gives them.

@@ -41,8 +41,8 @@ struct RichMiddle {
   // text: the format their last paragraph had.
   std::optional<PARAFORMAT2> endParagraph;
   std::optional<PARAFORMAT2> lastParagraph;
-  // Pieces that begin with the mark of a paragraph begun before them: the format that paragraph
-  // had, which the pieces do not hold.
+  // The format that the paragraph where the pieces begin had, which they may not hold (see
+  // BulkChange::startParagraph).
   std::optional<PARAFORMAT2> startParagraph;
   // Pieces that end the text: the format that the mark ending the text had.
   std::optional<CHARFORMAT2A> endMark;

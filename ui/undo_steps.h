@@ -43,8 +43,8 @@ struct BulkChange {
   // where it reached the text's end, of the text's last paragraph.
   std::optional<PARAFORMAT2> endParagraph;
   std::optional<PARAFORMAT2> lastParagraph;
-  // Where what it took out began with the mark of a paragraph begun before it: that paragraph's
-  // format (the control's writer writes none for a stretch that begins at a mark).
+  // The format of the paragraph where it began: Wine's writer may write none for a stretch that
+  // begins within a paragraph or at its mark.
   std::optional<PARAFORMAT2> startParagraph;
   // Where it reached the text's end: the format of the mark that ended the text before it.
   std::optional<CHARFORMAT2A> endMark;

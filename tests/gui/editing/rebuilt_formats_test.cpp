@@ -1794,8 +1794,10 @@ std::vector<RandomCase> RandomCases() {
       {"TrimBoth", RandomChange::TrimBoth, {8}},
       {"Indent", RandomChange::Indent, {10}},
       {"Unindent", RandomChange::Unindent, {12}},
-      {"Delete", RandomChange::Delete, {14}},
-      {"Backspace", RandomChange::Backspace, {16}},
+      // 3002 and 3003: a selection that begins or ends within a paragraph whose format Wine's
+      // writer leaves out of the pieces.
+      {"Delete", RandomChange::Delete, {14, 3002}},
+      {"Backspace", RandomChange::Backspace, {16, 3003}},
       {"TypedLetter", RandomChange::TypedLetter, {17}},
       {"Enter", RandomChange::Enter, {19}},
       {"PastePlain", RandomChange::PastePlain, {20}},
