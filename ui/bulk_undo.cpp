@@ -174,20 +174,10 @@ bool BulkUndo::UndoBulkChange() {
         // Each piece starts from the plain paragraph (StartAsWritten), and the last one ends
         // without a paragraph mark: the paragraph where the old text stopped, or the text's
         // last one, gets its own format back, as in a fresh window.
-        if (change.endParagraph) {
-          const int stop = change.start + change.removedLength;
-          CHARRANGE at{stop, stop};
-          SendMessageA(edit_.Handle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&at));
-          PARAFORMAT2 paragraph = *change.endParagraph;
-          SendMessageA(edit_.Handle(), EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&paragraph));
-        }
+        if (change.endParagraph)
+          SetParagraphFormatAt(edit_.Handle(), change.start + change.removedLength, *change.endParagraph);
         if (change.lastParagraph) SetLastParagraphFormat(edit_.Handle(), *change.lastParagraph);
-        if (change.startParagraph) {
-          CHARRANGE at{change.start, change.start};
-          SendMessageA(edit_.Handle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&at));
-          PARAFORMAT2 paragraph = *change.startParagraph;
-          SendMessageA(edit_.Handle(), EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&paragraph));
-        }
+        if (change.startParagraph) SetParagraphFormatAt(edit_.Handle(), change.start, *change.startParagraph);
         if (change.endMark) {
           TextEnd end;
           end.mark = *change.endMark;

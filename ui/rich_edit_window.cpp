@@ -70,6 +70,12 @@ void SetLastParagraphFormat(HWND window, PARAFORMAT2 format) {
   SendMessageA(window, EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format));
 }
 
+void SetParagraphFormatAt(HWND window, int position, PARAFORMAT2 format) {
+  CHARRANGE at{position, position};
+  SendMessageA(window, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&at));
+  SendMessageA(window, EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format));
+}
+
 // Gives one format to every character and to the mark that ends the text (what is typed into an
 // empty last line takes it), as a selection of all of the text takes it.
 void UnifyWholeText(HWND window, const CHARFORMATA& format) {

@@ -57,6 +57,8 @@ std::string Kept(const std::string& rtf, std::wstring_view held);
 PARAFORMAT2 ParagraphFormatAt(HWND window, int position);
 // The format of the last paragraph, the one that the text's end stands in.
 void SetLastParagraphFormat(HWND window, PARAFORMAT2 format);
+// The format of the paragraph that stands at `position`.
+void SetParagraphFormatAt(HWND window, int position, PARAFORMAT2 format);
 // Gives one format to every character and to the mark that ends the text (what is typed into an
 // empty last line takes it), as a selection of all of the text takes it.
 void UnifyWholeText(HWND window, const CHARFORMATA& format);

@@ -313,33 +313,17 @@ bool RichPieces::Renew(RichEdit::Range range, const RichMiddle& middle) {
     givenBack = AppendRtfPieces(fresh, after) && givenBack;
     if (middle.lastParagraph) SetLastParagraphFormat(fresh, *middle.lastParagraph);
     else if (!wholeText || middle.kind == RichMiddle::Kind::Pieces) end.PutParagraph(fresh);
-    if (middle.endParagraph) {
-      // The paragraph that the pieces stop in has its own format back, whatever the change
-      // gave it.
-      const int stop = GetWindowTextLengthA(fresh) - static_cast<int>(afterRuns->Length());
-      CHARRANGE at{stop, stop};
-      SendMessageA(fresh, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&at));
-      PARAFORMAT2 paragraph = *middle.endParagraph;
-      SendMessageA(fresh, EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&paragraph));
-    }
-    if (middle.kind == RichMiddle::Kind::Plain && !wholeText && !afterRuns->All().empty()) {
-      // The paragraph where the range ends goes to the paragraph where the new text meets the
-      // text after it, as in the control (the new text's other lines took it as they went in):
-      // given here, for Wine's writer may write no format for a stretch that begins within a
-      // paragraph.
-      const int stop = GetWindowTextLengthA(fresh) - static_cast<int>(afterRuns->Length());
-      CHARRANGE at{stop, stop};
-      SendMessageA(fresh, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&at));
-      PARAFORMAT2 paragraph = endParagraph;
-      SendMessageA(fresh, EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&paragraph));
-    }
-    if (middle.startParagraph) {
-      // And the paragraph where they begin.
-      CHARRANGE at{range.start, range.start};
-      SendMessageA(fresh, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&at));
-      PARAFORMAT2 paragraph = *middle.startParagraph;
-      SendMessageA(fresh, EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&paragraph));
-    }
+    // Where the middle meets the text after it.
+    const int stop = GetWindowTextLengthA(fresh) - static_cast<int>(afterRuns->Length());
+    // The paragraph that the pieces stop in has its own format back, whatever the change gave it.
+    if (middle.endParagraph) SetParagraphFormatAt(fresh, stop, *middle.endParagraph);
+    // The paragraph where the range ends goes to the paragraph where new text meets the text
+    // after it, as in the control (the new text's other lines took it as they went in): given
+    // here, for Wine's writer may write no format for a stretch that begins within a paragraph.
+    if (middle.kind == RichMiddle::Kind::Plain && !wholeText && !afterRuns->All().empty())
+      SetParagraphFormatAt(fresh, stop, endParagraph);
+    // And the paragraph where the pieces begin.
+    if (middle.startParagraph) SetParagraphFormatAt(fresh, range.start, *middle.startParagraph);
     if (middle.kind == RichMiddle::Kind::Rtf) {
       // Read where the text before and after meet, as the control reads a rich text pasted
       // there: its last paragraph's format goes to the paragraph it ends in.
