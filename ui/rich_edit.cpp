@@ -433,6 +433,18 @@ void RichEdit::SetWholeText(const std::string& text, bool undoable) {
   if ((mask & ENM_SELCHANGE) && OnSelectionChange) OnSelectionChange(this);
 }
 
+void SetFormatColor(CHARFORMATA& format, Color color) {
+  format.dwMask |= CFM_COLOR;
+  format.crTextColor = ColorToRGB(color);
+  if (color == clWindowText) format.dwEffects |= CFE_AUTOCOLOR;
+  else format.dwEffects &= ~CFE_AUTOCOLOR;
+}
+
+Color FormatColor(const CHARFORMATA& format) {
+  if (format.dwEffects & CFE_AUTOCOLOR) return clWindowText;
+  return static_cast<Color>(format.crTextColor);
+}
+
 void RichEdit::SetDefaultFontName(const std::string& name) {
   CHARFORMATA format{};
   format.cbSize = sizeof(format);
@@ -448,10 +460,10 @@ void RichEdit::FontChanged() {
                   CFM_STRIKEOUT | CFM_CHARSET;
   lstrcpynA(format.szFaceName, font_.Name.c_str(), LF_FACESIZE);
   format.yHeight = font_.Size * 20;
-  format.crTextColor = ColorToRGB(font_.Color);
   format.bCharSet = font_.Charset;
   format.dwEffects = (font_.Bold ? CFE_BOLD : 0) | (font_.Italic ? CFE_ITALIC : 0) |
                      (font_.Underline ? CFE_UNDERLINE : 0) | (font_.StrikeOut ? CFE_STRIKEOUT : 0);
+  SetFormatColor(format, font_.Color);
   // The same font again would lay out all of the text for nothing.
   if (applied_font_ && *applied_font_ == font_) return;
   applied_font_ = font_;
@@ -477,8 +489,7 @@ void RichEdit::SetFontColor(Color color) {
   if (applied_font_) applied_font_->Color = color;
   CHARFORMATA format{};
   format.cbSize = sizeof(format);
-  format.dwMask = CFM_COLOR;
-  format.crTextColor = ColorToRGB(color);
+  SetFormatColor(format, color);
   SetDefaultFormat(format);
 }
 

@@ -20,6 +20,12 @@ namespace ui {
 class RichEdit;
 struct OldStretch;
 
+// A text colour in a character format: the window's text colour (clWindowText) is the control's
+// automatic colour, which follows the system's as the window does; any other is a colour of its
+// own. And back: the automatic colour reads as clWindowText.
+void SetFormatColor(CHARFORMATA& format, Color color);
+Color FormatColor(const CHARFORMATA& format);
+
 // The editor's text seen as lines; loads and saves the whole text.
 class RichEditLines {
  public:

@@ -65,7 +65,7 @@ ui::Font SelectionFont(TmyR* editor) {
   ui::Font font = editor->GetFont();
   if (format.dwMask & CFM_FACE) font.Name = format.szFaceName;
   if (format.dwMask & CFM_SIZE) font.Size = static_cast<int>(format.yHeight / 20);
-  if (format.dwMask & CFM_COLOR) font.Color = static_cast<int32_t>(format.crTextColor);
+  if (format.dwMask & CFM_COLOR) font.Color = ui::FormatColor(format);
   if (format.dwMask & CFM_CHARSET) font.Charset = format.bCharSet;
   font.Bold = (format.dwEffects & CFE_BOLD) != 0;
   font.Italic = (format.dwEffects & CFE_ITALIC) != 0;
@@ -81,10 +81,10 @@ void SetSelectionFont(TmyR* editor, const ui::Font& font) {
                   CFM_STRIKEOUT | CFM_CHARSET;
   lstrcpynA(format.szFaceName, font.Name.c_str(), LF_FACESIZE);
   format.yHeight = font.Size * 20;
-  format.crTextColor = ui::ColorToRGB(font.Color);
   format.bCharSet = font.Charset;
   format.dwEffects = (font.Bold ? CFE_BOLD : 0) | (font.Italic ? CFE_ITALIC : 0) |
                      (font.Underline ? CFE_UNDERLINE : 0) | (font.StrikeOut ? CFE_STRIKEOUT : 0);
+  ui::SetFormatColor(format, font.Color);
   SendMessageA(editor->Handle(), EM_SETCHARFORMAT, SCF_SELECTION,
                reinterpret_cast<LPARAM>(&format));
 }

@@ -19,6 +19,7 @@
 #include "app/documents/myr.h"
 #include "tests/case_name.h"
 #include "tests/gui/editing/edit_test_support.h"
+#include "tests/gui/editing/format_reader.h"
 #include "tests/gui/editing/rtf_content.h"
 #include "tests/gui/harness.h"
 
@@ -203,6 +204,41 @@ TEST_F(RichText, ReplaceGivesTheNewTextTheFormatOfTheSelectionItReplaces) {
   EXPECT_EQ(Text(editor), PlainDocument([](int line, std::string text) {
               return line == 0 ? Replaced(text, "bold", "heavy") : text;
             }));
+}
+
+// A rich text in the automatic colour (no colour of its own, or \cf0) keeps it through a save,
+// beside text in a colour of its own, and what is typed into it takes it too: the window's text
+// colour is the system's, which the automatic colour follows.
+TEST_F(RichText, TextInTheAutomaticColourKeepsItThroughASave) {
+  TmyR* editor = OpenRtf("auto.rtf",
+                         "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}"
+                         "{\\colortbl;\\red0\\green0\\blue0;\\red255\\green0\\blue0;}\\f0\\fs20 "
+                         "title\\par\r\nplain \\cf2 red\\cf0  after\\par\r\n}");
+  ASSERT_FALSE(editor->PlainText);
+  editor->Select(0, 0);
+  TypeText("new ");
+  Save(editor);
+  const std::string text = "new title\r\nplain red after";
+  // The file opened again in a control whose own text is in the automatic colour.
+  CHARFORMAT2A automatic = testing_support::DefaultCharFormat(editor->Handle());
+  automatic.dwEffects |= CFE_AUTOCOLOR;
+  const struct {
+    const char* what;
+    testing_support::ShownFormats formats;
+  } shown[] = {{"in the window", testing_support::ReadShownFormats(editor->Handle())},
+               {"in the saved file", testing_support::ReadRtfAsOpened(
+                                         ReadFile(editor->FileName), automatic)}};
+  for (const auto& [what, formats] : shown) {
+    ASSERT_EQ(formats.text.substr(0, text.size()), text) << what;
+    for (const char* word : {"new", "title", "plain", "red", "after"}) {
+      const int at = static_cast<int>(text.find(word));
+      std::string format;
+      for (const testing_support::FormatRun& run : formats.characters)
+        if (run.start <= at && at < run.end) format = run.format;
+      const bool automaticColour = format.find(" auto") != std::string::npos;
+      EXPECT_EQ(automaticColour, std::string(word) != "red") << what << ", \"" << word << "\": " << format;
+    }
+  }
 }
 
 // Trim of a rich text whose lines have no blank at either end: the edit typed before it is still
