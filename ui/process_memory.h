@@ -4,6 +4,7 @@
 // every road that puts much text into a control asks here first.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "ui/component.h"
@@ -23,6 +24,12 @@ struct OutOfRoom : Error {
 // nothing has changed in any document.
 struct NoRoom : OutOfRoom {
   NoRoom() : OutOfRoom("Not enough memory: close other documents and try again") {}
+};
+
+// Thrown by a load (or an insertion of a file) that the process has no room for: the file is
+// readable, but its text would not fit beside what the process holds; nothing has changed.
+struct NoRoomToLoad : Error {
+  explicit NoRoomToLoad(const std::string& path) : Error("Not enough memory to load \"" + path + "\"") {}
 };
 
 class ProcessMemory {

@@ -70,10 +70,9 @@ void RichEditLines::LoadFromFile(const std::string& path) {
       std::max(edit_cost::ControlMemory(data), data.size() * ProcessMemory::kPerCharacter);
   const unsigned long long freed =
       static_cast<unsigned long long>(edit_.TextLength()) * ProcessMemory::kFreedPerCharacter;
-  const std::string refusal = "Not enough memory to load \"" + path + "\"";
   if (!ProcessMemory::HasRoomFor((needed > freed ? needed - freed : 0) +
                                  ProcessMemory::KeptFree(data.size())))
-    throw Error(refusal);
+    throw NoRoomToLoad(path);
   const HWND window = edit_.Handle();
   const int length = edit_.TextLength();
   const DWORD mask = edit_.SetEventMask(0);
@@ -84,7 +83,7 @@ void RichEditLines::LoadFromFile(const std::string& path) {
       } catch (const OutOfRoom&) {
         // The estimate fell short and the process ran low while the text went in: refused all
         // the same, before the control runs out of memory.
-        throw Error(refusal);
+        throw NoRoomToLoad(path);
       }
     } else {
       edit_.roads_->fresh.ClearForWholeText();

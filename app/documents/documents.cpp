@@ -9,6 +9,7 @@
 #include "app/documents/recent_list.h"
 #include "app/window/main_window.h"
 #include "common/common.h"
+#include "ui/process_memory.h"
 #include "ui/prompts.h"
 
 TmyR* TForm1::EditorOfPage(int index) const {
@@ -218,6 +219,9 @@ void TForm1::OpenFile(const std::string& name, bool addToRecent) {
     }
   } catch (const ui::Abort&) {
     throw;
+  } catch (const ui::NoRoomToLoad& refusal) {
+    // A readable file that does not fit: the reason, as an insertion of it gives it.
+    App().ShowException(refusal);
   } catch (...) {
     // A file that exists but cannot be read: say so, and leave no page that claims it.
     ui::CenterMousePointer();

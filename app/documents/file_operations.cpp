@@ -323,7 +323,7 @@ void TForm1::mnuInsertfClick(Component*) {
   if (nul != std::string::npos) text.resize(nul);
   // The same test as a load: a text the process has no room for would bring it down.
   if (!ui::ProcessMemory::CanHold(static_cast<uint64_t>(editor->TextLength()) + text.size()))
-    throw ui::Error("Not enough memory to load \"" + name + "\"");
+    throw ui::NoRoomToLoad(name);
   if (isRtf) progress->SetText("Updating...");
   {
     // Drawn and announced once, when the whole text is in.

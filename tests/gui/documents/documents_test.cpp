@@ -384,8 +384,8 @@ TEST_F(DocumentPages, FullPathOptionRetitlesANamedDocumentAtOnce) {
 
 namespace {
 
-// Files too large for the control's memory are refused before they go in, instead of running the
-// process out of memory half way, and the program goes on: a long file, and a file of short lines
+// Files too large for the control's memory are refused before they go in, with the reason, instead
+// of running the process out of memory half way, and the program goes on: a long file, and a file of short lines
 // with tabs, which takes the control far more memory than its size says.
 struct TooLargeCase {
   const char* name;
@@ -421,7 +421,8 @@ class TooLargeFile : public MainWindowTest, public testing::WithParamInterface<T
 TEST_P(TooLargeFile, IsRefusedAndTheProgramGoesOn) {
   TmyR* first = OpenNew("small.txt", "small");
   const std::string path = docs->Write(GetParam().file, GetParam().bytes());
-  prompts->ExpectOpenFailure(path);
+  // The reason, not the message of a file that cannot be read.
+  prompts->ExpectMessage("Not enough memory to load \"" + path + "\".", "Quillory", IDOK);
   form->OpenFile(path, true);
   EXPECT_EQ(form->pc1->PageCount(), 1);
   EXPECT_EQ(Active(), first);
