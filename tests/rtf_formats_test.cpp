@@ -345,6 +345,35 @@ TEST(RtfPlainStart, WordsGoBeforeTheFirstParagraph) {
   EXPECT_FALSE(rtf_formats::WithPlainStart(Doc("\\par\r\n\\pard x")).has_value());
 }
 
+// A piece whose first paragraphs the writer wrote without words (they have the format of the
+// paragraph before the piece) gets the words of its first paragraph before its text, after the
+// tables; one that begins with a paragraph's words stays as it is. The words of a text's first
+// paragraph, none for a numbered one (its groups name the writer's own fonts).
+TEST(RtfParagraphWords, FirstParagraphWordsGoBeforeThePiecesText) {
+  const std::string words = "\\pard\\qc\\sl-240\\slmult1 ";
+  const struct {
+    std::string piece;
+    std::string expected;
+  } cases[] = {
+      {Doc("\\b\\lang1033\\fs20\\f0 ab\\par\r\ncd\\par\r\n\\pard\\sl-240\\slmult1 ef"),
+       Doc(words + "\\b\\lang1033\\fs20\\f0 ab\\par\r\ncd\\par\r\n\\pard\\sl-240\\slmult1 ef")},
+      {Doc("xy\\par z"), Doc(words + "xy\\par z")},
+      {Doc("{\\*\\shppict{\\pict\\emfblip 0102}} x"), Doc(words + "{\\*\\shppict{\\pict\\emfblip 0102}} x")},
+      {Doc("\\pard\\qr ab\\par cd"), Doc("\\pard\\qr ab\\par cd")},
+  };
+  for (const auto& c : cases) EXPECT_EQ(rtf_formats::WithFirstParagraphWords(c.piece, words), c.expected) << c.piece;
+  EXPECT_EQ(rtf_formats::FirstParagraphWords(Doc("\\pard\\qc\\li180\\tx720 \\b ab\\par")),
+            "\\pard\\qc\\li180\\tx720 ");
+  EXPECT_EQ(rtf_formats::FirstParagraphWords(Doc("\\pard\\qc\\par")), "\\pard\\qc ");
+  EXPECT_FALSE(rtf_formats::FirstParagraphWords(
+                   Doc("\\pard{\\pntext\\f1 \\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf1}\\sl-240 ab"))
+                   .has_value());
+  EXPECT_FALSE(rtf_formats::FirstParagraphWords(Doc("ab")).has_value());
+  // Read back, the paragraphs before the piece's first words of its own take the words given.
+  const rtf_formats::Runs runs = Formats(rtf_formats::WithFirstParagraphWords(Doc("ab\\par cd\\par\\pard ef"), words));
+  EXPECT_EQ(runs.All().front().paragraph, Formats(Doc(words + "x")).All().front().paragraph);
+}
+
 // Each font's first character, with the family its table names; a paragraph mark counts only
 // for a font that has no other character, a line break or a tab (whose formats the writer does
 // not write) never.

@@ -197,11 +197,42 @@ bool FamiliesHeld(HWND window, int at, std::string_view rtf) {
 
 }  // namespace
 
+namespace {
+
+// The words that the control's writer writes for a paragraph of this format where it stands
+// first in a text (and so has them written), read from a small window of its own; the same
+// format's words are kept for the next piece.
+std::optional<std::string> WrittenParagraphWords(const PARAFORMAT2& format) {
+  static std::map<std::string, std::optional<std::string>> known;
+  const std::string key(reinterpret_cast<const char*>(&format), sizeof(format));
+  if (const auto found = known.find(key); found != known.end()) return found->second;
+  HWND scratch = CreateWindowExA(0, "RICHEDIT", "", WS_POPUP | ES_MULTILINE, 0, 0, 400, 100,
+                                 nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  std::optional<std::string> words;
+  if (scratch) {
+    SendMessageA(scratch, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("x"));
+    SendMessageA(scratch, EM_SETSEL, 0, -1);
+    PARAFORMAT2 given = format;
+    SendMessageA(scratch, EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&given));
+    words = rtf_formats::FirstParagraphWords(StreamOutOf(scratch, SF_RTF));
+    DestroyWindow(scratch);
+  }
+  return known[key] = words;
+}
+
+}  // namespace
+
 std::string WrittenPiece(HWND window, int start, int end, std::wstring_view held) {
   CHARRANGE range{start, end};
   SendMessageA(window, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
   std::string piece = Kept(StreamOutOf(window, SF_RTF | SFF_SELECTION),
                            held.substr(static_cast<size_t>(start), static_cast<size_t>(end - start)));
+  // Its first paragraphs, where the writer wrote no format for them (they have the format of the
+  // paragraph before the piece), get the words of the paragraph they are.
+  if (rtf_formats::MissingParagraphWordsAt(piece)) {
+    if (const std::optional<std::string> words = WrittenParagraphWords(ParagraphFormatAt(window, start)))
+      piece = rtf_formats::WithFirstParagraphWords(piece, *words);
+  }
   const std::optional<std::vector<rtf_formats::FontUse>> uses = rtf_formats::FirstFontUses(piece);
   if (!uses) return piece;
   std::map<long, unsigned char> families;

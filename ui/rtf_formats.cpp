@@ -795,6 +795,68 @@ std::optional<std::string> WithPlainStart(std::string_view rtf) {
   return std::nullopt;
 }
 
+std::optional<std::string> FirstParagraphWords(std::string_view rtf) {
+  Lexer lexer(rtf);
+  int depth = 0;
+  for (Token token = lexer.Next(); token.kind != Token::End; token = lexer.Next()) {
+    if (token.kind == Token::Open) ++depth;
+    else if (token.kind == Token::Close) --depth;
+    if (depth != 1 || token.kind != Token::Word || token.word != "pard") continue;
+    size_t end = token.end;
+    for (Token word = lexer.Next(); word.kind == Token::Word && IsParagraphWord(word.word);
+         word = lexer.Next())
+      end = word.end;
+    if (end < rtf.size() && rtf[end] == '{') return std::nullopt;
+    std::string words(rtf.substr(token.begin, end - token.begin));
+    if (words.back() != ' ') words += ' ';
+    return words;
+  }
+  return std::nullopt;
+}
+
+std::optional<size_t> MissingParagraphWordsAt(std::string_view rtf) {
+  Lexer lexer(rtf);
+  int depth = 0;
+  for (Token token = lexer.Next(); token.kind != Token::End; token = lexer.Next()) {
+    if (token.kind == Token::Ignore) continue;
+    if (token.kind == Token::Open && depth == 1) {
+      // The font and colour tables and the writer's name come before the text.
+      Lexer peek = lexer;
+      Token first = peek.Next();
+      if (first.kind == Token::Symbol && first.symbol == '*') first = peek.Next();
+      if (first.kind != Token::Word ||
+          !(first.word == "fonttbl" || first.word == "colortbl" || first.word == "stylesheet" ||
+            first.word == "generator" || first.word == "info"))
+        return token.begin;
+      for (int inner = 1; inner > 0;) {
+        const Token skipped = lexer.Next();
+        if (skipped.kind == Token::End) return std::nullopt;
+        if (skipped.kind == Token::Open) ++inner;
+        else if (skipped.kind == Token::Close) --inner;
+      }
+      continue;
+    }
+    if (token.kind == Token::Open) {
+      ++depth;
+      continue;
+    }
+    if (token.kind == Token::Close) return std::nullopt;
+    if (token.kind == Token::Word && IsDocumentWord(token.word)) continue;
+    if (token.kind == Token::Word && token.word == "pard") return std::nullopt;
+    return token.begin;
+  }
+  return std::nullopt;
+}
+
+std::string WithFirstParagraphWords(std::string_view rtf, std::string_view words) {
+  const std::optional<size_t> at = MissingParagraphWordsAt(rtf);
+  if (!at) return std::string(rtf);
+  std::string out(rtf.substr(0, *at));
+  out += words;
+  out += rtf.substr(*at);
+  return out;
+}
+
 int CodePageOfCharset(long charset) {
   switch (charset) {
     case 0: case 1: return 0;

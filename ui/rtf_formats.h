@@ -95,6 +95,20 @@ std::string MendIndents(std::string_view rtf);
 std::optional<std::string> WithPlainStart(std::string_view rtf);
 inline constexpr std::string_view kPlainStart = "\\plain\\v0\\nosupersub ";
 
+// The words of the first paragraph of a text the control's writer wrote ("\\pard" and its
+// paragraph words, with the blank that ends them); none where the paragraph is numbered (its
+// words hold groups that name the writer's fonts) or where the text has none.
+std::optional<std::string> FirstParagraphWords(std::string_view rtf);
+// The control's writer writes a paragraph's words only where its format differs from the
+// paragraph before it in the window, also where that one stands before the piece it writes: a
+// piece that begins in or after a paragraph of the same format starts with paragraphs of no
+// words of their own, which a reader gives the format where the piece goes in. Where such a
+// piece's text begins (before any paragraph's words), the place for the words of its first
+// paragraph; none where a paragraph's words come first.
+std::optional<size_t> MissingParagraphWordsAt(std::string_view rtf);
+// The piece with those words (as FirstParagraphWords gives them) put in there.
+std::string WithFirstParagraphWords(std::string_view rtf, std::string_view words);
+
 // How the bytes of a code page stand for characters, for KeepCharacters: the UTF-16 units of
 // one character's bytes (empty when the code page is unknown), and whether a byte begins a
 // character of two bytes.

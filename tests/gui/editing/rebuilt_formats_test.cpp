@@ -118,6 +118,23 @@ std::string VariedRtf() {
   return rtf + "}";
 }
 
+// About 40 KB of 800 lines in blocks of 50 whose paragraphs share one format (centred, right-
+// aligned, indented with tab stops, spaced, plain), each line between blanks: the cuts between
+// 16 KB pieces, and the ends of a selection, fall within a block, where Wine's writer writes no
+// paragraph format for a paragraph that has the format of the one before it, in the text it
+// writes or not.
+std::string BlocksRtf() {
+  static const char* const kFormats[] = {"\\qc", "\\qr", "\\li720\\fi-360\\tx1440",
+                                         "\\sb120\\sa60\\ri360", ""};
+  std::string rtf = kRtfStart;
+  for (int line = 0; line < 800; ++line) {
+    const std::string n = std::to_string(line);
+    if (line % 50 == 0) rtf += std::string("\\pard") + kFormats[line / 50 % 5] + " ";
+    rtf += " block" + n + " fox \\b bold" + n + "\\b0  and \\i some\\i0  words  \\par\r\n";
+  }
+  return rtf + "}";
+}
+
 // A first line of exactly 16,383 characters, so that the 16 KB piece that begins the text ends
 // between its CR and LF, then 800 formatted lines: enough for many stretches to be changed in a
 // rebuilt window.
@@ -295,7 +312,9 @@ std::string PicturesRtf() {
   return rtf + "}";
 }
 
-enum class RichDocument { Varied, LongLine, Scripts, Tables, PieceEdges, LongParagraphs, LineBreaks, Pictures };
+enum class RichDocument {
+  Varied, LongLine, Scripts, Tables, PieceEdges, LongParagraphs, LineBreaks, Pictures, Blocks
+};
 
 const char* NameOf(RichDocument document) {
   switch (document) {
@@ -306,6 +325,7 @@ const char* NameOf(RichDocument document) {
     case RichDocument::PieceEdges: return "PieceEdges";
     case RichDocument::LineBreaks: return "LineBreaks";
     case RichDocument::Pictures: return "Pictures";
+    case RichDocument::Blocks: return "Blocks";
     default: return "LongParagraphs";
   }
 }
@@ -323,6 +343,7 @@ std::string DocumentRtf(RichDocument document) {
     case RichDocument::PieceEdges: return PieceEdgesRtf();
     case RichDocument::LineBreaks: return LineBreaksRtf();
     case RichDocument::Pictures: return PicturesRtf();
+    case RichDocument::Blocks: return BlocksRtf();
     default: return LongParagraphsRtf(12000, 5);
   }
 }
@@ -526,7 +547,7 @@ TEST_P(OpenedRichDocument, SavedUnchangedOpensAgainAsItWas) {
 constexpr RichDocument kAllDocuments[] = {RichDocument::Varied,     RichDocument::LongLine,
                                          RichDocument::Scripts,    RichDocument::Tables,
                                          RichDocument::PieceEdges, RichDocument::LongParagraphs,
-                                         RichDocument::Pictures};
+                                         RichDocument::Pictures,   RichDocument::Blocks};
 INSTANTIATE_TEST_SUITE_P(Documents, OpenedRichDocument, testing::ValuesIn(kAllDocuments),
                          DocumentName);
 
@@ -642,6 +663,7 @@ class LargeRichSelection : public RichSelection {};
 // it where nothing new goes in (new characters could take a line break's format).
 bool SelectionTakesThePieceRoad(const SelectionCase& c) {
   return c.document == RichDocument::Varied || c.document == RichDocument::LongLine ||
+         c.document == RichDocument::Blocks ||
          c.document == RichDocument::Scripts || c.document == RichDocument::Pictures ||
          (c.document == RichDocument::LineBreaks && c.road.takesOutOnly);
 }
@@ -705,6 +727,9 @@ const SelectionCase kSelectionCases[] = {
     {"PicturesBackspaceMiddleToMiddle", RichDocument::Pictures, Span::MiddleToMiddle, kBackspace},
     {"PicturesTypedLetterMiddleToMiddle", RichDocument::Pictures, Span::MiddleToMiddle, kTypedLetter},
     {"PicturesPasteRichMiddleToMiddle", RichDocument::Pictures, Span::MiddleToMiddle, kPasteRich},
+    {"BlocksDeleteMiddleToMiddle", RichDocument::Blocks, Span::MiddleToMiddle, kDelete},
+    {"BlocksPasteRichMiddleToMiddle", RichDocument::Blocks, Span::MiddleToMiddle, kPasteRich},
+    {"BlocksTypedLetterMarkToMark", RichDocument::Blocks, Span::MarkToMark, kTypedLetter},
 };
 INSTANTIATE_TEST_SUITE_P(Roads, LargeRichSelection, testing::ValuesIn(kSelectionCases),
                          CaseName<SelectionCase>);
@@ -1239,6 +1264,9 @@ const StretchCase kStretchCases[] = {
     // cannot take back: one Ctrl+Z of the editor's own does.
     {"PicturesUnindentLines", RichDocument::Pictures, UnindentAllLines, FirstBlanks, nullptr, true, true},
     {"PicturesTrimBoth", RichDocument::Pictures, TrimBoth, BothBlanks},
+    {"BlocksReplaceAll", RichDocument::Blocks, ReplaceFoxes, Foxes, nullptr, true},
+    {"BlocksIndentLines", RichDocument::Blocks, IndentAllLines, LineStartBlanks, nullptr, true},
+    {"BlocksTrimBoth", RichDocument::Blocks, TrimBoth, BothBlanks},
 };
 INSTANTIATE_TEST_SUITE_P(Commands, ManyRichStretches, testing::ValuesIn(kStretchCases),
                          CaseName<StretchCase>);
@@ -1657,6 +1685,18 @@ class RandomRichChanges : public RebuiltFormats, public testing::WithParamInterf
     ExpectShows(editor, shown, after, &WithHeldCharacters(ownSave, shown), pictures);
   }
 
+  // After Ctrl+Z of a change whose stretch holds a table's row and a picture: a change that
+  // takes the picture out cannot be taken back (the control's own Undo could not, and the
+  // editor's pieces would bring the row back as a paragraph), and stays as it was; one that the
+  // editor can take back comes back whole.
+  void ExpectKeptOrTakenBack(TmyR* editor, const BareRichEdit& changed, const random_rtf::Document& document) {
+    const bool kept = SameFormats(TabsAsWritten(Shown(editor->Handle())), TabsAsWritten(Shown(changed.Handle())));
+    if (kept) return ExpectLike(editor, changed.Handle(), document.tables, " after Ctrl+Z, which keeps it");
+    BareRichEdit original(defaults_);
+    original.LoadRtf(document.rtf);
+    ExpectLike(editor, original.Handle(), document.tables, " after Ctrl+Z");
+  }
+
   void RunSeed(RandomChange change, uint64_t seed, bool pictures) {
     const random_rtf::Document document = random_rtf::Generate(seed, 16000, pictures);
     random_rtf::Random random(seed * 7919 + static_cast<uint64_t>(change));
@@ -1728,7 +1768,7 @@ class RandomRichChanges : public RebuiltFormats, public testing::WithParamInterf
       const ShownFormats changed = Shown(reference.Handle());
       PressKey('Z', kCtrl);
       // Replace All and block indent and unindent are taken back whole; Trim empties the history.
-      if (noStep) return ExpectLike(editor, reference.Handle(), document.tables, " after Ctrl+Z, which keeps it");
+      if (noStep) return ExpectKeptOrTakenBack(editor, reference, document);
       if (change == RandomChange::ReplaceAll || change == RandomChange::Indent ||
           change == RandomChange::Unindent) {
         BareRichEdit original(defaults_);
@@ -1759,7 +1799,7 @@ class RandomRichChanges : public RebuiltFormats, public testing::WithParamInterf
     road.reference(reference);
     ExpectLike(editor, reference.Handle(), document.tables, "");
     PressKey('Z', kCtrl);
-    if (noStep) return ExpectLike(editor, reference.Handle(), document.tables, " after Ctrl+Z, which keeps it");
+    if (noStep) return ExpectKeptOrTakenBack(editor, reference, document);
     BareRichEdit original(defaults_);
     original.LoadRtf(document.rtf);
     ExpectLike(editor, original.Handle(), document.tables, " after Ctrl+Z");
