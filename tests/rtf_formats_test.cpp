@@ -263,6 +263,11 @@ const MendCase kMendCases[] = {
     {"NoIndents", "\\pard\\qc x\\par\\pard\\qr y", "\\pard\\qc x\\par\\pard\\qr y"},
     {"EscapedBackslashIsText", "\\\\pard\\fi720 x", "\\\\pard\\fi720 x"},
     {"EveryParagraph", "\\pard\\fi100 a\\par\\pard\\fi200 b", "\\pard\\li100 a\\par\\pard\\li200 b"},
+    // A numbered paragraph's groups stand between "\\pard" and its words.
+    {"NumberedParagraph",
+     "\\pard{\\pntext\\f1 \\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'b7}}\\sl-240\\slmult1\\li360\\fi360 x",
+     "\\pard{\\pntext\\f1 \\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'b7}}\\sl-240\\slmult1\\li720\\fi-360 x"},
+    {"OtherGroupEndsTheWords", "\\pard\\qc{\\b y}\\fi720 x", "\\pard\\qc{\\b y}\\fi720 x"},
 };
 
 class RtfMendIndents : public testing::TestWithParam<MendCase> {};

@@ -730,6 +730,29 @@ std::optional<Unwritten> FindUnwritten(std::string_view rtf) {
   return found;
 }
 
+namespace {
+
+// Where a group of a paragraph's numbering ends ("{\\pntext ...}" or "{\\*\\pn ...}"), its
+// opening brace just read; the lexer then stands after it. None, the lexer where it was, for
+// any other group.
+std::optional<size_t> NumberingGroupEnd(Lexer& lexer) {
+  const Lexer start = lexer;
+  Token first = lexer.Next();
+  if (first.kind == Token::Symbol && first.symbol == '*') first = lexer.Next();
+  if (first.kind == Token::Word && (first.word == "pntext" || first.word == "pn")) {
+    for (int depth = 1;;) {
+      const Token token = lexer.Next();
+      if (token.kind == Token::End) break;
+      if (token.kind == Token::Open) ++depth;
+      else if (token.kind == Token::Close && --depth == 0) return token.end;
+    }
+  }
+  lexer = start;
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::string MendIndents(std::string_view rtf) {
   std::string out;
   out.reserve(rtf.size() + 64);
@@ -746,6 +769,15 @@ std::string MendIndents(std::string_view rtf) {
     for (;;) {
       const Lexer before = lexer;
       const Token word = lexer.Next();
+      // A numbered paragraph's number, as shown and as told ("{\\pntext ...}{\\*\\pn ...}"),
+      // stands between "\\pard" and the other words.
+      if (word.kind == Token::Open) {
+        if (const std::optional<size_t> end = NumberingGroupEnd(lexer)) {
+          out.append(rtf, word.begin, *end - word.begin);
+          copied = *end;
+          continue;
+        }
+      }
       if (word.kind != Token::Word || !IsParagraphWord(word.word)) {
         lexer = before;
         break;

@@ -241,6 +241,27 @@ TEST_F(RichText, TextInTheAutomaticColourKeepsItThroughASave) {
   }
 }
 
+// Bulleted paragraphs, indented and hanging, keep their indents through a save: the writer puts
+// the bullet's groups between a paragraph's first word and its indents.
+TEST_F(RichText, NumberedParagraphsKeepTheirIndentsThroughASave) {
+  const std::string rtf =
+      "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1 Symbol;}}\\f0\\fs20 "
+      "\\pard{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'b7}}\\li360 first\\par second\\par"
+      "\\pard{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'b7}}\\li720\\fi-360 hanging\\par"
+      "\\pard plain\\par\r\n}";
+  TmyR* editor = OpenRtf("bullets.rtf", rtf);
+  ASSERT_FALSE(editor->PlainText);
+  const CHARFORMAT2A defaults = testing_support::DefaultCharFormat(editor->Handle());
+  const testing_support::ShownFormats opened = testing_support::ReadShownFormats(editor->Handle());
+  ASSERT_EQ(opened.paragraphs, testing_support::ReadRtfAsOpened(rtf, defaults).paragraphs);
+  editor->Select(0, 0);
+  TypeText("x");
+  PressKey(VK_BACK);
+  Save(editor);
+  EXPECT_EQ(testing_support::ReadRtfAsOpened(ReadFile(editor->FileName), defaults).paragraphs,
+            opened.paragraphs);
+}
+
 // Trim of a rich text whose lines have no blank at either end: the edit typed before it is still
 // the one that Ctrl+Z takes back, and the window stays.
 TEST_F(RichText, TrimWithNothingToCutKeepsTheUndoHistory) {
