@@ -137,6 +137,8 @@ BOOL CALLBACK PrintLength(HWND window, LPARAM seconds) {
 
 HWND Document() {
   document = nullptr;
+  if (!mainWindow) EnumWindows(FindMain, 0);
+  if (!mainWindow) return nullptr;
   EnumChildWindows(mainWindow, FindDocument, 0);
   return document;
 }
@@ -180,11 +182,18 @@ int main(int argc, char** argv) {
     }
     return 1;
   }
+  // A box may come before the main window: a file refused as the program starts.
+  const bool boxes = mode == "text-or-box";
   for (int i = 0; i < 6000 && !mainWindow; ++i) {
     EnumWindows(FindMain, 0);
+    if (!mainWindow && boxes) {
+      found = nullptr;
+      EnumWindows(FindBox, 0);
+      if (found) break;
+    }
     if (!mainWindow) Sleep(10);
   }
-  if (!mainWindow) return 1;
+  if (!mainWindow && !boxes) return 1;
   if (mode == "below" || mode == "above") {
     const bool below = mode == "below";
     const long mark = std::atol(argument);

@@ -83,6 +83,11 @@ since() { echo "${line%% *} - $start" | bc; }
 printf '%-28s %7.2f s  %s\n' "opening, from the start" "$(since)" "${line#* }"
 printf '%-28s %s\n' "" "$(memory)"
 sleep 2
+# A file refused as the program starts: its message answered, the road goes on with the rest.
+if [[ $line == *"box:"* ]]; then
+  xdotool key Return
+  sleep 3
+fi
 xdotool key ctrl+a; sleep 1
 xdotool key ctrl+c; sleep 3
 xdotool key ctrl+n; sleep 2
