@@ -353,7 +353,7 @@ TEST(RtfPlainStart, WordsGoBeforeTheFirstParagraph) {
 // A piece whose first paragraphs the writer wrote without words (they have the format of the
 // paragraph before the piece) gets the words of its first paragraph before its text, after the
 // tables; one that begins with a paragraph's words stays as it is. The words of a text's first
-// paragraph, none for a numbered one (its groups name the writer's own fonts).
+// paragraph, a numbered one's number as told among them.
 TEST(RtfParagraphWords, FirstParagraphWordsGoBeforeThePiecesText) {
   const std::string words = "\\pard\\qc\\sl-240\\slmult1 ";
   const struct {
@@ -370,10 +370,18 @@ TEST(RtfParagraphWords, FirstParagraphWordsGoBeforeThePiecesText) {
   EXPECT_EQ(rtf_formats::FirstParagraphWords(Doc("\\pard\\qc\\li180\\tx720 \\b ab\\par")),
             "\\pard\\qc\\li180\\tx720 ");
   EXPECT_EQ(rtf_formats::FirstParagraphWords(Doc("\\pard\\qc\\par")), "\\pard\\qc ");
-  EXPECT_FALSE(rtf_formats::FirstParagraphWords(
-                   Doc("\\pard{\\pntext\\f1 \\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf1}\\sl-240 ab"))
-                   .has_value());
+  // A numbered paragraph's number as told, without the number as shown.
+  EXPECT_EQ(rtf_formats::FirstParagraphWords(
+                Doc("\\pard{\\pntext\\f1 \\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf1{\\pntxtb\\'b7}}\\sl-240 ab")),
+            "\\pard{\\*\\pn\\pnlvlblt\\pnf1{\\pntxtb\\'b7}}\\sl-240 ");
+  EXPECT_EQ(rtf_formats::FirstParagraphWords(Doc("\\pard{\\*\\pn\\pnlvlblt}ab")), "\\pard{\\*\\pn\\pnlvlblt}");
   EXPECT_FALSE(rtf_formats::FirstParagraphWords(Doc("ab")).has_value());
+  // The number as shown is passed over, as the control passes over it; the number as told is
+  // the paragraph's.
+  const rtf_formats::Runs numbered = Formats(
+      Doc("\\pard{\\pntext\\f1 \\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf1{\\pntxtb\\'b7}}\\fi360 ab\\par"));
+  EXPECT_EQ(numbered.Text(), "ab\r\n");
+  EXPECT_NE(numbered.All().front().paragraph.find("pnlvlblt"), std::string::npos);
   // Read back, the paragraphs before the piece's first words of its own take the words given.
   const rtf_formats::Runs runs = Formats(rtf_formats::WithFirstParagraphWords(Doc("ab\\par cd\\par\\pard ef"), words));
   EXPECT_EQ(runs.All().front().paragraph, Formats(Doc(words + "x")).All().front().paragraph);

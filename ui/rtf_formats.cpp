@@ -18,7 +18,7 @@ bool IsParagraphWord(std::string_view word) {
       "keepn", "widctlpar", "nowidctlpar", "pagebb", "noline", "hyphpar", "intbl", "ls", "ilvl",
       "box", "brdrt", "brdrb", "brdrl", "brdrr", "brdrs", "brdrw", "brsp", "brdrcf", "shading",
       "cbpat", "cfpat", "rtlpar", "ltrpar", "sbauto", "saauto", "outlinelevel", "s", "lin", "rin",
-      "pnlvlblt", "pnlvlbody", "pnlvlcont", "pnindent", "pnstart", "pnhang", "pntext", "pnf",
+      "pnlvlblt", "pnlvlbody", "pnlvlcont", "pnindent", "pnstart", "pnhang", "pnf",
       "pnfs", "pnb", "pni", "pncf", "pndec", "pnucltr", "pnlcltr", "pnucrm", "pnlcrm", "pnsp",
       "pnqc", "pnql", "pnqr", "pntxta", "pntxtb", "trowd", "nestcell", "itap"};
   return kWords.contains(word);
@@ -129,7 +129,7 @@ bool IsSkippedDestination(std::string_view word) {
       "info", "stylesheet", "header", "footer", "headerl", "headerr", "headerf", "footerl",
       "footerr", "footerf", "footnote", "listtable", "listoverridetable", "rsidtbl", "generator",
       "themedata", "colorschememapping", "latentstyles", "datastore", "xmlnstbl", "revtbl",
-      "filetbl", "nonshppict", "pntxta", "pntxtb"};
+      "filetbl", "nonshppict", "pntxta", "pntxtb", "pntext"};
   return kWords.contains(word);
 }
 
@@ -300,6 +300,13 @@ class Reader {
       // The picture of a shape, which the control reads as a picture.
       if (frame.starred && followPictures_ && token.kind == Token::Word && token.word == "shppict")
         frame.destination = Destination::Text;
+      // A paragraph's numbering: its words are the paragraph's (its text, the bullet as shown,
+      // stands in groups that are passed over).
+      if (frame.starred && token.kind == Token::Word && token.word == "pn") {
+        frame.destination = Destination::Text;
+        frame.starred = false;
+        return true;
+      }
       frame.starred = false;
       return true;
     }
@@ -834,13 +841,34 @@ std::optional<std::string> FirstParagraphWords(std::string_view rtf) {
     if (token.kind == Token::Open) ++depth;
     else if (token.kind == Token::Close) --depth;
     if (depth != 1 || token.kind != Token::Word || token.word != "pard") continue;
-    size_t end = token.end;
-    for (Token word = lexer.Next(); word.kind == Token::Word && IsParagraphWord(word.word);
-         word = lexer.Next())
-      end = word.end;
-    if (end < rtf.size() && rtf[end] == '{') return std::nullopt;
-    std::string words(rtf.substr(token.begin, end - token.begin));
-    if (words.back() != ' ') words += ' ';
+    std::string words(rtf.substr(token.begin, token.end - token.begin));
+    for (;;) {
+      const Lexer before = lexer;
+      const Token word = lexer.Next();
+      if (word.kind == Token::Word && IsParagraphWord(word.word)) {
+        words.append(rtf, word.begin, word.end - word.begin);
+        continue;
+      }
+      // A numbered paragraph's number: as told, kept; as shown, which the reader passes over,
+      // left out.
+      if (word.kind == Token::Open) {
+        const Lexer inside = lexer;
+        Token first = lexer.Next();
+        const bool starred = first.kind == Token::Symbol && first.symbol == '*';
+        if (starred) first = lexer.Next();
+        lexer = inside;
+        if (first.kind == Token::Word && (first.word == "pntext" || (starred && first.word == "pn"))) {
+          const std::optional<size_t> end = NumberingGroupEnd(lexer);
+          if (!end) return std::nullopt;
+          if (first.word == "pn") words.append(rtf, word.begin, *end - word.begin);
+          continue;
+        }
+      }
+      lexer = before;
+      break;
+    }
+    // A blank ends the last word (none after a group, where it would be text).
+    if (words.back() != ' ' && words.back() != '}') words += ' ';
     return words;
   }
   return std::nullopt;

@@ -119,17 +119,18 @@ std::string VariedRtf() {
 }
 
 // About 40 KB of 800 lines in blocks of 50 whose paragraphs share one format (centred, right-
-// aligned, indented with tab stops, spaced, plain), each line between blanks: the cuts between
+// aligned, indented with tab stops, spaced, plain, bulleted), each line between blanks: the cuts between
 // 16 KB pieces, and the ends of a selection, fall within a block, where Wine's writer writes no
 // paragraph format for a paragraph that has the format of the one before it, in the text it
 // writes or not.
 std::string BlocksRtf() {
   static const char* const kFormats[] = {"\\qc", "\\qr", "\\li720\\fi-360\\tx1440",
-                                         "\\sb120\\sa60\\ri360", ""};
+                                         "\\sb120\\sa60\\ri360", "",
+                                         "{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'b7}}\\li360"};
   std::string rtf = kRtfStart;
   for (int line = 0; line < 800; ++line) {
     const std::string n = std::to_string(line);
-    if (line % 50 == 0) rtf += std::string("\\pard") + kFormats[line / 50 % 5] + " ";
+    if (line % 50 == 0) rtf += std::string("\\pard") + kFormats[line / 50 % 6] + " ";
     rtf += " block" + n + " fox \\b bold" + n + "\\b0  and \\i some\\i0  words  \\par\r\n";
   }
   return rtf + "}";
