@@ -50,5 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::optional<rtf_formats::Runs> mendedRuns = rtf_formats::Read(mended);
   if (runs.has_value() != mendedRuns.has_value()) std::abort();
   if (runs && runs->Text() != mendedRuns->Text()) std::abort();
+  // The words of a first paragraph put before a text add no characters to it.
+  if (const std::optional<std::string> words = rtf_formats::FirstParagraphWords(rtf)) {
+    const std::optional<rtf_formats::Runs> given =
+        rtf_formats::Read(rtf_formats::WithFirstParagraphWords(rtf, *words));
+    if (runs && given && runs->Text() != given->Text()) std::abort();
+  }
   return 0;
 }

@@ -268,6 +268,8 @@ const MendCase kMendCases[] = {
      "\\pard{\\pntext\\f1 \\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'b7}}\\sl-240\\slmult1\\li360\\fi360 x",
      "\\pard{\\pntext\\f1 \\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'b7}}\\sl-240\\slmult1\\li720\\fi-360 x"},
     {"OtherGroupEndsTheWords", "\\pard\\qc{\\b y}\\fi720 x", "\\pard\\qc{\\b y}\\fi720 x"},
+    // Indents that come to nothing after a number's group: its blank would be text there.
+    {"NothingLeftAfterAGroup", "\\pard{\\pntext\\f2 x}\\li0 y", "\\pard{\\pntext\\f2 x}y"},
 };
 
 class RtfMendIndents : public testing::TestWithParam<MendCase> {};
@@ -365,6 +367,8 @@ TEST(RtfParagraphWords, FirstParagraphWordsGoBeforeThePiecesText) {
       {Doc("xy\\par z"), Doc(words + "xy\\par z")},
       {Doc("{\\*\\shppict{\\pict\\emfblip 0102}} x"), Doc(words + "{\\*\\shppict{\\pict\\emfblip 0102}} x")},
       {Doc("\\pard\\qr ab\\par cd"), Doc("\\pard\\qr ab\\par cd")},
+      // A text that is a destination as a whole.
+      {"{\\*\\gen ab\\par}", "{\\*\\gen ab\\par}"},
   };
   for (const auto& c : cases) EXPECT_EQ(rtf_formats::WithFirstParagraphWords(c.piece, words), c.expected) << c.piece;
   EXPECT_EQ(rtf_formats::FirstParagraphWords(Doc("\\pard\\qc\\li180\\tx720 \\b ab\\par")),

@@ -758,6 +758,35 @@ std::optional<size_t> NumberingGroupEnd(Lexer& lexer) {
   return std::nullopt;
 }
 
+// Whether a numbering group ("{\\*\\pn ...}") holds words alone, but for the text of its
+// number's own groups (before and after it), which readers pass over.
+bool OnlyNumberingWords(std::string_view group) {
+  Lexer lexer(group);
+  std::vector<bool> passedOver;
+  bool opened = false;
+  for (Token token = lexer.Next(); token.kind != Token::End; token = lexer.Next()) {
+    if (token.kind == Token::Open) {
+      const bool inside = !passedOver.empty() && passedOver.back();
+      passedOver.push_back(inside);
+      opened = true;
+      continue;
+    }
+    if (token.kind == Token::Close) {
+      if (passedOver.empty()) return false;
+      passedOver.pop_back();
+      continue;
+    }
+    if (opened && token.kind == Token::Word && (token.word == "pntxta" || token.word == "pntxtb"))
+      passedOver.back() = true;
+    opened = false;
+    if ((token.kind == Token::Text || token.kind == Token::Symbol) &&
+        !(token.kind == Token::Symbol && token.symbol == '*' && passedOver.size() == 1) &&
+        !(!passedOver.empty() && passedOver.back()))
+      return false;
+  }
+  return passedOver.empty();
+}
+
 }  // namespace
 
 std::string MendIndents(std::string_view rtf) {
@@ -807,7 +836,8 @@ std::string MendIndents(std::string_view rtf) {
       if (first + left != 0) out += "\\li" + std::to_string(first + left);
       if (left != 0) out += "\\fi" + std::to_string(-left);
     }
-    if (blank) out += ' ';
+    // The blank that ended the words ends the last one written (after a group it would be text).
+    if (blank && out.back() != '}') out += ' ';
   }
   out.append(rtf, copied, std::string_view::npos);
   return out;
@@ -860,7 +890,10 @@ std::optional<std::string> FirstParagraphWords(std::string_view rtf) {
         if (first.kind == Token::Word && (first.word == "pntext" || (starred && first.word == "pn"))) {
           const std::optional<size_t> end = NumberingGroupEnd(lexer);
           if (!end) return std::nullopt;
-          if (first.word == "pn") words.append(rtf, word.begin, *end - word.begin);
+          if (first.word == "pn") {
+            if (!OnlyNumberingWords(rtf.substr(word.begin, *end - word.begin))) return std::nullopt;
+            words.append(rtf, word.begin, *end - word.begin);
+          }
           continue;
         }
       }
@@ -903,6 +936,8 @@ std::optional<size_t> MissingParagraphWordsAt(std::string_view rtf) {
     if (token.kind == Token::Close) return std::nullopt;
     if (token.kind == Token::Word && IsDocumentWord(token.word)) continue;
     if (token.kind == Token::Word && token.word == "pard") return std::nullopt;
+    // A text that is a destination as a whole has no paragraphs of its own.
+    if (token.kind == Token::Symbol && token.symbol == '*') return std::nullopt;
     return token.begin;
   }
   return std::nullopt;
