@@ -195,10 +195,6 @@ bool FamiliesHeld(HWND window, int at, std::string_view rtf) {
   return true;
 }
 
-}  // namespace
-
-namespace {
-
 // The words that the control's writer writes for a paragraph of this format where it stands
 // first in a text (and so has them written), read from a small window of its own; the same
 // format's words are kept for the next piece.

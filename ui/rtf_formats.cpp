@@ -739,19 +739,26 @@ std::optional<Unwritten> FindUnwritten(std::string_view rtf) {
 
 namespace {
 
-// Where a group of a paragraph's numbering ends ("{\\pntext ...}" or "{\\*\\pn ...}"), its
-// opening brace just read; the lexer then stands after it. None, the lexer where it was, for
-// any other group.
-std::optional<size_t> NumberingGroupEnd(Lexer& lexer) {
+// A group of a paragraph's number, its opening brace just read: the number as shown
+// ("{\\pntext ...}") or as told ("{\\*\\pn ...}"); where it ends, and which it is. None, the
+// lexer where it was, for any other group; else the lexer stands after it.
+struct NumberGroup {
+  size_t end = 0;
+  bool told = false;
+};
+
+std::optional<NumberGroup> NumberGroupAt(Lexer& lexer) {
   const Lexer start = lexer;
   Token first = lexer.Next();
-  if (first.kind == Token::Symbol && first.symbol == '*') first = lexer.Next();
-  if (first.kind == Token::Word && (first.word == "pntext" || first.word == "pn")) {
+  const bool starred = first.kind == Token::Symbol && first.symbol == '*';
+  if (starred) first = lexer.Next();
+  const bool told = starred && first.kind == Token::Word && first.word == "pn";
+  if (told || (first.kind == Token::Word && first.word == "pntext")) {
     for (int depth = 1;;) {
       const Token token = lexer.Next();
       if (token.kind == Token::End) break;
       if (token.kind == Token::Open) ++depth;
-      else if (token.kind == Token::Close && --depth == 0) return token.end;
+      else if (token.kind == Token::Close && --depth == 0) return NumberGroup{token.end, told};
     }
   }
   lexer = start;
@@ -808,9 +815,9 @@ std::string MendIndents(std::string_view rtf) {
       // A numbered paragraph's number, as shown and as told ("{\\pntext ...}{\\*\\pn ...}"),
       // stands between "\\pard" and the other words.
       if (word.kind == Token::Open) {
-        if (const std::optional<size_t> end = NumberingGroupEnd(lexer)) {
-          out.append(rtf, word.begin, *end - word.begin);
-          copied = *end;
+        if (const std::optional<NumberGroup> group = NumberGroupAt(lexer)) {
+          out.append(rtf, word.begin, group->end - word.begin);
+          copied = group->end;
           continue;
         }
       }
@@ -882,17 +889,11 @@ std::optional<std::string> FirstParagraphWords(std::string_view rtf) {
       // A numbered paragraph's number: as told, kept; as shown, which the reader passes over,
       // left out.
       if (word.kind == Token::Open) {
-        const Lexer inside = lexer;
-        Token first = lexer.Next();
-        const bool starred = first.kind == Token::Symbol && first.symbol == '*';
-        if (starred) first = lexer.Next();
-        lexer = inside;
-        if (first.kind == Token::Word && (first.word == "pntext" || (starred && first.word == "pn"))) {
-          const std::optional<size_t> end = NumberingGroupEnd(lexer);
-          if (!end) return std::nullopt;
-          if (first.word == "pn") {
-            if (!OnlyNumberingWords(rtf.substr(word.begin, *end - word.begin))) return std::nullopt;
-            words.append(rtf, word.begin, *end - word.begin);
+        if (const std::optional<NumberGroup> group = NumberGroupAt(lexer)) {
+          const std::string_view text = rtf.substr(word.begin, group->end - word.begin);
+          if (group->told) {
+            if (!OnlyNumberingWords(text)) return std::nullopt;
+            words += text;
           }
           continue;
         }
