@@ -269,6 +269,8 @@ const MendCase kMendCases[] = {
      "\\pard{\\pntext\\f1 \\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'b7}}\\sl-240\\slmult1\\li720\\fi-360 x"},
     {"OtherGroupEndsTheWords", "\\pard\\qc{\\b y}\\fi720 x", "\\pard\\qc{\\b y}\\fi720 x"},
     // Indents that come to nothing after a number's group: its blank would be text there.
+    // Indents that come to nothing before text with no blank: the word before stays apart from it.
+    {"NothingLeftBeforeText", "\\pard\\li0z", "\\pard z"},
     {"NothingLeftAfterAGroup", "\\pard{\\pntext\\f2 x}\\li0 y", "\\pard{\\pntext\\f2 x}y"},
 };
 

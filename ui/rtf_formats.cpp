@@ -1,6 +1,7 @@
 #include "ui/rtf_formats.h"
 
 #include <algorithm>
+#include <cctype>
 #include <unordered_set>
 #include <cstdint>
 #include <cstdlib>
@@ -843,8 +844,12 @@ std::string MendIndents(std::string_view rtf) {
       if (first + left != 0) out += "\\li" + std::to_string(first + left);
       if (left != 0) out += "\\fi" + std::to_string(-left);
     }
-    // The blank that ended the words ends the last one written (after a group it would be text).
-    if (blank && out.back() != '}') out += ' ';
+    // The blank that ended the words ends the last one written (after a group it would be text);
+    // without one, a blank keeps the last word written apart from text that would lengthen it.
+    const auto joins = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+    if ((blank && out.back() != '}') ||
+        (!blank && joins(out.back()) && copied < rtf.size() && (joins(rtf[copied]) || rtf[copied] == '-')))
+      out += ' ';
   }
   out.append(rtf, copied, std::string_view::npos);
   return out;
